@@ -1,0 +1,60 @@
+#pragma once
+// The calculation run behind the "Obliczenia" button: field texts in, the shared state
+// of unt_struktury.h out. It needs a few things of the main window, gathered in
+// CalculationHost so that the window, the batch tool and the tests can each provide them.
+
+#include <string>
+#include <string_view>
+
+namespace zw {
+
+// Control names of the main window's fields, as the host knows them.
+namespace field {
+inline constexpr std::string_view Fck = "lbe_Fck_";
+inline constexpr std::string_view GammaC = "lbe_gammaC_";
+inline constexpr std::string_view Srednica = "lbe_Srednica_";
+inline constexpr std::string_view Otulina = "lbe_Otulina_";
+inline constexpr std::string_view Fyd = "lbe_Fyd_";
+inline constexpr std::string_view Es = "lbe_Es_";
+inline constexpr std::string_view MEd = "lbe_MEd_";
+inline constexpr std::string_view NEd = "lbe_NEd_";
+inline constexpr std::string_view SkokM = "lbe_skok_M_";
+inline constexpr std::string_view SkokN = "lbe_skok_N_";
+inline constexpr std::string_view PodzialX = "lbe_podziaX_";
+inline constexpr std::string_view PodzialY = "lbe_podziaY_";
+inline constexpr std::string_view LiczbaPret = "lbe_Liczba_Pret_";
+inline constexpr std::string_view PolePret = "lbe_Pole_Pret";
+inline constexpr std::string_view Glebokosc = "lbe_Glebokosc_";
+inline constexpr std::string_view FydPozar = "lbe_Fyd_Pozar_";
+inline constexpr std::string_view EsPozar = "lbe_Es_Pozar_";
+} // namespace field
+
+// What the run needs of the main window.
+class CalculationHost {
+public:
+    virtual ~CalculationHost() = default;
+    // The text of a field (UTF-8), by its control name.
+    virtual std::string text(std::string_view control) const = 0;
+    // Writes a field's text; a real change runs the window's change handling.
+    virtual void setText(std::string_view control, const std::string &text) = 0;
+    // Enables "Pokaż (NEd, MEd)", "Drukowanie" and "Zapisz M-N".
+    virtual void enableResultButtons() = 0;
+    // A plain message box with the application title; returns when dismissed.
+    virtual void message(const std::string &text) = 0;
+    // Redraws the section view from the current field texts (may correct the cover field).
+    virtual void redrawSection() = 0;
+    // Shows the chart window (bringing it up if hidden) and repaints it.
+    virtual void showChart() = 0;
+};
+
+// The message of a fire depth larger than the radius.
+inline constexpr const char *kFireDepthTooLarge = "za duża wartość głębokości opalenia";
+
+// The whole run: redraw the section view, read every field, derive the design values,
+// lay out the bar rings, build the depth table and the grid, integrate the curves and
+// their extremes, mark the results current and, with a positive fire depth, compute the
+// fire curves; then show the chart. Failures leave the state as far as the run got and
+// leave as exceptions (zw::Error) for the error reporter.
+void run_calculation(CalculationHost &host);
+
+} // namespace zw

@@ -1,0 +1,39 @@
+#include "analysis/section_geometry.h"
+
+#include "platform/numbers/fp.h"
+#include "platform/numbers/number_text.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zw {
+
+SectionGeometry sectionGeometry(const SectionTexts &texts)
+{
+    SectionGeometry g;
+    long double D = readReal(texts.diameter, 0.5L);
+    if (D <= 1e-8L)
+        D = 1e-8L;
+    g.R = fp::store(D / 2);
+
+    const long double A0 = readReal(texts.barArea, 2.02L);
+    long double rb = fp::sqrt(std::fabs(A0) / 10000 / std::numbers::pi_v<long double>);
+    if (rb <= 1e-8L)
+        rb = 1e-8L;
+    g.rb = fp::store(rb);
+
+    long double a = readReal(texts.cover, 0.05L);
+    if (static_cast<long double>(g.R) - a < 0) {
+        a = 0.1L * g.R;
+        g.a = fp::store(a);
+        g.correctedCover = formatGeneral(g.a);
+    } else {
+        g.a = fp::store(a);
+    }
+    g.Rc = fp::store(static_cast<long double>(g.R) - g.a);
+    g.Rf = fp::store(static_cast<long double>(g.R) - readReal(texts.depth, 0.0L));
+    g.n = readInteger(texts.barCount, 4);
+    return g;
+}
+
+} // namespace zw

@@ -1,0 +1,183 @@
+#include "platform/numbers/number_text.h"
+
+#include "platform/numbers/errors.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace zw {
+namespace {
+
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::optional<long double> parseReal(std::string_view text)
+{
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+
+    // Check the whole grammar by hand; the conversion below accepts more than we do.
+    std::string plain;
+    std::size_t i = 0;
+    int digits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
+        plain += text[i];
+    if (i < text.size() && text[i] == ',') {
+        plain += '.';
+        for (++i; i < text.size() && isDigit(text[i]); ++i, ++digits)
+            plain += text[i];
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            plain += text[i++];
+        const std::size_t expStart = i;
+        for (; i < text.size() && isDigit(text[i]); ++i)
+            plain += text[i];
+        if (i == expStart)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    long double value = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small to represent is zero; too large is no number at all.
+        const auto e = plain.find('e');
+        if (e == std::string::npos || plain[e + 1] != '-')
+            return std::nullopt;
+        value = 0;
+    } else if (ec != std::errc{} || end != plain.data() + plain.size()) {
+        return std::nullopt;
+    }
+    if (std::fabs(value) > std::numeric_limits<double>::max())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+long double readReal(std::string_view text, long double fallback)
+{
+    return parseReal(text).value_or(fallback);
+}
+
+long double readRealStrict(std::string_view text)
+{
+    if (const auto value = parseReal(text))
+        return *value;
+    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+std::optional<std::int32_t> parseInteger(std::string_view text)
+{
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !isDigit(text.front()))
+        return std::nullopt;
+    std::int64_t magnitude = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t readInteger(std::string_view text, std::int32_t fallback)
+{
+    return parseInteger(text).value_or(fallback);
+}
+
+std::string formatGeneral(double value)
+{
+    if (!std::isfinite(value))
+        throw FloatingPointError(kInvalidOperation);
+    if (value == 0)
+        return "0";
+
+    // 15 significant digits: d.dddddddddddddde±XX
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, 14);
+    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto ePos = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, ePos))
+        if (isDigit(c))
+            digits += c;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    int exponent = 0;
+    std::string_view expText = sci.substr(ePos + 1);
+    if (expText.front() == '+')
+        expText.remove_prefix(1);
+    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent >= 0) {
+            const auto whole = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= whole) {
+                text += digits + std::string(whole - digits.size(), '0');
+            } else {
+                text += digits.substr(0, whole) + "," + digits.substr(whole);
+            }
+        } else {
+            text += "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        }
+    } else {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "," + digits.substr(1);
+        text += "E" + std::to_string(exponent);
+    }
+    return text;
+}
+
+std::string formatFixed83(double value)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    std::string text(buffer, result.ptr);
+    // A value that rounds to zero is written as zero, without a minus sign.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text[point] = ',';
+    if (text.size() < 8)
+        text.insert(0, 8 - text.size(), ' ');
+    return text;
+}
+
+} // namespace zw

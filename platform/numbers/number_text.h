@@ -1,0 +1,41 @@
+#pragma once
+// Numbers as the fields show them: decimal comma, independent of the process locale.
+//
+// A text is a number if, after optional leading blanks, it holds an optional sign,
+// digits with at most one "," among them, an optional exponent ("E" or "e", optional
+// sign, digits) and optional trailing blanks, and nothing else.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zw {
+
+// The value of a number text in extended precision, or nothing for any other text
+// (also for a value beyond the range of a double).
+std::optional<long double> parseReal(std::string_view text);
+
+// Lenient read: the value, or `fallback` when the text is not a number. No message.
+long double readReal(std::string_view text, long double fallback);
+
+// Strict read: the value, or ConversionError "'<text>' is not a valid floating point value".
+long double readRealStrict(std::string_view text);
+
+// A whole number in the 32-bit range (optional blanks and sign, decimal digits), or nothing.
+std::optional<std::int32_t> parseInteger(std::string_view text);
+
+// Lenient whole-number read with a fallback.
+std::int32_t readInteger(std::string_view text, std::int32_t fallback);
+
+// General format for numbers written into fields: at most 15 significant digits,
+// trailing zeros dropped; fixed form when 1e-5 <= |v| and at most 15 digits stand
+// before the point ("0,025", "0,0000125"), exponent form otherwise ("5E-10",
+// "1,5E-6", "1E15"). Zero is "0".
+std::string formatGeneral(double value);
+
+// printf's "%8.3f" with a decimal comma: three decimals, right-aligned in at least
+// 8 characters, never cut.
+std::string formatFixed83(double value);
+
+} // namespace zw

@@ -1,0 +1,49 @@
+#pragma once
+// Everything a person clicks, chooses or confirms goes through Choices: message boxes,
+// the file dialogs and the print dialog. The program uses the one installed with
+// setChoices(); tests install a scripted one, so nothing ever blocks headless.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace zw {
+
+// A file dialog as the main window configures it. Filters are in the toolkit's
+// "caption|pattern|caption|pattern" form, e.g. "Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*".
+struct FileDialogSpec {
+    QString title;
+    QString fileName;      // initial (or last chosen) file name
+    QString defaultSuffix; // added when the name has none, e.g. "txt"
+    QString filter;
+    int filterIndex = 1;   // 1-based, as the toolkit counts filters
+    bool saving = true;    // save dialog (asks before overwriting) or open dialog (file must exist)
+    QStringList encodings; // shown for the user; the choice has no effect
+};
+
+struct FileChoice {
+    QString fileName;
+    int filterIndex = 1; // 1-based index of the filter selected when the dialog closed
+};
+
+class Choices {
+public:
+    virtual ~Choices() = default;
+    // A plain message box (no icon, one OK button) with the given caption.
+    virtual void message(QWidget *parent, const QString &caption, const QString &text) = 0;
+    // The chosen file, or nothing when the dialog was cancelled.
+    virtual std::optional<FileChoice> chooseFile(QWidget *parent, const FileDialogSpec &spec) = 0;
+    // The print dialog for the given printer; false when cancelled.
+    virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
+};
+
+// The installed Choices; the real dialogs unless something else was installed.
+Choices &choices();
+// Installs `c` (not owned); nullptr goes back to the real dialogs.
+void setChoices(Choices *c);
+
+} // namespace zw

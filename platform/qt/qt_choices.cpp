@@ -1,0 +1,91 @@
+#include "platform/qt/choices.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace zw {
+namespace {
+
+// "caption|pattern|caption|pattern" -> Qt's "caption (pattern)" entries.
+QStringList qtFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString &caption = parts[i];
+        const QString &pattern = parts[i + 1];
+        result << (caption.contains(pattern) ? caption : caption + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return result;
+}
+
+class QtChoices : public Choices {
+public:
+    void message(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    std::optional<FileChoice> chooseFile(QWidget *parent, const FileDialogSpec &spec) override
+    {
+        QFileDialog dialog(parent, spec.title);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(spec.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(spec.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(spec.defaultSuffix);
+        const QStringList filters = qtFilters(spec.filter);
+        dialog.setNameFilters(filters);
+        if (spec.filterIndex >= 1 && spec.filterIndex <= filters.size())
+            dialog.selectNameFilter(filters[spec.filterIndex - 1]);
+        dialog.selectFile(spec.fileName);
+        addEncodingList(dialog, spec.encodings);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return FileChoice{dialog.selectedFiles().constFirst(),
+                          static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+    }
+
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    // The encoding list is shown as the dialogs have always shown it; the files are
+    // written in their own fixed encodings whatever is picked there.
+    static void addEncodingList(QFileDialog &dialog, const QStringList &encodings)
+    {
+        auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+        if (encodings.isEmpty() || !grid)
+            return;
+        auto *combo = new QComboBox(&dialog);
+        combo->addItems(encodings);
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(QStringLiteral("Kodowanie:"), &dialog), row, 0);
+        grid->addWidget(combo, row, 1);
+    }
+};
+
+Choices *installed = nullptr;
+
+} // namespace
+
+Choices &choices()
+{
+    static QtChoices real;
+    return installed ? *installed : real;
+}
+
+void setChoices(Choices *c)
+{
+    installed = c;
+}
+
+} // namespace zw

@@ -1,0 +1,197 @@
+// Number texts as the fields hold them: decimal comma, lenient and strict reads,
+// the general format written back into fields, the export's "%8.3f", and rnd.
+
+#include "platform/numbers/errors.h"
+#include "platform/numbers/number_text.h"
+#include "platform/numbers/rounding.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace zw;
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+private slots:
+    void readReal_data();
+    void readReal();
+    void readRealStrict();
+    void readInteger_data();
+    void readInteger();
+    void formatGeneral_data();
+    void formatGeneral();
+    void formatFixed83_data();
+    void formatFixed83();
+    void rnd_data();
+    void rnd();
+    void rndOutOfRange();
+};
+
+void TestNumberText::readReal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("comma") << "1,5" << true << 1.5;
+    QTest::newRow("whole") << "435" << true << 435.0;
+    QTest::newRow("negative") << "-0,25" << true << -0.25;
+    QTest::newRow("plus sign") << "+2" << true << 2.0;
+    QTest::newRow("trailing comma") << "1," << true << 1.0;
+    QTest::newRow("leading comma") << ",5" << true << 0.5;
+    QTest::newRow("exponent") << "1e3" << true << 1000.0;
+    QTest::newRow("exponent with comma and sign") << "2,5E-2" << true << 0.025;
+    QTest::newRow("blanks around") << "  0,05 " << true << 0.05;
+    QTest::newRow("underflow is zero") << "1e-5000" << true << 0.0;
+    QTest::newRow("point") << "0.6" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("only blanks") << "   " << false << 0.0;
+    QTest::newRow("comma alone") << "," << false << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+    QTest::newRow("blank inside") << "1 5" << false << 0.0;
+    QTest::newRow("minus after") << "5-" << false << 0.0;
+    QTest::newRow("two signs") << "--5" << false << 0.0;
+    QTest::newRow("exponent without digits") << "1e" << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("beyond double") << "1e400" << false << 0.0;
+    QTest::newRow("infinity word") << "inf" << false << 0.0;
+    QTest::newRow("hex") << "0x10" << false << 0.0;
+}
+
+void TestNumberText::readReal()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const std::string utf8 = text.toStdString();
+    const auto parsed = parseReal(utf8);
+    QCOMPARE(parsed.has_value(), isNumber);
+    const double expected = isNumber ? value : -7.0;
+    QCOMPARE(static_cast<double>(zw::readReal(utf8, -7.0L)), expected);
+}
+
+void TestNumberText::readRealStrict()
+{
+    QCOMPARE(static_cast<double>(zw::readRealStrict("1500")), 1500.0);
+    try {
+        zw::readRealStrict("1x");
+        QFAIL("no conversion error");
+    } catch (const ConversionError &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'1x' is not a valid floating point value"));
+    }
+    QVERIFY_THROWS_EXCEPTION(ConversionError, zw::readRealStrict(""));
+}
+
+void TestNumberText::readInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // with fallback -7
+
+    QTest::newRow("plain") << "50" << 50;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("blanks") << " 12 " << 12;
+    QTest::newRow("largest") << "2147483647" << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << std::numeric_limits<int>::min();
+    QTest::newRow("beyond 32 bits") << "2147483648" << -7;
+    QTest::newRow("far beyond") << "99999999999999999999999" << -7;
+    QTest::newRow("empty") << "" << -7;
+    QTest::newRow("real") << "4,5" << -7;
+    QTest::newRow("letters") << "abc" << -7;
+    QTest::newRow("sign alone") << "-" << -7;
+}
+
+void TestNumberText::readInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(zw::readInteger(text.toStdString(), -7), expected);
+}
+
+void TestNumberText::formatGeneral_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("whole") << 435.0 << "435";
+    QTest::newRow("tenth of the radius") << 0.025 << "0,025";
+    QTest::newRow("small fixed") << 1.25e-5 << "0,0000125";
+    QTest::newRow("smallest fixed") << 1e-5 << "0,00001";
+    QTest::newRow("negative") << -2.5 << "-2,5";
+    QTest::newRow("15 digits kept") << 0.1 + 0.2 << "0,3";
+    QTest::newRow("rounded to 15 digits") << 2.0 / 3.0 << "0,666666666666667";
+    QTest::newRow("15 digits before the point") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("exponent small") << 5e-10 << "5E-10";
+    QTest::newRow("exponent with fraction") << 1.5e-6 << "1,5E-6";
+    QTest::newRow("exponent large") << 1e15 << "1E15";
+    QTest::newRow("exponent negative value") << -2.5e20 << "-2,5E20";
+    QTest::newRow("cover of a tiny diameter") << 0.1 * (1e-8 / 2) << "5E-10";
+}
+
+void TestNumberText::formatGeneral()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(zw::formatGeneral(value)), text);
+}
+
+void TestNumberText::formatFixed83_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << 0.0 << "   0,000";
+    QTest::newRow("tiny negative is zero") << -1e-17 << "   0,000";
+    QTest::newRow("negative exactly 8") << -250.0 << "-250,000";
+    QTest::newRow("rounded") << 40.87254 << "  40,873";
+    QTest::newRow("wider than 8") << 12345.6789 << "12345,679";
+    QTest::newRow("large negative") << -3514.8 << "-3514,800";
+}
+
+void TestNumberText::formatFixed83()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(zw::formatFixed83(value)), text);
+}
+
+void TestNumberText::rnd_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("expected");
+
+    QTest::newRow("half down to even") << 2.5 << qint64(2);
+    QTest::newRow("half up to even") << 3.5 << qint64(4);
+    QTest::newRow("plain half") << 0.5 << qint64(0);
+    QTest::newRow("negative half") << -2.5 << qint64(-2);
+    QTest::newRow("negative odd half") << -1.5 << qint64(-2);
+    QTest::newRow("just above half") << std::nextafter(2.5, 3.0) << qint64(3);
+    QTest::newRow("just below half") << std::nextafter(3.5, 3.0) << qint64(3);
+    QTest::newRow("negative zero") << -0.0 << qint64(0);
+    QTest::newRow("large") << 4.7e12 << qint64(4700000000000);
+}
+
+void TestNumberText::rnd()
+{
+    QFETCH(double, value);
+    QFETCH(qint64, expected);
+    QCOMPARE(zw::rnd(value), expected);
+}
+
+void TestNumberText::rndOutOfRange()
+{
+    for (const long double v : {1e19L, -1e19L, static_cast<long double>(INFINITY), static_cast<long double>(NAN)}) {
+        try {
+            zw::rnd(v);
+            QFAIL("no floating-point error");
+        } catch (const FloatingPointError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Invalid floating point operation"));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestNumberText)
+#include "tst_number_text.moc"
