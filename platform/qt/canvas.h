@@ -58,7 +58,7 @@ public:
     void textOut(std::int64_t x, std::int64_t y, const QString &text);
 
 private:
-    void applyPen(double dashOffset = 0);
+    void applyPen(Qt::PenCapStyle cap, double dashOffset = 0);
 
     QImage &image_;
     QPainter painter_;
