@@ -1,0 +1,231 @@
+// The section view's pixels, checked against positions worked out by hand: a 258 × 258
+// picture of a 0,5 m section has its centre at pixel (129, 129) and 496 pixels per metre
+// (248 pixels for the 0,5 m plus 1e-8 of the world window).
+
+#include "analysis/section_geometry.h"
+#include "ui/painting/section_painting.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace zw;
+
+namespace {
+
+constexpr int kSize = 258;
+constexpr double kCentre = 129;
+constexpr double kScale = 496; // pixels per metre
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kGreen = qRgb(0, 128, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kGrey = qRgb(128, 128, 128);
+
+struct Texts {
+    QString diameter = QStringLiteral("0,5");
+    QString barArea = QStringLiteral("2,02");
+    QString cover = QStringLiteral("0,05");
+    QString depth = QStringLiteral("0");
+    QString barCount = QStringLiteral("4");
+};
+
+QImage paint(const Texts &t, bool layoutB)
+{
+    QImage image(kSize, kSize, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    const SectionGeometry g = sectionGeometry({t.diameter.toStdString(), t.barArea.toStdString(),
+                                               t.cover.toStdString(), t.depth.toStdString(),
+                                               t.barCount.toStdString()});
+    paintSection(image, g, layoutB);
+    return image;
+}
+
+QRgb at(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y);
+}
+
+// The pixel of a point at `radius` metres from the centre, `degrees` clockwise from the top.
+QPoint pointAt(double radius, double degrees)
+{
+    const double phi = degrees * std::numbers::pi / 180;
+    return QPoint(qRound(kCentre + kScale * radius * std::sin(phi)), qRound(kCentre - kScale * radius * std::cos(phi)));
+}
+
+int count(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += at(image, x, y) == colour;
+    return n;
+}
+
+// Does `colour` appear in the given column (or row) within rows (columns) from..to?
+bool inColumn(const QImage &image, int x, int from, int to, QRgb colour)
+{
+    for (int y = from; y <= to; ++y)
+        if (at(image, x, y) == colour)
+            return true;
+    return false;
+}
+
+bool inRow(const QImage &image, int y, int from, int to, QRgb colour)
+{
+    for (int x = from; x <= to; ++x)
+        if (at(image, x, y) == colour)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class tst_SectionPainting : public QObject {
+    Q_OBJECT
+private slots:
+    void outlineLeavesFivePixels();
+    void halfAxes();
+    void bars_data();
+    void bars();
+    void fireOutline_data();
+    void fireOutline();
+    void hugeBarsStillDraw();
+};
+
+void tst_SectionPainting::outlineLeavesFivePixels()
+{
+    const QImage image = paint({}, false);
+    // The outline's box runs from pixel 5 to 253 (exclusive): 5 white pixels on each side,
+    // apart from the label "x" that reaches into the right margin below the x axis.
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < kSize; ++j) {
+            QCOMPARE(at(image, i, j), kWhite);
+            if (j < 129 || j > 146)
+                QCOMPARE(at(image, kSize - 1 - i, j), kWhite);
+            QCOMPARE(at(image, j, i), kWhite);
+            QCOMPARE(at(image, j, kSize - 1 - i), kWhite);
+        }
+    }
+    QVERIFY(inColumn(image, 5, 120, 138, kBlack));
+    QVERIFY(inColumn(image, 252, 120, 138, kBlack));
+    QVERIFY(inRow(image, 5, 120, 138, kBlack));
+    QVERIFY(inRow(image, 252, 120, 138, kBlack));
+    QCOMPARE(count(image, kRed), 0);
+}
+
+void tst_SectionPainting::halfAxes()
+{
+    const QImage image = paint({}, false);
+    // From the centre to the right up to column 252 (the end pixel 253 stays out), and upward to row 6.
+    QCOMPARE(at(image, 140, 129), kGrey);
+    QCOMPARE(at(image, 245, 129), kGrey);
+    QCOMPARE(at(image, 129, 120), kGrey);
+    QCOMPARE(at(image, 129, 40), kGrey);
+    // Half axes only: nothing grey to the left of or below the centre.
+    QCOMPARE(at(image, 100, 129), kWhite);
+    QCOMPARE(at(image, 129, 160), kWhite);
+    // The labels "x" with its corner at (248, 129) and "y" at (134, 5): looked for where
+    // neither the outline nor an axis runs (right of the outline's box, below its top).
+    bool xLabel = false;
+    for (int y = 129; y < 147; ++y)
+        for (int x = 253; x < kSize; ++x)
+            xLabel = xLabel || at(image, x, y) != kWhite;
+    bool yLabel = false;
+    for (int y = 9; y < 17; ++y)
+        for (int x = 134; x < 142; ++x)
+            yLabel = yLabel || at(image, x, y) != kWhite;
+    QVERIFY(xLabel);
+    QVERIFY(yLabel);
+}
+
+void tst_SectionPainting::bars_data()
+{
+    QTest::addColumn<QString>("barCount");
+    QTest::addColumn<bool>("layoutB");
+    QTest::addColumn<QList<double>>("angles");      // clockwise from the top, where the discs are
+    QTest::addColumn<QList<double>>("otherAngles"); // where the other layout has them
+    QTest::newRow("4 bars, layout A") << "4" << false << QList<double>{45, 135, 225, 315} << QList<double>{0, 90, 180, 270};
+    QTest::newRow("4 bars, layout B") << "4" << true << QList<double>{0, 90, 180, 270} << QList<double>{45, 135, 225, 315};
+    QTest::newRow("6 bars, layout A") << "6" << false << QList<double>{30, 90, 150, 210, 270, 330}
+                                      << QList<double>{0, 60, 120, 180, 240, 300};
+    QTest::newRow("6 bars, layout B") << "6" << true << QList<double>{0, 60, 120, 180, 240, 300}
+                                      << QList<double>{30, 90, 150, 210, 270, 330};
+}
+
+void tst_SectionPainting::bars()
+{
+    QFETCH(QString, barCount);
+    QFETCH(bool, layoutB);
+    QFETCH(QList<double>, angles);
+    QFETCH(QList<double>, otherAngles);
+    Texts texts;
+    texts.barCount = barCount;
+    const QImage image = paint(texts, layoutB);
+    const QRgb fill = layoutB ? kBlue : kGreen;
+    // Bar centres lie on the circle of 0,25 - 0,05 = 0,2 m; a 2,02 cm² bar has a radius of 8 mm, 4 pixels.
+    for (double angle : angles) {
+        const QPoint c = pointAt(0.2, angle);
+        QVERIFY2(at(image, c.x(), c.y()) == fill, qPrintable(QStringLiteral("no bar at %1°").arg(angle)));
+        // Black outline about 4 pixels out from the centre, white beyond it.
+        QVERIFY(inRow(image, c.y(), c.x() + 3, c.x() + 5, kBlack));
+        QVERIFY(at(image, c.x() + 7, c.y()) != fill);
+    }
+    for (double angle : otherAngles) {
+        const QPoint c = pointAt(0.2, angle);
+        QVERIFY2(at(image, c.x(), c.y()) != fill, qPrintable(QStringLiteral("a bar at %1°").arg(angle)));
+    }
+    QCOMPARE(count(image, layoutB ? kGreen : kBlue), 0);
+}
+
+void tst_SectionPainting::fireOutline_data()
+{
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<double>("radius"); // m, 0 for no red circle
+    QTest::newRow("no fire") << "0" << 0.0;
+    QTest::newRow("0,05 gives 0,2 m") << "0,05" << 0.2;
+    QTest::newRow("0,1 gives 0,15 m") << "0,1" << 0.15;
+    QTest::newRow("equal to the radius") << "0,25" << 0.0;
+    QTest::newRow("beyond the radius") << "0,3" << 0.0;
+    QTest::newRow("negative") << "-0,05" << 0.0;
+}
+
+void tst_SectionPainting::fireOutline()
+{
+    QFETCH(QString, depth);
+    QFETCH(double, radius);
+    Texts texts;
+    texts.depth = depth;
+    texts.barArea = QStringLiteral("0"); // no bars in the way of the circle
+    const QImage image = paint(texts, false);
+    const int red = count(image, kRed);
+    if (radius == 0) {
+        QCOMPARE(red, 0);
+        return;
+    }
+    const double expected = kScale * radius;
+    // A closed 1-pixel outline has about as many pixels as a square of its diameter has edge pixels.
+    QVERIFY2(red > 4 * expected * 1.2, qPrintable(QString::number(red)));
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (at(image, x, y) == kRed) {
+                const double distance = std::hypot(x + 0.5 - kCentre, y + 0.5 - kCentre);
+                QVERIFY2(std::abs(distance - expected) < 1.5,
+                         qPrintable(QStringLiteral("red at (%1, %2)").arg(x).arg(y)));
+            }
+}
+
+void tst_SectionPainting::hugeBarsStillDraw()
+{
+    // Bars of 1E300 cm² reach far beyond any pixel position; the drawing goes through.
+    Texts texts;
+    texts.barArea = QStringLiteral("1E300");
+    QVERIFY_THROWS_NO_EXCEPTION(paint(texts, false));
+}
+
+QTEST_MAIN(tst_SectionPainting)
+#include "tst_section_painting.moc"

@@ -1,0 +1,34 @@
+#pragma once
+// The section view: a to-scale picture of the cross-section with its half axes, the
+// outline, the fire-reduced outline and the bars of one of the two layouts. Drawn the
+// same for the main window and for anything that copies its picture.
+
+#include "analysis/section_geometry.h"
+
+#include <cstdint>
+
+class QImage;
+
+namespace zw {
+
+// Where the section lands in an image of a given size: the world window from -R to R
+// in both directions, mapped with 5 pixels to spare on each side.
+struct SectionMapping {
+    double scale = 0;      // s, pixels per metre (the smaller of the two directions)
+    std::int64_t originX = 0; // ox, column of the centre
+    std::int64_t originY = 0; // oy, the centre's row is height - oy
+    int height = 0;        // H of the image
+
+    SectionMapping(double R, int width, int imageHeight);
+    std::int64_t column(long double x) const; // x in metres, to the right
+    std::int64_t row(long double y) const;    // y in metres, upward; row 0 at the top
+};
+
+// Paints the whole picture into `image` (its size is W × H): white background, grey
+// half axes "x" and "y", black outline of radius R, a red outline of radius Rf only for
+// 0 < Rf < R, and the n bars, green for layout A or blue for layout B. The geometry
+// comes from sectionGeometry(); any cover correction has been applied by the caller.
+// No input stops the drawing.
+void paintSection(QImage &image, const SectionGeometry &geometry, bool layoutB);
+
+} // namespace zw
