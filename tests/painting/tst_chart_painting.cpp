@@ -1,0 +1,428 @@
+// The chart's pixels for a known state: the worked example of a 482 × 460 image with
+// M from 0 to 100 kNm and N from -1000 to 4000 kN, grid steps 100 and 1000, and the
+// edge cases of scaling and grid counting.
+
+#include "analysis/unt_struktury.h"
+#include "platform/numbers/errors.h"
+#include "ui/painting/chart_painting.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <set>
+
+using namespace zw;
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kGray = qRgb(128, 128, 128);
+const QRgb kGreen = qRgb(0, 128, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QSize kSize(482, 460);
+
+void setExtremes(double mMin, double mMax, double nMin, double nMax)
+{
+    M_Min = mMin;
+    M_Max = mMax;
+    N_Min = nMin;
+    N_Max = nMax;
+}
+
+// The worked example, computed, with no curves (so the grid stays bare) and no design point.
+void setWorkedExample()
+{
+    Zeruj_Stan();
+    Ustaw_Stan_Domyslny();
+    setExtremes(0, 100, -1000, 4000);
+    Skok_M = 100;
+    Skok_N = 1000;
+    Obliczono = true;
+}
+
+TTab_SilaMoment curve(std::initializer_list<TSilaMoment> points)
+{
+    return TTab_SilaMoment(points);
+}
+
+std::set<int> columnsOf(const QImage &image, int row, QRgb colour)
+{
+    std::set<int> found;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, row) == colour)
+            found.insert(x);
+    return found;
+}
+
+std::set<int> rowsOf(const QImage &image, int column, QRgb colour)
+{
+    std::set<int> found;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(column, y) == colour)
+            found.insert(y);
+    return found;
+}
+
+// The bounding box of the pixels of one colour inside a region.
+QRect boxOf(const QImage &image, const QRect &region, QRgb colour)
+{
+    QRect box;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (image.valid(x, y) && image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool allOf(const QImage &image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != colour)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class tst_ChartPainting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase();
+
+    void scale_data();
+    void scale();
+    void workedExampleAxes();
+    void workedExampleGrid();
+    void workedExampleTexts_data();
+    void workedExampleTexts();
+    void curvesAreOpenPolylines();
+    void designPoint_data();
+    void designPoint();
+    void readout_data();
+    void readout();
+    void lineCountsRoundHalvesToEven_data();
+    void lineCountsRoundHalvesToEven();
+    void rangeOnOneSideOfZero();
+    void stepOfOneOverLargeRange();
+    void blankWithoutCurrentCurves();
+    void fireCurvesDoNotWidenScale();
+    void unroundableDesignPointIsReported();
+};
+
+void tst_ChartPainting::init()
+{
+    setWorkedExample();
+}
+
+void tst_ChartPainting::cleanupTestCase()
+{
+    Zeruj_Stan();
+}
+
+void tst_ChartPainting::scale_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<double>>("extremes"); // M_Min, M_Max, N_Min, N_Max
+    QTest::addColumn<QList<double>>("range");    // M_Od, M_Do, N_Od, N_Do
+    QTest::addColumn<double>("skalaX");
+    QTest::addColumn<double>("skalaY");
+    QTest::addColumn<qint64>("poczatekX");
+    QTest::addColumn<qint64>("poczatekY");
+    QTest::newRow("worked example") << kSize << QList<double>{0, 100, -1000, 4000}
+                                    << QList<double>{-3, 103, -1150, 4150} << 472 / 106.00000001
+                                    << 450 / 5300.00000001 << qint64(18) << qint64(103);
+    QTest::newRow("worked example, larger window") << QSize(1010, 810) << QList<double>{0, 100, -1000, 4000}
+                                                   << QList<double>{-3, 103, -1150, 4150} << 1000 / 106.00000001
+                                                   << 800 / 5300.00000001 << qint64(33) << qint64(179);
+    // Before the first calculation: all extremes 0, spans of 1e-8.
+    QTest::newRow("equal extremes") << kSize << QList<double>{0, 0, 0, 0} << QList<double>{0, 0, 0, 0}
+                                    << 472 / 1e-8 << 450 / 1e-8 << qint64(5) << qint64(5);
+}
+
+void tst_ChartPainting::scale()
+{
+    QFETCH(QSize, size);
+    QFETCH(QList<double>, extremes);
+    QFETCH(QList<double>, range);
+    QFETCH(double, skalaX);
+    QFETCH(double, skalaY);
+    QFETCH(qint64, poczatekX);
+    QFETCH(qint64, poczatekY);
+    setExtremes(extremes[0], extremes[1], extremes[2], extremes[3]);
+    QImage image(size, QImage::Format_RGB32);
+    ChartScale scale;
+    paintChart(image, scale);
+    QCOMPARE(scale.M_Od, range[0]);
+    QCOMPARE(scale.M_Do, range[1]);
+    QCOMPARE(scale.N_Od, range[2]);
+    QCOMPARE(scale.N_Do, range[3]);
+    QCOMPARE(scale.Skala_X, skalaX);
+    QCOMPARE(scale.Skala_Y, skalaY);
+    QCOMPARE(scale.Poczatek_X, poczatekX);
+    QCOMPARE(scale.Poczatek_Y, poczatekY);
+}
+
+void tst_ChartPainting::workedExampleAxes()
+{
+    const QImage image = renderChart(kSize);
+    // M axis from (18, 357) to (477, 357), 2 pixels wide: rows 356 and 357, end column
+    // left out. The dotted zero line on row 357 also ends before column 477.
+    for (int x = 18; x < 467; ++x) {
+        QCOMPARE(image.pixel(x, 356), kGray);
+        QCOMPARE(image.pixel(x, 357), kGray);
+    }
+    QCOMPARE(image.pixel(477, 357), kWhite);
+    // The letter M's white background at (467, 342) blanks the axis row 356 beneath it,
+    // the axis row 357 stays.
+    QCOMPARE(image.pixel(467, 356), kWhite);
+    QCOMPARE(image.pixel(469, 357), kGray);
+    // N axis from (18, 357) up to (18, 0): columns 17 and 18, rows 1 … 357 (the value
+    // texts written later over column 17 are black).
+    for (int y = 1; y <= 357; ++y)
+        QVERIFY2(image.pixel(17, y) != kWhite, qPrintable(QString::number(y)));
+    for (int y = 358; y < 430; ++y)
+        QCOMPARE(image.pixel(17, y), kWhite);
+    QCOMPARE(image.pixel(17, 0), kWhite);
+    QCOMPARE(image.pixel(18, 0), kWhite);
+    QCOMPARE(image.pixel(18, 1), kGray);
+    QCOMPARE(image.pixel(18, 357), kGray);
+    QCOMPARE(image.pixel(16, 200), kWhite);
+}
+
+void tst_ChartPainting::workedExampleGrid()
+{
+    const QImage image = renderChart(kSize);
+    // Vertical lines at columns 18 (M = 0) and 463 (M = 100), dotted from row 455 up,
+    // row 5 left out; row 455 holds nothing else.
+    QCOMPARE(columnsOf(image, 455, kGray), (std::set<int>{18, 463}));
+    QCOMPARE(image.pixel(463, 456), kWhite);
+    QCOMPARE(image.pixel(463, 454), kWhite);
+    QCOMPARE(image.pixel(463, 452), kGray);
+    QCOMPARE(image.pixel(463, 8), kGray);
+    QCOMPARE(image.pixel(463, 5), kWhite);
+    // Horizontal lines at rows 442, 357, 272, 187, 102 and 17, dotted from column 5 to
+    // column 477 (left out): column 461 is a dot of each, and rows 356/357 the M axis.
+    QCOMPARE(rowsOf(image, 461, kGray), (std::set<int>{17, 102, 187, 272, 356, 357, 442}));
+    for (int row : {17, 102, 187, 272, 442}) {
+        QCOMPARE(image.pixel(5, row), kGray);
+        QCOMPARE(image.pixel(4, row), kWhite);
+        QCOMPARE(image.pixel(476, row), kGray);
+        QCOMPARE(image.pixel(475, row), kWhite);
+        QCOMPARE(image.pixel(477, row), kWhite);
+    }
+}
+
+void tst_ChartPainting::workedExampleTexts_data()
+{
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<int>("minWidth"); // at least this much ink across
+    QTest::addColumn<int>("stepN");
+    QTest::newRow("M") << QPoint(467, 342) << 8 << 1000;
+    // The value 4000 is written over the letter N; without N values the letter stands alone.
+    QTest::newRow("N") << QPoint(23, 10) << 7 << 100000;
+    QTest::newRow("100") << QPoint(453, 362) << 20 << 1000;
+    QTest::newRow("-1000") << QPoint(6, 434) << 30 << 1000;
+    QTest::newRow("1000") << QPoint(6, 264) << 26 << 1000;
+    QTest::newRow("2000") << QPoint(6, 179) << 26 << 1000;
+    QTest::newRow("3000") << QPoint(6, 94) << 26 << 1000;
+    QTest::newRow("4000") << QPoint(6, 9) << 26 << 1000;
+}
+
+void tst_ChartPainting::workedExampleTexts()
+{
+    QFETCH(QPoint, topLeft);
+    QFETCH(int, minWidth);
+    QFETCH(int, stepN);
+    Skok_N = stepN;
+    const QImage image = renderChart(kSize);
+    // Black ink starts just right of and below the text's top-left corner, never before
+    // it, and stays within the 15 rows of the text's height.
+    const QRect ink = boxOf(image, QRect(topLeft - QPoint(6, 6), QSize(60, 6 + 15)), kBlack);
+    QVERIFY2(ink.left() >= topLeft.x() && ink.left() <= topLeft.x() + 3, qPrintable(QString::number(ink.left())));
+    QVERIFY2(ink.top() >= topLeft.y() + 1 && ink.top() <= topLeft.y() + 5, qPrintable(QString::number(ink.top())));
+    QVERIFY2(ink.width() >= minWidth, qPrintable(QString::number(ink.width())));
+    QVERIFY2(ink.bottom() < topLeft.y() + 16, qPrintable(QString::number(ink.bottom())));
+}
+
+void tst_ChartPainting::curvesAreOpenPolylines()
+{
+    Tab_SilaMoment_A = curve({{0, -1000}, {100, 1500}, {0, 4000}});
+    Tab_SilaMoment_B = curve({{10, 0}, {90, 3000}, {10, 3000}});
+    const QImage image = renderChart(kSize);
+    // A: (0, -1000) at (18, 442), (100, 1500) at (463, 230), (0, 4000) at (18, 17).
+    QCOMPARE(image.pixel(18, 442), kGreen);
+    QCOMPARE(image.pixel(463, 230), kGreen);
+    QCOMPARE(image.pixel(240, 336), kGreen); // half way along the first segment
+    // B starts at (10, 0), column 63, row 357, and ends at (10, 3000), row 102, with the
+    // end pixel left out: not joined back down column 63.
+    QCOMPARE(image.pixel(63, 357), kBlue);
+    QCOMPARE(image.pixel(419, 102), kBlue); // (90, 3000): column 18 + rnd(400.75)
+    QCOMPARE(image.pixel(64, 102), kBlue);
+    QCOMPARE(image.pixel(63, 102), kWhite);
+    QVERIFY(*rowsOf(image, 63, kBlue).begin() >= 350);
+    // Not mirrored to negative moments.
+    QCOMPARE(boxOf(image, QRect(0, 0, 17, 460), kGreen), QRect());
+}
+
+void tst_ChartPainting::designPoint_data()
+{
+    QTest::addColumn<bool>("computed");
+    QTest::newRow("with the curves") << true;
+    QTest::newRow("without current curves") << false;
+}
+
+void tst_ChartPainting::designPoint()
+{
+    QFETCH(bool, computed);
+    Obliczono = computed;
+    Pokaz_Punkt = true;
+    MEd = 50;
+    NEd = 1500;
+    const QImage image = renderChart(kSize);
+    // The box (236, 225)–(246, 235): columns 236 … 245, rows 225 … 234.
+    const QRect region(220, 210, 40, 40);
+    QCOMPARE(boxOf(image, region, kBlack), QRect(QPoint(236, 225), QPoint(245, 234)));
+    QCOMPARE(boxOf(image, region, kGreen), QRect(QPoint(237, 226), QPoint(244, 233)));
+    if (!computed) {
+        QImage rest = image;
+        QPainter(&rest).fillRect(QRect(QPoint(236, 225), QPoint(245, 234)), Qt::white);
+        QVERIFY(allOf(rest, kWhite));
+    }
+}
+
+void tst_ChartPainting::readout_data()
+{
+    QTest::addColumn<QList<double>>("extremes");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("worked example") << QList<double>{0, 100, -1000, 4000} << QPoint(200, 100)
+                                    << QStringLiteral(" (  40,873; 3026,889)");
+    QTest::newRow("origin") << QList<double>{0, 100, -1000, 4000} << QPoint(18, 357)
+                            << QStringLiteral(" (   0,000;    0,000)");
+    QTest::newRow("wider than 8 characters") << QList<double>{-20000, 20000, -30000, 100000} << QPoint(5, 5)
+                                             << QStringLiteral(" (-21200,000; 103809,333)");
+    QTest::newRow("equal extremes") << QList<double>{0, 0, 0, 0} << QPoint(200, 100)
+                                    << QStringLiteral(" (   0,000;    0,000)");
+}
+
+void tst_ChartPainting::readout()
+{
+    QFETCH(QList<double>, extremes);
+    QFETCH(QPoint, pointer);
+    QFETCH(QString, text);
+    setExtremes(extremes[0], extremes[1], extremes[2], extremes[3]);
+    QImage image(kSize, QImage::Format_RGB32);
+    ChartScale scale;
+    paintChart(image, scale);
+    QCOMPARE(chartReadout(scale, kSize.height(), pointer.x(), pointer.y()), text);
+}
+
+void tst_ChartPainting::lineCountsRoundHalvesToEven_data()
+{
+    // Spans of 10000 kNm, so 3 % widen each end by 300: the drawn M range ends exactly at
+    // -10350 … 250 (|bound| / 100 = 103.5 and 2.5) or -10250 … 350 (102.5 and 3.5).
+    // One step is about 4.45 pixels, so even the line half a step beyond the range shows.
+    QTest::addColumn<double>("mMin");
+    QTest::addColumn<double>("mMax");
+    QTest::addColumn<int>("leftmost");
+    QTest::addColumn<int>("rightmost");
+    // 103.5 -> 104 lines to the left (the last at column 3), 2.5 -> 2 to the right (475).
+    QTest::newRow("103.5 and 2.5") << -10050.0 << -50.0 << 3 << 475;
+    // 102.5 -> 102 lines to the left (column 7), 3.5 -> 4 to the right (479).
+    QTest::newRow("102.5 and 3.5") << -9950.0 << 50.0 << 7 << 479;
+}
+
+void tst_ChartPainting::lineCountsRoundHalvesToEven()
+{
+    QFETCH(double, mMin);
+    QFETCH(double, mMax);
+    QFETCH(int, leftmost);
+    QFETCH(int, rightmost);
+    setExtremes(mMin, mMax, 0, 100);
+    const QImage image = renderChart(kSize);
+    // Row 50 is a dot of every vertical line (they start at row 455) and crosses nothing else.
+    const std::set<int> columns = columnsOf(image, 50, kGray);
+    QVERIFY(!columns.empty());
+    QCOMPARE(*columns.begin(), leftmost);
+    QCOMPARE(*columns.rbegin(), rightmost);
+}
+
+void tst_ChartPainting::rangeOnOneSideOfZero()
+{
+    // M 197 … 303 and N 970 … 2030: the origin (-872, 407 rows below the image's bottom)
+    // lies far outside the image, and a design point further still.
+    setExtremes(200, 300, 1000, 2000);
+    Tab_SilaMoment_A = curve({{200, 1000}, {300, 2000}});
+    Pokaz_Punkt = true;
+    MEd = -1e9;
+    NEd = -1e9;
+    QImage image(kSize, QImage::Format_RGB32);
+    ChartScale scale;
+    paintChart(image, scale);
+    QCOMPARE(scale.Poczatek_X, qint64(-872));
+    QCOMPARE(scale.Poczatek_Y, qint64(-407));
+    // Only the lines at M = 200 and 300 and at N = 1000 and 2000 fall on the image; the
+    // axes, the zero lines and the design point do not.
+    QCOMPARE(columnsOf(image, 200, kGray), (std::set<int>{19, 464}));
+    QCOMPARE(rowsOf(image, 101, kGray), (std::set<int>{18, 442}));
+    QCOMPARE(image.pixel(19, 442), kGreen);
+    // The values stand beside the axes, so they are outside too.
+    QCOMPARE(boxOf(image, image.rect(), kBlack), QRect());
+}
+
+void tst_ChartPainting::stepOfOneOverLargeRange()
+{
+    // About 8 600 horizontal lines over 450 rows: every row of the drawn N range has one,
+    // and each starts with a dot at column 5.
+    setExtremes(0, 400, -400, 8000);
+    Skok_M = 1;
+    Skok_N = 1;
+    const QImage image = renderChart(kSize);
+    for (int y = 10; y <= 450; ++y)
+        QVERIFY2(image.pixel(5, y) == kGray, qPrintable(QString::number(y)));
+}
+
+void tst_ChartPainting::blankWithoutCurrentCurves()
+{
+    Tab_SilaMoment_A = curve({{0, -1000}, {100, 1500}});
+    Tab_SilaMoment_Pozar[0] = curve({{0, -1000}, {50, 1500}});
+    Obliczono = false;
+    Obliczono_Pozar = true;
+    QVERIFY(allOf(renderChart(kSize), kWhite));
+}
+
+void tst_ChartPainting::fireCurvesDoNotWidenScale()
+{
+    Obliczono_Pozar = true;
+    Tab_SilaMoment_Pozar[0] = curve({{0, 0}, {50, 1500}});
+    Tab_SilaMoment_Pozar[1] = curve({{0, 4000}, {1e6, 4000}});
+    QImage image(kSize, QImage::Format_RGB32);
+    ChartScale scale;
+    paintChart(image, scale);
+    QCOMPARE(scale.Poczatek_X, qint64(18));
+    QCOMPARE(scale.Poczatek_Y, qint64(103));
+    QCOMPARE(image.pixel(18, 357), kRed);
+    // The second runs along row 17 to far beyond the right edge.
+    for (int x = 18; x < 482; ++x)
+        QCOMPARE(image.pixel(x, 17), kRed);
+}
+
+void tst_ChartPainting::unroundableDesignPointIsReported()
+{
+    // A point whose pixel exceeds 64 bits cannot be rounded: the error is raised after
+    // the rest of the chart stands.
+    Pokaz_Punkt = true;
+    MEd = 1e300;
+    QImage image(kSize, QImage::Format_RGB32);
+    ChartScale scale;
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, paintChart(image, scale));
+    QCOMPARE(image.pixel(18, 200), kGray);
+}
+
+QTEST_MAIN(tst_ChartPainting)
+#include "tst_chart_painting.moc"

@@ -1,0 +1,235 @@
+#include "ui/painting/chart_painting.h"
+
+#include "analysis/unt_struktury.h"
+#include "platform/numbers/errors.h"
+#include "platform/numbers/fp.h"
+#include "platform/numbers/number_text.h"
+#include "platform/numbers/rounding.h"
+#include "platform/qt/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zw {
+
+namespace {
+
+const QColor clWhite(255, 255, 255);
+const QColor clGray(128, 128, 128);
+const QColor clGreen(0, 128, 0);
+const QColor clBlue(0, 0, 255);
+const QColor clRed(255, 0, 0);
+const QColor clBlack(0, 0, 0);
+
+constexpr int kFontSize = 10; // points
+
+// Pixel positions are whole numbers in 64 bits; a sum beyond them is an overflow.
+std::int64_t plus(std::int64_t a, std::int64_t b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw FloatingPointError(kOverflow);
+    return sum;
+}
+
+std::int64_t minus(std::int64_t a, std::int64_t b)
+{
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        throw FloatingPointError(kOverflow);
+    return difference;
+}
+
+std::int64_t times(std::int64_t a, std::int64_t b)
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        throw FloatingPointError(kOverflow);
+    return product;
+}
+
+// A grid step as the chart uses it: whole, at least 1.
+std::int64_t gridStep(std::int32_t step)
+{
+    return std::max<std::int32_t>(step, 1);
+}
+
+// The drawing steps of one repaint, on one canvas.
+class ChartPainter {
+public:
+    ChartPainter(Canvas &canvas, const ChartScale &scale)
+        : c_(canvas), s_(scale), H_(canvas.height())
+    {
+    }
+
+    void Rysuj_Wykres();
+    void Rysuj_Krzywe_Pozar();
+    void Rysuj_Punkt();
+
+private:
+    std::int64_t column(long double M) const { return plus(rnd(s_.Skala_X * M), s_.Poczatek_X); }
+    std::int64_t row(long double N) const { return minus(rnd(H_ - s_.Skala_Y * N), s_.Poczatek_Y); }
+    void drawCurve(const TTab_SilaMoment &curve);
+
+    Canvas &c_;
+    const ChartScale &s_;
+    const int H_;
+};
+
+void ChartPainter::Rysuj_Wykres()
+{
+    const int W = c_.width();
+    const std::int64_t axisRow = minus(H_, s_.Poczatek_Y);
+    c_.setFontSize(kFontSize);
+
+    // Axes, with the brush still solid white from the background: the letters blank out
+    // the axis beneath them.
+    c_.setPen(clGray, 2, PenStyle::Solid);
+    c_.moveTo(s_.Poczatek_X, axisRow);
+    c_.lineTo(W - 5, axisRow);
+    c_.textOut(W - 15, minus(axisRow, 15), QStringLiteral("M"));
+    c_.moveTo(s_.Poczatek_X, axisRow);
+    c_.lineTo(s_.Poczatek_X, 0);
+    c_.textOut(plus(s_.Poczatek_X, 5), 10, QStringLiteral("N"));
+
+    // Grid, dotted over a clear background; the zero lines belong to both sides.
+    c_.setPen(clGray, 1, PenStyle::Dot);
+    c_.setBrushStyle(BrushStyle::Clear);
+    const std::int64_t stepM = gridStep(Skok_M);
+    const std::int64_t stepN = gridStep(Skok_N);
+    const auto sM = static_cast<long double>(stepM);
+    const auto sN = static_cast<long double>(stepN);
+    const std::int64_t bottom = row(s_.N_Od);
+    const std::int64_t top = row(s_.N_Do);
+    const std::int64_t left = column(s_.M_Od);
+    const std::int64_t right = column(s_.M_Do);
+    const auto verticalLine = [&](std::int64_t x) {
+        c_.moveTo(x, bottom);
+        c_.lineTo(x, top);
+    };
+    const auto horizontalLine = [&](std::int64_t y) {
+        c_.moveTo(left, y);
+        c_.lineTo(right, y);
+    };
+    const auto mValue = [&](std::int64_t x, std::int64_t value) {
+        c_.textOut(minus(x, 10), plus(axisRow, 5), QString::number(value));
+    };
+    const auto nValue = [&](std::int64_t y, std::int64_t value) {
+        c_.textOut(minus(s_.Poczatek_X, 12), minus(y, 8), QString::number(value));
+    };
+
+    const std::int64_t k1 = rnd(std::fabs(static_cast<long double>(s_.M_Od)) / sM);
+    for (std::int64_t i = 0; i <= k1; ++i)
+        verticalLine(minus(s_.Poczatek_X, rnd(i * sM * s_.Skala_X)));
+    for (std::int64_t i = 1; i <= k1; ++i)
+        mValue(minus(s_.Poczatek_X, rnd(i * sM * s_.Skala_X)), -times(i, stepM));
+
+    const std::int64_t k2 = rnd(std::fabs(static_cast<long double>(s_.M_Do)) / sM);
+    for (std::int64_t i = 0; i <= k2; ++i)
+        verticalLine(plus(rnd(i * sM * s_.Skala_X), s_.Poczatek_X));
+    for (std::int64_t i = 1; i <= k2; ++i)
+        mValue(plus(rnd(i * sM * s_.Skala_X), s_.Poczatek_X), times(i, stepM));
+
+    const std::int64_t k3 = rnd(std::fabs(static_cast<long double>(s_.N_Od)) / sN);
+    for (std::int64_t i = 0; i <= k3; ++i)
+        horizontalLine(minus(rnd(H_ + i * sN * s_.Skala_Y), s_.Poczatek_Y));
+    for (std::int64_t i = 1; i <= k3; ++i)
+        nValue(minus(rnd(H_ + i * sN * s_.Skala_Y), s_.Poczatek_Y), -times(i, stepN));
+
+    const std::int64_t k4 = rnd(std::fabs(static_cast<long double>(s_.N_Do)) / sN);
+    for (std::int64_t i = 0; i <= k4; ++i)
+        horizontalLine(minus(rnd(H_ - i * sN * s_.Skala_Y), s_.Poczatek_Y));
+    for (std::int64_t i = 1; i <= k4; ++i)
+        nValue(minus(rnd(H_ - i * sN * s_.Skala_Y), s_.Poczatek_Y), times(i, stepN));
+
+    // The curves of the two bar layouts.
+    c_.setPen(clGreen, 2, PenStyle::Solid);
+    drawCurve(Tab_SilaMoment_A);
+    c_.setPen(clBlue, 2, PenStyle::Solid);
+    drawCurve(Tab_SilaMoment_B);
+}
+
+void ChartPainter::Rysuj_Krzywe_Pozar()
+{
+    c_.setPen(clRed, 2, PenStyle::Solid);
+    drawCurve(Tab_SilaMoment_Pozar[0]);
+    drawCurve(Tab_SilaMoment_Pozar[1]);
+}
+
+void ChartPainter::Rysuj_Punkt()
+{
+    c_.setPen(clBlack, 1, PenStyle::Solid);
+    c_.setBrush(clGreen, BrushStyle::Solid);
+    const long double m = s_.Skala_X * static_cast<long double>(MEd);
+    const long double n = H_ - s_.Skala_Y * static_cast<long double>(NEd);
+    c_.ellipse(plus(rnd(m - 5), s_.Poczatek_X), minus(rnd(n - 5), s_.Poczatek_Y), plus(rnd(m + 5), s_.Poczatek_X),
+               minus(rnd(n + 5), s_.Poczatek_Y));
+}
+
+// An open polyline through the table's points in table order.
+void ChartPainter::drawCurve(const TTab_SilaMoment &curve)
+{
+    if (curve.empty())
+        return;
+    c_.moveTo(column(curve.front().M), row(curve.front().N));
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        c_.lineTo(column(curve[i].M), row(curve[i].N));
+}
+
+} // namespace
+
+void Inicjuj_Skale(ChartScale &scale)
+{
+    scale = ChartScale{};
+}
+
+void Licz_Skale(ChartScale &scale, int width, int height)
+{
+    const long double spanM = static_cast<long double>(M_Max) - M_Min;
+    const long double spanN = static_cast<long double>(N_Max) - N_Min;
+    scale.M_Od = fp::store(M_Min - 0.03L * spanM);
+    scale.M_Do = fp::store(M_Max + 0.03L * spanM);
+    scale.N_Od = fp::store(N_Min - 0.03L * spanN);
+    scale.N_Do = fp::store(N_Max + 0.03L * spanN);
+    // The added 1e-8 keeps a zero span from dividing by zero.
+    const double dM = fp::store(static_cast<long double>(scale.M_Do) - scale.M_Od + 1e-8L);
+    const double dN = fp::store(static_cast<long double>(scale.N_Do) - scale.N_Od + 1e-8L);
+    scale.Skala_X = fp::store(fp::div(width - 10, dM));
+    scale.Skala_Y = fp::store(fp::div(height - 10, dN));
+    scale.Poczatek_X = rnd(-scale.M_Od * static_cast<long double>(scale.Skala_X) + (width - scale.Skala_X * static_cast<long double>(dM)) / 2);
+    scale.Poczatek_Y = rnd(-scale.N_Od * static_cast<long double>(scale.Skala_Y) + (height - scale.Skala_Y * static_cast<long double>(dN)) / 2);
+}
+
+void paintChart(QImage &image, ChartScale &scale)
+{
+    Canvas canvas(image);
+    canvas.setBrush(clWhite, BrushStyle::Solid);
+    canvas.fillRect(0, 0, canvas.width(), canvas.height());
+    Licz_Skale(scale, canvas.width(), canvas.height());
+    ChartPainter painter(canvas, scale);
+    if (Obliczono) {
+        painter.Rysuj_Wykres();
+        if (Obliczono_Pozar)
+            painter.Rysuj_Krzywe_Pozar();
+    }
+    if (Pokaz_Punkt)
+        painter.Rysuj_Punkt();
+}
+
+QImage renderChart(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    ChartScale scale;
+    paintChart(image, scale);
+    return image;
+}
+
+QString chartReadout(const ChartScale &scale, int height, int x, int y)
+{
+    const double M = fp::store(fp::div(static_cast<long double>(x) - scale.Poczatek_X, scale.Skala_X));
+    const double N = fp::store(fp::div(static_cast<long double>(height) - y - scale.Poczatek_Y, scale.Skala_Y));
+    return QStringLiteral(" (%1; %2)")
+        .arg(QString::fromStdString(formatFixed83(M)), QString::fromStdString(formatFixed83(N)));
+}
+
+} // namespace zw

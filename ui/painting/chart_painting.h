@@ -1,0 +1,55 @@
+#pragma once
+// The interaction chart: axes, dotted grid with its values, the curves of the two bar
+// layouts, the fire curves and the design point, painted from the calculation state into
+// an image. The chart window, the printout and the batch tool all draw through
+// paintChart, so they show the same pixels for the same state and size.
+//
+// Model axes: M [kNm] to the right, N [kN] upward. Pixels: origin at the top-left
+// corner, x to the right, y downward; W and H are the image's width and height.
+//   column of M = Poczatek_X + rnd(M × Skala_X)
+//   row of N    = rnd(H − N × Skala_Y) − Poczatek_Y
+// rnd rounds halves to the even neighbour; a value it cannot round (too large, not a
+// number) raises FloatingPointError, as does an overflowing scale.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+namespace zw {
+
+// The chart window's state fields: the drawn model range, the scales and the pixel
+// origin, as the last repaint left them. The readout uses them between repaints.
+struct ChartScale {
+    std::int64_t Poczatek_X = 0; // column of M = 0
+    std::int64_t Poczatek_Y = 0; // H minus the row of N = 0
+    double M_Od = -1.0;          // kNm, left end of the drawn range
+    double N_Od = -1.0;          // kN, bottom end
+    double M_Do = 1.0;           // kNm, right end
+    double N_Do = 1.0;           // kN, top end
+    double Skala_X = 1.0;        // pixels per kNm
+    double Skala_Y = 1.0;        // pixels per kN
+};
+
+// The creation values, which serve until the first repaint.
+void Inicjuj_Skale(ChartScale &scale);
+
+// The drawn range (the extremes M_Min … N_Max of the two normal curves widened by 3 % of
+// their spans) mapped onto a W × H image with 5 pixels to spare on each side.
+void Licz_Skale(ChartScale &scale, int width, int height);
+
+// The repaint (FormPaint): white background, the scale from the current extremes, then
+// the curves, grid and axes if Obliczono (with the fire curves if also Obliczono_Pozar),
+// and the design point if Pokaz_Punkt. Reads the calculation state, writes only `scale`
+// and the image. A failure leaves what was drawn so far.
+void paintChart(QImage &image, ChartScale &scale);
+
+// The chart as the window would show it at this size, for the batch tool.
+QImage renderChart(QSize size);
+
+// The pointer readout " (M; N)" with "%8.3f" and the decimal comma, for the pixel (x, y)
+// of an image `height` pixels high, with the scale of the last repaint.
+QString chartReadout(const ChartScale &scale, int height, int x, int y);
+
+} // namespace zw
