@@ -1,0 +1,93 @@
+#include "analysis/section_grid.h"
+
+#include "analysis/unt_struktury.h"
+#include "platform/numbers/errors.h"
+#include "platform/numbers/fp.h"
+
+#include <new>
+#include <string>
+
+namespace zw {
+
+void checkGridSize(std::int32_t podzialX, std::int32_t podzialY)
+{
+    if (podzialX < 0 || podzialY < 0)
+        throw Error("Nieprawidłowa siatka przekroju: podział X = " + std::to_string(podzialX)
+                    + ", podział Y = " + std::to_string(podzialY)
+                    + "; podział nie może być ujemny.");
+    const std::int64_t cells = std::int64_t{podzialX} * podzialY;
+    if (cells > kMaxGridCells)
+        throw OutOfMemoryError("Za gęsta siatka przekroju: podział X × podział Y = "
+                               + std::to_string(cells) + " komórek, dopuszczalne najwyżej "
+                               + std::to_string(kMaxGridCells) + ".");
+}
+
+namespace {
+
+// Resizes rows × columns in place; a failed allocation releases the table and becomes
+// an OutOfMemoryError, so the program goes on.
+template <typename Table>
+void sizeTable(Table &table, std::int32_t rows, std::int32_t columns)
+{
+    try {
+        table.resize(rows);
+        for (auto &row : table)
+            row.resize(columns);
+    } catch (const std::bad_alloc &) {
+        table = {};
+        throw OutOfMemoryError("Brak pamięci na siatkę przekroju (podział X × podział Y).");
+    }
+}
+
+} // namespace
+
+void TGlobal::Wypelnij_Tab_Zero()
+{
+    checkGridSize(Podzial_X, Podzial_Y);
+    sizeTable(Tab_Zero, Podzial_Y, Podzial_X);
+    const double dx = fp::store(fp::div(Srednica, Podzial_X));
+    const double dy = fp::store(fp::div(Srednica, Podzial_Y));
+
+    // Every cell of a column has the same centre X; its square is needed for each row.
+    struct Column {
+        double X;
+        long double X2;
+    };
+    std::vector<Column> columns(Podzial_X);
+    for (std::int32_t j = 0; j < Podzial_X; ++j) {
+        const double X = fp::store((j + 0.5L) * dx - Promien);
+        columns[j] = {X, static_cast<long double>(X) * X};
+    }
+    const long double R2 = static_cast<long double>(Promien) * Promien;
+    for (std::int32_t i = 0; i < Podzial_Y; ++i) {
+        const double Y = fp::store(Promien - (i + 0.5L) * dy);
+        const long double Y2 = static_cast<long double>(Y) * Y;
+        auto &row = Tab_Zero[i];
+        for (std::int32_t j = 0; j < Podzial_X; ++j)
+            // A centre exactly on the circle counts as inside.
+            row[j] = {columns[j].X, Y, columns[j].X2 + Y2 <= R2};
+    }
+}
+
+void TGlobal::Wypelnij_Tab_BetonMasa_Pozar()
+{
+    sizeTable(Tab_BetonMasa_Pozar, Podzial_Y, Podzial_X);
+    Tryb_Pozar = 1;
+    const long double R2 = static_cast<long double>(Promien_Pozar) * Promien_Pozar;
+    for (std::size_t i = 0; i < Tab_BetonMasa_Pozar.size(); ++i) {
+        const auto &cells = Tab_Zero[i];
+        auto &mask = Tab_BetonMasa_Pozar[i];
+        for (std::size_t j = 0; j < mask.size(); ++j) {
+            const long double X = cells[j].X;
+            const long double Y = cells[j].Y;
+            // Unlike the full section, a centre on the reduced circle does not count.
+            mask[j] = X * X + Y * Y < R2;
+        }
+    }
+    // The outer edge of the bar ring may touch the reduced circle. Without bars none
+    // lies outside.
+    Prety_W_Rdzeniu = Tab_Pret_A.empty()
+        || static_cast<long double>(Promien) - Otulina + Tab_Pret_A[0].R_Pret <= Promien_Pozar;
+}
+
+} // namespace zw

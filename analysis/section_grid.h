@@ -1,0 +1,16 @@
+#pragma once
+// Limits of the section grid, checked before the grid is allocated.
+
+#include <cstdint>
+
+namespace zw {
+
+// Most cells a grid may have: at 24 bytes a cell this is about 2.4 GB of cells.
+inline constexpr std::int64_t kMaxGridCells = 100'000'000;
+
+// Throws OutOfMemoryError naming both division fields when podzialX × podzialY exceeds
+// kMaxGridCells, and Error when either division is negative. Zero passes: the grid
+// routine then fails on the cell size as a division by zero.
+void checkGridSize(std::int32_t podzialX, std::int32_t podzialY);
+
+} // namespace zw

@@ -1,0 +1,35 @@
+#include "analysis/unt_struktury.h"
+
+namespace zw {
+
+void Zeruj_Stan()
+{
+    Podzial_X = Podzial_Y = Liczba_Pretow = Skok_M = Skok_N = 0;
+    Fck = Gamma_C = Fcd = Srednica = Promien = Otulina = 0;
+    Fyd = Es = Eps_yd = NEd = MEd = 0;
+    Glebokosc = Srednica_Pozar = Promien_Pozar = Fyd_Pozar = Es_Pozar = Eps_yd_Pozar = 0;
+    // Assigning empty tables releases their memory, unlike clear().
+    Tab_Ksi = {};
+    Tab_Zero = {};
+    Tab_Pret_A = {};
+    Tab_Pret_B = {};
+    Tab_SilaMoment_A = {};
+    Tab_SilaMoment_B = {};
+    Tab_BetonMasa_Pozar = {};
+    Tab_SilaMoment_Pozar = {};
+    M_Min = M_Max = N_Min = N_Max = 0;
+    Obliczono = Obliczono_Pozar = Pokaz_Punkt = false;
+    Tryb_Pozar = 0;
+    Prety_W_Rdzeniu = false;
+}
+
+void Ustaw_Stan_Domyslny()
+{
+    Skok_M = 100;
+    Skok_N = 1000;
+    Obliczono = Pokaz_Punkt = Obliczono_Pozar = false;
+    Tryb_Pozar = 0;
+    Prety_W_Rdzeniu = true;
+}
+
+} // namespace zw

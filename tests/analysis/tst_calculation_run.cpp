@@ -1,0 +1,397 @@
+// The calculation run behind "Obliczenia": field texts in, state out, and the state left
+// by each way the run can end.
+
+#include "calculation_host_support.h"
+
+#include "analysis/unt_struktury.h"
+#include "platform/numbers/errors.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace zw;
+using zw::test::FakeHost;
+
+namespace {
+
+bool sameCurve(const TTab_SilaMoment &a, const TTab_SilaMoment &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TSilaMoment &x, const TSilaMoment &y) { return x.M == y.M && x.N == y.N; });
+}
+
+bool samePlace(double x, double y, double X, double Y)
+{
+    return std::fabs(x - X) <= 1e-15 && std::fabs(y - Y) <= 1e-15;
+}
+
+// Everything a run might touch, to tell what a failed run changed.
+struct Snapshot {
+    std::int32_t liczbaPretow = Liczba_Pretow;
+    double fydPozar = Fyd_Pozar, epsYdPozar = Eps_yd_Pozar, otulina = Otulina;
+    std::size_t ksi = Tab_Ksi.size(), gridRows = Tab_Zero.size(), maskRows = Tab_BetonMasa_Pozar.size();
+    TTab_Pret barsA = Tab_Pret_A;
+    TTab_SilaMoment A = Tab_SilaMoment_A, B = Tab_SilaMoment_B;
+    TTab_SilaMoment fireA = Tab_SilaMoment_Pozar[0], fireB = Tab_SilaMoment_Pozar[1];
+    double mMin = M_Min, mMax = M_Max, nMin = N_Min, nMax = N_Max;
+    bool obliczono = Obliczono;
+
+    bool curvesKept() const
+    {
+        return sameCurve(A, Tab_SilaMoment_A) && sameCurve(B, Tab_SilaMoment_B)
+            && sameCurve(fireA, Tab_SilaMoment_Pozar[0]) && sameCurve(fireB, Tab_SilaMoment_Pozar[1])
+            && mMin == M_Min && mMax == M_Max && nMin == N_Min && nMax == N_Max;
+    }
+};
+
+} // namespace
+
+class tst_calculation_run : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Zeruj_Stan();
+        Ustaw_Stan_Domyslny();
+    }
+
+    void defaultTexts()
+    {
+        FakeHost host;
+        run_calculation(host);
+        QCOMPARE(Podzial_X, 50);
+        QCOMPARE(Podzial_Y, 100);
+        QCOMPARE(Skok_M, 100);
+        QCOMPARE(Skok_N, 1000);
+        QCOMPARE(Fcd, 50 / (1.4 + 1e-8) * 1000 * 0.9);
+        QCOMPARE(Srednica, 0.5 + 1e-8);
+        QCOMPARE(Promien, (0.5 + 1e-8) / 2);
+        QCOMPARE(Otulina, 0.05);
+        QCOMPARE(Fyd, 435000.0);
+        QCOMPARE(Eps_yd, 435.0 * 1000 / (200.0 * 1000 + 1e-8));
+        QCOMPARE(Liczba_Pretow, 4);
+        QCOMPARE(Tab_Pret_A.size(), std::size_t{4});
+        QCOMPARE(Tab_Pret_B.size(), std::size_t{4});
+        for (const TPret &bar : Tab_Pret_A) {
+            QCOMPARE(bar.A_Pret, 2.02 / 10000);
+            QCOMPARE(bar.R_Pret, std::sqrt(2.02 / 10000 / std::numbers::pi));
+        }
+        QCOMPARE(Tab_Ksi.size(), std::size_t{129});
+        QCOMPARE(Tab_SilaMoment_A.size(), std::size_t{129});
+        QCOMPARE(Tab_SilaMoment_B.size(), std::size_t{129});
+
+        QVERIFY(Obliczono);
+        QVERIFY(!Pokaz_Punkt);
+        QVERIFY(!Obliczono_Pozar);
+        QCOMPARE(Tryb_Pozar, 0);
+        QVERIFY(Prety_W_Rdzeniu);
+        QVERIFY(Tab_BetonMasa_Pozar.empty() && Tab_SilaMoment_Pozar[0].empty());
+        QCOMPARE(host.sectionRedraws, 1);
+        QCOMPARE(host.resultButtonsEnabled, 1);
+        QCOMPARE(host.chartShown, 1);
+        QVERIFY(host.messages.empty());
+        QVERIFY(host.writtenFields.empty());
+    }
+
+    void barLayouts_data()
+    {
+        QTest::addColumn<QString>("bars");
+        QTest::newRow("4 bars") << "4";
+        QTest::newRow("6 bars") << "6";
+        QTest::newRow("16 bars") << "16";
+    }
+
+    void barLayouts()
+    {
+        QFETCH(QString, bars);
+        FakeHost host;
+        host.set(field::LiczbaPret, bars.toStdString());
+        run_calculation(host);
+        const int n = bars.toInt();
+        const double rs = Promien - 0.05;
+        // B: bar 0 on top, then clockwise; A: B turned clockwise by half a spacing.
+        for (int k = 0; k < n; ++k) {
+            const double b = (90.0 - 360.0 * k / n) * std::numbers::pi / 180;
+            const double a = b - std::numbers::pi / n;
+            QVERIFY2(samePlace(Tab_Pret_B[k].X, Tab_Pret_B[k].Y, rs * std::cos(b), rs * std::sin(b)),
+                     qPrintable(QString("B[%1]").arg(k)));
+            QVERIFY2(samePlace(Tab_Pret_A[k].X, Tab_Pret_A[k].Y, rs * std::cos(a), rs * std::sin(a)),
+                     qPrintable(QString("A[%1]").arg(k)));
+        }
+        if (n == 4) {
+            const double h = rs * std::sqrt(0.5);
+            QVERIFY(samePlace(Tab_Pret_A[0].X, Tab_Pret_A[0].Y, h, h));   // 45°
+            QVERIFY(samePlace(Tab_Pret_A[1].X, Tab_Pret_A[1].Y, h, -h));  // −45°
+            QVERIFY(samePlace(Tab_Pret_A[2].X, Tab_Pret_A[2].Y, -h, -h)); // −135°
+            QVERIFY(samePlace(Tab_Pret_A[3].X, Tab_Pret_A[3].Y, -h, h));  // −225°
+            QVERIFY(samePlace(Tab_Pret_B[0].X, Tab_Pret_B[0].Y, 0, rs));
+            QVERIFY(samePlace(Tab_Pret_B[1].X, Tab_Pret_B[1].Y, rs, 0));
+            QVERIFY(samePlace(Tab_Pret_B[2].X, Tab_Pret_B[2].Y, 0, -rs));
+            QVERIFY(samePlace(Tab_Pret_B[3].X, Tab_Pret_B[3].Y, -rs, 0));
+        }
+    }
+
+    void unreadableTexts_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("diameter with a point") << QString(field::Srednica.data()) << "0.6";
+        QTest::newRow("diameter empty") << QString(field::Srednica.data()) << "";
+        QTest::newRow("grid step M 0") << QString(field::SkokM.data()) << "0";
+        QTest::newRow("grid step N -7") << QString(field::SkokN.data()) << "-7";
+        QTest::newRow("grid step M not a number") << QString(field::SkokM.data()) << "abc";
+        QTest::newRow("bar area not a number") << QString(field::PolePret.data()) << "abc";
+    }
+
+    void unreadableTexts()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        FakeHost host;
+        host.set(control.toStdString(), text.toStdString());
+        run_calculation(host);
+        QVERIFY(Obliczono);
+        if (control == field::Srednica.data()) {
+            QCOMPARE(Srednica, 0.5 + 1e-8);
+        } else if (control == field::SkokM.data()) {
+            QCOMPARE(Skok_M, text == "0" ? 1 : 100);
+        } else if (control == field::SkokN.data()) {
+            QCOMPARE(Skok_N, 1);
+        } else {
+            // No steel: at the tension end nothing at all carries.
+            for (const TPret &bar : Tab_Pret_A)
+                QVERIFY(bar.A_Pret == 0 && bar.R_Pret == 0);
+            QCOMPARE(Tab_SilaMoment_A[0].N, 0.0);
+            QCOMPARE(Tab_SilaMoment_A[0].M, 0.0);
+            QVERIFY(Tab_SilaMoment_A[128].N > 0);
+        }
+    }
+
+    void fireDepthOverTheRadius()
+    {
+        FakeHost host;
+        host.set(field::Glebokosc, "0,05");
+        run_calculation(host);
+        Pokaz_Punkt = true;
+        const Snapshot before;
+        QVERIFY(Obliczono_Pozar && before.obliczono);
+
+        FakeHost second;
+        second.set(field::Glebokosc, "0,26")
+            .set(field::PodzialX, "20")
+            .set(field::SkokM, "7")
+            .set(field::Fck, "30")
+            .set(field::FydPozar, "300")
+            .set(field::LiczbaPret, "8");
+        run_calculation(second);
+
+        QCOMPARE(second.messages, std::vector<std::string>{"za duża wartość głębokości opalenia"});
+        QCOMPARE(second.chartShown, 0);
+        QCOMPARE(second.resultButtonsEnabled, 0);
+        QVERIFY(!Pokaz_Punkt);
+        QVERIFY(!Obliczono_Pozar);
+        // Steps 3 to 8 are done...
+        QCOMPARE(Podzial_X, 20);
+        QCOMPARE(Skok_M, 7);
+        QCOMPARE(Fck, 30.0);
+        QCOMPARE(Glebokosc, 0.26);
+        QVERIFY(Promien_Pozar < 0);
+        // ...nothing after them.
+        QCOMPARE(Fyd_Pozar, before.fydPozar);
+        QCOMPARE(Eps_yd_Pozar, before.epsYdPozar);
+        QCOMPARE(Liczba_Pretow, before.liczbaPretow);
+        QCOMPARE(Tab_Pret_A.size(), before.barsA.size());
+        QCOMPARE(Tab_Zero.size(), before.gridRows);
+        QCOMPARE(Tab_Zero[0].size(), std::size_t{50});
+        QCOMPARE(Tab_BetonMasa_Pozar.size(), before.maskRows);
+        QVERIFY(before.curvesKept());
+        QCOMPARE(Obliczono, before.obliczono);
+    }
+
+    void zeroGridDivision_data()
+    {
+        QTest::addColumn<QString>("gridX");
+        QTest::addColumn<QString>("gridY");
+        QTest::newRow("podział X 0") << "0" << "100";
+        QTest::newRow("podział Y 0") << "50" << "0";
+    }
+
+    void zeroGridDivision()
+    {
+        QFETCH(QString, gridX);
+        QFETCH(QString, gridY);
+        FakeHost host;
+        host.set(field::Glebokosc, "0,05");
+        run_calculation(host);
+        Obliczono = false; // as a changed field leaves it
+        const Snapshot before;
+
+        FakeHost second;
+        second.set(field::PodzialX, gridX.toStdString())
+            .set(field::PodzialY, gridY.toStdString())
+            .set(field::Glebokosc, "0,05")
+            .set(field::LiczbaPret, "6");
+        try {
+            run_calculation(second);
+            QFAIL("the run went through");
+        } catch (const FloatingPointError &e) {
+            QCOMPARE(std::string(e.what()), std::string("Floating point division by zero"));
+        }
+        // Steps 1 to 13 done, the depth table filled, the grid resized; nothing more.
+        QCOMPARE(Tab_Pret_A.size(), std::size_t{6});
+        QCOMPARE(Tab_Ksi.size(), std::size_t{129});
+        QCOMPARE(Tab_Zero.size(), std::size_t(gridY.toInt()));
+        for (const auto &row : Tab_Zero)
+            QCOMPARE(row.size(), std::size_t(gridX.toInt()));
+        QVERIFY(before.curvesKept());
+        QVERIFY(!Obliczono);
+        QVERIFY(!Obliczono_Pozar);
+        QCOMPARE(second.resultButtonsEnabled, 0);
+        QCOMPARE(second.chartShown, 0);
+    }
+
+    void unusableGrid_data()
+    {
+        QTest::addColumn<QString>("gridX");
+        QTest::addColumn<QString>("gridY");
+        QTest::addColumn<bool>("tooDense");
+        QTest::newRow("99999999 x 100") << "99999999" << "100" << true;
+        QTest::newRow("negative X") << "-5" << "100" << false;
+    }
+
+    void unusableGrid()
+    {
+        QFETCH(QString, gridX);
+        QFETCH(QString, gridY);
+        QFETCH(bool, tooDense);
+        FakeHost host;
+        run_calculation(host);
+        const Snapshot before;
+
+        FakeHost second;
+        second.set(field::PodzialX, gridX.toStdString()).set(field::PodzialY, gridY.toStdString());
+        try {
+            run_calculation(second);
+            QFAIL("the run went through");
+        } catch (const Error &e) {
+            const QString message = QString::fromUtf8(e.what());
+            QVERIFY2(message.contains("podział X") && message.contains("podział Y"), e.what());
+            QCOMPARE(dynamic_cast<const OutOfMemoryError *>(&e) != nullptr, tooDense);
+        }
+        QCOMPARE(Tab_Zero.size(), before.gridRows); // nothing allocated
+        QVERIFY(before.curvesKept());
+        QCOMPARE(second.chartShown, 0);
+
+        // The program goes on: the next run with a sound grid completes.
+        FakeHost third;
+        run_calculation(third);
+        QCOMPARE(third.chartShown, 1);
+        QVERIFY(sameCurve(Tab_SilaMoment_A, before.A));
+    }
+
+    void arithmeticFailures_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        // The typed -1e-8 cancels the added 1e-8 exactly.
+        QTest::newRow("partial factor -0,00000001") << QString(field::GammaC.data()) << "-0,00000001"
+                                                    << "Floating point division by zero";
+        QTest::newRow("Fck 1E306: Fcd beyond a double") << QString(field::Fck.data()) << "1E306"
+                                                        << "Floating point overflow";
+        QTest::newRow("negative bar area") << QString(field::PolePret.data()) << "-1"
+                                           << "Invalid floating point operation";
+        QTest::newRow("concrete force beyond a double") << QString(field::Fck.data()) << "1E305"
+                                                        << "Floating point overflow";
+    }
+
+    void arithmeticFailures()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        FakeHost host;
+        host.set(control.toStdString(), text.toStdString());
+        if (text == "1E305")
+            host.set(field::Srednica, "1000");
+        try {
+            run_calculation(host);
+            QFAIL("the run went through");
+        } catch (const FloatingPointError &e) {
+            QCOMPARE(QString(e.what()), message);
+        }
+        QVERIFY(!Obliczono);
+        QCOMPARE(host.chartShown, 0);
+        if (text == "1E305") // stopped inside the integration, the curve half written
+            QCOMPARE(Tab_SilaMoment_A.size(), std::size_t{129});
+        for (const TSilaMoment &e : Tab_SilaMoment_A)
+            QVERIFY(std::isfinite(e.M) && std::isfinite(e.N));
+    }
+
+    void secondRunIsIdentical()
+    {
+        FakeHost host;
+        host.set(field::Glebokosc, "0,05").set(field::LiczbaPret, "8");
+        run_calculation(host);
+        const Snapshot first;
+        run_calculation(host);
+        QVERIFY(first.curvesKept());
+        QVERIFY(Obliczono && Obliczono_Pozar);
+    }
+
+    void runWithoutFireKeepsEarlierFireCurves()
+    {
+        FakeHost host;
+        host.set(field::Glebokosc, "0,05");
+        run_calculation(host);
+        const TTab_SilaMoment fireA = Tab_SilaMoment_Pozar[0];
+        host.set(field::Glebokosc, "0").set(field::Fck, "30");
+        run_calculation(host);
+        QVERIFY(!Obliczono_Pozar);
+        QCOMPARE(Tryb_Pozar, 0);
+        QVERIFY(sameCurve(Tab_SilaMoment_Pozar[0], fireA));
+    }
+
+    void coverBeyondTheRadius_data()
+    {
+        QTest::addColumn<bool>("sectionViewCorrects");
+        QTest::addColumn<QString>("coverText");
+        QTest::addColumn<double>("cover");
+        // The section view takes the typed radius 0,25, the run its own with the 1e-8.
+        QTest::newRow("replaced by the section view") << true << "0,025" << 0.025;
+        QTest::newRow("replaced by the run") << false << "0,0250000005" << 0.1 * ((0.5 + 1e-8) / 2);
+    }
+
+    void coverBeyondTheRadius()
+    {
+        QFETCH(bool, sectionViewCorrects);
+        QFETCH(QString, coverText);
+        QFETCH(double, cover);
+        FakeHost host;
+        host.sectionViewCorrectsCover = sectionViewCorrects;
+        host.set(field::Otulina, "0,3");
+        run_calculation(host);
+        QCOMPARE(QString::fromStdString(host.text(field::Otulina)), coverText);
+        QCOMPARE(host.writtenFields, std::vector<std::string>{std::string(field::Otulina)});
+        QCOMPARE(Otulina, cover);
+        QVERIFY(std::fabs(Tab_Pret_B[0].Y - (Promien - cover)) <= 1e-16);
+        QVERIFY(Obliczono); // invalidated by the rewritten field, set again at the end
+    }
+
+    void coverEqualToTheRadius()
+    {
+        FakeHost host;
+        host.set(field::Otulina, "0,25");
+        run_calculation(host);
+        QVERIFY(host.writtenFields.empty());
+        QCOMPARE(Otulina, 0.25);
+        for (const TPret &bar : Tab_Pret_A)
+            QVERIFY(std::hypot(bar.X, bar.Y) <= 1e-8);
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_calculation_run)
+#include "tst_calculation_run.moc"
