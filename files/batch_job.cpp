@@ -1,0 +1,33 @@
+#include "files/batch_job.h"
+
+#include "files/file_access.h"
+#include "files/input_set.h"
+#include "platform/numbers/errors.h"
+
+namespace zw {
+
+BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job)
+{
+    Zeruj_Stan();
+    Ustaw_Stan_Domyslny();
+    host.setText(field::PodzialX, std::to_string(job.gridX));
+    host.setText(field::PodzialY, std::to_string(job.gridY));
+    if (!job.inputFile.isEmpty())
+        applyInputSet(host, readInputSetFile(job.inputFile));
+
+    const std::size_t messagesBefore = host.messages().size();
+    run_calculation(host);
+    if (host.messages().size() != messagesBefore) {
+        const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
+        throw Error(source + ", glebokosc (" + std::string(field::Glebokosc) + ") '" +
+                    host.text(field::Glebokosc) + "': " + host.messages().back() +
+                    " (the fire depth exceeds the section's radius)");
+    }
+
+    BatchResults results{Tab_SilaMoment_A, Tab_SilaMoment_B, std::nullopt};
+    if (Obliczono_Pozar)
+        results.fire = Tab_SilaMoment_Pozar;
+    return results;
+}
+
+} // namespace zw

@@ -1,0 +1,37 @@
+#pragma once
+// A calculation without the window: the fields at the main window's start texts, an
+// input file loaded into them as "Wczytaj dane" does, then the run of "Obliczenia".
+// The curves are the ones the desktop program shows for the same file.
+
+#include "analysis/unt_struktury.h"
+#include "files/text_fields_host.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace zw {
+
+struct BatchJob {
+    QString inputFile;        // an input file of either format; empty for the start texts
+    std::int32_t gridX = 50;  // lbe_podziaX_, grid columns across the diameter, at least 1
+    std::int32_t gridY = 100; // lbe_podziaY_, grid rows across the diameter, at least 1
+};
+
+struct BatchResults {
+    TTab_SilaMoment layoutA; // Tab_SilaMoment_A
+    TTab_SilaMoment layoutB; // Tab_SilaMoment_B
+    // Tab_SilaMoment_Pozar (layout A, then B), computed only with a positive fire depth.
+    std::optional<std::array<TTab_SilaMoment, 2>> fire;
+};
+
+// Starts the calculation state afresh (as at program start), sets the grid fields of
+// `host` from the job, loads the input file and runs the calculation on `host`, whose
+// fields then hold what the window would show. Throws Error naming the file and the value
+// for an input file that cannot be loaded and for a fire depth larger than the radius,
+// and passes on the calculation's own failures; the state then holds what the run left.
+BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job);
+
+} // namespace zw

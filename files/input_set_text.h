@@ -1,0 +1,26 @@
+#pragma once
+// The text format of the input set: eleven lines, each a field's text and CR LF, in the
+// Windows-1250 code page (the Polish systems the files come from), no byte-order mark.
+
+#include "files/input_set.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zw {
+
+// The file's bytes. A text with a character that Windows-1250 cannot hold throws
+// FileError naming the field, rather than saving a "?" in its place.
+QByteArray formatInputSetText(const InputTexts &texts);
+
+// Writes the file, replacing an existing one; FileError naming the file on failure.
+// A failed save leaves no partly written file behind.
+void writeInputSetText(const QString &path, const InputTexts &texts);
+
+// Reads the file line by line: a line is the text up to its first CR or LF (blanks kept),
+// the rest of the line up to and including its LF is skipped; missing lines are empty
+// texts, lines after the eleventh are not read. Stops at line 10 when it is not a whole
+// number, and at a read error.
+InputSetReading readInputSetText(const QString &path);
+
+} // namespace zw

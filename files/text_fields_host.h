@@ -1,0 +1,68 @@
+#pragma once
+// The main window's fields as plain texts: a CalculationHost for the batch tool and the
+// tests that applies the window's rules, so the same texts give the same curves.
+
+#include "analysis/calculation_run.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zw {
+
+// The seventeen fields with the texts the main window starts with.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kStartTexts{{
+    {field::Fck, "50"},
+    {field::GammaC, "1,4"},
+    {field::Srednica, "0,5"},
+    {field::Otulina, "0,05"},
+    {field::Fyd, "435"},
+    {field::Es, "200"},
+    {field::MEd, "0"},
+    {field::NEd, "0"},
+    {field::SkokM, "100"},
+    {field::SkokN, "1000"},
+    {field::PodzialX, "50"},
+    {field::PodzialY, "100"},
+    {field::LiczbaPret, "4"},
+    {field::PolePret, "2,02"},
+    {field::Glebokosc, "0"},
+    {field::FydPozar, "435"},
+    {field::EsPozar, "200"},
+}};
+
+class TextFieldsHost : public CalculationHost {
+public:
+    // Every field at its start text, result buttons disabled.
+    TextFieldsHost();
+
+    // Throws std::invalid_argument for a name that is not one of the seventeen fields.
+    std::string text(std::string_view control) const override;
+    // As typing into the window: nothing happens unless the text changes; in one of the
+    // 13 calculation inputs a leading minus is then removed and the results become out
+    // of date (result buttons disabled).
+    void setText(std::string_view control, const std::string &text) override;
+    void enableResultButtons() override;
+    // Records the message.
+    void message(const std::string &text) override;
+    // The section view's part that reaches the fields: a cover larger than the radius
+    // is replaced in its field by a tenth of the radius.
+    void redrawSection() override;
+    // Records that the chart was asked for.
+    void showChart() override;
+
+    bool resultButtonsEnabled() const { return resultButtonsEnabled_; }
+    const std::vector<std::string> &messages() const { return messages_; }
+    int chartShown() const { return chartShown_; }
+
+private:
+    std::map<std::string, std::string, std::less<>> texts_;
+    bool resultButtonsEnabled_ = false;
+    std::vector<std::string> messages_;
+    int chartShown_ = 0;
+};
+
+} // namespace zw

@@ -1,0 +1,41 @@
+#include "files_support.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace zw::test {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        QFAIL(qPrintable("cannot write " + path));
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QTest::qFail(qPrintable("cannot read " + path), __FILE__, __LINE__);
+        return {};
+    }
+    return file.readAll();
+}
+
+InputTexts inputTexts(const QStringList &texts)
+{
+    InputTexts result;
+    for (std::size_t k = 0; k < result.size(); ++k)
+        result[k] = texts.value(static_cast<qsizetype>(k)).toStdString();
+    return result;
+}
+
+QStringList readTexts(const InputSetReading &reading)
+{
+    QStringList texts;
+    for (const auto &text : reading.texts)
+        texts << QString::fromStdString(text);
+    return texts;
+}
+
+} // namespace zw::test

@@ -1,0 +1,24 @@
+#pragma once
+// Small file helpers for the tests of the file formats.
+
+#include "files/input_set.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace zw::test {
+
+// Creates (or replaces) the file with exactly these bytes.
+void writeBytes(const QString &path, const QByteArray &bytes);
+
+// The file's bytes; fails the test when it cannot be read.
+QByteArray readBytes(const QString &path);
+
+// The eleven texts of an input set given as a list (UTF-8).
+InputTexts inputTexts(const QStringList &texts);
+
+// The texts of a reading as a list, for QCOMPARE.
+QStringList readTexts(const InputSetReading &reading);
+
+} // namespace zw::test

@@ -1,0 +1,355 @@
+// The input set's two file formats: what is written, byte for byte, what is read back,
+// and how far reading gets before each kind of failure.
+
+#include "files/input_set.h"
+#include "files/input_set_text.h"
+#include "files/input_set_xml.h"
+#include "files_support.h"
+#include "platform/numbers/errors.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zw;
+using zw::test::readBytes;
+using zw::test::readTexts;
+using zw::test::writeBytes;
+
+namespace {
+
+const QStringList kStartTexts{"0,5", "0,05", "50", "1,4", "435", "200", "0", "435", "200", "4", "2,02"};
+
+// Odd texts a field may hold: XML's own characters, nothing, a non-number, a number with
+// a point, Polish letters, blanks around a value; line 10 stays a whole number.
+const QStringList kOddTexts{"<&>", "", "abc", "1.4", QString::fromUtf8("Łódź"), " 200 ",
+                            QString::fromUtf8("żółć"), "-435", "2e2", " 6 ", "2,02 cm"};
+
+const QByteArray kStartTextFile = "0,5\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n";
+
+const QByteArray kStartXmlFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                 "<dane_obwiednia>\r\n"
+                                 "  <sred>0,5</sred>\r\n"
+                                 "  <otul>0,05</otul>\r\n"
+                                 "  <fck>50</fck>\r\n"
+                                 "  <wsp>1,4</wsp>\r\n"
+                                 "  <fyd>435</fyd>\r\n"
+                                 "  <Es>200</Es>\r\n"
+                                 "  <glebokosc>0</glebokosc>\r\n"
+                                 "  <fyd_pozar>435</fyd_pozar>\r\n"
+                                 "  <Es_pozar>200</Es_pozar>\r\n"
+                                 "  <liczba_pretow>4</liczba_pretow>\r\n"
+                                 "  <pole_preta>2,02</pole_preta>\r\n"
+                                 "</dane_obwiednia>\r\n";
+
+// An XML input file with the given lines between the root's tags.
+QByteArray xmlFile(const QByteArray &body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<dane_obwiednia>\r\n" + body + "</dane_obwiednia>\r\n";
+}
+
+const QByteArray kStartElements = "<sred>0,5</sred><otul>0,05</otul><fck>50</fck><wsp>1,4</wsp>"
+                                  "<fyd>435</fyd><Es>200</Es><glebokosc>0</glebokosc>"
+                                  "<fyd_pozar>435</fyd_pozar><Es_pozar>200</Es_pozar>"
+                                  "<liczba_pretow>4</liczba_pretow><pole_preta>2,02</pole_preta>\r\n";
+
+} // namespace
+
+class tst_InputSet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void textFormatRoundTrip_data();
+    void textFormatRoundTrip();
+    void textFormatRefusesCharactersOutsideItsCodePage();
+    void readingTextFormat_data();
+    void readingTextFormat();
+
+    void xmlFormatRoundTrip_data();
+    void xmlFormatRoundTrip();
+    void readingXmlFormat_data();
+    void readingXmlFormat();
+
+    void formatToldApartByContent_data();
+    void formatToldApartByContent();
+    void missingFileIsReportedWithItsName();
+    void savingIntoAMissingFolderFails();
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+void tst_InputSet::init()
+{
+    QVERIFY(dir_.isValid());
+    path_ = dir_.filePath("dane_obwiednia");
+    QFile::remove(path_);
+}
+
+void tst_InputSet::textFormatRoundTrip_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("barCount");
+
+    QTest::newRow("start values") << kStartTexts << kStartTextFile << 4;
+    // Windows-1250: Ł A3, ó F3, ź 9F, ż BF, ł B3, ć E6.
+    QTest::newRow("odd texts") << kOddTexts
+                               << QByteArray("<&>\r\n\r\nabc\r\n1.4\r\n\xA3\xF3"
+                                             "d\x9F\r\n 200 \r\n\xBF\xF3\xB3\xE6\r\n-435\r\n2e2\r\n 6 \r\n"
+                                             "2,02 cm\r\n")
+                               << 6;
+}
+
+void tst_InputSet::textFormatRoundTrip()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArray, file);
+    QFETCH(int, barCount);
+
+    writeInputSetText(path_, test::inputTexts(texts));
+    QCOMPARE(readBytes(path_), file);
+
+    const InputSetReading reading = readInputSetText(path_);
+    QVERIFY2(!reading.error, reading.error.value_or("").c_str());
+    QCOMPARE(readTexts(reading), texts);
+    QCOMPARE(reading.barCount, barCount);
+}
+
+void tst_InputSet::textFormatRefusesCharactersOutsideItsCodePage()
+{
+    QStringList texts = kStartTexts;
+    texts[4] = QString::fromUtf8("435 日本");
+    try {
+        writeInputSetText(path_, test::inputTexts(texts));
+        QFAIL("a text Windows-1250 cannot hold was saved");
+    } catch (const FileError &e) {
+        QVERIFY2(QByteArray(e.what()).contains("fyd"), e.what());
+    }
+    QVERIFY(!QFile::exists(path_));
+}
+
+void tst_InputSet::readingTextFormat_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("barCount");
+    QTest::addColumn<QString>("error"); // a part of the message; empty: no error
+
+    const QStringList nine = kStartTexts.mid(0, 9);
+    QTest::newRow("three lines: missing ones read empty, line 10 stops")
+        << QByteArray("0,5\r\n0,05\r\n50\r\n") << (kStartTexts.mid(0, 3) << "" << "" << "" << "" << "" << "")
+        << 0 << "line 10 (liczba_pretow): '' is not a valid integer value";
+    QTest::newRow("ten lines: the bar area reads empty")
+        << kStartTextFile.left(kStartTextFile.lastIndexOf("2,02")) << (kStartTexts.mid(0, 10) << "") << 4
+        << "";
+    QTest::newRow("line 10 not a number")
+        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\nabc\r\n") << nine << 0
+        << "line 10 (liczba_pretow): 'abc' is not a valid integer value";
+    QTest::newRow("line 10 with a decimal comma")
+        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n6,0\r\n") << nine << 0
+        << "'6,0' is not a valid integer value";
+    QTest::newRow("line 10 beyond 32 bits")
+        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n4294967300\r\n") << nine << 0
+        << "'4294967300' is not a valid integer value";
+    QTest::newRow("line 10 of 20 is read as 20")
+        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n20\r\n")
+        << (QStringList(nine) << "20" << "2,02") << 20 << "";
+    QTest::newRow("LF alone ends a line, no end after the last")
+        << QByteArray("0,5\n0,05\n50\n1,4\n435\n200\n0\n435\n200\n4\n2,02") << kStartTexts << 4 << "";
+    QTest::newRow("the rest of a line after a CR is skipped")
+        << QByteArray(kStartTextFile).replace("0,5\r\n", "0,5\rignored\r\n") << kStartTexts << 4 << "";
+    QTest::newRow("blanks are kept, a byte-order mark is text")
+        << QByteArray(kStartTextFile).replace("0,5\r\n", "\xEF\xBB\xBF 0,5 \r\n")
+        << (QStringList{QString::fromUtf8("ď»ż 0,5 ")} << kStartTexts.mid(1)) << 4 << "";
+    QTest::newRow("lines after the eleventh are not read")
+        << kStartTextFile + "extra\r\n\r\nmore" << kStartTexts << 4 << "";
+}
+
+void tst_InputSet::readingTextFormat()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, texts);
+    QFETCH(int, barCount);
+    QFETCH(QString, error);
+
+    writeBytes(path_, file);
+    const InputSetReading reading = readInputSetText(path_);
+    QCOMPARE(readTexts(reading), texts);
+    if (texts.size() > int(kBarCountIndex))
+        QCOMPARE(reading.barCount, barCount);
+    if (error.isEmpty()) {
+        QVERIFY2(!reading.error, reading.error.value_or("").c_str());
+    } else {
+        QVERIFY(reading.error);
+        const QString message = QString::fromStdString(*reading.error);
+        QVERIFY2(message.contains(error), qPrintable(message));
+        QVERIFY2(message.contains(path_), qPrintable(message));
+    }
+}
+
+void tst_InputSet::xmlFormatRoundTrip_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("barCount");
+
+    QTest::newRow("start values") << kStartTexts << kStartXmlFile << 4;
+    QTest::newRow("odd texts") << kOddTexts
+                               << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                             "<dane_obwiednia>\r\n"
+                                             "  <sred>&lt;&amp;></sred>\r\n"
+                                             "  <otul></otul>\r\n"
+                                             "  <fck>abc</fck>\r\n"
+                                             "  <wsp>1.4</wsp>\r\n"
+                                             "  <fyd>\xC5\x81\xC3\xB3"
+                                             "d\xC5\xBA</fyd>\r\n"
+                                             "  <Es> 200 </Es>\r\n"
+                                             "  <glebokosc>\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87</glebokosc>\r\n"
+                                             "  <fyd_pozar>-435</fyd_pozar>\r\n"
+                                             "  <Es_pozar>2e2</Es_pozar>\r\n"
+                                             "  <liczba_pretow> 6 </liczba_pretow>\r\n"
+                                             "  <pole_preta>2,02 cm</pole_preta>\r\n"
+                                             "</dane_obwiednia>\r\n")
+                               << 6;
+}
+
+void tst_InputSet::xmlFormatRoundTrip()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArray, file);
+    QFETCH(int, barCount);
+
+    writeInputSetXml(path_, test::inputTexts(texts));
+    QCOMPARE(readBytes(path_), file);
+
+    const InputSetReading reading = readInputSetXml(path_);
+    QVERIFY2(!reading.error, reading.error.value_or("").c_str());
+    QCOMPARE(readTexts(reading), texts);
+    QCOMPARE(reading.barCount, barCount);
+}
+
+void tst_InputSet::readingXmlFormat_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("barCount");
+    QTest::addColumn<QString>("error"); // a part of the message; empty: no error
+
+    QTest::newRow("elements in reverse order, extras, comments and attributes")
+        << xmlFile("<!-- saved by hand -->\r\n<pole_preta>2,02</pole_preta><liczba_pretow>4</liczba_pretow>"
+                   "<Es_pozar>200</Es_pozar><uwaga>x</uwaga><fyd_pozar a=\"1\">435</fyd_pozar>"
+                   "<glebokosc>0</glebokosc><Es>200</Es><fyd>435</fyd><wsp>1,4</wsp>"
+                   "<fck>50</fck><otul>0,05</otul><sred>0,5</sred>\r\n")
+        << kStartTexts << 4 << "";
+    QTest::newRow("the first of two elements of a name counts")
+        << xmlFile("<sred>0,6</sred>" + kStartElements) << (QStringList{"0,6"} << kStartTexts.mid(1)) << 4 << "";
+    QTest::newRow("character data and an empty-element tag")
+        << xmlFile(QByteArray(kStartElements).replace("<sred>0,5</sred>", "<sred><![CDATA[<0,5>]]></sred>")
+                       .replace("<otul>0,05</otul>", "<otul/>"))
+        << (QStringList{"<0,5>", ""} << kStartTexts.mid(2)) << 4 << "";
+    QTest::newRow("not well-formed")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<dane_obwiednia>\r\n"
+                      "  <sred>0,5</sred>\r\n  <otul>0,05</fck>\r\n</dane_obwiednia>\r\n")
+        << QStringList{} << 0 << "is not well-formed XML";
+    QTest::newRow("the text format is not XML") << kStartTextFile << QStringList{} << 0 << "(line 1,";
+    QTest::newRow("no root dane_obwiednia")
+        << QByteArray("<?xml version=\"1.0\"?>\r\n<dane>" + kStartElements + "</dane>\r\n") << QStringList{} << 0
+        << "has no root element <dane_obwiednia>";
+    QTest::newRow("names compare with case")
+        << xmlFile(QByteArray(kStartElements).replace("sred>", "SRED>")) << QStringList{} << 0
+        << "<dane_obwiednia> has no element <sred>";
+    QTest::newRow("missing element: the ones before it are set")
+        << xmlFile(QByteArray(kStartElements).replace("<fck>50</fck>", "")) << kStartTexts.mid(0, 2) << 0
+        << "<dane_obwiednia> has no element <fck>";
+    QTest::newRow("element holding an element")
+        << xmlFile(QByteArray(kStartElements).replace("<wsp>1,4</wsp>", "<wsp><x>1,4</x></wsp>"))
+        << kStartTexts.mid(0, 3) << 0 << "element <wsp> does not contain a single text node";
+    QTest::newRow("element holding text and an element")
+        << xmlFile(QByteArray(kStartElements).replace("<fyd>435</fyd>", "<fyd>435<b/></fyd>"))
+        << kStartTexts.mid(0, 4) << 0 << "element <fyd> does not contain a single text node";
+    QTest::newRow("bar count not a whole number: the bar area is not read")
+        << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>4,5<"))
+        << kStartTexts.mid(0, 9) << 0 << "element <liczba_pretow>: '4,5' is not a valid integer value";
+    QTest::newRow("bar count of 5 is read as 5")
+        << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>5<"))
+        << QStringList(kStartTexts).replaceInStrings(QRegularExpression("^4$"), "5") << 5 << "";
+}
+
+void tst_InputSet::readingXmlFormat()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, texts);
+    QFETCH(int, barCount);
+    QFETCH(QString, error);
+
+    writeBytes(path_, file);
+    const InputSetReading reading = readInputSetXml(path_);
+    QCOMPARE(readTexts(reading), texts);
+    if (texts.size() > int(kBarCountIndex))
+        QCOMPARE(reading.barCount, barCount);
+    if (error.isEmpty()) {
+        QVERIFY2(!reading.error, reading.error.value_or("").c_str());
+    } else {
+        QVERIFY(reading.error);
+        const QString message = QString::fromStdString(*reading.error);
+        QVERIFY2(message.contains(error), qPrintable(message));
+        QVERIFY2(message.contains(path_), qPrintable(message));
+    }
+}
+
+void tst_InputSet::formatToldApartByContent_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("diameter");
+
+    QTest::newRow("text") << QByteArray(kStartTextFile).replace("0,5\r\n", "0,6\r\n") << "0,6";
+    QTest::newRow("XML") << QByteArray(kStartXmlFile).replace(">0,5<", ">0,6<") << "0,6";
+    QTest::newRow("XML after a byte-order mark")
+        << "\xEF\xBB\xBF" + QByteArray(kStartXmlFile).replace(">0,5<", ">0,6<") << "0,6";
+    QTest::newRow("XML without a declaration, after blank lines")
+        << "\r\n \r\n" + QByteArray(kStartXmlFile).mid(kStartXmlFile.indexOf('\n') + 1).replace(">0,5<", ">0,6<")
+        << "0,6";
+}
+
+void tst_InputSet::formatToldApartByContent()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, diameter);
+
+    writeBytes(path_, file);
+    const InputSetReading reading = readInputSetFile(path_);
+    QVERIFY2(!reading.error, reading.error.value_or("").c_str());
+    QCOMPARE(readTexts(reading), QStringList{diameter} << kStartTexts.mid(1));
+}
+
+void tst_InputSet::missingFileIsReportedWithItsName()
+{
+    for (const auto read : {&readInputSetText, &readInputSetXml, &readInputSetFile}) {
+        const InputSetReading reading = read(path_);
+        QVERIFY(reading.texts.empty());
+        QVERIFY(reading.error);
+        const QString message = QString::fromStdString(*reading.error);
+        QVERIFY2(message.startsWith("Cannot open \"" + path_ + "\": "), qPrintable(message));
+    }
+}
+
+void tst_InputSet::savingIntoAMissingFolderFails()
+{
+    const QString path = dir_.filePath("no such folder/dane.txt");
+    for (const auto write : {&writeInputSetText, &writeInputSetXml}) {
+        try {
+            write(path, test::inputTexts(kStartTexts));
+            QFAIL("saving into a missing folder reported no error");
+        } catch (const FileError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(path), e.what());
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_InputSet)
+#include "tst_input_set.moc"
