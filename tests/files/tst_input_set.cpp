@@ -138,36 +138,36 @@ void tst_InputSet::readingTextFormat_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("barCount");
-    QTest::addColumn<QString>("error"); // a part of the message; empty: no error
+    QTest::addColumn<QStringList>("error"); // parts of the message; none: no error
 
     const QStringList nine = kStartTexts.mid(0, 9);
     QTest::newRow("three lines: missing ones read empty, line 10 stops")
         << QByteArray("0,5\r\n0,05\r\n50\r\n") << (kStartTexts.mid(0, 3) << "" << "" << "" << "" << "" << "")
-        << 0 << "line 10 (liczba_pretow): '' is not a valid integer value";
+        << 0 << QStringList{"line 10 (liczba_pretow): '' is not a valid integer value"};
     QTest::newRow("ten lines: the bar area reads empty")
         << kStartTextFile.left(kStartTextFile.lastIndexOf("2,02")) << (kStartTexts.mid(0, 10) << "") << 4
-        << "";
+        << QStringList{};
     QTest::newRow("line 10 not a number")
         << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\nabc\r\n") << nine << 0
-        << "line 10 (liczba_pretow): 'abc' is not a valid integer value";
+        << QStringList{"line 10 (liczba_pretow): 'abc' is not a valid integer value"};
     QTest::newRow("line 10 with a decimal comma")
         << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n6,0\r\n") << nine << 0
-        << "'6,0' is not a valid integer value";
+        << QStringList{"'6,0' is not a valid integer value"};
     QTest::newRow("line 10 beyond 32 bits")
         << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n4294967300\r\n") << nine << 0
-        << "'4294967300' is not a valid integer value";
+        << QStringList{"'4294967300' is not a valid integer value"};
     QTest::newRow("line 10 of 20 is read as 20")
         << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n20\r\n")
-        << (QStringList(nine) << "20" << "2,02") << 20 << "";
+        << (QStringList(nine) << "20" << "2,02") << 20 << QStringList{};
     QTest::newRow("LF alone ends a line, no end after the last")
-        << QByteArray("0,5\n0,05\n50\n1,4\n435\n200\n0\n435\n200\n4\n2,02") << kStartTexts << 4 << "";
+        << QByteArray("0,5\n0,05\n50\n1,4\n435\n200\n0\n435\n200\n4\n2,02") << kStartTexts << 4 << QStringList{};
     QTest::newRow("the rest of a line after a CR is skipped")
-        << QByteArray(kStartTextFile).replace("0,5\r\n", "0,5\rignored\r\n") << kStartTexts << 4 << "";
+        << QByteArray(kStartTextFile).replace("0,5\r\n", "0,5\rignored\r\n") << kStartTexts << 4 << QStringList{};
     QTest::newRow("blanks are kept, a byte-order mark is text")
         << QByteArray(kStartTextFile).replace("0,5\r\n", "\xEF\xBB\xBF 0,5 \r\n")
-        << (QStringList{QString::fromUtf8("ď»ż 0,5 ")} << kStartTexts.mid(1)) << 4 << "";
+        << (QStringList{QString::fromUtf8("ď»ż 0,5 ")} << kStartTexts.mid(1)) << 4 << QStringList{};
     QTest::newRow("lines after the eleventh are not read")
-        << kStartTextFile + "extra\r\n\r\nmore" << kStartTexts << 4 << "";
+        << kStartTextFile + "extra\r\n\r\nmore" << kStartTexts << 4 << QStringList{};
 }
 
 void tst_InputSet::readingTextFormat()
@@ -175,7 +175,7 @@ void tst_InputSet::readingTextFormat()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, texts);
     QFETCH(int, barCount);
-    QFETCH(QString, error);
+    QFETCH(QStringList, error);
 
     writeBytes(path_, file);
     const InputSetReading reading = readInputSetText(path_);
@@ -187,7 +187,8 @@ void tst_InputSet::readingTextFormat()
     } else {
         QVERIFY(reading.error);
         const QString message = QString::fromStdString(*reading.error);
-        QVERIFY2(message.contains(error), qPrintable(message));
+        for (const QString &part : error)
+            QVERIFY2(message.contains(part), qPrintable(message));
         QVERIFY2(message.contains(path_), qPrintable(message));
     }
 }
@@ -238,46 +239,46 @@ void tst_InputSet::readingXmlFormat_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("barCount");
-    QTest::addColumn<QString>("error"); // a part of the message; empty: no error
+    QTest::addColumn<QStringList>("error"); // parts of the message; none: no error
 
     QTest::newRow("elements in reverse order, extras, comments and attributes")
         << xmlFile("<!-- saved by hand -->\r\n<pole_preta>2,02</pole_preta><liczba_pretow>4</liczba_pretow>"
                    "<Es_pozar>200</Es_pozar><uwaga>x</uwaga><fyd_pozar a=\"1\">435</fyd_pozar>"
                    "<glebokosc>0</glebokosc><Es>200</Es><fyd>435</fyd><wsp>1,4</wsp>"
                    "<fck>50</fck><otul>0,05</otul><sred>0,5</sred>\r\n")
-        << kStartTexts << 4 << "";
+        << kStartTexts << 4 << QStringList{};
     QTest::newRow("the first of two elements of a name counts")
-        << xmlFile("<sred>0,6</sred>" + kStartElements) << (QStringList{"0,6"} << kStartTexts.mid(1)) << 4 << "";
+        << xmlFile("<sred>0,6</sred>" + kStartElements) << (QStringList{"0,6"} << kStartTexts.mid(1)) << 4 << QStringList{};
     QTest::newRow("character data and an empty-element tag")
         << xmlFile(QByteArray(kStartElements).replace("<sred>0,5</sred>", "<sred><![CDATA[<0,5>]]></sred>")
                        .replace("<otul>0,05</otul>", "<otul/>"))
-        << (QStringList{"<0,5>", ""} << kStartTexts.mid(2)) << 4 << "";
+        << (QStringList{"<0,5>", ""} << kStartTexts.mid(2)) << 4 << QStringList{};
     QTest::newRow("not well-formed")
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<dane_obwiednia>\r\n"
                       "  <sred>0,5</sred>\r\n  <otul>0,05</fck>\r\n</dane_obwiednia>\r\n")
-        << QStringList{} << 0 << "is not well-formed XML";
-    QTest::newRow("the text format is not XML") << kStartTextFile << QStringList{} << 0 << "(line 1,";
+        << QStringList{} << 0 << QStringList{"is not well-formed XML: ", "(line 4, column "};
+    QTest::newRow("the text format is not XML") << kStartTextFile << QStringList{} << 0 << QStringList{"(line 1,"};
     QTest::newRow("no root dane_obwiednia")
         << QByteArray("<?xml version=\"1.0\"?>\r\n<dane>" + kStartElements + "</dane>\r\n") << QStringList{} << 0
-        << "has no root element <dane_obwiednia>";
+        << QStringList{"has no root element <dane_obwiednia>"};
     QTest::newRow("names compare with case")
         << xmlFile(QByteArray(kStartElements).replace("sred>", "SRED>")) << QStringList{} << 0
-        << "<dane_obwiednia> has no element <sred>";
+        << QStringList{"<dane_obwiednia> has no element <sred>"};
     QTest::newRow("missing element: the ones before it are set")
         << xmlFile(QByteArray(kStartElements).replace("<fck>50</fck>", "")) << kStartTexts.mid(0, 2) << 0
-        << "<dane_obwiednia> has no element <fck>";
+        << QStringList{"<dane_obwiednia> has no element <fck>"};
     QTest::newRow("element holding an element")
         << xmlFile(QByteArray(kStartElements).replace("<wsp>1,4</wsp>", "<wsp><x>1,4</x></wsp>"))
-        << kStartTexts.mid(0, 3) << 0 << "element <wsp> does not contain a single text node";
+        << kStartTexts.mid(0, 3) << 0 << QStringList{"element <wsp> does not contain a single text node"};
     QTest::newRow("element holding text and an element")
         << xmlFile(QByteArray(kStartElements).replace("<fyd>435</fyd>", "<fyd>435<b/></fyd>"))
-        << kStartTexts.mid(0, 4) << 0 << "element <fyd> does not contain a single text node";
+        << kStartTexts.mid(0, 4) << 0 << QStringList{"element <fyd> does not contain a single text node"};
     QTest::newRow("bar count not a whole number: the bar area is not read")
         << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>4,5<"))
-        << kStartTexts.mid(0, 9) << 0 << "element <liczba_pretow>: '4,5' is not a valid integer value";
+        << kStartTexts.mid(0, 9) << 0 << QStringList{"element <liczba_pretow>: '4,5' is not a valid integer value"};
     QTest::newRow("bar count of 5 is read as 5")
         << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>5<"))
-        << QStringList(kStartTexts).replaceInStrings(QRegularExpression("^4$"), "5") << 5 << "";
+        << QStringList(kStartTexts).replaceInStrings(QRegularExpression("^4$"), "5") << 5 << QStringList{};
 }
 
 void tst_InputSet::readingXmlFormat()
@@ -285,7 +286,7 @@ void tst_InputSet::readingXmlFormat()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, texts);
     QFETCH(int, barCount);
-    QFETCH(QString, error);
+    QFETCH(QStringList, error);
 
     writeBytes(path_, file);
     const InputSetReading reading = readInputSetXml(path_);
@@ -297,7 +298,8 @@ void tst_InputSet::readingXmlFormat()
     } else {
         QVERIFY(reading.error);
         const QString message = QString::fromStdString(*reading.error);
-        QVERIFY2(message.contains(error), qPrintable(message));
+        for (const QString &part : error)
+            QVERIFY2(message.contains(part), qPrintable(message));
         QVERIFY2(message.contains(path_), qPrintable(message));
     }
 }
