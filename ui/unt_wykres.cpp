@@ -1,0 +1,121 @@
+#include "ui/unt_wykres.h"
+
+#include "platform/qt/error_reporter.h"
+#include "ui/image_control.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMouseEvent>
+
+namespace {
+
+const QSize kClientSize(484, 462);
+const QSize kMinimumSize(200, 200);
+constexpr int kBevel = 1;
+
+} // namespace
+
+Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                         | Qt::WindowCloseButtonHint),
+      pnl_Wykres_(new QFrame(this)),
+      img_Wykres_(new zw::ImageControl(pnl_Wykres_, QStringLiteral("img_Wykres_"),
+                                       QRect(QPoint(kBevel, kBevel), kClientSize - QSize(2 * kBevel, 2 * kBevel))))
+{
+    setObjectName(QStringLiteral("frm_Wykres"));
+    setWindowTitle(QStringLiteral("Krzywa interakcji N-M, przekrój kołowy"));
+    setMinimumSize(kMinimumSize);
+    resize(kClientSize);
+
+    pnl_Wykres_->setObjectName(QStringLiteral("pnl_Wykres_"));
+    pnl_Wykres_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnl_Wykres_->setLineWidth(kBevel);
+    QPalette white = pnl_Wykres_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    pnl_Wykres_->setPalette(white);
+    pnl_Wykres_->setAutoFillBackground(true);
+    pnl_Wykres_->setGeometry(rect());
+
+    img_Wykres_->setCursor(Qt::CrossCursor);
+    img_Wykres_->setMouseTracking(true);
+    img_Wykres_->installEventFilter(this);
+    img_Wykres_->setSurfaceSize(img_Wykres_->size());
+
+    FormCreate();
+}
+
+void Tfrm_Wykres::requestRepaint()
+{
+    zw::guard(this, [this] { FormPaint(); });
+}
+
+void Tfrm_Wykres::showAndRepaint()
+{
+    show();
+    raise();
+    activateWindow();
+    requestRepaint();
+}
+
+void Tfrm_Wykres::setTitle(const QString &title)
+{
+    setWindowTitle(title);
+}
+
+QWidget *Tfrm_Wykres::chartImage() const
+{
+    return img_Wykres_;
+}
+
+const QImage &Tfrm_Wykres::picture() const
+{
+    return img_Wykres_->picture();
+}
+
+void Tfrm_Wykres::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    zw::guard(this, [this] { FormResize(); });
+}
+
+// FormCloseQuery: the window is only hidden, to come back at the next calculation.
+void Tfrm_Wykres::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}
+
+bool Tfrm_Wykres::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == img_Wykres_ && event->type() == QEvent::MouseMove) {
+        const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
+        zw::guard(this, [this, position] { img_Wykres_MouseMove(position); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tfrm_Wykres::FormCreate()
+{
+    zw::Inicjuj_Skale(scale_);
+}
+
+// The panel fills the client area and the image fills the panel inside its bevel; the
+// bitmap follows the image's size and is painted anew.
+void Tfrm_Wykres::FormResize()
+{
+    pnl_Wykres_->setGeometry(rect());
+    img_Wykres_->setGeometry(pnl_Wykres_->contentsRect());
+    img_Wykres_->setSurfaceSize(img_Wykres_->size());
+    FormPaint();
+}
+
+void Tfrm_Wykres::FormPaint()
+{
+    zw::paintChart(img_Wykres_->picture(), scale_);
+    img_Wykres_->update();
+}
+
+void Tfrm_Wykres::img_Wykres_MouseMove(const QPoint &position)
+{
+    setWindowTitle(zw::chartReadout(scale_, img_Wykres_->height(), position.x(), position.y()));
+}

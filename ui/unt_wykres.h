@@ -1,0 +1,54 @@
+#pragma once
+// The chart window frm_Wykres: a secondary top-level window owned by the main window,
+// showing the interaction chart in its image img_Wykres_ and the model coordinates under
+// the pointer in its caption. It keeps no calculation data: every repaint reads the
+// calculation state afresh. Closing it only hides it.
+
+#include "ui/painting/chart_painting.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+
+namespace zw {
+class ImageControl;
+}
+
+class Tfrm_Wykres : public QWidget {
+    Q_OBJECT
+public:
+    // Hidden, with a client area of 484 × 462 and the creation values of the scale.
+    explicit Tfrm_Wykres(QWidget *owner);
+
+    // Repaints the chart into the bitmap and shows it; for every repaint request (after a
+    // calculation, an input change, a grid-step change or the design point). A failure
+    // of the painting goes to the application's error reporter.
+    void requestRepaint();
+    // Brings the window up (shown again at the size and position it had, if hidden) and
+    // repaints.
+    void showAndRepaint();
+    // The caption: the title of the current language, also while hidden.
+    void setTitle(const QString &title);
+
+    // The image control, whose size is the chart picture's, and its bitmap.
+    QWidget *chartImage() const;
+    const QImage &picture() const;
+    const zw::ChartScale &scale() const { return scale_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormResize();
+    void FormPaint();
+    void img_Wykres_MouseMove(const QPoint &position);
+
+    QFrame *const pnl_Wykres_;
+    zw::ImageControl *const img_Wykres_;
+    zw::ChartScale scale_;
+};
