@@ -1,0 +1,114 @@
+// The whole calculation run (grid, two normal curves, fire mask, two fire curves) beside
+// the literal cell-by-cell integration doing the same curves, and the peak memory of a
+// 2000 × 2000 run against the bytes of the grid and the fire mask.
+
+#include "calculation_host_support.h"
+#include "reference_support.h"
+
+#include "analysis/unt_struktury.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using namespace zw;
+
+namespace {
+
+test::FakeHost hostWithGrid(std::int64_t x, std::int64_t y)
+{
+    test::FakeHost host;
+    host.set(field::PodzialX, std::to_string(x)).set(field::PodzialY, std::to_string(y)).set(field::Glebokosc, "0,05");
+    return host;
+}
+
+// A "Vm…:  123 kB" line of /proc/self/status, in bytes.
+double statusBytes(const std::string &key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key + ":", 0) == 0) {
+            std::istringstream value(line.substr(key.size() + 1));
+            double kilobytes = 0;
+            value >> kilobytes;
+            return kilobytes * 1024;
+        }
+    return 0;
+}
+
+void freshState()
+{
+    Zeruj_Stan();
+    Ustaw_Stan_Domyslny();
+}
+
+void BM_Run(benchmark::State &state)
+{
+    freshState();
+    test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
+    for (auto _ : state) {
+        run_calculation(host);
+        benchmark::DoNotOptimize(Tab_SilaMoment_Pozar[1].data());
+    }
+}
+
+void BM_Reference(benchmark::State &state)
+{
+    freshState();
+    test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
+    run_calculation(host); // inputs, bars and the fire rule as the run sets them
+    const bool fireRule = Prety_W_Rdzeniu;
+    for (auto _ : state) {
+        TGlobal::Wypelnij_Tab_Ksi();
+        TGlobal::Wypelnij_Tab_Zero();
+        Tryb_Pozar = 0;
+        Prety_W_Rdzeniu = true;
+        test::Licz_SilaMoment_Wzorzec(Tab_SilaMoment_A, Tab_Pret_A);
+        test::Licz_SilaMoment_Wzorzec(Tab_SilaMoment_B, Tab_Pret_B);
+        TGlobal::Licz_Ekstrema();
+        TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
+        Prety_W_Rdzeniu = fireRule;
+        test::Licz_SilaMoment_Wzorzec(Tab_SilaMoment_Pozar[0], Tab_Pret_A);
+        test::Licz_SilaMoment_Wzorzec(Tab_SilaMoment_Pozar[1], Tab_Pret_B);
+        benchmark::DoNotOptimize(Tab_SilaMoment_Pozar[1].data());
+    }
+}
+
+// Registered first so that it runs in a process that has not yet held a large grid.
+// The peak is reset just before the run; "growth" is what the run added to the
+// resident memory, "tables" the bytes of Tab_Zero and the mask.
+void BM_PeakMemory(benchmark::State &state)
+{
+    double baseline = 0, peak = 0;
+    for (auto _ : state) {
+        freshState();
+        test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
+        std::ofstream("/proc/self/clear_refs") << "5"; // resets VmHWM to the current size
+        baseline = statusBytes("VmRSS");
+        run_calculation(host);
+        peak = statusBytes("VmHWM");
+    }
+    double tables = 0;
+    for (const auto &row : Tab_Zero)
+        tables += double(row.capacity() * sizeof(TKomorka));
+    for (const auto &row : Tab_BetonMasa_Pozar)
+        tables += double((row.capacity() + 7) / 8);
+    const double MB = 1e6;
+    state.counters["peak_MB"] = peak / MB;
+    state.counters["before_MB"] = baseline / MB;
+    state.counters["growth_MB"] = (peak - baseline) / MB;
+    state.counters["tables_MB"] = tables / MB;
+    state.counters["peak_per_tables"] = peak / tables;
+    state.counters["growth_per_tables"] = (peak - baseline) / tables;
+}
+
+} // namespace
+
+BENCHMARK(BM_PeakMemory)->Args({2000, 2000})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run)->Args({50, 100})->Args({500, 500})->Args({2000, 2000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reference)->Args({50, 100})->Args({500, 500})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reference)->Args({2000, 2000})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
