@@ -148,19 +148,19 @@ std::string formatGeneral(double value)
     if (exponent >= -5 && exponent < 15) {
         if (exponent >= 0) {
             const auto whole = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= whole) {
-                text += digits + std::string(whole - digits.size(), '0');
-            } else {
-                text += digits.substr(0, whole) + "," + digits.substr(whole);
-            }
+            text.append(digits, 0, whole);
+            if (digits.size() <= whole)
+                text.append(whole - digits.size(), '0');
+            else
+                text.append(1, ',').append(digits, whole);
         } else {
-            text += "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+            text.append("0,").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
         }
     } else {
-        text += digits.substr(0, 1);
+        text.append(digits, 0, 1);
         if (digits.size() > 1)
-            text += "," + digits.substr(1);
-        text += "E" + std::to_string(exponent);
+            text.append(1, ',').append(digits, 1);
+        text.append(1, 'E').append(std::to_string(exponent));
     }
     return text;
 }
