@@ -1,0 +1,82 @@
+// One repaint of the chart at the window's initial size, with the curves of the default
+// section, and one with a grid of about 2,000 lines.
+
+#include "calculation_host_support.h"
+
+#include "analysis/unt_struktury.h"
+#include "ui/painting/chart_painting.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using namespace zw;
+
+namespace {
+
+const QSize kSize(482, 460);
+
+// The default section computed, with the design point shown.
+void defaultCurves()
+{
+    Zeruj_Stan();
+    Ustaw_Stan_Domyslny();
+    test::FakeHost host;
+    run_calculation(host);
+    MEd = 100;
+    NEd = 2000;
+    Pokaz_Punkt = true;
+}
+
+std::int64_t gridLines(const ChartScale &s)
+{
+    return std::llround(std::fabs(s.M_Od) / Skok_M) + std::llround(std::fabs(s.M_Do) / Skok_M)
+           + std::llround(std::fabs(s.N_Od) / Skok_N) + std::llround(std::fabs(s.N_Do) / Skok_N) + 4;
+}
+
+void repaint(benchmark::State &state)
+{
+    QImage image(kSize, QImage::Format_RGB32);
+    ChartScale scale;
+    for (auto _ : state) {
+        paintChart(image, scale);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["grid_lines"] = static_cast<double>(gridLines(scale));
+}
+
+void BM_RepaintDefault(benchmark::State &state)
+{
+    defaultCurves();
+    repaint(state);
+}
+
+void BM_RepaintDenseGrid(benchmark::State &state)
+{
+    defaultCurves();
+    // About 2,000 lines across the N range of the default curves, 100 more across M.
+    const double spanN = 1.06 * (N_Max - N_Min);
+    Skok_N = std::max(1, static_cast<int>(std::lround(spanN / 1900)));
+    Skok_M = std::max(1, static_cast<int>(std::lround(1.06 * (M_Max - M_Min) / 100)));
+    repaint(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_RepaintDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintDenseGrid)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
