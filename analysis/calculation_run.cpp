@@ -114,4 +114,11 @@ void run_calculation(CalculationHost &host)
     host.showChart();
 }
 
+void readDesignPoint(const CalculationHost &host)
+{
+    NEd = fp::store(readRealStrict(host.text(field::NEd)));
+    MEd = fp::store(readRealStrict(host.text(field::MEd)));
+    Pokaz_Punkt = true;
+}
+
 } // namespace zw

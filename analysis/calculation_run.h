@@ -57,4 +57,9 @@ inline constexpr const char *kFireDepthTooLarge = "za duża wartość głęboko�
 // leave as exceptions (zw::Error) for the error reporter.
 void run_calculation(CalculationHost &host);
 
+// The design point of "Pokaż (NEd, MEd)": NEd, then MEd, by strict reads of their fields,
+// then Pokaz_Punkt. A text that is not a number raises ConversionError at that read, so
+// NEd stays stored when only MEd fails and Pokaz_Punkt keeps its value.
+void readDesignPoint(const CalculationHost &host);
+
 } // namespace zw

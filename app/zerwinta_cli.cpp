@@ -5,10 +5,13 @@
 #include "files/file_access.h"
 #include "files/results_export.h"
 #include "platform/numbers/errors.h"
+#include "ui/painting/chart_painting.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -19,7 +22,7 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-const char *const kDescription = R"(
+const char *const kDescription = R"help(
 Computes the N-M interaction curves of a circular reinforced-concrete section at the
 ultimate limit state, exactly as the Zerwinta desktop program does after loading INPUT
 with "Wczytaj dane" and pressing "Obliczenia": two curves, for bar layout A (no bar at
@@ -42,9 +45,14 @@ as "%8.3f" with a decimal comma, CR LF after every line: the file "Zapisz M-N" w
 Output files are written only when the calculation succeeded, and either completely
 or not at all.
 
+--chart FILE.png draws the interaction chart as the chart window shows it after the
+calculation, at --chart-size (the chart window's picture is 482x460 when it opens), with
+the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
+design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)".
+
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
-reason on standard error; 2 for a mistake on the command line.)";
+reason on standard error; 2 for a mistake on the command line.)help";
 
 // A mistake on the command line.
 struct UsageError : zw::Error {
@@ -67,9 +75,24 @@ struct Options {
                                   "fire depth) to FILE, in the same format. Needs a fire depth greater than 0.",
                                   "FILE"};
 
+    QCommandLineOption chart{"chart", "Draw the interaction chart into the PNG file FILE.", "FILE"};
+    QCommandLineOption chartSize{"chart-size", "Size of the chart picture in pixels, WxH; default 482x460.", "WxH",
+                                 "482x460"};
+    QCommandLineOption stepM{"step-m", "Chart grid step of M in kNm (skok M), a whole number of at least 1; "
+                                       "default 100.",
+                             "N", "100"};
+    QCommandLineOption stepN{"step-n", "Chart grid step of N in kN (skok N), a whole number of at least 1; "
+                                       "default 1000.",
+                             "N", "1000"};
+    QCommandLineOption ned{"ned", "Design axial force NEd in kN for the chart's design point, e.g. 1500 or "
+                                  "1500,5.",
+                           "TEXT"};
+    QCommandLineOption med{"med", "Design moment MEd in kNm for the chart's design point, e.g. 50 or 50,25.",
+                           "TEXT"};
+
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({gridX, gridY, output, fireOutput});
+        parser.addOptions({gridX, gridY, output, fireOutput, chart, chartSize, stepM, stepN, ned, med});
     }
 };
 
@@ -94,7 +117,35 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
     job.inputFile = inputs.value(0);
     job.gridX = positiveWholeNumber(parser, options.gridX);
     job.gridY = positiveWholeNumber(parser, options.gridY);
+    job.stepM = positiveWholeNumber(parser, options.stepM);
+    job.stepN = positiveWholeNumber(parser, options.stepN);
+    if (parser.isSet(options.ned))
+        job.designN = parser.value(options.ned).toStdString();
+    if (parser.isSet(options.med))
+        job.designM = parser.value(options.med).toStdString();
     return job;
+}
+
+QSize chartSize(const QCommandLineParser &parser, const Options &options)
+{
+    static const QRegularExpression pattern("^([0-9]{1,5})x([0-9]{1,5})$");
+    const QString text = parser.value(options.chartSize);
+    const auto match = pattern.match(text);
+    const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    // The chart window cannot become smaller than this, and keeps 5 pixels to spare.
+    if (size.width() < 20 || size.height() < 20 || size.width() > 10000 || size.height() > 10000)
+        throw UsageError("--chart-size: '" + text.toStdString() + "' is not WxH with each from 20 to 10000");
+    return size;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw zw::FileError("Cannot encode the chart as PNG");
+    return bytes;
 }
 
 void writeToStandardOutput(const QByteArray &bytes)
@@ -107,6 +158,7 @@ void writeToStandardOutput(const QByteArray &bytes)
 int run(const QCommandLineParser &parser, const Options &options)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
+    const QSize size = chartSize(parser, options);
     zw::TextFieldsHost host;
     zw::BatchResults results;
     try {
@@ -121,6 +173,9 @@ int run(const QCommandLineParser &parser, const Options &options)
                         " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
+    const QByteArray chart = parser.isSet(options.chart) ? pngBytes(zw::renderChart(size)) : QByteArray();
+    if (parser.isSet(options.chart))
+        zw::saveFileContents(parser.value(options.chart), chart);
     if (wantFire)
         zw::saveFileContents(parser.value(options.fireOutput),
                              zw::formatResults((*results.fire)[0], (*results.fire)[1]));
@@ -135,7 +190,15 @@ int run(const QCommandLineParser &parser, const Options &options)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The chart's texts need fonts, which need a GUI application; it never opens a window.
+    // The toolkit's own notes about its environment are no business of a batch run's
+    // standard error, which carries only our messages.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg || type == QtCriticalMsg)
+            std::cerr << message.toStdString() << "\n";
+    });
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("zerwinta-cli");
     QCoreApplication::setApplicationVersion("3.0");
 

@@ -12,6 +12,13 @@ BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job)
     Ustaw_Stan_Domyslny();
     host.setText(field::PodzialX, std::to_string(job.gridX));
     host.setText(field::PodzialY, std::to_string(job.gridY));
+    host.setText(field::SkokM, std::to_string(job.stepM));
+    host.setText(field::SkokN, std::to_string(job.stepN));
+    const bool designPoint = job.designN || job.designM;
+    if (designPoint) {
+        host.setText(field::NEd, job.designN.value_or("0"));
+        host.setText(field::MEd, job.designM.value_or("0"));
+    }
     if (!job.inputFile.isEmpty())
         applyInputSet(host, readInputSetFile(job.inputFile));
 
@@ -23,6 +30,9 @@ BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job)
                     host.text(field::Glebokosc) + "': " + host.messages().back() +
                     " (the fire depth exceeds the section's radius)");
     }
+
+    if (designPoint)
+        readDesignPoint(host);
 
     BatchResults results{Tab_SilaMoment_A, Tab_SilaMoment_B, std::nullopt};
     if (Obliczono_Pozar)

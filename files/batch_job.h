@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace zw {
 
@@ -18,6 +19,12 @@ struct BatchJob {
     QString inputFile;        // an input file of either format; empty for the start texts
     std::int32_t gridX = 50;  // lbe_podziaX_, grid columns across the diameter, at least 1
     std::int32_t gridY = 100; // lbe_podziaY_, grid rows across the diameter, at least 1
+    std::int32_t stepM = 100;  // lbe_skok_M_, chart grid step [kNm], at least 1
+    std::int32_t stepN = 1000; // lbe_skok_N_, chart grid step [kN], at least 1
+    // The design point texts (lbe_NEd_, lbe_MEd_) shown as after "Pokaż (NEd, MEd)";
+    // without them no design point is shown.
+    std::optional<std::string> designN;
+    std::optional<std::string> designM;
 };
 
 struct BatchResults {
@@ -32,6 +39,7 @@ struct BatchResults {
 // fields then hold what the window would show. Throws Error naming the file and the value
 // for an input file that cannot be loaded and for a fire depth larger than the radius,
 // and passes on the calculation's own failures; the state then holds what the run left.
+// With a design point, NEd and MEd are read strictly afterwards and Pokaz_Punkt is set.
 BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job);
 
 } // namespace zw

@@ -6,8 +6,10 @@
 #include "files/results_export.h"
 #include "files/text_fields_host.h"
 #include "files_support.h"
+#include "ui/painting/chart_painting.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +95,9 @@ private slots:
     void badInput();
     void failureKeepsAnExistingOutputFile();
     void helpExplainsTheOptions();
+    void chartAsTheWindowDrawsIt();
+    void badChartOptions_data();
+    void badChartOptions();
 };
 
 void tst_ZerwintaCli::initTestCase()
@@ -257,5 +262,70 @@ void tst_ZerwintaCli::helpExplainsTheOptions()
         QVERIFY2(run.out.contains(part), part);
 }
 
-QTEST_GUILESS_MAIN(tst_ZerwintaCli)
+void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,05\r\n"));
+    const QString png = dir.filePath("wykres.png");
+
+    const Run run = runCli(withPaths({"--chart", png, "--chart-size", "400x300", "--step-m", "50", "--ned", "1500",
+                                      "--med", "50,5", "-o", "OUT", "INPUT"},
+                                     dir));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+    // The window after loading the file, typing the steps and the design point, pressing
+    // "Obliczenia" and then "Pokaż (NEd, MEd)".
+    calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_skok_M_", "50"}, {"lbe_NEd_", "1500"}, {"lbe_MEd_", "50,5"}});
+    NEd = 1500;
+    MEd = 50.5;
+    Pokaz_Punkt = true;
+    const QImage expected = renderChart(QSize(400, 300)).convertToFormat(QImage::Format_RGB32);
+
+    const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(written.size(), QSize(400, 300));
+    QVERIFY(written == expected);
+    // Fire curves in red and the design point's green fill are on it.
+    int red = 0, green = 0;
+    for (int y = 0; y < written.height(); ++y)
+        for (int x = 0; x < written.width(); ++x) {
+            red += written.pixel(x, y) == qRgb(255, 0, 0);
+            green += written.pixel(x, y) == qRgb(0, 128, 0);
+        }
+    QVERIFY(red > 100);
+    QVERIFY(green > 100);
+}
+
+void tst_ZerwintaCli::badChartOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("size without x") << QStringList{"--chart-size", "482"} << 2 << "--chart-size: '482'";
+    QTest::newRow("size too small") << QStringList{"--chart-size", "10x10"} << 2 << "--chart-size: '10x10'";
+    QTest::newRow("step of zero") << QStringList{"--step-m", "0"} << 2 << "--step-m: '0'";
+    QTest::newRow("design force not a number")
+        << QStringList{"--ned", "abc", "--med", "50"} << 1 << "'abc' is not a valid floating point value";
+    QTest::newRow("design moment with a point")
+        << QStringList{"--ned", "1500", "--med", "50.5"} << 1 << "'50.5' is not a valid floating point value";
+}
+
+void tst_ZerwintaCli::badChartOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString png = dir.filePath("wykres.png");
+
+    const Run run = runCli(withPaths(arguments << "--chart" << png << "-o" << "OUT", dir));
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(!QFile::exists(png));
+    QVERIFY(!QFile::exists(dir.filePath("wyniki_M-N.txt")));
+}
+
+QTEST_MAIN(tst_ZerwintaCli)
 #include "tst_zerwinta_cli.moc"
