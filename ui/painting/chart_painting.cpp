@@ -196,8 +196,10 @@ void Licz_Skale(ChartScale &scale, int width, int height)
     const double dN = fp::store(static_cast<long double>(scale.N_Do) - scale.N_Od + 1e-8L);
     scale.Skala_X = fp::store(fp::div(width - 10, dM));
     scale.Skala_Y = fp::store(fp::div(height - 10, dN));
-    scale.Poczatek_X = rnd(-scale.M_Od * static_cast<long double>(scale.Skala_X) + (width - scale.Skala_X * static_cast<long double>(dM)) / 2);
-    scale.Poczatek_Y = rnd(-scale.N_Od * static_cast<long double>(scale.Skala_Y) + (height - scale.Skala_Y * static_cast<long double>(dN)) / 2);
+    const long double skalaX = scale.Skala_X;
+    const long double skalaY = scale.Skala_Y;
+    scale.Poczatek_X = rnd(-scale.M_Od * skalaX + (width - skalaX * dM) / 2);
+    scale.Poczatek_Y = rnd(-scale.N_Od * skalaY + (height - skalaY * dN) / 2);
 }
 
 void paintChart(QImage &image, ChartScale &scale)
