@@ -18,8 +18,9 @@ QStringList qtFilters(const QString &filter)
     QStringList result;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString &caption = parts[i];
-        const QString &pattern = parts[i + 1];
-        result << (caption.contains(pattern) ? caption : caption + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+        // "*.*" means every file, also one without an extension; for Qt that is "*".
+        const QString pattern = parts[i + 1] == QStringLiteral("*.*") ? QStringLiteral("*") : parts[i + 1];
+        result << (caption.contains(parts[i + 1]) ? caption : caption + QStringLiteral(" (") + pattern + QLatin1Char(')'));
     }
     return result;
 }
