@@ -1,0 +1,53 @@
+#include "app/texcept.h"
+
+#include "platform/qt/choices.h"
+#include "platform/qt/error_reporter.h"
+#include "ui/unt_language.h"
+#include "ui/unt_obwiednia.h"
+
+#include <memory>
+
+TExcept::TExcept()
+{
+    zw::setErrorReporter([this](QObject *sender, const QString &message) { Obsluz_Wyjatek(sender, message); });
+}
+
+TExcept::~TExcept()
+{
+    zw::setErrorReporter({});
+}
+
+void TExcept::Obsluz_Wyjatek(QObject *, const QString &E)
+{
+    zw::choices().message(QApplication::activeWindow(), QString::fromUtf8(zw::kTytulAplikacji),
+                          QString::fromUtf8(kLeadIn) + E);
+}
+
+TAplikacja::TAplikacja(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TAplikacja::notify(QObject *receiver, QEvent *event)
+{
+    bool handled = false;
+    zw::guard(receiver, [&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+int zerwinta(int argc, char **argv)
+{
+    // Installed before the application and any window exist, so failures while the
+    // windows are created are reported too.
+    TExcept except;
+    TAplikacja application(argc, argv);
+    // The name the window system shows for the program. Window captions stay as the
+    // windows set them; the message boxes carry the title themselves.
+    QApplication::setApplicationName(QString::fromUtf8(zw::kTytulAplikacji));
+    std::unique_ptr<Tfrm_Obwiednia> frm_Obwiednia;
+    zw::guard(nullptr, [&] { frm_Obwiednia = std::make_unique<Tfrm_Obwiednia>(); });
+    if (!frm_Obwiednia)
+        return 1;
+    frm_Obwiednia->show();
+    return QApplication::exec();
+}

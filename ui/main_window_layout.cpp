@@ -1,0 +1,230 @@
+// The main window's form definition: every control at its position and size, with its
+// colours, fonts, hints, default texts and input rules, in tab order.
+
+#include "ui/unt_obwiednia.h"
+
+#include "ui/image_control.h"
+#include "ui/pictures.h"
+#include "ui/unt_language.h"
+#include "ui/up_down.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+// Stand-ins for "MS Sans Serif" and "Tahoma" at a character height of 11 pixels (8 points).
+QFont formFont(int pixelHeight)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+const QColor kYellow(255, 255, 0);
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kMoneyGreen(192, 220, 192);
+
+// The client area the form is designed for, and how far the user may widen it.
+constexpr QSize kClientSize(604, 352);
+constexpr QSize kLargestClientSize(612, 363);
+
+QFrame *addPanel(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+void setColour(QLineEdit *edit, const QColor &background, const QColor &text = Qt::black)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    edit->setPalette(palette);
+}
+
+void setDigitsOnly(QLineEdit *edit)
+{
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+}
+
+// A picture filling its panel inside the panel's 1-pixel bevel.
+zw::ImageControl *addPicture(QFrame *panel, const QString &name, zw::ImageControl::Fit fit)
+{
+    return new zw::ImageControl(panel, name, panel->rect().adjusted(1, 1, -1, -1), fit);
+}
+
+} // namespace
+
+QLineEdit *Tfrm_Obwiednia::addLabeledEdit(QWidget *panel, std::string_view name, const QRect &geometry,
+                                          const QString &caption, const QString &defaultText)
+{
+    auto *edit = new QLineEdit(defaultText, panel);
+    edit->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    edit->setGeometry(geometry);
+    auto *label = new QLabel(caption, panel);
+    label->setObjectName(edit->objectName() + QStringLiteral("EditLabel"));
+    label->setBuddy(edit);
+    label->adjustSize();
+    // The caption sits above the edit, 3 pixels clear of it.
+    label->move(geometry.left(), geometry.top() - label->height() - 3);
+    fields_.push_back(edit);
+    return edit;
+}
+
+QPushButton *Tfrm_Obwiednia::addButton(QWidget *panel, const QString &name, const QRect &geometry,
+                                       const QString &caption)
+{
+    auto *button = new QPushButton(caption, panel);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    // A button with the focus takes Enter itself; everywhere else Enter calculates.
+    button->setAutoDefault(true);
+    return button;
+}
+
+void Tfrm_Obwiednia::createControls()
+{
+    setObjectName(QStringLiteral("frm_Obwiednia"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(zw::napis(zw::Napis::Tytul, 0));
+    setFont(formFont(11));
+    setMinimumSize(kClientSize);
+    setMaximumSize(kLargestClientSize);
+    resize(kClientSize);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize, screen->availableGeometry()));
+
+    pnl_Dane_ = addPanel(this, QStringLiteral("pnl_Dane_"), QRect(5, 5, 330, 260));
+    QWidget *d = pnl_Dane_;
+    namespace f = zw::field;
+    lbe_Fck_ = addLabeledEdit(d, f::Fck, QRect(5, 25, 75, 21), QStringLiteral("fck [MPa]"), QStringLiteral("50"));
+    lbe_gammaC_ = addLabeledEdit(d, f::GammaC, QRect(5, 65, 75, 21), QStringLiteral("gamma_C"), QStringLiteral("1,4"));
+    lbe_Srednica_ = addLabeledEdit(d, f::Srednica, QRect(85, 25, 75, 21), zw::napis(zw::Napis::OpisSrednica, 0),
+                                   QStringLiteral("0,5"));
+    lbe_Otulina_ = addLabeledEdit(d, f::Otulina, QRect(86, 65, 75, 21), zw::napis(zw::Napis::OpisOtulina, 0),
+                                  QStringLiteral("0,05"));
+    lbe_Fyd_ = addLabeledEdit(d, f::Fyd, QRect(170, 25, 75, 21), QStringLiteral("fyd [MPa]"), QStringLiteral("435"));
+    lbe_Es_ = addLabeledEdit(d, f::Es, QRect(250, 25, 75, 21), QStringLiteral("Es [GPa]"), QStringLiteral("200"));
+    lbe_MEd_ = addLabeledEdit(d, f::MEd, QRect(170, 65, 75, 21), QStringLiteral("MEd [kNm]"), QStringLiteral("0"));
+    lbe_NEd_ = addLabeledEdit(d, f::NEd, QRect(250, 65, 75, 21), QStringLiteral("NEd [kN]"), QStringLiteral("0"));
+    lbe_skok_M_ = addLabeledEdit(d, f::SkokM, QRect(4, 105, 75, 21), zw::napis(zw::Napis::OpisSkokM, 0),
+                                 QStringLiteral("100"));
+    lbe_skok_N_ = addLabeledEdit(d, f::SkokN, QRect(85, 105, 75, 21), zw::napis(zw::Napis::OpisSkokN, 0),
+                                 QStringLiteral("1000"));
+    lbe_podziaX_ = addLabeledEdit(d, f::PodzialX, QRect(5, 145, 75, 21), zw::napis(zw::Napis::OpisPodzialX, 0),
+                                  QStringLiteral("50"));
+    lbe_podziaY_ = addLabeledEdit(d, f::PodzialY, QRect(85, 145, 75, 21), zw::napis(zw::Napis::OpisPodzialY, 0),
+                                  QStringLiteral("100"));
+    lbe_Liczba_Pret_ = addLabeledEdit(d, f::LiczbaPret, QRect(22, 185, 80, 21),
+                                      zw::napis(zw::Napis::OpisLiczbaPret, 0), QStringLiteral("4"));
+    upd_Liczba_Pret_ = new zw::UpDown(d, QStringLiteral("upd_Liczba_Pret_"), QRect(102, 185, 16, 21));
+    lbe_Pole_Pret = addLabeledEdit(d, f::PolePret, QRect(22, 235, 75, 21), zw::napis(zw::Napis::OpisPolePret, 0),
+                                   QStringLiteral("2,02"));
+    lbe_Glebokosc_ = addLabeledEdit(d, f::Glebokosc, QRect(170, 105, 75, 21), zw::napis(zw::Napis::OpisGlebokosc, 0),
+                                    QStringLiteral("0"));
+    lbe_Fyd_Pozar_ = addLabeledEdit(d, f::FydPozar, QRect(170, 145, 75, 21), QStringLiteral("fyd [MPa]"),
+                                    QStringLiteral("435"));
+    lbe_Es_Pozar_ = addLabeledEdit(d, f::EsPozar, QRect(170, 185, 75, 21), QStringLiteral("Es [GPa]"),
+                                   QStringLiteral("200"));
+
+    for (QLineEdit *edit : {lbe_Fck_, lbe_gammaC_, lbe_Srednica_, lbe_Otulina_})
+        setColour(edit, kYellow);
+    for (QLineEdit *edit : {lbe_Fyd_, lbe_Es_, lbe_Liczba_Pret_, lbe_Pole_Pret})
+        setColour(edit, kLime);
+    for (QLineEdit *edit : {lbe_Glebokosc_, lbe_Fyd_Pozar_, lbe_Es_Pozar_})
+        setColour(edit, kRed, Qt::white);
+    lbe_Fck_->setToolTip(QStringLiteral("wytrzymałość na ściskanie"));
+    lbe_gammaC_->setToolTip(QStringLiteral("współczynnik częściowy"));
+    lbe_Srednica_->setToolTip(QStringLiteral("średnica przekroju"));
+    lbe_Otulina_->setToolTip(QStringLiteral("otulina"));
+    lbe_Fyd_->setToolTip(QStringLiteral("granica plastyczności"));
+    lbe_Es_->setToolTip(QStringLiteral("moduł sprężystości"));
+    lbe_Glebokosc_->setToolTip(QStringLiteral("głębokość penetracji ognia"));
+    lbe_Fyd_Pozar_->setToolTip(QStringLiteral("granica plastyczności"));
+    lbe_Es_Pozar_->setToolTip(QStringLiteral("moduł sprężystości"));
+    for (QLineEdit *edit : {lbe_skok_M_, lbe_skok_N_, lbe_podziaX_, lbe_podziaY_, lbe_Liczba_Pret_})
+        setDigitsOnly(edit);
+    lbe_Liczba_Pret_->setReadOnly(true);
+    lbe_Liczba_Pret_->setAlignment(Qt::AlignCenter);
+    lbe_Pole_Pret->setAlignment(Qt::AlignCenter);
+
+    upd_Liczba_Pret_->setAssociate(lbe_Liczba_Pret_);
+    upd_Liczba_Pret_->setMinimum(4);
+    upd_Liczba_Pret_->setIncrement(2);
+
+    lbl_Wersja_ = new QLabel(d);
+    lbl_Wersja_->setObjectName(QStringLiteral("lbl_Wersja_"));
+    lbl_Wersja_->setFont(formFont(13));
+    lbl_Wersja_->setGeometry(260, 186, 39, 16);
+
+    pnl_Pozar_ = addPanel(d, QStringLiteral("pnl_Pozar_"), QRect(270, 115, 33, 61));
+    img_Pozar_ = addPicture(pnl_Pozar_, QStringLiteral("img_Pozar_"), zw::ImageControl::Fit::Centre);
+    img_Pozar_->setPicture(zw::pictures::flame(QSize(25, 51)));
+
+    btn_Wczytaj_ = addButton(d, QStringLiteral("btn_Wczytaj_"), QRect(169, 230, 75, 25),
+                             zw::napis(zw::Napis::Wczytaj, 0));
+    btn_Zapisz_ = addButton(d, QStringLiteral("btn_Zapisz_"), QRect(250, 230, 75, 25), zw::napis(zw::Napis::Zapisz, 0));
+
+    pnl_Przekroj_ = addPanel(this, QStringLiteral("pnl_Przekroj_"), QRect(340, 5, 260, 260));
+    pnl_Przekroj_->setAutoFillBackground(true);
+    QPalette green = pnl_Przekroj_->palette();
+    green.setColor(QPalette::Window, kMoneyGreen);
+    pnl_Przekroj_->setPalette(green);
+    img_Przekroj_ = addPicture(pnl_Przekroj_, QStringLiteral("img_Przekroj_"), zw::ImageControl::Fit::Centre);
+    img_Przekroj_->setSurfaceSize(img_Przekroj_->size());
+
+    pnl_Przyciski_ = addPanel(this, QStringLiteral("pnl_Przyciski_"), QRect(5, 270, 595, 76));
+    QWidget *p = pnl_Przyciski_;
+    btn_Oblicz_ = addButton(p, QStringLiteral("btn_Oblicz_"), QRect(5, 8, 120, 25), zw::napis(zw::Napis::Oblicz, 0));
+    btn_Oblicz_->setDefault(true);
+    btn_Kropka_ = addButton(p, QStringLiteral("btn_Kropka_"), QRect(5, 43, 120, 25), zw::napis(zw::Napis::Kropka, 0));
+    btn_Wydruk_ = addButton(p, QStringLiteral("btn_Wydruk_"), QRect(135, 8, 120, 25), zw::napis(zw::Napis::Wydruk, 0));
+    btn_ZapiszMN_ = addButton(p, QStringLiteral("btn_ZapiszMN_"), QRect(135, 43, 120, 25),
+                              zw::napis(zw::Napis::ZapiszMN, 0));
+    btn_Koniec_ = addButton(p, QStringLiteral("btn_Koniec_"), QRect(265, 43, 120, 25), zw::napis(zw::Napis::Koniec, 0));
+    btn_Wydruk_->setEnabled(false);
+    btn_ZapiszMN_->setEnabled(false);
+
+    pnl_Polski_ = addPanel(p, QStringLiteral("pnl_Polski_"), QRect(400, 8, 56, 26));
+    img_Polski_ = addPicture(pnl_Polski_, QStringLiteral("img_Polski_"), zw::ImageControl::Fit::Stretch);
+    img_Polski_->setPicture(zw::pictures::polishFlag(img_Polski_->size()));
+    img_Polski_->setToolTip(QStringLiteral("wersja polska"));
+    pnl_English_ = addPanel(p, QStringLiteral("pnl_English_"), QRect(400, 43, 56, 25));
+    img_English_ = addPicture(pnl_English_, QStringLiteral("img_English_"), zw::ImageControl::Fit::Stretch);
+    img_English_->setPicture(zw::pictures::unitedKingdomFlag(img_English_->size()));
+    img_English_->setToolTip(QStringLiteral("english version"));
+    pnl_LogoQeld_ = addPanel(p, QStringLiteral("pnl_LogoQeld_"), QRect(470, 10, 116, 56));
+    img_LogoQeld_ = addPicture(pnl_LogoQeld_, QStringLiteral("img_LogoQeld_"), zw::ImageControl::Fit::Stretch);
+    img_LogoQeld_->setPicture(zw::pictures::logo(img_LogoQeld_->size()));
+    img_LogoQeld_->setToolTip(zw::napis(zw::Napis::LogoHint, 0));
+
+    // Tab order: the fields row by row with the up-down after the bar count, the two file
+    // buttons, then the action buttons.
+    std::vector<QWidget *> order(fields_.begin(), fields_.end());
+    order.insert(order.begin() + 13, upd_Liczba_Pret_);
+    for (QWidget *w : {static_cast<QWidget *>(btn_Wczytaj_), static_cast<QWidget *>(btn_Zapisz_),
+                       static_cast<QWidget *>(btn_Oblicz_), static_cast<QWidget *>(btn_Kropka_),
+                       static_cast<QWidget *>(btn_Wydruk_), static_cast<QWidget *>(btn_ZapiszMN_),
+                       static_cast<QWidget *>(btn_Koniec_)})
+        order.push_back(w);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    t_Licznik_ = new QTimer(this);
+    t_Licznik_->setObjectName(QStringLiteral("t_Licznik_"));
+    t_Licznik_->setInterval(1000);
+}

@@ -1,0 +1,308 @@
+#include "ui/unt_obwiednia.h"
+
+#include "analysis/field_rules.h"
+#include "analysis/section_geometry.h"
+#include "analysis/unt_struktury.h"
+#include "platform/numbers/number_text.h"
+#include "platform/qt/choices.h"
+#include "platform/qt/error_reporter.h"
+#include "ui/image_control.h"
+#include "ui/painting/section_painting.h"
+#include "ui/unt_language.h"
+#include "ui/unt_wykres.h"
+#include "ui/up_down.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A switched caption; the label grows or shrinks with its text, as the form's labels do.
+void setCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}
+
+} // namespace
+
+Tfrm_Obwiednia::Tfrm_Obwiednia(QWidget *parent)
+    : QWidget(parent)
+{
+    createControls();
+    connectHandlers();
+    FormCreate();
+}
+
+Tfrm_Obwiednia::~Tfrm_Obwiednia() = default;
+
+template <class Handler>
+void Tfrm_Obwiednia::guarded(Handler &&handler)
+{
+    zw::guard(this, std::forward<Handler>(handler));
+}
+
+void Tfrm_Obwiednia::connectHandlers()
+{
+    for (QLineEdit *edit : fields_) {
+        const std::string name = edit->objectName().toStdString();
+        if (zw::isCalculationInput(name))
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] { guarded([&] { lbe_Dane_Change(edit); }); });
+    }
+    for (QLineEdit *edit : {lbe_skok_M_, lbe_skok_N_})
+        connect(edit, &QLineEdit::textChanged, this, [this] { guarded([&] { lbe_skok_MN_Change(); }); });
+    connect(btn_Oblicz_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Oblicz_Click(); }); });
+    connect(btn_Kropka_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Kropka_Click(); }); });
+    connect(btn_Koniec_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Koniec_Click(); }); });
+    connect(img_LogoQeld_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_LogoQeld_Click(); }); });
+    connect(img_Polski_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_Polski_Click(); }); });
+    connect(img_English_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_English_Click(); }); });
+    connect(t_Licznik_, &QTimer::timeout, this, [this] { guarded([&] { t_Licznik_Timer(); }); });
+}
+
+void Tfrm_Obwiednia::FormCreate()
+{
+    lbl_Wersja_->setText(zw::napis(zw::Napis::Wersja, 0));
+    lbl_Wersja_->adjustSize();
+    // The decimal comma needs no setting: every number text of the program is read and
+    // written with the comma, whatever the process locale.
+    Pierwsza_Aktywacja = true;
+    btn_Kropka_->setEnabled(false);
+    Jezyk = 0;
+    t_Licznik_->start();
+    Uklad_B = false;
+    upd_Liczba_Pret_->setMaximum(16);
+    frm_Wykres = new Tfrm_Wykres(this);
+    Ustaw_Domyslne();
+}
+
+void Tfrm_Obwiednia::Ustaw_Domyslne()
+{
+    zw::Ustaw_Stan_Domyslny();
+    upd_Liczba_Pret_->setPosition(4);
+}
+
+// --- What the calculation needs of the window ---
+
+QLineEdit *Tfrm_Obwiednia::field(std::string_view control) const
+{
+    const auto found = std::find_if(fields_.begin(), fields_.end(),
+                                    [&](const QLineEdit *edit) { return edit->objectName() == qText(control); });
+    return found == fields_.end() ? nullptr : *found;
+}
+
+QLabel *Tfrm_Obwiednia::editLabel(const QLineEdit *edit)
+{
+    return edit->parentWidget()->findChild<QLabel *>(edit->objectName() + QStringLiteral("EditLabel"),
+                                                     Qt::FindDirectChildrenOnly);
+}
+
+std::string Tfrm_Obwiednia::text(std::string_view control) const
+{
+    const QLineEdit *edit = field(control);
+    return edit ? edit->text().toStdString() : std::string();
+}
+
+void Tfrm_Obwiednia::setText(std::string_view control, const std::string &text)
+{
+    if (QLineEdit *edit = field(control))
+        edit->setText(QString::fromStdString(text));
+}
+
+void Tfrm_Obwiednia::enableResultButtons()
+{
+    for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
+        button->setEnabled(true);
+}
+
+void Tfrm_Obwiednia::message(const std::string &text)
+{
+    zw::choices().message(this, QString::fromUtf8(zw::kTytulAplikacji), QString::fromStdString(text));
+}
+
+void Tfrm_Obwiednia::redrawSection()
+{
+    Rysuj_Przekroj();
+}
+
+void Tfrm_Obwiednia::showChart()
+{
+    frm_Wykres->showAndRepaint();
+}
+
+void Tfrm_Obwiednia::repaintChart()
+{
+    frm_Wykres->requestRepaint();
+}
+
+const QImage &Tfrm_Obwiednia::sectionPicture() const
+{
+    return img_Przekroj_->picture();
+}
+
+// --- The section view ---
+
+void Tfrm_Obwiednia::Rysuj_Przekroj()
+{
+    const zw::SectionGeometry geometry = zw::sectionGeometry({
+        lbe_Srednica_->text().toStdString(),
+        lbe_Pole_Pret->text().toStdString(),
+        lbe_Otulina_->text().toStdString(),
+        lbe_Glebokosc_->text().toStdString(),
+        lbe_Liczba_Pret_->text().toStdString(),
+    });
+    // A cover larger than the radius is replaced in its field, which invalidates the results.
+    if (geometry.correctedCover)
+        lbe_Otulina_->setText(QString::fromStdString(*geometry.correctedCover));
+    zw::paintSection(img_Przekroj_->picture(), geometry, Uklad_B);
+    img_Przekroj_->update();
+}
+
+// --- The language ---
+
+void Tfrm_Obwiednia::Ustaw_Jezyk()
+{
+    using zw::Napis;
+    const auto text = [this](Napis row) { return zw::napis(row, Jezyk); };
+    setWindowTitle(text(Napis::Tytul));
+    frm_Wykres->setTitle(text(Napis::Tytul));
+    btn_Oblicz_->setText(text(Napis::Oblicz));
+    btn_Kropka_->setText(text(Napis::Kropka));
+    btn_ZapiszMN_->setText(text(Napis::ZapiszMN));
+    btn_Wydruk_->setText(text(Napis::Wydruk));
+    btn_Koniec_->setText(text(Napis::Koniec));
+    setCaption(editLabel(lbe_skok_N_), text(Napis::OpisSkokN));
+    setCaption(editLabel(lbe_skok_M_), text(Napis::OpisSkokM));
+    setCaption(editLabel(lbe_Srednica_), text(Napis::OpisSrednica));
+    setCaption(editLabel(lbe_Otulina_), text(Napis::OpisOtulina));
+    setCaption(editLabel(lbe_podziaX_), text(Napis::OpisPodzialX));
+    setCaption(editLabel(lbe_podziaY_), text(Napis::OpisPodzialY));
+    setCaption(editLabel(lbe_Glebokosc_), text(Napis::OpisGlebokosc));
+    setCaption(editLabel(lbe_Liczba_Pret_), text(Napis::OpisLiczbaPret));
+    setCaption(editLabel(lbe_Pole_Pret), text(Napis::OpisPolePret));
+    btn_Wczytaj_->setText(text(Napis::Wczytaj));
+    btn_Zapisz_->setText(text(Napis::Zapisz));
+    setCaption(lbl_Wersja_, text(Napis::Wersja));
+    img_LogoQeld_->setToolTip(text(Napis::LogoHint));
+}
+
+// --- Handlers ---
+
+void Tfrm_Obwiednia::FormActivate()
+{
+    if (!Pierwsza_Aktywacja)
+        return;
+    // Cleared before the message: its closing activates the window again.
+    Pierwsza_Aktywacja = false;
+    img_LogoQeld_Click();
+}
+
+void Tfrm_Obwiednia::FormPaint()
+{
+    Rysuj_Przekroj();
+}
+
+void Tfrm_Obwiednia::FormResize()
+{
+    img_Przekroj_->setSurfaceSize(img_Przekroj_->size());
+}
+
+void Tfrm_Obwiednia::lbe_Dane_Change(QLineEdit *Sender)
+{
+    // Writing the shortened text raises this handler again, so leading minus signs go one by one.
+    if (Sender->text().startsWith(u'-'))
+        Sender->setText(Sender->text().mid(1));
+    zw::invalidateResults();
+    for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
+        button->setEnabled(false);
+    repaintChart();
+}
+
+void Tfrm_Obwiednia::lbe_skok_MN_Change()
+{
+    zw::Skok_M = std::max(zw::readInteger(lbe_skok_M_->text().toStdString(), 100), 1);
+    zw::Skok_N = std::max(zw::readInteger(lbe_skok_N_->text().toStdString(), 1000), 1);
+    repaintChart();
+}
+
+void Tfrm_Obwiednia::btn_Oblicz_Click()
+{
+    zw::run_calculation(*this);
+}
+
+void Tfrm_Obwiednia::btn_Kropka_Click()
+{
+    zw::NEd = static_cast<double>(zw::readRealStrict(lbe_NEd_->text().toStdString()));
+    zw::MEd = static_cast<double>(zw::readRealStrict(lbe_MEd_->text().toStdString()));
+    zw::Pokaz_Punkt = true;
+    repaintChart();
+}
+
+void Tfrm_Obwiednia::btn_Koniec_Click()
+{
+    close();
+}
+
+void Tfrm_Obwiednia::img_LogoQeld_Click()
+{
+    zw::choices().message(this, QString::fromUtf8(zw::kTytulAplikacji), zw::napis(zw::Napis::OProgramie, Jezyk));
+}
+
+void Tfrm_Obwiednia::img_Polski_Click()
+{
+    Jezyk = 0;
+    Ustaw_Jezyk();
+}
+
+void Tfrm_Obwiednia::img_English_Click()
+{
+    Jezyk = 1;
+    Ustaw_Jezyk();
+}
+
+void Tfrm_Obwiednia::t_Licznik_Timer()
+{
+    Uklad_B = !Uklad_B;
+    Rysuj_Przekroj();
+}
+
+// --- Events ---
+
+bool Tfrm_Obwiednia::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        guarded([&] { FormActivate(); });
+    return QWidget::event(event);
+}
+
+void Tfrm_Obwiednia::paintEvent(QPaintEvent *)
+{
+    guarded([&] { FormPaint(); });
+}
+
+void Tfrm_Obwiednia::resizeEvent(QResizeEvent *)
+{
+    // The button panel is anchored left, top and right: it keeps its right margin.
+    pnl_Przyciski_->resize(width() - 2 * pnl_Przyciski_->x() + 1, pnl_Przyciski_->height());
+    guarded([&] { FormResize(); });
+}
+
+void Tfrm_Obwiednia::keyPressEvent(QKeyEvent *event)
+{
+    // The default button: Enter in any field runs the calculation.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        btn_Oblicz_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The main window: the input fields of the section, the materials, the fire data, the
+// design point and the chart grid steps; the section view; the action buttons, the two
+// language flags and the logo. It owns the chart window and is the calculation's host.
+//
+// Every input lives as the text of its field; the calculation, the section view and the
+// file commands read the texts when they need them. Every handler runs through the
+// error guard, so a failure shows the application's error message and the program goes on.
+
+#include "analysis/calculation_run.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace zw {
+class ImageControl;
+class UpDown;
+} // namespace zw
+
+class Tfrm_Wykres;
+
+class Tfrm_Obwiednia : public QWidget, public zw::CalculationHost {
+    Q_OBJECT
+public:
+    explicit Tfrm_Obwiednia(QWidget *parent = nullptr);
+    ~Tfrm_Obwiednia() override;
+
+    // What the calculation run needs of the window.
+    std::string text(std::string_view control) const override;
+    void setText(std::string_view control, const std::string &text) override;
+    void enableResultButtons() override;
+    void message(const std::string &text) override;
+    void redrawSection() override;
+    void showChart() override;
+
+    // The field of a control name of zw::field (nullptr for any other name), its
+    // caption label, and the owned chart window.
+    QLineEdit *field(std::string_view control) const;
+    static QLabel *editLabel(const QLineEdit *edit);
+    Tfrm_Wykres *chartWindow() const { return frm_Wykres; }
+
+    std::uint8_t language() const { return Jezyk; }
+    bool showsLayoutB() const { return Uklad_B; }
+    // The picture of the section view as last drawn.
+    const QImage &sectionPicture() const;
+
+    // Routines used by other parts of the program.
+    void Rysuj_Przekroj();
+    void Ustaw_Jezyk();
+    void Ustaw_Domyslne();
+
+    // Handlers, named after their control and event.
+    void FormActivate();
+    void FormPaint();
+    void FormResize();
+    void lbe_Dane_Change(QLineEdit *Sender);
+    void lbe_skok_MN_Change();
+    void btn_Oblicz_Click();
+    void btn_Kropka_Click();
+    void btn_Koniec_Click();
+    void img_LogoQeld_Click();
+    void img_Polski_Click();
+    void img_English_Click();
+    void t_Licznik_Timer();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The form definition: controls with their positions, colours, fonts and texts.
+    void createControls();
+    QLineEdit *addLabeledEdit(QWidget *panel, std::string_view name, const QRect &geometry,
+                              const QString &caption, const QString &defaultText);
+    QPushButton *addButton(QWidget *panel, const QString &name, const QRect &geometry, const QString &caption);
+    void connectHandlers();
+    void FormCreate();
+
+    // Runs a handler through the error guard.
+    template <class Handler>
+    void guarded(Handler &&handler);
+
+    void repaintChart();
+
+    // Controls (owned through the widget tree).
+    QFrame *pnl_Dane_ = nullptr;
+    QFrame *pnl_Przekroj_ = nullptr;
+    QFrame *pnl_Przyciski_ = nullptr;
+    QFrame *pnl_Pozar_ = nullptr;
+    QFrame *pnl_Polski_ = nullptr;
+    QFrame *pnl_English_ = nullptr;
+    QFrame *pnl_LogoQeld_ = nullptr;
+
+    QLineEdit *lbe_Fck_ = nullptr;
+    QLineEdit *lbe_gammaC_ = nullptr;
+    QLineEdit *lbe_Srednica_ = nullptr;
+    QLineEdit *lbe_Otulina_ = nullptr;
+    QLineEdit *lbe_Fyd_ = nullptr;
+    QLineEdit *lbe_Es_ = nullptr;
+    QLineEdit *lbe_MEd_ = nullptr;
+    QLineEdit *lbe_NEd_ = nullptr;
+    QLineEdit *lbe_skok_M_ = nullptr;
+    QLineEdit *lbe_skok_N_ = nullptr;
+    QLineEdit *lbe_podziaX_ = nullptr;
+    QLineEdit *lbe_podziaY_ = nullptr;
+    QLineEdit *lbe_Liczba_Pret_ = nullptr;
+    QLineEdit *lbe_Pole_Pret = nullptr;
+    QLineEdit *lbe_Glebokosc_ = nullptr;
+    QLineEdit *lbe_Fyd_Pozar_ = nullptr;
+    QLineEdit *lbe_Es_Pozar_ = nullptr;
+    std::vector<QLineEdit *> fields_; // all of the above, in tab order
+
+    zw::UpDown *upd_Liczba_Pret_ = nullptr;
+    QLabel *lbl_Wersja_ = nullptr;
+    zw::ImageControl *img_Przekroj_ = nullptr;
+    zw::ImageControl *img_Pozar_ = nullptr;
+    zw::ImageControl *img_Polski_ = nullptr;
+    zw::ImageControl *img_English_ = nullptr;
+    zw::ImageControl *img_LogoQeld_ = nullptr;
+
+    QPushButton *btn_Wczytaj_ = nullptr;
+    QPushButton *btn_Zapisz_ = nullptr;
+    QPushButton *btn_Oblicz_ = nullptr;
+    QPushButton *btn_Kropka_ = nullptr;
+    QPushButton *btn_Wydruk_ = nullptr;
+    QPushButton *btn_ZapiszMN_ = nullptr;
+    QPushButton *btn_Koniec_ = nullptr;
+
+    QTimer *t_Licznik_ = nullptr;
+    Tfrm_Wykres *frm_Wykres = nullptr;
+
+    // Own state.
+    std::uint8_t Jezyk = 0;          // 0 = Polish, 1 = English: the column of Napisy
+    bool Pierwsza_Aktywacja = false; // the about message is still to be shown
+    bool Uklad_B = false;            // the section view shows layout B (else layout A)
+};
