@@ -168,7 +168,11 @@ void Tfrm_Obwiednia::createControls()
 
     lbl_Wersja_ = new QLabel(d);
     lbl_Wersja_->setObjectName(QStringLiteral("lbl_Wersja_"));
-    lbl_Wersja_->setFont(formFont(13));
+    // Narrowed a little, so that "version 3.0" stays inside the panel as it does in the
+    // narrower original font.
+    QFont versionFont = formFont(13);
+    versionFont.setStretch(QFont::SemiCondensed);
+    lbl_Wersja_->setFont(versionFont);
     lbl_Wersja_->setGeometry(260, 186, 39, 16);
 
     pnl_Pozar_ = addPanel(d, QStringLiteral("pnl_Pozar_"), QRect(270, 115, 33, 61));
