@@ -399,6 +399,10 @@ void tst_MainWindow::barCountUpDown()
     QCOMPARE(count->text(), QStringLiteral("6"));
     QTest::keyClick(upDown, Qt::Key_Down);
     QCOMPARE(count->text(), QStringLiteral("4"));
+    // A count written into the field by other means (a loaded file) is stepped from.
+    count->setText(QStringLiteral("10"));
+    QTest::mouseClick(upDown->upButton(), Qt::LeftButton);
+    QCOMPARE(count->text(), QStringLiteral("12"));
 }
 
 void tst_MainWindow::designPoint_data()
