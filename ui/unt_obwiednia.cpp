@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -63,6 +64,10 @@ void Tfrm_Obwiednia::connectHandlers()
         connect(edit, &QLineEdit::textChanged, this, [this] { guarded([&] { lbe_skok_MN_Change(); }); });
     connect(btn_Oblicz_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Oblicz_Click(); }); });
     connect(btn_Kropka_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Kropka_Click(); }); });
+    connect(btn_Wydruk_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Wydruk_Click(); }); });
+    connect(btn_ZapiszMN_, &QPushButton::clicked, this, [this] { guarded([&] { btn_ZapiszMN_Click(); }); });
+    connect(btn_Wczytaj_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Wczytaj_Click(); }); });
+    connect(btn_Zapisz_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Zapisz_Click(); }); });
     connect(btn_Koniec_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Koniec_Click(); }); });
     connect(img_LogoQeld_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_LogoQeld_Click(); }); });
     connect(img_Polski_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_Polski_Click(); }); });
@@ -83,6 +88,7 @@ void Tfrm_Obwiednia::FormCreate()
     Uklad_B = false;
     upd_Liczba_Pret_->setMaximum(16);
     frm_Wykres = new Tfrm_Wykres(this);
+    createFileCommands();
     Ustaw_Domyslne();
 }
 

@@ -8,15 +8,18 @@
 // error guard, so a failure shows the application's error message and the program goes on.
 
 #include "analysis/calculation_run.h"
+#include "platform/qt/choices.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class QFrame;
+class QPrinter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +31,7 @@ class UpDown;
 } // namespace zw
 
 class Tfrm_Wykres;
+class Tfrm_Wydruk;
 
 class Tfrm_Obwiednia : public QWidget, public zw::CalculationHost {
     Q_OBJECT
@@ -140,6 +144,18 @@ private:
 
     QTimer *t_Licznik_ = nullptr;
     Tfrm_Wykres *frm_Wykres = nullptr;
+
+    // The file commands and their dialogs (main_window_files.cpp).
+    void createFileCommands();
+    void btn_Zapisz_Click();
+    void btn_Wczytaj_Click();
+    void btn_ZapiszMN_Click();
+    void btn_Wydruk_Click();
+    zw::FileDialogSpec sfd_Zapisz_;
+    zw::FileDialogSpec ofd_Wczytaj_;
+    zw::FileDialogSpec sfd_ZapiszMN_;
+    std::unique_ptr<QPrinter> prd_Druk_; // the printer the print dialog chose last
+    Tfrm_Wydruk *frm_Wydruk = nullptr;
 
     // Own state.
     std::uint8_t Jezyk = 0;          // 0 = Polish, 1 = English: the column of Napisy

@@ -67,6 +67,7 @@ private:
         if (encodings.isEmpty() || !grid)
             return;
         auto *combo = new QComboBox(&dialog);
+        combo->setObjectName(QStringLiteral("encodings"));
         combo->addItems(encodings);
         const int row = grid->rowCount();
         grid->addWidget(new QLabel(QStringLiteral("Kodowanie:"), &dialog), row, 0);

@@ -1,0 +1,565 @@
+// "Zapisz dane", "Wczytaj dane" and "Zapisz M-N" driven through the main window's buttons,
+// with the person at the screen scripted: the dialogs, the two formats byte for byte,
+// loading field by field with the ordinary change handling, and every failure reported.
+
+#include "main_window_support.h"
+
+#include "ui/unt_wykres.h"
+#include "ui/up_down.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace zw;
+
+namespace {
+
+// The eleven fields of the input set, in file order.
+const QStringList kInputFields{
+    "lbe_Srednica_", "lbe_Otulina_",   "lbe_Fck_",      "lbe_gammaC_",      "lbe_Fyd_",      "lbe_Es_",
+    "lbe_Glebokosc_", "lbe_Fyd_Pozar_", "lbe_Es_Pozar_", "lbe_Liczba_Pret_", "lbe_Pole_Pret",
+};
+const QStringList kStartTexts{"0,5", "0,05", "50", "1,4", "435", "200", "0", "435", "200", "4", "2,02"};
+// What the failure rows' files hold, each value different from its start text.
+const QStringList kFileTexts{"0,6", "0,06", "40", "1,5", "400", "210", "0,01", "300", "190", "8", "3,14"};
+
+constexpr int kTextFilter = 1;
+constexpr int kXmlFilter = 2;
+constexpr int kAllFilesFilter = 3;
+
+const QByteArray kStartTextFile("0,5\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n");
+const QByteArray kStartXmlFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                               "<dane_obwiednia>\r\n"
+                               "  <sred>0,5</sred>\r\n"
+                               "  <otul>0,05</otul>\r\n"
+                               "  <fck>50</fck>\r\n"
+                               "  <wsp>1,4</wsp>\r\n"
+                               "  <fyd>435</fyd>\r\n"
+                               "  <Es>200</Es>\r\n"
+                               "  <glebokosc>0</glebokosc>\r\n"
+                               "  <fyd_pozar>435</fyd_pozar>\r\n"
+                               "  <Es_pozar>200</Es_pozar>\r\n"
+                               "  <liczba_pretow>4</liczba_pretow>\r\n"
+                               "  <pole_preta>2,02</pole_preta>\r\n"
+                               "</dane_obwiednia>\r\n");
+
+QByteArray textFile(const QStringList &lines)
+{
+    return (lines.join("\r\n") + "\r\n").toUtf8();
+}
+
+// An XML input file with the given elements between the root's tags.
+QByteArray xmlFile(const QByteArray &elements, const QByteArray &root = "dane_obwiednia")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + root + ">\r\n" + elements + "</" + root + ">\r\n";
+}
+
+// The eleven elements of kFileTexts, one per line, with `name` holding `content` instead.
+QByteArray fileElements(const QByteArray &name = {}, const QByteArray &content = {})
+{
+    static const QByteArrayList names{"sred", "otul", "fck", "wsp", "fyd", "Es", "glebokosc", "fyd_pozar",
+                                      "Es_pozar", "liczba_pretow", "pole_preta"};
+    QByteArray elements;
+    for (int k = 0; k < names.size(); ++k) {
+        if (names[k] == name && content.isNull())
+            continue;
+        const QByteArray text = names[k] == name ? content : kFileTexts[k].toUtf8();
+        elements += "  <" + names[k] + ">" + text + "</" + names[k] + ">\r\n";
+    }
+    return elements;
+}
+
+// kFileTexts up to `count` values, the start texts after them.
+QStringList fileTextsUpTo(int count)
+{
+    return kFileTexts.mid(0, count) + kStartTexts.mid(count);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "%8.3f" with the decimal comma, as the C library formats it.
+QByteArray fixed83(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%8.3f", value);
+    return QByteArray(buffer).replace('.', ',');
+}
+
+} // namespace
+
+class tst_MainWindowFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void dialogs_data();
+    void dialogs();
+    void eachDialogRemembersItsOwnChoice();
+    void cancelledDialogs();
+    void allFilesFilter();
+
+    void roundTrip_data();
+    void roundTrip();
+    void filterNotNameDecidesTheFormat();
+    void loadingTheSetOnScreenKeepsResults_data();
+    void loadingTheSetOnScreenKeepsResults();
+    void barCountGoesToTheUpDown_data();
+    void barCountGoesToTheUpDown();
+    void loads_data();
+    void loads();
+    void failures_data();
+    void failures();
+    void repaintOnlyAfterSuccess_data();
+    void repaintOnlyAfterSuccess();
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
+
+    void exportAfterCalculationWithFire();
+
+private:
+    QStringList fieldTexts() const;
+    void setFieldTexts(const QStringList &texts) const;
+    void clickWithFile(const char *button, const QString &path, int filter) const;
+    void calculate() const;
+
+    std::unique_ptr<MainWindowFixture> f;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void tst_MainWindowFiles::init()
+{
+    f = std::make_unique<MainWindowFixture>();
+    dir = std::make_unique<QTemporaryDir>();
+}
+
+void tst_MainWindowFiles::cleanup()
+{
+    f.reset();
+    dir.reset();
+}
+
+QStringList tst_MainWindowFiles::fieldTexts() const
+{
+    QStringList texts;
+    for (const QString &name : kInputFields)
+        texts << f->edit(qPrintable(name))->text();
+    return texts;
+}
+
+void tst_MainWindowFiles::setFieldTexts(const QStringList &texts) const
+{
+    for (int k = 0; k < kInputFields.size(); ++k)
+        f->edit(qPrintable(kInputFields[k]))->setText(texts[k]);
+}
+
+void tst_MainWindowFiles::clickWithFile(const char *button, const QString &path, int filter) const
+{
+    f->choices.fileAnswers.push_back(FileChoice{path, filter});
+    QTest::mouseClick(f->button(button), Qt::LeftButton);
+}
+
+void tst_MainWindowFiles::calculate() const
+{
+    QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
+    QVERIFY2(f->resultButtonsEnabled(), qPrintable(f->errors.messages.join(u'\n')));
+}
+
+void tst_MainWindowFiles::dialogs_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("saving");
+
+    const QString inputFilter("Pliki tekstowe (*.txt)|*.txt|Pliki konfiguracyjne (*.xml)|*.xml|Wszystkie pliki|*.*");
+    QTest::newRow("sfd_Zapisz_") << QByteArray("btn_Zapisz_") << "Zapisywanie danych" << "dane_obwiednia"
+                                 << inputFilter << true;
+    QTest::newRow("ofd_Wczytaj_") << QByteArray("btn_Wczytaj_") << "Wczytywanie danych" << "dane_obwiednia"
+                                  << inputFilter << false;
+    QTest::newRow("sfd_ZapiszMN_") << QByteArray("btn_ZapiszMN_") << "Zapisywanie danych" << "wyniki_M-N"
+                                   << "Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*" << true;
+}
+
+void tst_MainWindowFiles::dialogs()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, title);
+    QFETCH(QString, fileName);
+    QFETCH(QString, filter);
+    QFETCH(bool, saving);
+
+    calculate();
+    const QString chosen = dir->filePath("chosen.xml");
+    writeFile(chosen, kStartXmlFile);
+    clickWithFile(button, chosen, 2);
+    QTest::mouseClick(f->button(button), Qt::LeftButton);
+
+    QCOMPARE(f->choices.fileDialogs.size(), 2);
+    const FileDialogSpec first = f->choices.fileDialogs[0];
+    QCOMPARE(first.title, title);
+    QCOMPARE(first.fileName, fileName);
+    QCOMPARE(first.defaultSuffix, QStringLiteral("txt"));
+    QCOMPARE(first.filter, filter);
+    QCOMPARE(first.filterIndex, 1);
+    QCOMPARE(first.saving, saving);
+    QCOMPARE(first.encodings, QStringList({"ANSI", "ASCII", "Unicode", "UTF-8"}));
+
+    // The next time the dialog offers the file and filter chosen last.
+    const FileDialogSpec second = f->choices.fileDialogs[1];
+    QCOMPARE(second.fileName, chosen);
+    QCOMPARE(second.filterIndex, 2);
+    QCOMPARE(second.title, title);
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
+}
+
+void tst_MainWindowFiles::eachDialogRemembersItsOwnChoice()
+{
+    clickWithFile("btn_Zapisz_", dir->filePath("saved.xml"), kXmlFilter);
+    QTest::mouseClick(f->button("btn_Wczytaj_"), Qt::LeftButton); // cancelled
+    QTest::mouseClick(f->button("btn_Zapisz_"), Qt::LeftButton);   // cancelled
+
+    QCOMPARE(f->choices.fileDialogs.size(), 3);
+    QCOMPARE(f->choices.fileDialogs[1].fileName, QStringLiteral("dane_obwiednia"));
+    QCOMPARE(f->choices.fileDialogs[1].filterIndex, 1);
+    QCOMPARE(f->choices.fileDialogs[2].fileName, dir->filePath("saved.xml"));
+    QCOMPARE(f->choices.fileDialogs[2].filterIndex, kXmlFilter);
+}
+
+void tst_MainWindowFiles::cancelledDialogs()
+{
+    calculate();
+    const QSize chartSize = f->window->chartWindow()->size();
+    for (const char *button : {"btn_Zapisz_", "btn_Wczytaj_", "btn_ZapiszMN_", "btn_Wydruk_"})
+        QTest::mouseClick(f->button(button), Qt::LeftButton);
+
+    QCOMPARE(f->choices.fileDialogs.size(), 3);
+    QCOMPARE(f->choices.printDialogs, 1);
+    QCOMPARE(fieldTexts(), kStartTexts);
+    QVERIFY(f->resultButtonsEnabled());
+    QCOMPARE(f->window->chartWindow()->size(), chartSize);
+    QVERIFY(QDir(dir->path()).isEmpty());
+    QVERIFY(f->errors.messages.isEmpty());
+    // The next dialog offers the start file name again.
+    QTest::mouseClick(f->button("btn_Zapisz_"), Qt::LeftButton);
+    QCOMPARE(f->choices.fileDialogs.last().fileName, QStringLiteral("dane_obwiednia"));
+}
+
+void tst_MainWindowFiles::allFilesFilter()
+{
+    const QString saved = dir->filePath("all.txt");
+    clickWithFile("btn_Zapisz_", saved, kAllFilesFilter);
+    QVERIFY(!QFile::exists(saved));
+
+    const QString existing = dir->filePath("existing.txt");
+    writeFile(existing, textFile(kFileTexts));
+    clickWithFile("btn_Wczytaj_", existing, kAllFilesFilter);
+    QCOMPARE(fieldTexts(), kStartTexts);
+    QVERIFY(f->errors.messages.isEmpty());
+}
+
+void tst_MainWindowFiles::roundTrip_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArray>("file");
+
+    QStringList odd = kStartTexts;
+    odd[2] = "<&>";
+    odd[5] = "";
+    odd[10] = "abc";
+
+    QTest::newRow("text, start values") << kTextFilter << kStartTexts << kStartTextFile;
+    QTest::newRow("text, odd texts") << kTextFilter << odd
+                                     << QByteArray("0,5\r\n0,05\r\n<&>\r\n1,4\r\n435\r\n\r\n0\r\n435\r\n200\r\n4\r\n"
+                                                   "abc\r\n");
+    QTest::newRow("xml, start values") << kXmlFilter << kStartTexts << kStartXmlFile;
+    QTest::newRow("xml, odd texts") << kXmlFilter << odd
+                                    << QByteArray(kStartXmlFile)
+                                           .replace("<fck>50</fck>", "<fck>&lt;&amp;></fck>")
+                                           .replace("<Es>200</Es>", "<Es></Es>")
+                                           .replace("<pole_preta>2,02</pole_preta>", "<pole_preta>abc</pole_preta>");
+}
+
+void tst_MainWindowFiles::roundTrip()
+{
+    QFETCH(int, filter);
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArray, file);
+
+    setFieldTexts(texts);
+    const QString path = dir->filePath("dane_obwiednia.txt");
+    clickWithFile("btn_Zapisz_", path, filter);
+    QCOMPARE(readFile(path), file);
+
+    setFieldTexts({"1", "0,1", "30", "1,5", "500", "190", "0,02", "400", "180", "6", "3"});
+    clickWithFile("btn_Wczytaj_", path, filter);
+    QCOMPARE(fieldTexts(), texts);
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
+}
+
+void tst_MainWindowFiles::filterNotNameDecidesTheFormat()
+{
+    const QString path = dir->filePath("x.xml");
+    clickWithFile("btn_Zapisz_", path, kTextFilter);
+    QCOMPARE(readFile(path), kStartTextFile);
+
+    clickWithFile("btn_Wczytaj_", path, kXmlFilter);
+    QCOMPARE(f->errors.messages.size(), 1);
+    QVERIFY2(f->errors.messages[0].contains("not well-formed"), qPrintable(f->errors.messages[0]));
+    QCOMPARE(fieldTexts(), kStartTexts);
+}
+
+void tst_MainWindowFiles::loadingTheSetOnScreenKeepsResults_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::newRow("text") << kTextFilter;
+    QTest::newRow("xml") << kXmlFilter;
+}
+
+void tst_MainWindowFiles::loadingTheSetOnScreenKeepsResults()
+{
+    QFETCH(int, filter);
+    calculate();
+    const QString path = dir->filePath("dane");
+    clickWithFile("btn_Zapisz_", path, filter);
+    clickWithFile("btn_Wczytaj_", path, filter);
+    QVERIFY(f->resultButtonsEnabled());
+    QVERIFY(Obliczono);
+    QVERIFY(f->errors.messages.isEmpty());
+}
+
+void tst_MainWindowFiles::barCountGoesToTheUpDown_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("shown");
+
+    for (const auto &[format, filter] : {std::pair{"text", kTextFilter}, std::pair{"xml", kXmlFilter}}) {
+        QTest::addRow("%s: 20 is held at 16", format) << filter << "20" << "16";
+        QTest::addRow("%s: 6", format) << filter << "6" << "6";
+        QTest::addRow("%s: 5, between the arrows' steps", format) << filter << "5" << "5";
+        QTest::addRow("%s: 2 is held at 4", format) << filter << "2" << "4";
+    }
+}
+
+void tst_MainWindowFiles::barCountGoesToTheUpDown()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, count);
+    QFETCH(QString, shown);
+
+    QStringList texts = kStartTexts;
+    texts[9] = count;
+    const QString path = dir->filePath("dane");
+    writeFile(path, filter == kTextFilter ? textFile(texts) : xmlFile(fileElements("liczba_pretow", count.toUtf8())));
+    clickWithFile("btn_Wczytaj_", path, filter);
+
+    QCOMPARE(f->edit("lbe_Liczba_Pret_")->text(), shown);
+    QCOMPARE(f->window->findChild<UpDown *>("upd_Liczba_Pret_")->position(), shown.toInt());
+    QVERIFY(f->errors.messages.isEmpty());
+}
+
+void tst_MainWindowFiles::loads_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("texts");
+
+    QStringList blanks = kFileTexts;
+    blanks[0] = " 0,6 ";
+    QTest::newRow("text: LF line ends, blanks kept, lines after the eleventh unread")
+        << kTextFilter << QByteArray(" 0,6 \n0,06\n40\n1,5\n400\n210\n0,01\n300\n190\n8\n3,14\nx\ny\n") << blanks;
+    QTest::newRow("text: last line without its line end")
+        << kTextFilter << textFile(kFileTexts).chopped(2) << kFileTexts;
+    QStringList minus = kFileTexts;
+    minus[0] = "0,5";
+    minus[4] = "4-00";
+    QTest::newRow("text: leading minus signs removed by the field")
+        << kTextFilter << textFile(kFileTexts).replace("0,6\r\n", "-0,5\r\n").replace("400", "--4-00") << minus;
+    QTest::newRow("xml: other order, extra elements, comments, attributes")
+        << kXmlFilter
+        << xmlFile("  <pole_preta>3,14</pole_preta><uwaga>0</uwaga>\r\n"
+                   "  <!-- fire --><Es_pozar>190</Es_pozar><fyd_pozar a=\"1\">300</fyd_pozar>\r\n"
+                   "  <glebokosc>0,01</glebokosc><Es>210</Es><fyd>400</fyd><wsp>1,5</wsp><x><fck>1</fck></x>\r\n"
+                   "  <fck>40</fck><otul>0,06</otul><sred>0,6</sred><liczba_pretow>8</liczba_pretow>\r\n"
+                   "  <sred>0,9</sred>\r\n")
+        << kFileTexts;
+}
+
+void tst_MainWindowFiles::loads()
+{
+    QFETCH(int, filter);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, texts);
+
+    const QString path = dir->filePath("dane");
+    writeFile(path, file);
+    clickWithFile("btn_Wczytaj_", path, filter);
+    QCOMPARE(fieldTexts(), texts);
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
+}
+
+void tst_MainWindowFiles::failures_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("message");
+
+    QStringList fiveLines = fileTextsUpTo(5);
+    for (int k = 5; k < 9; ++k)
+        fiveLines[k] = "";
+    QTest::newRow("text: five lines, the rest empty up to the bar count")
+        << kTextFilter << textFile(kFileTexts.mid(0, 5)) << fiveLines << "'' is not a valid integer value";
+    QStringList notANumber = kFileTexts;
+    notANumber[9] = "8x";
+    QTest::newRow("text: line 10 not a number")
+        << kTextFilter << textFile(notANumber) << fileTextsUpTo(9) << "'8x' is not a valid integer value";
+    QTest::newRow("text: a text file read as XML")
+        << kXmlFilter << textFile(kFileTexts) << kStartTexts << "not well-formed";
+
+    QTest::newRow("xml: not well-formed, on line 4")
+        << kXmlFilter << xmlFile(fileElements().replace("</otul>", "</sred>")) << kStartTexts << "line 4";
+    QTest::newRow("xml: no root dane_obwiednia")
+        << kXmlFilter << xmlFile(fileElements(), "dane") << kStartTexts << "<dane_obwiednia>";
+    QTest::newRow("xml: element fyd missing")
+        << kXmlFilter << xmlFile(fileElements("fyd")) << fileTextsUpTo(4) << "<fyd>";
+    QTest::newRow("xml: element with a child element")
+        << kXmlFilter << xmlFile(fileElements("Es", "<x>210</x>")) << fileTextsUpTo(5) << "single text node";
+    QTest::newRow("xml: text mixed with a comment")
+        << kXmlFilter << xmlFile(fileElements("wsp", "1,<!-- ? -->5")) << fileTextsUpTo(3) << "single text node";
+    QTest::newRow("xml: liczba_pretow not a number")
+        << kXmlFilter << xmlFile(fileElements("liczba_pretow", "osiem")) << fileTextsUpTo(9)
+        << "'osiem' is not a valid integer value";
+    QTest::newRow("missing file") << kTextFilter << QByteArray() << kStartTexts << "missing";
+}
+
+void tst_MainWindowFiles::failures()
+{
+    QFETCH(int, filter);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, message);
+
+    const QString path = dir->filePath(file.isNull() ? "missing" : "dane");
+    if (!file.isNull())
+        writeFile(path, file);
+    clickWithFile("btn_Wczytaj_", path, filter);
+
+    QCOMPARE(f->errors.messages.size(), 1);
+    QVERIFY2(f->errors.messages[0].contains(message), qPrintable(f->errors.messages[0]));
+    QCOMPARE(fieldTexts(), texts);
+}
+
+void tst_MainWindowFiles::repaintOnlyAfterSuccess_data()
+{
+    QTest::addColumn<QString>("barCount");
+    QTest::addColumn<QString>("cover");
+
+    // The section view, redrawn by the repaint, replaces a cover larger than the radius
+    // (0,3 > 0,25) by a tenth of the radius.
+    QTest::newRow("loaded: repainted") << "8" << "0,025";
+    QTest::newRow("failed: not repainted") << "x" << "0,3";
+}
+
+void tst_MainWindowFiles::repaintOnlyAfterSuccess()
+{
+    QFETCH(QString, barCount);
+    QFETCH(QString, cover);
+
+    QVERIFY(f->showActive());
+    QStringList texts = kStartTexts;
+    texts[1] = "0,3";
+    texts[9] = barCount;
+    const QString path = dir->filePath("dane");
+    writeFile(path, textFile(texts));
+    clickWithFile("btn_Wczytaj_", path, kTextFilter);
+    QCOMPARE(f->edit("lbe_Otulina_")->text(), cover);
+}
+
+void tst_MainWindowFiles::failedSaveIsReported_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("filter");
+    QTest::newRow("input set, text") << QByteArray("btn_Zapisz_") << kTextFilter;
+    QTest::newRow("input set, xml") << QByteArray("btn_Zapisz_") << kXmlFilter;
+    QTest::newRow("curves") << QByteArray("btn_ZapiszMN_") << kTextFilter;
+}
+
+void tst_MainWindowFiles::failedSaveIsReported()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(int, filter);
+
+    calculate();
+    const QString path = dir->filePath("no/such/folder/dane.txt");
+    clickWithFile(button, path, filter);
+    QCOMPARE(f->errors.messages.size(), 1);
+    QVERIFY2(f->errors.messages[0].contains("dane.txt"), qPrintable(f->errors.messages[0]));
+    QVERIFY(!QFile::exists(path));
+}
+
+void tst_MainWindowFiles::exportAfterCalculationWithFire()
+{
+    f->edit("lbe_Glebokosc_")->setText("0,05");
+    calculate();
+    QVERIFY(Obliczono_Pozar);
+    // Values whose fields the file must show in full.
+    Tab_SilaMoment_A[0].M = 0;
+    Tab_SilaMoment_A[1].N = -250;
+    Tab_SilaMoment_B[2].N = 12345.6789;
+    Tab_SilaMoment_B[3].M = -10000;
+
+    const QString path = dir->filePath("wyniki_M-N.txt");
+    clickWithFile("btn_ZapiszMN_", path, 2); // the filter changes nothing
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
+
+    const QByteArray bytes = readFile(path);
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QByteArrayList lines = bytes.chopped(2).split('\n');
+    QCOMPARE(lines.size(), 129);
+    // Every field "%8.3f" with the decimal comma: the value to three decimals, right-aligned
+    // in 8 characters or as wide as it needs.
+    const QRegularExpression number(QRegularExpression::anchoredPattern(" *-?[0-9]+,[0-9]{3}"));
+    for (int i = 0; i < 129; ++i) {
+        const QByteArrayList fields = lines[i].chopped(i < 128 ? 1 : 0).split(';');
+        QCOMPARE(fields.size(), 4);
+        const double values[] = {Tab_SilaMoment_A[i].M, Tab_SilaMoment_A[i].N, Tab_SilaMoment_B[i].M,
+                                 Tab_SilaMoment_B[i].N};
+        for (int c = 0; c < 4; ++c) {
+            const QByteArray field = c == 0 ? fields[c] : fields[c].mid(1);
+            QVERIFY2(number.match(QString::fromLatin1(field)).hasMatch() && (c == 0 || fields[c][0] == ' '),
+                     lines[i].constData());
+            QCOMPARE(field.size(), std::max<qsizetype>(8, fixed83(values[c]).trimmed().size()));
+            QVERIFY2(std::abs(QByteArray(field).replace(',', '.').toDouble() - values[c]) <= 0.0005 + 1e-9,
+                     lines[i].constData());
+        }
+    }
+    QCOMPARE(lines[0].left(8), QByteArray("   0,000"));
+    QCOMPARE(lines[1].split(';')[1], QByteArray(" -250,000"));
+    QCOMPARE(lines[2].split(';')[3], QByteArray(" 12345,679\r"));
+    QCOMPARE(lines[3].split(';')[2], QByteArray(" -10000,000"));
+    // The fire curves are not written: they differ from the normal ones.
+    QVERIFY(Tab_SilaMoment_Pozar[0][64].N != Tab_SilaMoment_A[64].N);
+}
+
+QTEST_MAIN(tst_MainWindowFiles)
+#include "tst_main_window_files.moc"
