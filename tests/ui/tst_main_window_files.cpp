@@ -485,7 +485,8 @@ void tst_MainWindowFiles::repaintOnlyAfterSuccess()
     QFETCH(QString, barCount);
     QFETCH(QString, cover);
 
-    QVERIFY(f->showActive());
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
     QStringList texts = kStartTexts;
     texts[1] = "0,3";
     texts[9] = barCount;
