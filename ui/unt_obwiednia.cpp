@@ -248,9 +248,7 @@ void Tfrm_Obwiednia::btn_Oblicz_Click()
 
 void Tfrm_Obwiednia::btn_Kropka_Click()
 {
-    zw::NEd = static_cast<double>(zw::readRealStrict(lbe_NEd_->text().toStdString()));
-    zw::MEd = static_cast<double>(zw::readRealStrict(lbe_MEd_->text().toStdString()));
-    zw::Pokaz_Punkt = true;
+    zw::readDesignPoint(*this);
     repaintChart();
 }
 
