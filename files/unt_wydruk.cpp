@@ -22,7 +22,7 @@ constexpr QRect kChartImage(30, 387, 604, 228);
 
 // Between the main window's picture and the sheet's edge or the chart: the picture's
 // left position and 5 pixels more.
-int margin(const PrintImage &mainFormImage)
+int margin(const ImageControl &mainFormImage)
 {
     return mainFormImage.x() + 5;
 }
@@ -102,47 +102,16 @@ QSize chartClientSize(const QSize &sheet, int margin, int mainPictureHeight)
     return {sheet.width() - 2 * margin, sheet.height() - 2 * margin - mainPictureHeight};
 }
 
-// --- PrintImage ---
-
-PrintImage::PrintImage(QWidget *parent, const QString &name, const QRect &geometry, Fit fit)
-    : QWidget(parent), fit_(fit)
-{
-    setObjectName(name);
-    setGeometry(geometry);
-}
-
-void PrintImage::setPicture(const QImage &picture)
-{
-    picture_ = picture;
-    update();
-}
-
-QRect PrintImage::pictureRect() const
-{
-    const QSize natural = picture_.size();
-    const bool larger = natural.width() > width() || natural.height() > height();
-    if (fit_ == Fit::Proportional && larger && !natural.isEmpty())
-        return {QPoint(), natural.scaled(size(), Qt::KeepAspectRatio)};
-    return {QPoint(), natural};
-}
-
-void PrintImage::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), picture_);
-}
-
 } // namespace zw
 
 // --- Tfrm_Wydruk ---
 
 Tfrm_Wydruk::Tfrm_Wydruk(QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      img_MainForm_(new zw::PrintImage(this, QStringLiteral("img_MainForm_"), zw::kMainFormImage,
-                                       zw::PrintImage::Fit::Proportional)),
-      img_Wykres_(new zw::PrintImage(this, QStringLiteral("img_Wykres_"), zw::kChartImage,
-                                     zw::PrintImage::Fit::Natural))
+      img_MainForm_(new zw::ImageControl(this, QStringLiteral("img_MainForm_"), zw::kMainFormImage,
+                                       zw::ImageControl::Fit::Proportional)),
+      img_Wykres_(new zw::ImageControl(this, QStringLiteral("img_Wykres_"), zw::kChartImage,
+                                     zw::ImageControl::Fit::Natural))
 {
     setObjectName(QStringLiteral("frm_Wydruk"));
     setWindowTitle(QStringLiteral("Drukowanie danych i wykresu"));

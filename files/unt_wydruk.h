@@ -4,6 +4,8 @@
 // at the screen's scale on the hidden form frm_Wydruk, whose client area is the sheet in
 // screen pixels, and printed at the sheet's physical size.
 
+#include "platform/qt/image_control.h"
+
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -29,29 +31,6 @@ QSize mainPictureSize(const QSize &client, int sheetWidth, int margin);
 // The chart window's client size that fills the sheet below the main window's picture,
 // `margin` from every edge and from the picture.
 QSize chartClientSize(const QSize &sheet, int margin, int mainPictureHeight);
-
-// An image control of the composition form.
-class PrintImage : public QWidget {
-public:
-    enum class Fit {
-        Proportional, // a larger picture is scaled down with its proportions, at the top-left
-        Natural,      // the picture at its own size from the top-left, clipped
-    };
-
-    PrintImage(QWidget *parent, const QString &name, const QRect &geometry, Fit fit);
-
-    const QImage &picture() const { return picture_; }
-    void setPicture(const QImage &picture);
-    // Where the picture appears inside the control.
-    QRect pictureRect() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QImage picture_;
-    Fit fit_;
-};
 
 // Where the printout takes its pictures from.
 struct PrintSources {
@@ -90,6 +69,6 @@ public:
     // to the right and bottom edges.
     void setClientSize(const QSize &size);
 
-    zw::PrintImage *const img_MainForm_;
-    zw::PrintImage *const img_Wykres_;
+    zw::ImageControl *const img_MainForm_;
+    zw::ImageControl *const img_Wykres_;
 };

@@ -3,7 +3,7 @@
 
 #include "ui/unt_obwiednia.h"
 
-#include "ui/image_control.h"
+#include "platform/qt/image_control.h"
 #include "ui/pictures.h"
 #include "ui/unt_language.h"
 #include "ui/up_down.h"

@@ -6,7 +6,7 @@
 #include "platform/numbers/number_text.h"
 #include "platform/qt/choices.h"
 #include "platform/qt/error_reporter.h"
-#include "ui/image_control.h"
+#include "platform/qt/image_control.h"
 #include "ui/painting/section_painting.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"

@@ -1,7 +1,7 @@
 #include "ui/unt_wykres.h"
 
 #include "platform/qt/error_reporter.h"
-#include "ui/image_control.h"
+#include "platform/qt/image_control.h"
 
 #include <QCloseEvent>
 #include <QFrame>

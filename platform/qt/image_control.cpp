@@ -1,4 +1,4 @@
-#include "ui/image_control.h"
+#include "platform/qt/image_control.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,17 +27,34 @@ void ImageControl::setSurfaceSize(const QSize &size)
     update();
 }
 
+QRect ImageControl::pictureRect() const
+{
+    const QSize natural = picture_.size();
+    switch (fit_) {
+    case Fit::Stretch:
+        return rect();
+    case Fit::Centre: {
+        QRect target(QPoint(), natural);
+        target.moveCenter(rect().center());
+        return target;
+    }
+    case Fit::Proportional:
+        if ((natural.width() > width() || natural.height() > height()) && !natural.isEmpty())
+            return {QPoint(), natural.scaled(size(), Qt::KeepAspectRatio)};
+        return {QPoint(), natural};
+    case Fit::Natural:
+        break;
+    }
+    return {QPoint(), natural};
+}
+
 void ImageControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (fit_ == Fit::Stretch) {
+    const QRect target = pictureRect();
+    if (target.size() != picture_.size())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), picture_);
-        return;
-    }
-    QRect target(QPoint(), picture_.size());
-    target.moveCenter(rect().center());
-    painter.drawImage(target.topLeft(), picture_);
+    painter.drawImage(target, picture_);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
-// A picture on the window that can be clicked: the flags, the logo, the flame and the
-// section view. It shows its image stretched to the control or centred in it; the
-// section view draws straight into the image.
+// The toolkit's image control: a picture on a window that can be clicked (the flags, the
+// logo, the flame, the section view, the chart) or composed for the printout. The
+// pictures are drawn straight into its image.
 
 #include <QImage>
 #include <QWidget>
@@ -11,7 +11,12 @@ namespace zw {
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
-    enum class Fit { Centre, Stretch };
+    enum class Fit {
+        Centre,       // at its own size, centred
+        Stretch,      // stretched over the whole control
+        Proportional, // a larger picture scaled down with its proportions, at the top-left
+        Natural,      // at its own size from the top-left, clipped
+    };
 
     ImageControl(QWidget *parent, const QString &name, const QRect &geometry, Fit fit = Fit::Centre);
 
@@ -20,6 +25,8 @@ public:
     void setPicture(const QImage &picture);
     // A new white drawing surface of the given size.
     void setSurfaceSize(const QSize &size);
+    // Where the picture appears inside the control.
+    QRect pictureRect() const;
 
 signals:
     // A left click: pressed and released over the control.
