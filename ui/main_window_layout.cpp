@@ -3,6 +3,7 @@
 
 #include "ui/unt_obwiednia.h"
 
+#include "platform/qt/colours.h"
 #include "platform/qt/image_control.h"
 #include "ui/pictures.h"
 #include "ui/unt_language.h"
@@ -28,10 +29,6 @@ QFont formFont(int pixelHeight)
     return font;
 }
 
-const QColor kYellow(255, 255, 0);
-const QColor kLime(0, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kMoneyGreen(192, 220, 192);
 
 // The client area the form is designed for, and how far the user may widen it.
 constexpr QSize kClientSize(604, 352);
@@ -142,11 +139,11 @@ void Tfrm_Obwiednia::createControls()
                                    QStringLiteral("200"));
 
     for (QLineEdit *edit : {lbe_Fck_, lbe_gammaC_, lbe_Srednica_, lbe_Otulina_})
-        setColour(edit, kYellow);
+        setColour(edit, zw::clYellow);
     for (QLineEdit *edit : {lbe_Fyd_, lbe_Es_, lbe_Liczba_Pret_, lbe_Pole_Pret})
-        setColour(edit, kLime);
+        setColour(edit, zw::clLime);
     for (QLineEdit *edit : {lbe_Glebokosc_, lbe_Fyd_Pozar_, lbe_Es_Pozar_})
-        setColour(edit, kRed, Qt::white);
+        setColour(edit, zw::clRed, Qt::white);
     lbe_Fck_->setToolTip(QStringLiteral("wytrzymałość na ściskanie"));
     lbe_gammaC_->setToolTip(QStringLiteral("współczynnik częściowy"));
     lbe_Srednica_->setToolTip(QStringLiteral("średnica przekroju"));
@@ -186,7 +183,7 @@ void Tfrm_Obwiednia::createControls()
     pnl_Przekroj_ = addPanel(this, QStringLiteral("pnl_Przekroj_"), QRect(340, 5, 260, 260));
     pnl_Przekroj_->setAutoFillBackground(true);
     QPalette green = pnl_Przekroj_->palette();
-    green.setColor(QPalette::Window, kMoneyGreen);
+    green.setColor(QPalette::Window, zw::clMoneyGreen);
     pnl_Przekroj_->setPalette(green);
     img_Przekroj_ = addPicture(pnl_Przekroj_, QStringLiteral("img_Przekroj_"), zw::ImageControl::Fit::Centre);
     img_Przekroj_->setSurfaceSize(img_Przekroj_->size());

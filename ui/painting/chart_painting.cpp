@@ -6,6 +6,7 @@
 #include "platform/numbers/number_text.h"
 #include "platform/numbers/rounding.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/colours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +14,6 @@
 namespace zw {
 
 namespace {
-
-const QColor clWhite(255, 255, 255);
-const QColor clGray(128, 128, 128);
-const QColor clGreen(0, 128, 0);
-const QColor clBlue(0, 0, 255);
-const QColor clRed(255, 0, 0);
-const QColor clBlack(0, 0, 0);
 
 constexpr int kFontSize = 10; // points
 

@@ -2,6 +2,7 @@
 
 #include "platform/numbers/rounding.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/colours.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,10 +14,6 @@
 namespace zw {
 namespace {
 
-const QColor kGrey(128, 128, 128);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kBlue(0, 0, 255);
 
 // rnd() of a pixel position. A position beyond any image (a huge bar area on a tiny
 // section) is held at a distance the canvas still clips, so no input stops the drawing.
@@ -69,7 +66,7 @@ void paintSection(QImage &image, const SectionGeometry &g, bool layoutB)
     const std::int64_t ox = map.originX;
     const std::int64_t oy = map.originY;
 
-    canvas.setPen(kGrey, 1);
+    canvas.setPen(clGray, 1);
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.moveTo(ox, H - oy);
     canvas.lineTo(W - 5, H - oy);
@@ -82,12 +79,12 @@ void paintSection(QImage &image, const SectionGeometry &g, bool layoutB)
     circle(canvas, map, 0, 0, g.R);
 
     if (g.Rf > 0 && g.Rf < g.R) {
-        canvas.setPen(kRed, 1);
+        canvas.setPen(clRed, 1);
         circle(canvas, map, 0, 0, g.Rf);
     }
 
     canvas.setPen(Qt::black, 1);
-    canvas.setBrush(layoutB ? kBlue : kGreen, BrushStyle::Solid);
+    canvas.setBrush(layoutB ? clBlue : clGreen, BrushStyle::Solid);
     constexpr long double pi = std::numbers::pi_v<long double>;
     const int n = g.n;
     for (int k = 0; k < n; ++k) {
