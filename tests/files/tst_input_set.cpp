@@ -5,6 +5,7 @@
 #include "files/input_set_text.h"
 #include "files/input_set_xml.h"
 #include "files_support.h"
+#include "input_files_support.h"
 #include "platform/numbers/errors.h"
 
 #include <QFile>
@@ -13,6 +14,10 @@
 #include <QTest>
 
 using namespace zw;
+using zw::test::kStartElements;
+using zw::test::kStartTextFile;
+using zw::test::kStartXmlFile;
+using zw::test::xmlFile;
 using zw::test::readBytes;
 using zw::test::readTexts;
 using zw::test::writeBytes;
@@ -26,33 +31,9 @@ const QStringList kStartTexts{"0,5", "0,05", "50", "1,4", "435", "200", "0", "43
 const QStringList kOddTexts{"<&>", "", "abc", "1.4", QString::fromUtf8("Łódź"), " 200 ",
                             QString::fromUtf8("żółć"), "-435", "2e2", " 6 ", "2,02 cm"};
 
-const QByteArray kStartTextFile = "0,5\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n";
 
-const QByteArray kStartXmlFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                                 "<dane_obwiednia>\r\n"
-                                 "  <sred>0,5</sred>\r\n"
-                                 "  <otul>0,05</otul>\r\n"
-                                 "  <fck>50</fck>\r\n"
-                                 "  <wsp>1,4</wsp>\r\n"
-                                 "  <fyd>435</fyd>\r\n"
-                                 "  <Es>200</Es>\r\n"
-                                 "  <glebokosc>0</glebokosc>\r\n"
-                                 "  <fyd_pozar>435</fyd_pozar>\r\n"
-                                 "  <Es_pozar>200</Es_pozar>\r\n"
-                                 "  <liczba_pretow>4</liczba_pretow>\r\n"
-                                 "  <pole_preta>2,02</pole_preta>\r\n"
-                                 "</dane_obwiednia>\r\n";
 
-// An XML input file with the given lines between the root's tags.
-QByteArray xmlFile(const QByteArray &body)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<dane_obwiednia>\r\n" + body + "</dane_obwiednia>\r\n";
-}
 
-const QByteArray kStartElements = "<sred>0,5</sred><otul>0,05</otul><fck>50</fck><wsp>1,4</wsp>"
-                                  "<fyd>435</fyd><Es>200</Es><glebokosc>0</glebokosc>"
-                                  "<fyd_pozar>435</fyd_pozar><Es_pozar>200</Es_pozar>"
-                                  "<liczba_pretow>4</liczba_pretow><pole_preta>2,02</pole_preta>\r\n";
 
 } // namespace
 
@@ -79,6 +60,8 @@ private slots:
     void savingIntoAMissingFolderFails();
 
 private:
+    void checkReading(const InputSetReading &reading, const QStringList &texts, int barCount, const QStringList &error);
+
     QTemporaryDir dir_;
     QString path_;
 };
@@ -170,15 +153,10 @@ void tst_InputSet::readingTextFormat_data()
         << kStartTextFile + "extra\r\n\r\nmore" << kStartTexts << 4 << QStringList{};
 }
 
-void tst_InputSet::readingTextFormat()
+// The fields a reading sets, its bar count and its error, which names the file.
+void tst_InputSet::checkReading(const InputSetReading &reading, const QStringList &texts, int barCount,
+                                const QStringList &error)
 {
-    QFETCH(QByteArray, file);
-    QFETCH(QStringList, texts);
-    QFETCH(int, barCount);
-    QFETCH(QStringList, error);
-
-    writeBytes(path_, file);
-    const InputSetReading reading = readInputSetText(path_);
     QCOMPARE(readTexts(reading), texts);
     if (texts.size() > int(kBarCountIndex))
         QCOMPARE(reading.barCount, barCount);
@@ -191,6 +169,17 @@ void tst_InputSet::readingTextFormat()
             QVERIFY2(message.contains(part), qPrintable(message));
         QVERIFY2(message.contains(path_), qPrintable(message));
     }
+}
+
+void tst_InputSet::readingTextFormat()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, texts);
+    QFETCH(int, barCount);
+    QFETCH(QStringList, error);
+
+    writeBytes(path_, file);
+    checkReading(readInputSetText(path_), texts, barCount, error);
 }
 
 void tst_InputSet::xmlFormatRoundTrip_data()
@@ -289,19 +278,7 @@ void tst_InputSet::readingXmlFormat()
     QFETCH(QStringList, error);
 
     writeBytes(path_, file);
-    const InputSetReading reading = readInputSetXml(path_);
-    QCOMPARE(readTexts(reading), texts);
-    if (texts.size() > int(kBarCountIndex))
-        QCOMPARE(reading.barCount, barCount);
-    if (error.isEmpty()) {
-        QVERIFY2(!reading.error, reading.error.value_or("").c_str());
-    } else {
-        QVERIFY(reading.error);
-        const QString message = QString::fromStdString(*reading.error);
-        for (const QString &part : error)
-            QVERIFY2(message.contains(part), qPrintable(message));
-        QVERIFY2(message.contains(path_), qPrintable(message));
-    }
+    checkReading(readInputSetXml(path_), texts, barCount, error);
 }
 
 void tst_InputSet::formatToldApartByContent_data()

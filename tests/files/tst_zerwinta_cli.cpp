@@ -6,6 +6,7 @@
 #include "files/results_export.h"
 #include "files/text_fields_host.h"
 #include "files_support.h"
+#include "input_files_support.h"
 #include "ui/painting/chart_painting.h"
 
 #include <QFile>
@@ -15,6 +16,9 @@
 #include <QTest>
 
 using namespace zw;
+using zw::test::kStartElements;
+using zw::test::kStartTextFile;
+using zw::test::xmlFile;
 
 namespace {
 
@@ -58,18 +62,8 @@ QByteArray directExport(const FieldTexts &texts)
     return formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B);
 }
 
-const QByteArray kStartTextFile = "0,5\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n";
 
-QByteArray xmlFile(const QByteArray &elements)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<dane_obwiednia>\r\n" + elements + "</dane_obwiednia>\r\n";
-}
 
-const QByteArray kStartElements = "  <sred>0,5</sred>\r\n  <otul>0,05</otul>\r\n  <fck>50</fck>\r\n"
-                                  "  <wsp>1,4</wsp>\r\n  <fyd>435</fyd>\r\n  <Es>200</Es>\r\n"
-                                  "  <glebokosc>0</glebokosc>\r\n  <fyd_pozar>435</fyd_pozar>\r\n"
-                                  "  <Es_pozar>200</Es_pozar>\r\n  <liczba_pretow>4</liczba_pretow>\r\n"
-                                  "  <pole_preta>2,02</pole_preta>\r\n";
 
 // The arguments with INPUT and OUT replaced by paths in `dir`.
 QStringList withPaths(QStringList arguments, const QTemporaryDir &dir)

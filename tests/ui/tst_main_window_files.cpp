@@ -3,6 +3,7 @@
 // loading field by field with the ordinary change handling, and every failure reported.
 
 #include "main_window_support.h"
+#include "input_files_support.h"
 
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
@@ -16,6 +17,9 @@
 #include <cstdio>
 
 using namespace zw;
+using zw::test::kStartTextFile;
+using zw::test::kStartXmlFile;
+using zw::test::xmlFile;
 
 namespace {
 
@@ -32,32 +36,12 @@ constexpr int kTextFilter = 1;
 constexpr int kXmlFilter = 2;
 constexpr int kAllFilesFilter = 3;
 
-const QByteArray kStartTextFile("0,5\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n");
-const QByteArray kStartXmlFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                               "<dane_obwiednia>\r\n"
-                               "  <sred>0,5</sred>\r\n"
-                               "  <otul>0,05</otul>\r\n"
-                               "  <fck>50</fck>\r\n"
-                               "  <wsp>1,4</wsp>\r\n"
-                               "  <fyd>435</fyd>\r\n"
-                               "  <Es>200</Es>\r\n"
-                               "  <glebokosc>0</glebokosc>\r\n"
-                               "  <fyd_pozar>435</fyd_pozar>\r\n"
-                               "  <Es_pozar>200</Es_pozar>\r\n"
-                               "  <liczba_pretow>4</liczba_pretow>\r\n"
-                               "  <pole_preta>2,02</pole_preta>\r\n"
-                               "</dane_obwiednia>\r\n");
 
 QByteArray textFile(const QStringList &lines)
 {
     return (lines.join("\r\n") + "\r\n").toUtf8();
 }
 
-// An XML input file with the given elements between the root's tags.
-QByteArray xmlFile(const QByteArray &elements, const QByteArray &root = "dane_obwiednia")
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + root + ">\r\n" + elements + "</" + root + ">\r\n";
-}
 
 // The eleven elements of kFileTexts, one per line, with `name` holding `content` instead.
 QByteArray fileElements(const QByteArray &name = {}, const QByteArray &content = {})

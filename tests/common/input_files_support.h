@@ -1,0 +1,34 @@
+#pragma once
+// Input data files as the program writes them for the start values, byte for byte, and
+// XML files built from element lines, for the tests of loading and saving.
+
+#include <QByteArray>
+
+namespace zw::test {
+
+// The text format: eleven lines, CR LF after each.
+inline const QByteArray kStartTextFile = "0,5\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n";
+
+// The eleven element lines of the XML format, as saved.
+inline const QByteArray kStartElements = "  <sred>0,5</sred>\r\n"
+                                         "  <otul>0,05</otul>\r\n"
+                                         "  <fck>50</fck>\r\n"
+                                         "  <wsp>1,4</wsp>\r\n"
+                                         "  <fyd>435</fyd>\r\n"
+                                         "  <Es>200</Es>\r\n"
+                                         "  <glebokosc>0</glebokosc>\r\n"
+                                         "  <fyd_pozar>435</fyd_pozar>\r\n"
+                                         "  <Es_pozar>200</Es_pozar>\r\n"
+                                         "  <liczba_pretow>4</liczba_pretow>\r\n"
+                                         "  <pole_preta>2,02</pole_preta>\r\n";
+
+// An XML input file with the given lines between the root's tags.
+inline QByteArray xmlFile(const QByteArray &elements, const QByteArray &root = "dane_obwiednia")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + root + ">\r\n" + elements + "</" + root + ">\r\n";
+}
+
+// The XML format of the start values: fourteen lines.
+inline const QByteArray kStartXmlFile = xmlFile(kStartElements);
+
+} // namespace zw::test
