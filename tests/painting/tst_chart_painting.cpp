@@ -6,21 +6,18 @@
 #include "platform/numbers/errors.h"
 #include "ui/painting/chart_painting.h"
 
+#include "rgb_support.h"
+
 #include <QPainter>
 #include <QTest>
 
 #include <set>
 
 using namespace zw;
+using namespace zw::test;
 
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kGray = qRgb(128, 128, 128);
-const QRgb kGreen = qRgb(0, 128, 0);
-const QRgb kBlue = qRgb(0, 0, 255);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kBlack = qRgb(0, 0, 0);
 const QSize kSize(482, 460);
 
 void setExtremes(double mMin, double mMax, double nMin, double nMax)

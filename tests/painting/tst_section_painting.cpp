@@ -5,6 +5,8 @@
 #include "analysis/section_geometry.h"
 #include "ui/painting/section_painting.h"
 
+#include "rgb_support.h"
+
 #include <QImage>
 #include <QTest>
 
@@ -12,6 +14,7 @@
 #include <numbers>
 
 using namespace zw;
+using namespace zw::test;
 
 namespace {
 
@@ -19,12 +22,6 @@ constexpr int kSize = 258;
 constexpr double kCentre = 129;
 constexpr double kScale = 496; // pixels per metre
 
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kGreen = qRgb(0, 128, 0);
-const QRgb kBlue = qRgb(0, 0, 255);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kGrey = qRgb(128, 128, 128);
 
 struct Texts {
     QString diameter = QStringLiteral("0,5");
@@ -122,10 +119,10 @@ void tst_SectionPainting::halfAxes()
 {
     const QImage image = paint({}, false);
     // From the centre to the right up to column 252 (the end pixel 253 stays out), and upward to row 6.
-    QCOMPARE(at(image, 140, 129), kGrey);
-    QCOMPARE(at(image, 245, 129), kGrey);
-    QCOMPARE(at(image, 129, 120), kGrey);
-    QCOMPARE(at(image, 129, 40), kGrey);
+    QCOMPARE(at(image, 140, 129), kGray);
+    QCOMPARE(at(image, 245, 129), kGray);
+    QCOMPARE(at(image, 129, 120), kGray);
+    QCOMPARE(at(image, 129, 40), kGray);
     // Half axes only: nothing grey to the left of or below the centre.
     QCOMPARE(at(image, 100, 129), kWhite);
     QCOMPARE(at(image, 129, 160), kWhite);

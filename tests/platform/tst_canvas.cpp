@@ -2,6 +2,8 @@
 
 #include "platform/qt/canvas.h"
 
+#include "rgb_support.h"
+
 #include <QTest>
 
 #include <cstdint>
@@ -9,12 +11,9 @@
 using zw::BrushStyle;
 using zw::Canvas;
 using zw::PenStyle;
+using namespace zw::test;
 
 namespace {
-
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kRed = qRgb(255, 0, 0);
 
 QImage whiteImage(int w, int h)
 {

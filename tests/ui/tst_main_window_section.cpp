@@ -7,6 +7,8 @@
 
 #include "ui/up_down.h"
 
+#include "rgb_support.h"
+
 #include <QTest>
 #include <QToolButton>
 
@@ -14,14 +16,9 @@
 #include <numbers>
 
 using namespace zw;
+using namespace zw::test;
 
 namespace {
-
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kGreen = qRgb(0, 128, 0);
-const QRgb kBlue = qRgb(0, 0, 255);
-const QRgb kRed = qRgb(255, 0, 0);
 
 // The pixel at `radius` metres from the centre, `degrees` clockwise from the top.
 QRgb pixelAt(const QImage &image, double radius, double degrees)
