@@ -26,26 +26,26 @@ namespace {
 constexpr int kTextFilter = 1;
 constexpr int kXmlFilter = 2;
 
-zw::FileDialogSpec fileDialog(const char *title, const char *fileName, const char *filter, bool saving)
+zw::FileDialogSettings fileDialog(const char *title, const char *fileName, const char *filter, bool saving)
 {
-    zw::FileDialogSpec spec;
-    spec.title = QString::fromUtf8(title);
-    spec.fileName = QString::fromUtf8(fileName);
-    spec.defaultSuffix = QStringLiteral("txt");
-    spec.filter = QString::fromUtf8(filter);
-    spec.filterIndex = 1;
-    spec.saving = saving;
+    zw::FileDialogSettings settings;
+    settings.title = QString::fromUtf8(title);
+    settings.fileName = QString::fromUtf8(fileName);
+    settings.defaultSuffix = QStringLiteral("txt");
+    settings.filter = QString::fromUtf8(filter);
+    settings.filterIndex = 1;
+    settings.saving = saving;
     // Shown as the dialogs always have; the files keep their own encodings.
-    spec.encodings = {QStringLiteral("ANSI"), QStringLiteral("ASCII"), QStringLiteral("Unicode"),
+    settings.encodings = {QStringLiteral("ANSI"), QStringLiteral("ASCII"), QStringLiteral("Unicode"),
                       QStringLiteral("UTF-8")};
-    return spec;
+    return settings;
 }
 
 constexpr const char *kInputSetFilter =
     "Pliki tekstowe (*.txt)|*.txt|Pliki konfiguracyjne (*.xml)|*.xml|Wszystkie pliki|*.*";
 
 // Shows the dialog; a chosen file name and filter are offered again next time.
-std::optional<zw::FileChoice> execute(zw::FileDialogSpec &dialog, QWidget *parent)
+std::optional<zw::FileChoice> execute(zw::FileDialogSettings &dialog, QWidget *parent)
 {
     auto choice = zw::choices().chooseFile(parent, dialog);
     if (choice) {

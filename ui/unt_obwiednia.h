@@ -151,9 +151,9 @@ private:
     void btn_Wczytaj_Click();
     void btn_ZapiszMN_Click();
     void btn_Wydruk_Click();
-    zw::FileDialogSpec sfd_Zapisz_;
-    zw::FileDialogSpec ofd_Wczytaj_;
-    zw::FileDialogSpec sfd_ZapiszMN_;
+    zw::FileDialogSettings sfd_Zapisz_;
+    zw::FileDialogSettings ofd_Wczytaj_;
+    zw::FileDialogSettings sfd_ZapiszMN_;
     std::unique_ptr<QPrinter> prd_Druk_; // the printer the print dialog chose last
     Tfrm_Wydruk *frm_Wydruk = nullptr;
 

@@ -15,7 +15,7 @@ namespace zw {
 
 // A file dialog as the main window configures it. Filters are in the toolkit's
 // "caption|pattern|caption|pattern" form, e.g. "Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*".
-struct FileDialogSpec {
+struct FileDialogSettings {
     QString title;
     QString fileName;      // initial (or last chosen) file name
     QString defaultSuffix; // added when the name has none, e.g. "txt"
@@ -36,7 +36,7 @@ public:
     // A plain message box (no icon, one OK button) with the given caption.
     virtual void message(QWidget *parent, const QString &caption, const QString &text) = 0;
     // The chosen file, or nothing when the dialog was cancelled.
-    virtual std::optional<FileChoice> chooseFile(QWidget *parent, const FileDialogSpec &spec) = 0;
+    virtual std::optional<FileChoice> chooseFile(QWidget *parent, const FileDialogSettings &settings) = 0;
     // The print dialog for the given printer; false when cancelled.
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
 };

@@ -33,19 +33,19 @@ public:
         box.exec();
     }
 
-    std::optional<FileChoice> chooseFile(QWidget *parent, const FileDialogSpec &spec) override
+    std::optional<FileChoice> chooseFile(QWidget *parent, const FileDialogSettings &settings) override
     {
-        QFileDialog dialog(parent, spec.title);
+        QFileDialog dialog(parent, settings.title);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(spec.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(spec.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(spec.defaultSuffix);
-        const QStringList filters = qtFilters(spec.filter);
+        dialog.setAcceptMode(settings.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(settings.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(settings.defaultSuffix);
+        const QStringList filters = qtFilters(settings.filter);
         dialog.setNameFilters(filters);
-        if (spec.filterIndex >= 1 && spec.filterIndex <= filters.size())
-            dialog.selectNameFilter(filters[spec.filterIndex - 1]);
-        dialog.selectFile(spec.fileName);
-        addEncodingList(dialog, spec.encodings);
+        if (settings.filterIndex >= 1 && settings.filterIndex <= filters.size())
+            dialog.selectNameFilter(filters[settings.filterIndex - 1]);
+        dialog.selectFile(settings.fileName);
+        addEncodingList(dialog, settings.encodings);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return FileChoice{dialog.selectedFiles().constFirst(),

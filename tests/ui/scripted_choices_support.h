@@ -29,9 +29,9 @@ public:
     }
 
     // Answers with the next queued file; an empty file name, or none queued, cancels.
-    std::optional<zw::FileChoice> chooseFile(QWidget *, const zw::FileDialogSpec &spec) override
+    std::optional<zw::FileChoice> chooseFile(QWidget *, const zw::FileDialogSettings &settings) override
     {
-        fileDialogs.append(spec);
+        fileDialogs.append(settings);
         if (fileAnswers.empty())
             return std::nullopt;
         const zw::FileChoice answer = fileAnswers.front();
@@ -53,7 +53,7 @@ public:
     }
 
     QList<Message> messages;
-    QList<zw::FileDialogSpec> fileDialogs;
+    QList<zw::FileDialogSettings> fileDialogs;
     std::deque<zw::FileChoice> fileAnswers;
     int printDialogs = 0;
     std::deque<bool> printAnswers;

@@ -197,7 +197,7 @@ void tst_MainWindowFiles::dialogs()
     QTest::mouseClick(f->button(button), Qt::LeftButton);
 
     QCOMPARE(f->choices.fileDialogs.size(), 2);
-    const FileDialogSpec first = f->choices.fileDialogs[0];
+    const FileDialogSettings first = f->choices.fileDialogs[0];
     QCOMPARE(first.title, title);
     QCOMPARE(first.fileName, fileName);
     QCOMPARE(first.defaultSuffix, QStringLiteral("txt"));
@@ -207,7 +207,7 @@ void tst_MainWindowFiles::dialogs()
     QCOMPARE(first.encodings, QStringList({"ANSI", "ASCII", "Unicode", "UTF-8"}));
 
     // The next time the dialog offers the file and filter chosen last.
-    const FileDialogSpec second = f->choices.fileDialogs[1];
+    const FileDialogSettings second = f->choices.fileDialogs[1];
     QCOMPARE(second.fileName, chosen);
     QCOMPARE(second.filterIndex, 2);
     QCOMPARE(second.title, title);
