@@ -3,8 +3,10 @@
 // of unt_struktury.h out. It needs a few things of the main window, gathered in
 // CalculationHost so that the window, the batch tool and the tests can each provide them.
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zw {
 
@@ -28,6 +30,30 @@ inline constexpr std::string_view Glebokosc = "lbe_Glebokosc_";
 inline constexpr std::string_view FydPozar = "lbe_Fyd_Pozar_";
 inline constexpr std::string_view EsPozar = "lbe_Es_Pozar_";
 } // namespace field
+
+// The seventeen fields with the texts the main window starts with.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kFieldStartTexts{{
+    {field::Fck, "50"},
+    {field::GammaC, "1,4"},
+    {field::Srednica, "0,5"},
+    {field::Otulina, "0,05"},
+    {field::Fyd, "435"},
+    {field::Es, "200"},
+    {field::MEd, "0"},
+    {field::NEd, "0"},
+    {field::SkokM, "100"},
+    {field::SkokN, "1000"},
+    {field::PodzialX, "50"},
+    {field::PodzialY, "100"},
+    {field::LiczbaPret, "4"},
+    {field::PolePret, "2,02"},
+    {field::Glebokosc, "0"},
+    {field::FydPozar, "435"},
+    {field::EsPozar, "200"},
+}};
+
+// The start text of a field (empty for a name that is not one of the seventeen).
+std::string_view startText(std::string_view control);
 
 // What the run needs of the main window.
 class CalculationHost {

@@ -35,4 +35,12 @@ int clampBarCount(long long count)
     return static_cast<int>(std::clamp<long long>(count, 4, 16));
 }
 
+std::string_view startText(std::string_view control)
+{
+    for (const auto &[name, text] : kFieldStartTexts)
+        if (name == control)
+            return text;
+    return {};
+}
+
 } // namespace zw

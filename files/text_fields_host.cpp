@@ -9,7 +9,7 @@ namespace zw {
 
 TextFieldsHost::TextFieldsHost()
 {
-    for (const auto &[control, text] : kStartTexts)
+    for (const auto &[control, text] : kFieldStartTexts)
         texts_.emplace(control, text);
 }
 

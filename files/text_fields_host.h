@@ -13,27 +13,6 @@
 
 namespace zw {
 
-// The seventeen fields with the texts the main window starts with.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kStartTexts{{
-    {field::Fck, "50"},
-    {field::GammaC, "1,4"},
-    {field::Srednica, "0,5"},
-    {field::Otulina, "0,05"},
-    {field::Fyd, "435"},
-    {field::Es, "200"},
-    {field::MEd, "0"},
-    {field::NEd, "0"},
-    {field::SkokM, "100"},
-    {field::SkokN, "1000"},
-    {field::PodzialX, "50"},
-    {field::PodzialY, "100"},
-    {field::LiczbaPret, "4"},
-    {field::PolePret, "2,02"},
-    {field::Glebokosc, "0"},
-    {field::FydPozar, "435"},
-    {field::EsPozar, "200"},
-}};
-
 class TextFieldsHost : public CalculationHost {
 public:
     // Every field at its start text, result buttons disabled.

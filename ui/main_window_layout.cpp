@@ -66,9 +66,10 @@ zw::ImageControl *addPicture(QFrame *panel, const QString &name, zw::ImageContro
 } // namespace
 
 QLineEdit *Tfrm_Obwiednia::addLabeledEdit(QWidget *panel, std::string_view name, const QRect &geometry,
-                                          const QString &caption, const QString &defaultText)
+                                          const QString &caption)
 {
-    auto *edit = new QLineEdit(defaultText, panel);
+    const std::string_view text = zw::startText(name);
+    auto *edit = new QLineEdit(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), panel);
     edit->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     edit->setGeometry(geometry);
     auto *label = new QLabel(caption, panel);
@@ -108,35 +109,25 @@ void Tfrm_Obwiednia::createControls()
     pnl_Dane_ = addPanel(this, QStringLiteral("pnl_Dane_"), QRect(5, 5, 330, 260));
     QWidget *d = pnl_Dane_;
     namespace f = zw::field;
-    lbe_Fck_ = addLabeledEdit(d, f::Fck, QRect(5, 25, 75, 21), QStringLiteral("fck [MPa]"), QStringLiteral("50"));
-    lbe_gammaC_ = addLabeledEdit(d, f::GammaC, QRect(5, 65, 75, 21), QStringLiteral("gamma_C"), QStringLiteral("1,4"));
-    lbe_Srednica_ = addLabeledEdit(d, f::Srednica, QRect(85, 25, 75, 21), zw::napis(zw::Napis::OpisSrednica, 0),
-                                   QStringLiteral("0,5"));
-    lbe_Otulina_ = addLabeledEdit(d, f::Otulina, QRect(86, 65, 75, 21), zw::napis(zw::Napis::OpisOtulina, 0),
-                                  QStringLiteral("0,05"));
-    lbe_Fyd_ = addLabeledEdit(d, f::Fyd, QRect(170, 25, 75, 21), QStringLiteral("fyd [MPa]"), QStringLiteral("435"));
-    lbe_Es_ = addLabeledEdit(d, f::Es, QRect(250, 25, 75, 21), QStringLiteral("Es [GPa]"), QStringLiteral("200"));
-    lbe_MEd_ = addLabeledEdit(d, f::MEd, QRect(170, 65, 75, 21), QStringLiteral("MEd [kNm]"), QStringLiteral("0"));
-    lbe_NEd_ = addLabeledEdit(d, f::NEd, QRect(250, 65, 75, 21), QStringLiteral("NEd [kN]"), QStringLiteral("0"));
-    lbe_skok_M_ = addLabeledEdit(d, f::SkokM, QRect(4, 105, 75, 21), zw::napis(zw::Napis::OpisSkokM, 0),
-                                 QStringLiteral("100"));
-    lbe_skok_N_ = addLabeledEdit(d, f::SkokN, QRect(85, 105, 75, 21), zw::napis(zw::Napis::OpisSkokN, 0),
-                                 QStringLiteral("1000"));
-    lbe_podziaX_ = addLabeledEdit(d, f::PodzialX, QRect(5, 145, 75, 21), zw::napis(zw::Napis::OpisPodzialX, 0),
-                                  QStringLiteral("50"));
-    lbe_podziaY_ = addLabeledEdit(d, f::PodzialY, QRect(85, 145, 75, 21), zw::napis(zw::Napis::OpisPodzialY, 0),
-                                  QStringLiteral("100"));
+    lbe_Fck_ = addLabeledEdit(d, f::Fck, QRect(5, 25, 75, 21), QStringLiteral("fck [MPa]"));
+    lbe_gammaC_ = addLabeledEdit(d, f::GammaC, QRect(5, 65, 75, 21), QStringLiteral("gamma_C"));
+    lbe_Srednica_ = addLabeledEdit(d, f::Srednica, QRect(85, 25, 75, 21), zw::napis(zw::Napis::OpisSrednica, 0));
+    lbe_Otulina_ = addLabeledEdit(d, f::Otulina, QRect(86, 65, 75, 21), zw::napis(zw::Napis::OpisOtulina, 0));
+    lbe_Fyd_ = addLabeledEdit(d, f::Fyd, QRect(170, 25, 75, 21), QStringLiteral("fyd [MPa]"));
+    lbe_Es_ = addLabeledEdit(d, f::Es, QRect(250, 25, 75, 21), QStringLiteral("Es [GPa]"));
+    lbe_MEd_ = addLabeledEdit(d, f::MEd, QRect(170, 65, 75, 21), QStringLiteral("MEd [kNm]"));
+    lbe_NEd_ = addLabeledEdit(d, f::NEd, QRect(250, 65, 75, 21), QStringLiteral("NEd [kN]"));
+    lbe_skok_M_ = addLabeledEdit(d, f::SkokM, QRect(4, 105, 75, 21), zw::napis(zw::Napis::OpisSkokM, 0));
+    lbe_skok_N_ = addLabeledEdit(d, f::SkokN, QRect(85, 105, 75, 21), zw::napis(zw::Napis::OpisSkokN, 0));
+    lbe_podziaX_ = addLabeledEdit(d, f::PodzialX, QRect(5, 145, 75, 21), zw::napis(zw::Napis::OpisPodzialX, 0));
+    lbe_podziaY_ = addLabeledEdit(d, f::PodzialY, QRect(85, 145, 75, 21), zw::napis(zw::Napis::OpisPodzialY, 0));
     lbe_Liczba_Pret_ = addLabeledEdit(d, f::LiczbaPret, QRect(22, 185, 80, 21),
-                                      zw::napis(zw::Napis::OpisLiczbaPret, 0), QStringLiteral("4"));
+                                      zw::napis(zw::Napis::OpisLiczbaPret, 0));
     upd_Liczba_Pret_ = new zw::UpDown(d, QStringLiteral("upd_Liczba_Pret_"), QRect(102, 185, 16, 21));
-    lbe_Pole_Pret = addLabeledEdit(d, f::PolePret, QRect(22, 235, 75, 21), zw::napis(zw::Napis::OpisPolePret, 0),
-                                   QStringLiteral("2,02"));
-    lbe_Glebokosc_ = addLabeledEdit(d, f::Glebokosc, QRect(170, 105, 75, 21), zw::napis(zw::Napis::OpisGlebokosc, 0),
-                                    QStringLiteral("0"));
-    lbe_Fyd_Pozar_ = addLabeledEdit(d, f::FydPozar, QRect(170, 145, 75, 21), QStringLiteral("fyd [MPa]"),
-                                    QStringLiteral("435"));
-    lbe_Es_Pozar_ = addLabeledEdit(d, f::EsPozar, QRect(170, 185, 75, 21), QStringLiteral("Es [GPa]"),
-                                   QStringLiteral("200"));
+    lbe_Pole_Pret = addLabeledEdit(d, f::PolePret, QRect(22, 235, 75, 21), zw::napis(zw::Napis::OpisPolePret, 0));
+    lbe_Glebokosc_ = addLabeledEdit(d, f::Glebokosc, QRect(170, 105, 75, 21), zw::napis(zw::Napis::OpisGlebokosc, 0));
+    lbe_Fyd_Pozar_ = addLabeledEdit(d, f::FydPozar, QRect(170, 145, 75, 21), QStringLiteral("fyd [MPa]"));
+    lbe_Es_Pozar_ = addLabeledEdit(d, f::EsPozar, QRect(170, 185, 75, 21), QStringLiteral("Es [GPa]"));
 
     for (QLineEdit *edit : {lbe_Fck_, lbe_gammaC_, lbe_Srednica_, lbe_Otulina_})
         setColour(edit, zw::clYellow);

@@ -86,8 +86,8 @@ protected:
 private:
     // The form definition: controls with their positions, colours, fonts and texts.
     void createControls();
-    QLineEdit *addLabeledEdit(QWidget *panel, std::string_view name, const QRect &geometry,
-                              const QString &caption, const QString &defaultText);
+    // A labelled edit holding its start text.
+    QLineEdit *addLabeledEdit(QWidget *panel, std::string_view name, const QRect &geometry, const QString &caption);
     QPushButton *addButton(QWidget *panel, const QString &name, const QRect &geometry, const QString &caption);
     void connectHandlers();
     void FormCreate();
