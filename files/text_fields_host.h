@@ -4,11 +4,9 @@
 
 #include "analysis/calculation_run.h"
 
-#include <array>
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zw {
