@@ -90,14 +90,7 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
 
     // Field by field in table order, each with the ordinary change handling; a field that
     // already holds its text does not change, so loading the set on screen keeps the results.
-    for (std::size_t k = 0; k < reading.texts.size(); ++k) {
-        if (k == zw::kBarCountIndex)
-            upd_Liczba_Pret_->setPosition(reading.barCount);
-        else
-            field(zw::kInputSet[k].control)->setText(QString::fromStdString(reading.texts[k]));
-    }
-    if (reading.error)
-        throw zw::FileError(*reading.error);
+    zw::applyInputSet(*this, reading);
     repaint();
 }
 

@@ -121,7 +121,10 @@ std::string Tfrm_Obwiednia::text(std::string_view control) const
 
 void Tfrm_Obwiednia::setText(std::string_view control, const std::string &text)
 {
-    if (QLineEdit *edit = field(control))
+    // The bar-count field is read-only: only its up-down writes it.
+    if (control == zw::field::LiczbaPret)
+        upd_Liczba_Pret_->setPosition(zw::readInteger(text, upd_Liczba_Pret_->position()));
+    else if (QLineEdit *edit = field(control))
         edit->setText(QString::fromStdString(text));
 }
 
