@@ -21,4 +21,9 @@ void saveFileContents(const QString &path, const QByteArray &bytes)
         throw FileError("Cannot write " + fileLabel(path) + ": " + file.errorString().toStdString());
 }
 
+std::string cannotOpen(const QFile &file)
+{
+    return "Cannot open " + fileLabel(file.fileName()) + ": " + file.errorString().toStdString();
+}
+
 } // namespace zw

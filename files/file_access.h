@@ -3,6 +3,7 @@
 // file is named in error messages.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <string>
@@ -11,6 +12,9 @@ namespace zw {
 
 // The file as messages name it: its path in the system's notation, in quotes.
 std::string fileLabel(const QString &path);
+
+// The message of a file that cannot be opened: the file and the system's reason.
+std::string cannotOpen(const QFile &file);
 
 // Creates or replaces the file with `bytes`. The new contents take the old file's place
 // only once all of them are written and flushed, so a failure (no access, disk full,

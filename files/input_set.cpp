@@ -55,7 +55,7 @@ InputSetReading readInputSetFile(const QString &path)
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return {{}, 0, "Cannot open " + fileLabel(path) + ": " + file.errorString().toStdString()};
+            return {{}, 0, cannotOpen(file)};
         head = file.peek(kFormatProbe);
         if (file.error() != QFileDevice::NoError)
             return {{}, 0, "Cannot read " + fileLabel(path) + ": " + file.errorString().toStdString()};

@@ -58,7 +58,7 @@ InputSetReading readInputSetText(const QString &path)
     InputSetReading reading;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reading.error = "Cannot open " + fileLabel(path) + ": " + file.errorString().toStdString();
+        reading.error = cannotOpen(file);
         return reading;
     }
     for (std::size_t k = 0; k < kInputSet.size(); ++k) {

@@ -63,7 +63,7 @@ InputSetReading readInputSetXml(const QString &path)
     InputSetReading reading;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reading.error = "Cannot open " + fileLabel(path) + ": " + file.errorString().toStdString();
+        reading.error = cannotOpen(file);
         return reading;
     }
     QDomDocument document;
