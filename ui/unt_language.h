@@ -4,6 +4,7 @@
 // Texts are UTF-8.
 
 #include "about_settings.h"
+#include "packaging/program_info.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ inline constexpr std::array<const char *, 42> Napisy{
     "Pole A0 [cm2]", "Section A0 [cm2]",                                                // 15
     "Wczytaj dane", "Load data",                                                        // 16
     "Zapisz dane", "Save data",                                                         // 17
-    "wersja 3.0", "version 3.0",                                                        // 18
+    "wersja " ZERWINTA_VERSION, "version " ZERWINTA_VERSION,                            // 18
     "Qeld, kliknij po info", "Qeld, click for info",                                    // 19
     // 20: the about message, five lines, no line break after the last one.
     "Program został wykonany w \r\n" ZERWINTA_DEPARTMENT_PL "\r\n" ZERWINTA_INSTITUTION_PL ".\r\n"
