@@ -15,6 +15,8 @@ namespace zw {
 // The program's title: the caption of every message box.
 inline constexpr const char *kTytulAplikacji = "Zerwinta";
 
+// The table and its row names are laid out by hand, a row a line.
+// clang-format off
 inline constexpr std::array<const char *, 42> Napisy{
     "Krzywa interakcji N-M, przekrój kołowy", "N-M interaction curve, circle section", // 0
     "Obliczenia", "Calculate",                                                          // 1
@@ -51,6 +53,7 @@ enum class Napis : int {
     OpisLiczbaPret, OpisPolePret,
     Wczytaj, Zapisz, Wersja, LogoHint, OProgramie,
 };
+// clang-format on
 
 // Napisy[2k + jezyk] as a QString.
 QString napis(Napis row, int jezyk);

@@ -75,14 +75,14 @@ void tst_InstalledFiles::initTestCase()
 {
     QVERIFY(scratch_.isValid());
     prefix_ = scratch_.filePath(QStringLiteral("usr"));
-    VERIFY_RAN(run(QStringLiteral(ZW_CMAKE), {QStringLiteral("--install"), QStringLiteral(ZW_BUILD_DIR),
-                                              QStringLiteral("--prefix"), prefix_}));
+    VERIFY_RAN(run(QStringLiteral(ZW_CMAKE),
+                   {QStringLiteral("--install"), QStringLiteral(ZW_BUILD_DIR), QStringLiteral("--prefix"), prefix_}));
     manualPage_ = run(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"),
                                               installed(QStringLiteral("share/man/man1/zerwinta-cli.1"))});
     const QString packageDir = scratch_.filePath(QStringLiteral("package"));
-    VERIFY_RAN(run(QStringLiteral(ZW_CPACK), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                                              QStringLiteral(ZW_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"),
-                                              packageDir}));
+    VERIFY_RAN(run(QStringLiteral(ZW_CPACK),
+                   {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                    QStringLiteral(ZW_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), packageDir}));
     const QStringList debs = QDir(packageDir).entryList({QStringLiteral("zerwinta_*.deb")});
     QCOMPARE(debs.size(), 1);
     package_ = QDir(packageDir).filePath(debs.first());
@@ -138,7 +138,7 @@ void tst_InstalledFiles::metadataPassesItsValidator()
 {
     const QString metadata = installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId));
     const Run validation = run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                                                 QStringLiteral("--explain"), metadata});
+                                                                QStringLiteral("--explain"), metadata});
     VERIFY_RAN(validation);
     QVERIFY2(!validation.out.contains(QLatin1String("W: ")) && !validation.out.contains(QLatin1String("E: ")),
              qPrintable(validation.out));
@@ -184,7 +184,8 @@ void tst_InstalledFiles::manualPageExplainsEveryHelpOption()
     const qsizetype end = page.indexOf(QStringLiteral("\nEXIT STATUS\n"));
     QVERIFY2(options > 0 && end > options, "no OPTIONS section");
     // An entry of the section starts a line with the option.
-    const QRegularExpression entry(QStringLiteral("\n {7}(-[^\n]*, )?%1( |,|\n)").arg(QRegularExpression::escape(option)));
+    const QRegularExpression entry(
+        QStringLiteral("\n {7}(-[^\n]*, )?%1( |,|\n)").arg(QRegularExpression::escape(option)));
     QVERIFY2(page.mid(options, end - options).contains(entry),
              qPrintable(option + QStringLiteral(" has no entry under OPTIONS of the manual page")));
 }
@@ -196,8 +197,8 @@ void tst_InstalledFiles::versionIsTheSameInProgramPageAndPackage()
     const QString expected = QStringLiteral(ZERWINTA_VERSION);
     QCOMPARE(version.out, QStringLiteral("zerwinta-cli %1\n").arg(expected));
     QCOMPARE(packageField(QStringLiteral("Version")), expected);
-    QVERIFY(manualPage_.out.contains(QRegularExpression(QStringLiteral("\nZerwinta %1 +ZERWINTA-CLI\\(1\\)\n")
-                                                         .arg(QRegularExpression::escape(expected)))));
+    QVERIFY(manualPage_.out.contains(QRegularExpression(
+        QStringLiteral("\nZerwinta %1 +ZERWINTA-CLI\\(1\\)\n").arg(QRegularExpression::escape(expected)))));
 }
 
 QString tst_InstalledFiles::packageField(const QString &field) const
@@ -227,8 +228,8 @@ void tst_InstalledFiles::packageDependsOnTheQtRuntime()
 {
     QCOMPARE(packageField(QStringLiteral("Package")), QStringLiteral("zerwinta"));
     const QString depends = packageField(QStringLiteral("Depends"));
-    for (const char *library : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6",
-                                "libqt6xml6"})
+    for (const char *library :
+         {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libqt6xml6"})
         QVERIFY2(depends.contains(QRegularExpression(QStringLiteral("(^|, )%1 \\(>= ").arg(QLatin1String(library)))),
                  qPrintable(QLatin1String(library) + QStringLiteral(" missing from Depends: ") + depends));
 }

@@ -30,7 +30,8 @@ void tst_MainWindowIcon::windowsShowTheMenuIcon()
     const auto *chart = f.window->findChild<Tfrm_Wykres *>();
     QVERIFY(chart);
     for (const QWidget *window : {static_cast<const QWidget *>(f.window.get()), static_cast<const QWidget *>(chart)}) {
-        const QImage shown = window->windowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown =
+            window->windowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(shown == menuIcon, qPrintable(window->objectName()));
     }
 }
