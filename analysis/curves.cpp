@@ -71,17 +71,18 @@ void TGlobal::Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars)
     const double epsY = Prety_W_Rdzeniu ? Eps_yd : Eps_yd_Pozar;
     const IntegrationOptions options = integrationOptions;
     const std::vector<CountingRow> rows = options.exact ? std::vector<CountingRow>() : countingRows();
-    const double radius = Tryb_Pozar == 1 ? Promien_Pozar : Promien;
+    const std::vector<ConcreteResultant> *exact = options.exact
+        ? &exactConcreteOfDepths(Tab_Ksi, D, Tryb_Pozar == 1 ? Promien_Pozar : Promien, law, Fcd)
+        : nullptr;
 
     table.resize(kLiczbaGlebokosci);
     for (int i = 0; i < kLiczbaGlebokosci; ++i) {
         const StrainPlane plane = strainPlane(Tab_Ksi[i], D, law);
         long double N = 0;
         long double M = 0;
-        if (options.exact) {
-            const ConcreteResultant concrete = exactConcrete(plane, radius, law, Fcd);
-            N = concrete.N;
-            M = concrete.M;
+        if (exact) {
+            N = (*exact)[static_cast<std::size_t>(i)].N;
+            M = (*exact)[static_cast<std::size_t>(i)].M;
         } else {
             for (const CountingRow &row : rows) {
                 const double sigma = concreteStress(plane.at(row.Y), law, parabolaSquared);

@@ -139,4 +139,27 @@ ConcreteResultant exactConcrete(const StrainPlane &plane, double R, const Concre
     return sum;
 }
 
+const std::vector<ConcreteResultant> &exactConcreteOfDepths(const TTab_Ksi &ksi, double D, double R,
+                                                            const ConcreteLaw &law, double fcd)
+{
+    struct Table {
+        TTab_Ksi ksi;
+        double D = 0, R = 0, fcd = 0;
+        ConcreteLaw law;
+        std::vector<ConcreteResultant> concrete;
+    };
+    static Table last;
+    const auto sameLaw = [](const ConcreteLaw &a, const ConcreteLaw &b) {
+        return a.n == b.n && a.epsC2 == b.epsC2 && a.epsCu2 == b.epsCu2 && a.rho == b.rho;
+    };
+    if (last.concrete.size() == ksi.size() && last.ksi == ksi && last.D == D && last.R == R && last.fcd == fcd
+        && sameLaw(last.law, law))
+        return last.concrete;
+    std::vector<ConcreteResultant> concrete(ksi.size());
+    for (std::size_t i = 0; i < ksi.size(); ++i)
+        concrete[i] = exactConcrete(strainPlane(ksi[i], D, law), R, law, fcd);
+    last = {ksi, D, R, fcd, law, std::move(concrete)};
+    return last.concrete;
+}
+
 } // namespace zw

@@ -12,6 +12,9 @@
 
 #include "analysis/concrete_law.h"
 #include "analysis/strain_plane.h"
+#include "analysis/unt_struktury.h"
+
+#include <vector>
 
 namespace zw {
 
@@ -23,5 +26,11 @@ struct ConcreteResultant {
 // The concrete under the plane over the circle of radius R (m) centred on the origin,
 // with the design strength fcd (kPa). A radius of 0 or less holds no concrete.
 ConcreteResultant exactConcrete(const StrainPlane &plane, double R, const ConcreteLaw &law, double fcd);
+
+// exactConcrete for the plane of every depth of `ksi` in a section of diameter D, entry i
+// for ksi[i]. The concrete depends on neither the bars nor the steel, so both bar layouts
+// share it: the table of the last call is kept and given again for the same values.
+const std::vector<ConcreteResultant> &exactConcreteOfDepths(const TTab_Ksi &ksi, double D, double R,
+                                                            const ConcreteLaw &law, double fcd);
 
 } // namespace zw
