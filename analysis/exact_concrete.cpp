@@ -118,10 +118,11 @@ ConcreteResultant exactConcrete(const StrainPlane &plane, double R, const Concre
         };
         const double a = angleOf(lower, R);
         const double b = angleOf(upper, R);
-        if (whole || yC2 >= R) {
+        if (whole) {
             addPiece(a, b, R, parabola, sum);
         } else {
-            // (yC2 − y)^n is not smooth at yC2: pieces shrinking by a quarter towards b.
+            // (yC2 − y)^n is not smooth at yC2, which is b or, when the parabola reaches
+            // the top, lies just beyond it: pieces shrinking by a quarter towards b.
             double from = a;
             double length = b - a;
             for (int level = 0; level < kLevels; ++level) {

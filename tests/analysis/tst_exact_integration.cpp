@@ -6,6 +6,7 @@
 #include "analysis/concrete_law.h"
 #include "analysis/curve_accuracy.h"
 #include "analysis/exact_concrete.h"
+#include "analysis/integration_description.h"
 #include "analysis/integration_options.h"
 #include "analysis/strain_plane.h"
 #include "analysis/unt_struktury.h"
@@ -122,45 +123,58 @@ private slots:
     }
 
     // Above 50 MPa the exponent is not whole and the stress has a power singularity
-    // where the parabola meets the plateau. The reference integrates in y, where the
-    // chord is smooth away from the circle's edge, after y = yC2 − (yC2 − y0) s⁴, which
-    // turns (yC2 − y)^n into s^(4n), by Simpson's rule on 20000 panels.
+    // where the parabola meets the plateau, inside the circle or just beyond its top.
+    // The reference integrates in θ after θ = θb − (θb − θa) s⁴, which turns
+    // (yC2 − y)^n into s^(4n) and spreads a singularity just beyond the top over a
+    // wide range of s, by Simpson's rule on 20000 panels; the plateau is closed.
     void powerParabolaMatchesIndependentQuadrature_data()
     {
         QTest::addColumn<double>("fck");
-        QTest::newRow("70 MPa") << 70.0;
-        QTest::newRow("90 MPa, n = 1,4") << 90.0;
-        QTest::newRow("60 MPa") << 60.0;
+        QTest::addColumn<double>("y0");  // × R
+        QTest::addColumn<double>("yC2"); // × R
+        QTest::newRow("70 MPa, plateau inside") << 70.0 << -0.6 << 0.7;
+        QTest::newRow("90 MPa, n = 1,4, plateau inside") << 90.0 << -0.6 << 0.7;
+        QTest::newRow("60 MPa, axis below the circle") << 60.0 << -1.3 << -0.2;
+        QTest::newRow("70 MPa, parabola past the top") << 70.0 << 0.2 << 1.05;
+        QTest::newRow("100 MPa, axis on the bottom edge, parabola past the top") << 100.0 << -1.0 << 1.055;
+        QTest::newRow("70 MPa, axis on the bottom edge, parabola past the top") << 70.0 << -1.0 << 1.048;
     }
 
     void powerParabolaMatchesIndependentQuadrature()
     {
         QFETCH(double, fck);
+        QFETCH(double, y0);
+        QFETCH(double, yC2);
         const ConcreteLaw law = concreteLaw(fck);
-        const long double y0 = -0.6L * kR, yC2 = 0.7L * kR, s = yC2 - y0;
-        const auto integrand = [&](long double u, int power) {
-            const long double y = yC2 - s * u * u * u * u;
-            const long double sigma = kFcd * (1 - std::pow(u * u * u * u, static_cast<long double>(law.n)));
-            return sigma * 2 * std::sqrt(kR * kR - y * y) * 4 * s * u * u * u * (power == 0 ? 1 : y);
+        const long double lowY = y0 * kR, highY = yC2 * kR;
+        const long double a = std::asin(std::max(-1.0L, lowY / kR)), b = std::asin(std::min(1.0L, highY / kR));
+        const auto integrand = [&](long double s, int power) {
+            const long double theta = b - (b - a) * s * s * s * s;
+            const long double y = kR * std::sin(theta);
+            const long double t = std::max(0.0L, (highY - y) / (highY - lowY));
+            const long double sigma = kFcd * (1 - std::pow(t, static_cast<long double>(law.n)));
+            const long double c = std::cos(theta);
+            return sigma * 2 * kR * kR * c * c * 4 * (b - a) * s * s * s * (power == 0 ? 1 : y);
         };
         const int panels = 20000;
         ConcreteResultant expected;
         for (int i = 0; i < panels; ++i) {
-            const long double a = static_cast<long double>(i) / panels, b = static_cast<long double>(i + 1) / panels;
-            for (int power : {0, 1}) {
-                const long double simpson = (b - a) / 6 * (integrand(a, power) + 4 * integrand((a + b) / 2, power) + integrand(b, power));
-                (power == 0 ? expected.N : expected.M) += simpson;
-            }
+            const long double from = static_cast<long double>(i) / panels, to = static_cast<long double>(i + 1) / panels;
+            for (int power : {0, 1})
+                (power == 0 ? expected.N : expected.M) +=
+                    (to - from) / 6 * (integrand(from, power) + 4 * integrand((from + to) / 2, power) + integrand(to, power));
         }
-        const ConcreteResultant plateau = polynomialBetween(yC2, kR, {kFcd, 0, 0});
-        expected.N += plateau.N;
-        expected.M += plateau.M;
+        if (highY < kR) {
+            const ConcreteResultant plateau = polynomialBetween(highY, kR, {kFcd, 0, 0});
+            expected.N += plateau.N;
+            expected.M += plateau.M;
+        }
 
-        const ConcreteResultant r = exactConcrete(planeThrough(static_cast<double>(y0), static_cast<double>(yC2), law), kR, law, kFcd);
+        const ConcreteResultant r = exactConcrete(planeThrough(y0 * kR, yC2 * kR, law), kR, law, kFcd);
         const double scaleN = kFcd * std::numbers::pi * kR * kR;
-        QVERIFY2(std::fabs(static_cast<double>(r.N - expected.N)) <= 1e-10 * scaleN,
+        QVERIFY2(std::fabs(static_cast<double>(r.N - expected.N)) <= 1e-11 * scaleN,
                  qPrintable(QString("N %1, expected %2").arg(double(r.N), 0, 'g', 17).arg(double(expected.N), 0, 'g', 17)));
-        QVERIFY2(std::fabs(static_cast<double>(r.M - expected.M)) <= 1e-10 * scaleN * kR,
+        QVERIFY2(std::fabs(static_cast<double>(r.M - expected.M)) <= 1e-11 * scaleN * kR,
                  qPrintable(QString("M %1, expected %2").arg(double(r.M), 0, 'g', 17).arg(double(expected.M), 0, 'g', 17)));
     }
 
@@ -266,6 +280,40 @@ private slots:
             const double deducted = grossFire[50].N - Tab_SilaMoment_Pozar[1][50].N;
             QVERIFY2(near(deducted, fireDeducts ? Fcd * A : 0.0), qPrintable(QString::number(deducted, 'g', 17)));
         }
+    }
+
+    // The words the chart and the report use for the curves.
+    void describedInWords_data()
+    {
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<bool>("net");
+        QTest::addColumn<int>("jezyk");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("grid, gross, Polish")
+            << false << false << 0 << QString()
+            << "Beton sumowany po siatce 50 × 100 komórek (podział X × podział Y); przekrój brutto: beton pod "
+               "prętami nie jest odejmowany.";
+        QTest::newRow("exact, net, English")
+            << true << true << 1 << "exact integration, net section"
+            << "Concrete integrated exactly over the section's circle (Gauss-Legendre quadrature after the "
+               "substitution y = R sin θ, split at the neutral axis, at the level of εc2 and at the circle's edge); "
+               "net section: at each bar the concrete stress at its centre times the bar's area is deducted.";
+        QTest::newRow("grid, net, Polish")
+            << false << true << 0 << "siatka 50 × 100, przekrój netto"
+            << "Beton sumowany po siatce 50 × 100 komórek (podział X × podział Y); przekrój netto: przy każdym "
+               "pręcie odjęto naprężenie betonu w jego środku razy pole pręta.";
+    }
+
+    void describedInWords()
+    {
+        QFETCH(bool, exact);
+        QFETCH(bool, net);
+        QFETCH(int, jezyk);
+        QFETCH(QString, note);
+        QFETCH(QString, description);
+        QCOMPARE(QString::fromStdString(curvesNote({exact, net}, 50, 100, jezyk)), note);
+        QCOMPARE(QString::fromStdString(integrationDescription({exact, net}, 50, 100, jezyk)), description);
     }
 
     void largestDifferenceFindsEntryAndPercent()
