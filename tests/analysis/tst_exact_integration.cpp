@@ -77,6 +77,16 @@ StrainPlane planeThrough(double y0, double yC2, const ConcreteLaw &law)
 class tst_exact_integration : public QObject {
     Q_OBJECT
 
+    // Within `tolerance` of the whole circle's force Fcd π R² and of that force times R.
+    static void compare(const ConcreteResultant &r, const ConcreteResultant &expected, double tolerance)
+    {
+        const double scaleN = kFcd * std::numbers::pi * kR * kR;
+        QVERIFY2(std::fabs(static_cast<double>(r.N - expected.N)) <= tolerance * scaleN,
+                 qPrintable(QString("N %1, expected %2").arg(double(r.N), 0, 'g', 17).arg(double(expected.N), 0, 'g', 17)));
+        QVERIFY2(std::fabs(static_cast<double>(r.M - expected.M)) <= tolerance * scaleN * kR,
+                 qPrintable(QString("M %1, expected %2").arg(double(r.M), 0, 'g', 17).arg(double(expected.M), 0, 'g', 17)));
+    }
+
 private slots:
     void init()
     {
@@ -89,10 +99,7 @@ private slots:
         const ConcreteLaw law = concreteLaw(50);
         // εc2 reached below the circle: the plateau everywhere.
         const ConcreteResultant r = exactConcrete(planeThrough(-3 * kR, -1.5 * kR, law), kR, law, kFcd);
-        const double area = std::numbers::pi * kR * kR;
-        QVERIFY2(std::fabs(static_cast<double>(r.N) - kFcd * area) <= 1e-13 * kFcd * area,
-                 qPrintable(QString::number(static_cast<double>(r.N), 'g', 17)));
-        QVERIFY(std::fabs(static_cast<double>(r.M)) <= 1e-13 * kFcd * area * kR);
+        compare(r, {kFcd * std::numbers::pi_v<long double> * kR * kR, 0}, 1e-13);
     }
 
     void parabolaMatchesClosedForm_data()
@@ -114,12 +121,7 @@ private slots:
         const ConcreteLaw law = concreteLaw(50);
         const ConcreteResultant r = exactConcrete(planeThrough(y0 * kR, yC2 * kR, law), kR, law, kFcd);
         const ConcreteResultant expected = closedForm(y0 * kR, yC2 * kR);
-        // 1e-12 of the full section's force and moment scale.
-        const double scaleN = kFcd * std::numbers::pi * kR * kR;
-        QVERIFY2(std::fabs(static_cast<double>(r.N - expected.N)) <= 1e-12 * scaleN,
-                 qPrintable(QString("N %1, expected %2").arg(double(r.N), 0, 'g', 17).arg(double(expected.N), 0, 'g', 17)));
-        QVERIFY2(std::fabs(static_cast<double>(r.M - expected.M)) <= 1e-12 * scaleN * kR,
-                 qPrintable(QString("M %1, expected %2").arg(double(r.M), 0, 'g', 17).arg(double(expected.M), 0, 'g', 17)));
+        compare(r, expected, 1e-12);
     }
 
     // Above 50 MPa the exponent is not whole and the stress has a power singularity
@@ -171,11 +173,7 @@ private slots:
         }
 
         const ConcreteResultant r = exactConcrete(planeThrough(y0 * kR, yC2 * kR, law), kR, law, kFcd);
-        const double scaleN = kFcd * std::numbers::pi * kR * kR;
-        QVERIFY2(std::fabs(static_cast<double>(r.N - expected.N)) <= 1e-11 * scaleN,
-                 qPrintable(QString("N %1, expected %2").arg(double(r.N), 0, 'g', 17).arg(double(expected.N), 0, 'g', 17)));
-        QVERIFY2(std::fabs(static_cast<double>(r.M - expected.M)) <= 1e-11 * scaleN * kR,
-                 qPrintable(QString("M %1, expected %2").arg(double(r.M), 0, 'g', 17).arg(double(expected.M), 0, 'g', 17)));
+        compare(r, expected, 1e-11);
     }
 
     // Every entry of the exact curves of the start values against the closed form of its

@@ -3,6 +3,7 @@
 // from the exact curves.
 
 #include "analysis/calculation_run.h"
+#include "cli_run_support.h"
 #include "analysis/integration_options.h"
 #include "analysis/unt_struktury.h"
 #include "files/results_export.h"
@@ -12,7 +13,6 @@
 #include "ui/painting/chart_painting.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,27 +20,10 @@
 #include <cmath>
 
 using namespace zw;
+using zw::test::Run;
+using zw::test::runCli;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(ZERWINTA_CLI_PATH, arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // "Obliczenia" in the window with these options, the grid and the fire depth typed in.
 void calculate(IntegrationOptions options, const QString &depth, int grid = 0)
