@@ -1,10 +1,9 @@
 #include "ui/unt_wykres.h"
 
+#include "analysis/integration_options.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
 #include "ui/unt_language.h"
-
-#include "analysis/integration_options.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -56,7 +55,7 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
         connect(action, &QAction::triggered, this, [this] { zw::guard(this, [this] { act_Calkowanie_Toggled(); }); });
     }
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    setLanguage(0);
+    setMenuCaptions();
 
     FormCreate();
 }
@@ -82,9 +81,14 @@ void Tfrm_Wykres::setTitle(const QString &title)
 void Tfrm_Wykres::setLanguage(int jezyk)
 {
     jezyk_ = jezyk;
-    act_Dokladne_->setText(zw::napis(zw::Napis::CalkowanieDokladne, jezyk));
-    act_Netto_->setText(zw::napis(zw::Napis::PrzekrojNetto, jezyk));
+    setMenuCaptions();
     requestRepaint();
+}
+
+void Tfrm_Wykres::setMenuCaptions()
+{
+    act_Dokladne_->setText(zw::napis(zw::Napis::CalkowanieDokladne, jezyk_));
+    act_Netto_->setText(zw::napis(zw::Napis::PrzekrojNetto, jezyk_));
 }
 
 QWidget *Tfrm_Wykres::chartImage() const

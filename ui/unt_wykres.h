@@ -45,7 +45,6 @@ signals:
     void integrationChanged();
 
 public:
-
     // The image control, whose size is the chart picture's, and its bitmap.
     QWidget *chartImage() const;
     const QImage &picture() const;
@@ -62,6 +61,7 @@ private:
     void FormPaint();
     void img_Wykres_MouseMove(const QPoint &position);
     void act_Calkowanie_Toggled();
+    void setMenuCaptions();
 
     QFrame *const pnl_Wykres_;
     zw::ImageControl *const img_Wykres_;
