@@ -49,6 +49,14 @@ class tst_ZerwintaCliIntegration : public QObject {
 private slots:
     void initTestCase() { QVERIFY2(QFile::exists(ZERWINTA_CLI_PATH), "build zerwinta-cli first"); }
 
+    void helpNamesTheOptions()
+    {
+        const Run run = runCli({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        for (const char *part : {"--exact", "--net", "--accuracy", "Gauss-Legendre", "net section"})
+            QVERIFY2(run.out.contains(part), part);
+    }
+
     void curvesOfTheChosenIntegration_data()
     {
         QTest::addColumn<QStringList>("options");
