@@ -1,6 +1,8 @@
 #include "analysis/concrete_law.h"
+#include "analysis/exact_concrete.h"
+#include "analysis/integration_options.h"
+#include "analysis/strain_plane.h"
 #include "analysis/unt_struktury.h"
-#include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
 
 #include <algorithm>
@@ -35,42 +37,6 @@ std::vector<CountingRow> countingRows()
     return rows;
 }
 
-// The plane strain distribution of one neutral-axis depth: ε(y) = factor × (y − y0) / divisor.
-struct StrainPlane {
-    long double factor;
-    double y0;
-    long double divisor;
-
-    // |y − y0| / divisor stays below 1e4 + 1 for any point of the section (x is at
-    // least 1e-4 × D, and x − ρ × D at least (1 − ρ) × x), so the strain always fits
-    // a double.
-    double at(double y) const { return static_cast<double>(factor * (y - y0) / divisor); }
-};
-
-StrainPlane strainPlane(double ksi, double D, const ConcreteLaw &law)
-{
-    const double x = fp::store(static_cast<long double>(ksi) * D);
-    const double y0 = fp::store(D / 2.0L - x);
-    // x = D (the bottom edge) still takes the first plane; both planes meet there.
-    const StrainPlane plane = x <= D ? StrainPlane{law.epsCu2, y0, x}
-                                     : StrainPlane{law.epsC2, y0, x - law.rho * static_cast<long double>(D)};
-    if (plane.divisor == 0)
-        throw FloatingPointError(kDivisionByZero);
-    return plane;
-}
-
-// Parabola-rectangle law, kPa; concrete carries no tension.
-double concreteStress(double eps, const ConcreteLaw &law, bool parabolaSquared)
-{
-    if (eps < 0)
-        return 0;
-    if (eps > law.epsC2)
-        return Fcd;
-    const long double t = 1 - eps / static_cast<long double>(law.epsC2); // in [0, 1]
-    const long double power = parabolaSquared ? t * t : fp::pow(t, law.n);
-    return static_cast<double>(Fcd * (1 - power));
-}
-
 // Elastic, perfectly plastic and symmetric, kPa; reaching epsY gives the plateau. A zero
 // epsY sends every strain to a plateau without dividing.
 double steelStress(double eps, double f, double epsY)
@@ -80,6 +46,16 @@ double steelStress(double eps, double f, double epsY)
     if (eps > -epsY)
         return static_cast<double>(eps * static_cast<long double>(f) / epsY);
     return -f;
+}
+
+// The concrete the curve counts at a bar's centre: within the full circle (its edge
+// included), or strictly within the reduced circle for the fire curves, as the grid's cells.
+bool inCountedConcrete(const TPret &bar)
+{
+    const long double r2 = static_cast<long double>(bar.X) * bar.X + static_cast<long double>(bar.Y) * bar.Y;
+    if (Tryb_Pozar == 1)
+        return r2 < static_cast<long double>(Promien_Pozar) * Promien_Pozar;
+    return r2 <= static_cast<long double>(Promien) * Promien;
 }
 
 } // namespace
@@ -93,24 +69,39 @@ void TGlobal::Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars)
     const bool parabolaSquared = Fck <= 50;
     const double f = Prety_W_Rdzeniu ? Fyd : Fyd_Pozar;
     const double epsY = Prety_W_Rdzeniu ? Eps_yd : Eps_yd_Pozar;
-    const std::vector<CountingRow> rows = countingRows();
+    const IntegrationOptions options = integrationOptions;
+    const std::vector<CountingRow> rows = options.exact ? std::vector<CountingRow>() : countingRows();
+    const std::vector<ConcreteResultant> *exact = options.exact
+        ? &exactConcreteOfDepths(Tab_Ksi, D, Tryb_Pozar == 1 ? Promien_Pozar : Promien, law, Fcd)
+        : nullptr;
 
     table.resize(kLiczbaGlebokosci);
     for (int i = 0; i < kLiczbaGlebokosci; ++i) {
         const StrainPlane plane = strainPlane(Tab_Ksi[i], D, law);
         long double N = 0;
         long double M = 0;
-        for (const CountingRow &row : rows) {
-            const double sigma = concreteStress(plane.at(row.Y), law, parabolaSquared);
-            N += row.cells * sigma;
-            M += row.cells * sigma * row.Y;
+        if (exact) {
+            N = (*exact)[static_cast<std::size_t>(i)].N;
+            M = (*exact)[static_cast<std::size_t>(i)].M;
+        } else {
+            for (const CountingRow &row : rows) {
+                const double sigma = concreteStress(plane.at(row.Y), law, parabolaSquared);
+                N += row.cells * sigma;
+                M += row.cells * sigma * row.Y;
+            }
+            N = N * dx * dy;
+            M = M * dx * dy;
         }
-        N = N * dx * dy;
-        M = M * dx * dy;
         for (const TPret &bar : bars) {
-            const double sigma = steelStress(plane.at(bar.Y), f, epsY);
+            const double eps = plane.at(bar.Y);
+            const double sigma = steelStress(eps, f, epsY);
             N += sigma * static_cast<long double>(bar.A_Pret);
             M += sigma * static_cast<long double>(bar.A_Pret) * bar.Y;
+            if (options.net && inCountedConcrete(bar)) {
+                const double concrete = concreteStress(eps, law, parabolaSquared);
+                N -= concrete * static_cast<long double>(bar.A_Pret);
+                M -= concrete * static_cast<long double>(bar.A_Pret) * bar.Y;
+            }
         }
         // An overflow or invalid operation anywhere above ends up in N or M.
         table[i].M = fp::store(M);

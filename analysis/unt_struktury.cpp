@@ -1,5 +1,7 @@
 #include "analysis/unt_struktury.h"
 
+#include "analysis/integration_options.h"
+
 namespace zw {
 
 void Zeruj_Stan()
@@ -21,6 +23,7 @@ void Zeruj_Stan()
     Obliczono = Obliczono_Pozar = Pokaz_Punkt = false;
     Tryb_Pozar = 0;
     Prety_W_Rdzeniu = false;
+    integrationOptions = {};
 }
 
 void Ustaw_Stan_Domyslny()

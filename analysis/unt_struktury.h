@@ -89,7 +89,8 @@ inline bool Pokaz_Punkt = false;     // draw the design point
 inline std::int32_t Tryb_Pozar = 0;  // 0: full section, 1: fire mask
 inline bool Prety_W_Rdzeniu = false; // bars inside the reduced section: normal steel values
 
-// Everything back to its value at program start (zero, false, empty).
+// Everything back to its value at program start (zero, false, empty; the curves over the
+// grid's gross section, see integration_options.h).
 void Zeruj_Stan();
 
 // The start values the main window's defaults routine gives the state: grid steps 100

@@ -1,6 +1,7 @@
 // zerwinta-cli: the interaction curves of an input data file, computed exactly as the
 // desktop program computes them, written as the results export.
 
+#include "analysis/curve_accuracy.h"
 #include "files/batch_job.h"
 #include "files/file_access.h"
 #include "files/results_export.h"
@@ -51,6 +52,14 @@ calculation, at --chart-size (the chart window's picture is 482x460 when it open
 the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
 design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)".
 
+--exact integrates the concrete over the true circle (Gauss-Legendre, split at the
+neutral axis, at the level of epsilon_c2 and at the circle's edge) instead of summing it
+over the grid's cells; --net deducts at each bar the concrete stress at its centre times
+the bar's area (the net section). Both apply to every output. --accuracy prints, instead
+of the curves on standard output, the largest difference of each grid curve from the
+exact one: of N in kN and of M in kNm, as a percentage of the exact curve's largest
+value, and the depth entry (0 to 128, x as a multiple of the diameter D) where it occurs.
+
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
 reason on standard error; 2 for a mistake on the command line.)help";
@@ -91,9 +100,15 @@ struct Options {
     QCommandLineOption med{"med", "Design moment MEd in kNm for the chart's design point, e.g. 50 or 50,25.",
                            "TEXT"};
 
+    QCommandLineOption exact{"exact", "Integrate the concrete exactly over the circle instead of over the grid."};
+    QCommandLineOption net{"net", "Net section: deduct the concrete under the bars."};
+    QCommandLineOption accuracy{"accuracy", "Print the grid curves' largest differences from the exact curves "
+                                            "instead of the curves."};
+
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({gridX, gridY, output, fireOutput, chart, chartSize, stepM, stepN, ned, med});
+        parser.addOptions({gridX, gridY, output, fireOutput, chart, chartSize, stepM, stepN, ned, med, exact, net,
+                           accuracy});
     }
 };
 
@@ -124,6 +139,7 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
         job.designN = parser.value(options.ned).toStdString();
     if (parser.isSet(options.med))
         job.designM = parser.value(options.med).toStdString();
+    job.integration = {parser.isSet(options.exact), parser.isSet(options.net)};
     return job;
 }
 
@@ -156,18 +172,64 @@ void writeToStandardOutput(const QByteArray &bytes)
         throw zw::FileError("Cannot write the results to standard output");
 }
 
-int run(const QCommandLineParser &parser, const Options &options)
+zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job)
 {
-    const zw::BatchJob job = jobFromCommandLine(parser, options);
-    const QSize size = chartSize(parser, options);
-    zw::TextFieldsHost host;
-    zw::BatchResults results;
     try {
-        results = zw::runBatchJob(host, job);
+        return zw::runBatchJob(host, job);
     } catch (const zw::OutOfMemoryError &e) {
         throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " +
                                    std::to_string(job.gridY) + ": " + e.what());
     }
+}
+
+QString number(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace('.', ',');
+}
+
+QString differenceText(const char *quantity, const char *unit, const zw::LargestDifference &d)
+{
+    return QStringLiteral("%1 %2%3 %4 (%5 % of %6 %4) at entry %7 (x = %8 D)")
+        .arg(QString::fromLatin1(quantity), d.difference >= 0 ? QStringLiteral("+") : QString(),
+             number(d.difference, 3), QString::fromLatin1(unit), number(d.percent, 4), number(d.largest, 3),
+             QString::number(d.entry), QString::number(zw::Tab_Ksi.at(d.entry), 'g', 6).replace('.', ','));
+}
+
+// The grid curves of the job against the exact ones, one line per curve.
+QByteArray accuracyReport(zw::BatchJob job)
+{
+    zw::TextFieldsHost host;
+    job.integration.exact = false;
+    const zw::BatchResults grid = runJob(host, job);
+    job.integration.exact = true;
+    const zw::BatchResults exact = runJob(host, job);
+    QString report = QStringLiteral("Grid %1 x %2 (%3 section) against the exact integration, largest "
+                                    "differences (grid - exact):\n")
+                         .arg(job.gridX)
+                         .arg(job.gridY)
+                         .arg(job.integration.net ? QStringLiteral("net") : QStringLiteral("gross"));
+    const auto line = [&](const char *curve, const zw::TTab_SilaMoment &g, const zw::TTab_SilaMoment &e) {
+        const zw::CurveDifference d = zw::largestDifference(g, e);
+        report += QStringLiteral("%1: %2; %3\n")
+                      .arg(QString::fromLatin1(curve), differenceText("N", "kN", d.N), differenceText("M", "kNm", d.M));
+    };
+    line("layout A", grid.layoutA, exact.layoutA);
+    line("layout B", grid.layoutB, exact.layoutB);
+    if (grid.fire && exact.fire) {
+        line("fire, layout A", (*grid.fire)[0], (*exact.fire)[0]);
+        line("fire, layout B", (*grid.fire)[1], (*exact.fire)[1]);
+    }
+    return report.toUtf8();
+}
+
+int run(const QCommandLineParser &parser, const Options &options)
+{
+    const zw::BatchJob job = jobFromCommandLine(parser, options);
+    const QSize size = chartSize(parser, options);
+    // Computed first: the chart is drawn from the state the job's own run leaves.
+    const QByteArray accuracy = parser.isSet(options.accuracy) ? accuracyReport(job) : QByteArray();
+    zw::TextFieldsHost host;
+    const zw::BatchResults results = runJob(host, job);
     const bool wantFire = parser.isSet(options.fireOutput);
     if (wantFire && !results.fire)
         throw zw::Error("--fire-output: no fire curves, the fire depth (glebokosc, " + std::string(zw::field::Glebokosc) +
@@ -182,7 +244,9 @@ int run(const QCommandLineParser &parser, const Options &options)
                              zw::formatResults((*results.fire)[0], (*results.fire)[1]));
     if (parser.isSet(options.output))
         zw::saveFileContents(parser.value(options.output), curves);
-    else
+    if (parser.isSet(options.accuracy))
+        writeToStandardOutput(accuracy);
+    else if (!parser.isSet(options.output))
         writeToStandardOutput(curves);
     return 0;
 }

@@ -10,6 +10,7 @@ BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job)
 {
     Zeruj_Stan();
     Ustaw_Stan_Domyslny();
+    integrationOptions = job.integration;
     host.setText(field::PodzialX, std::to_string(job.gridX));
     host.setText(field::PodzialY, std::to_string(job.gridY));
     host.setText(field::SkokM, std::to_string(job.stepM));

@@ -3,6 +3,7 @@
 // input file loaded into them as "Wczytaj dane" does, then the run of "Obliczenia".
 // The curves are the ones the desktop program shows for the same file.
 
+#include "analysis/integration_options.h"
 #include "analysis/unt_struktury.h"
 #include "files/text_fields_host.h"
 
@@ -25,6 +26,7 @@ struct BatchJob {
     // without them no design point is shown.
     std::optional<std::string> designN;
     std::optional<std::string> designM;
+    IntegrationOptions integration; // the grid over the gross section unless chosen otherwise
 };
 
 struct BatchResults {
@@ -34,8 +36,8 @@ struct BatchResults {
     std::optional<std::array<TTab_SilaMoment, 2>> fire;
 };
 
-// Starts the calculation state afresh (as at program start), sets the grid fields of
-// `host` from the job, loads the input file and runs the calculation on `host`, whose
+// Starts the calculation state afresh (as at program start) with the job's integration
+// options, sets the grid fields of `host` from the job, loads the input file and runs the calculation on `host`, whose
 // fields then hold what the window would show. Throws Error naming the file and the value
 // for an input file that cannot be loaded and for a fire depth larger than the radius,
 // and passes on the calculation's own failures; the state then holds what the run left.

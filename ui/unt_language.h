@@ -1,5 +1,5 @@
 #pragma once
-// The caption table: 21 rows, each a Polish text (entry 2k) and an English one
+// The caption table: 23 rows, each a Polish text (entry 2k) and an English one
 // (entry 2k + 1), fetched as Napisy[2k + Jezyk] with Jezyk 0 = Polish, 1 = English.
 // Texts are UTF-8.
 
@@ -17,7 +17,7 @@ inline constexpr const char *kTytulAplikacji = "Zerwinta";
 
 // The table and its row names are laid out by hand, a row a line.
 // clang-format off
-inline constexpr std::array<const char *, 42> Napisy{
+inline constexpr std::array<const char *, 46> Napisy{
     "Krzywa interakcji N-M, przekrój kołowy", "N-M interaction curve, circle section", // 0
     "Obliczenia", "Calculate",                                                          // 1
     "Pokaż (NEd, MEd)", "Draw (NEd, MEd)",                                              // 2
@@ -43,6 +43,9 @@ inline constexpr std::array<const char *, 42> Napisy{
     "Uwagi, zauważone błędy - proszę przesłać info na\r\n" ZERWINTA_CONTACT,
     "Programm designed by\r\n" ZERWINTA_DEPARTMENT_EN "\r\n" ZERWINTA_INSTITUTION_EN ".\r\n"
     "Comments, bugs - please send info to\r\n" ZERWINTA_CONTACT,
+    // 21, 22: the two integration options in the chart window's context menu.
+    "Całkowanie dokładne", "Exact integration",
+    "Przekrój netto", "Net section",
 };
 
 // Row numbers of the table.
@@ -52,6 +55,7 @@ enum class Napis : int {
     OpisSkokN, OpisSkokM, OpisSrednica, OpisOtulina, OpisPodzialX, OpisPodzialY, OpisGlebokosc,
     OpisLiczbaPret, OpisPolePret,
     Wczytaj, Zapisz, Wersja, LogoHint, OProgramie,
+    CalkowanieDokladne, PrzekrojNetto,
 };
 // clang-format on
 

@@ -88,6 +88,7 @@ void Tfrm_Obwiednia::FormCreate()
     Uklad_B = false;
     upd_Liczba_Pret_->setMaximum(16);
     frm_Wykres = new Tfrm_Wykres(this);
+    connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this, [this] { guarded([&] { Calkowanie_Change(); }); });
     createFileCommands();
     Ustaw_Domyslne();
 }
@@ -185,6 +186,7 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
     const auto text = [this](Napis row) { return zw::napis(row, Jezyk); };
     setWindowTitle(text(Napis::Tytul));
     frm_Wykres->setTitle(text(Napis::Tytul));
+    frm_Wykres->setLanguage(Jezyk);
     btn_Oblicz_->setText(text(Napis::Oblicz));
     btn_Kropka_->setText(text(Napis::Kropka));
     btn_ZapiszMN_->setText(text(Napis::ZapiszMN));
@@ -231,6 +233,17 @@ void Tfrm_Obwiednia::lbe_Dane_Change(QLineEdit *Sender)
     // Writing the shortened text raises this handler again, so leading minus signs go one by one.
     if (Sender->text().startsWith(u'-'))
         Sender->setText(Sender->text().mid(1));
+    resultsOutOfDate();
+}
+
+// Another integration of the curves in the chart window's menu, like an input change.
+void Tfrm_Obwiednia::Calkowanie_Change()
+{
+    resultsOutOfDate();
+}
+
+void Tfrm_Obwiednia::resultsOutOfDate()
+{
     zw::invalidateResults();
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(false);

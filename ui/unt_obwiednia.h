@@ -69,6 +69,7 @@ public:
     void FormResize();
     void lbe_Dane_Change(QLineEdit *Sender);
     void lbe_skok_MN_Change();
+    void Calkowanie_Change();
     void btn_Oblicz_Click();
     void btn_Kropka_Click();
     void btn_Koniec_Click();
@@ -97,6 +98,8 @@ private:
     void guarded(Handler &&handler);
 
     void repaintChart();
+    // The results no longer match the inputs: flags cleared, result buttons off, chart blank.
+    void resultsOutOfDate();
 
     // Controls (owned through the widget tree).
     QFrame *pnl_Dane_ = nullptr;

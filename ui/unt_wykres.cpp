@@ -1,8 +1,11 @@
 #include "ui/unt_wykres.h"
 
+#include "analysis/integration_options.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
+#include "ui/unt_language.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -20,7 +23,9 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
                          | Qt::WindowCloseButtonHint),
       pnl_Wykres_(new QFrame(this)),
       img_Wykres_(new zw::ImageControl(pnl_Wykres_, QStringLiteral("img_Wykres_"),
-                                       QRect(QPoint(kBevel, kBevel), kClientSize - QSize(2 * kBevel, 2 * kBevel))))
+                                       QRect(QPoint(kBevel, kBevel), kClientSize - QSize(2 * kBevel, 2 * kBevel)))),
+      act_Dokladne_(new QAction(this)),
+      act_Netto_(new QAction(this))
 {
     setObjectName(QStringLiteral("frm_Wykres"));
     setWindowTitle(QStringLiteral("Krzywa interakcji N-M, przekrój kołowy"));
@@ -41,6 +46,17 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
     img_Wykres_->installEventFilter(this);
     img_Wykres_->setSurfaceSize(img_Wykres_->size());
 
+    // The integration options, in the window's context menu so that no control moves.
+    act_Dokladne_->setObjectName(QStringLiteral("act_Dokladne_"));
+    act_Netto_->setObjectName(QStringLiteral("act_Netto_"));
+    for (QAction *action : {act_Dokladne_, act_Netto_}) {
+        action->setCheckable(true);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this] { zw::guard(this, [this] { act_Calkowanie_Toggled(); }); });
+    }
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    setMenuCaptions();
+
     FormCreate();
 }
 
@@ -60,6 +76,19 @@ void Tfrm_Wykres::showAndRepaint()
 void Tfrm_Wykres::setTitle(const QString &title)
 {
     setWindowTitle(title);
+}
+
+void Tfrm_Wykres::setLanguage(int jezyk)
+{
+    jezyk_ = jezyk;
+    setMenuCaptions();
+    requestRepaint();
+}
+
+void Tfrm_Wykres::setMenuCaptions()
+{
+    act_Dokladne_->setText(zw::napis(zw::Napis::CalkowanieDokladne, jezyk_));
+    act_Netto_->setText(zw::napis(zw::Napis::PrzekrojNetto, jezyk_));
 }
 
 QWidget *Tfrm_Wykres::chartImage() const
@@ -111,8 +140,14 @@ void Tfrm_Wykres::FormResize()
 
 void Tfrm_Wykres::FormPaint()
 {
-    zw::paintChart(img_Wykres_->picture(), scale_);
+    zw::paintChart(img_Wykres_->picture(), scale_, jezyk_);
     img_Wykres_->update();
+}
+
+void Tfrm_Wykres::act_Calkowanie_Toggled()
+{
+    zw::integrationOptions = {act_Dokladne_->isChecked(), act_Netto_->isChecked()};
+    emit integrationChanged();
 }
 
 void Tfrm_Wykres::img_Wykres_MouseMove(const QPoint &position)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QFrame;
 
 namespace zw {
@@ -31,7 +32,19 @@ public:
     void showAndRepaint();
     // The caption: the title of the current language, also while hidden.
     void setTitle(const QString &title);
+    // The language of the context menu and the chart's note (0 Polish, 1 English); repaints.
+    void setLanguage(int jezyk);
 
+    // The context menu's checkable options "Całkowanie dokładne" and "Przekrój netto".
+    QAction *exactAction() const { return act_Dokladne_; }
+    QAction *netAction() const { return act_Netto_; }
+
+signals:
+    // The user chose another integration of the curves (zw::integrationOptions is set):
+    // the curves are out of date.
+    void integrationChanged();
+
+public:
     // The image control, whose size is the chart picture's, and its bitmap.
     QWidget *chartImage() const;
     const QImage &picture() const;
@@ -47,8 +60,13 @@ private:
     void FormResize();
     void FormPaint();
     void img_Wykres_MouseMove(const QPoint &position);
+    void act_Calkowanie_Toggled();
+    void setMenuCaptions();
 
     QFrame *const pnl_Wykres_;
     zw::ImageControl *const img_Wykres_;
     zw::ChartScale scale_;
+    QAction *const act_Dokladne_;
+    QAction *const act_Netto_;
+    int jezyk_ = 0;
 };

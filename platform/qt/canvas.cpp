@@ -217,6 +217,11 @@ void Canvas::ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
                                 static_cast<double>(right - left - 1), static_cast<double>(bottom - top - 1)));
 }
 
+int Canvas::textWidth(const QString &text) const
+{
+    return painter_.fontMetrics().horizontalAdvance(text);
+}
+
 void Canvas::textOut(std::int64_t x, std::int64_t y, const QString &text)
 {
     const QFontMetrics metrics = painter_.fontMetrics();

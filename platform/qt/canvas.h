@@ -56,6 +56,8 @@ public:
     // text's advance by the font's height) is filled with the brush colour, with a clear
     // brush it is transparent.
     void textOut(std::int64_t x, std::int64_t y, const QString &text);
+    // The advance of the text in the current font, in pixels.
+    int textWidth(const QString &text) const;
 
 private:
     void applyPen(Qt::PenCapStyle cap, double dashOffset = 0);

@@ -2,6 +2,7 @@
 // output and error, and the files it leaves.
 
 #include "analysis/calculation_run.h"
+#include "cli_run_support.h"
 #include "analysis/unt_struktury.h"
 #include "files/results_export.h"
 #include "files/text_fields_host.h"
@@ -19,29 +20,12 @@ using namespace zw;
 using zw::test::kStartElements;
 using zw::test::kStartTextFile;
 using zw::test::xmlFile;
+using zw::test::Run;
+using zw::test::runCli;
 
 namespace {
 
 using FieldTexts = QList<QPair<QString, QString>>;
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(ZERWINTA_CLI_PATH, arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // The program's fields at their start texts, then the given ones typed in, then
 // "Obliczenia": the results the desktop program exports.

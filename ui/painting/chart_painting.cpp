@@ -1,5 +1,6 @@
 #include "ui/painting/chart_painting.h"
 
+#include "analysis/integration_description.h"
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
@@ -15,7 +16,8 @@ namespace zw {
 
 namespace {
 
-constexpr int kFontSize = 10; // points
+constexpr int kFontSize = 10;    // points
+constexpr int kNoteFontSize = 8; // points
 
 // Pixel positions are whole numbers in 64 bits; a sum beyond them is an overflow.
 std::int64_t plus(std::int64_t a, std::int64_t b)
@@ -59,6 +61,7 @@ public:
     void Rysuj_Wykres();
     void Rysuj_Krzywe_Pozar();
     void Rysuj_Punkt();
+    void drawIntegrationNote(int jezyk);
 
 private:
     std::int64_t column(long double M) const { return plus(rnd(s_.Skala_X * M), s_.Poczatek_X); }
@@ -160,6 +163,19 @@ void ChartPainter::Rysuj_Punkt()
                minus(rnd(n + 5), s_.Poczatek_Y));
 }
 
+// Which curves these are, right-aligned in the top right corner on white, when they are
+// not the grid's over the gross section.
+void ChartPainter::drawIntegrationNote(int jezyk)
+{
+    const std::string note = curvesNote(integrationOptions, Podzial_X, Podzial_Y, jezyk);
+    if (note.empty())
+        return;
+    const QString text = QString::fromStdString(note);
+    c_.setFontSize(kNoteFontSize);
+    c_.setBrush(clWhite, BrushStyle::Solid);
+    c_.textOut(c_.width() - 5 - c_.textWidth(text), 5, text);
+}
+
 // An open polyline through the table's points in table order.
 void ChartPainter::drawCurve(const TTab_SilaMoment &curve)
 {
@@ -196,7 +212,7 @@ void Licz_Skale(ChartScale &scale, int width, int height)
     scale.Poczatek_Y = rnd(-scale.N_Od * skalaY + (height - skalaY * dN) / 2);
 }
 
-void paintChart(QImage &image, ChartScale &scale)
+void paintChart(QImage &image, ChartScale &scale, int jezyk)
 {
     Canvas canvas(image);
     canvas.setBrush(clWhite, BrushStyle::Solid);
@@ -207,16 +223,17 @@ void paintChart(QImage &image, ChartScale &scale)
         painter.Rysuj_Wykres();
         if (Obliczono_Pozar)
             painter.Rysuj_Krzywe_Pozar();
+        painter.drawIntegrationNote(jezyk);
     }
     if (Pokaz_Punkt)
         painter.Rysuj_Punkt();
 }
 
-QImage renderChart(QSize size)
+QImage renderChart(QSize size, int jezyk)
 {
     QImage image(size, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale);
+    paintChart(image, scale, jezyk);
     return image;
 }
 

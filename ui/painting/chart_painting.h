@@ -41,12 +41,14 @@ void Licz_Skale(ChartScale &scale, int width, int height);
 
 // The repaint (FormPaint): white background, the scale from the current extremes, then
 // the curves, grid and axes if Obliczono (with the fire curves if also Obliczono_Pozar),
-// and the design point if Pokaz_Punkt. Reads the calculation state, writes only `scale`
-// and the image. A failure leaves what was drawn so far.
-void paintChart(QImage &image, ChartScale &scale);
+// and the design point if Pokaz_Punkt. Curves integrated otherwise than over the grid's
+// gross section are named in the top right corner, in the language `jezyk` (0 Polish,
+// 1 English). Reads the calculation state, writes only `scale` and the image. A failure
+// leaves what was drawn so far.
+void paintChart(QImage &image, ChartScale &scale, int jezyk = 0);
 
 // The chart as the window would show it at this size, for the batch tool.
-QImage renderChart(QSize size);
+QImage renderChart(QSize size, int jezyk = 0);
 
 // The pointer readout " (M; N)" with "%8.3f" and the decimal comma, for the pixel (x, y)
 // of an image `height` pixels high, with the scale of the last repaint.

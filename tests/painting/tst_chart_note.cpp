@@ -1,0 +1,87 @@
+// The chart names its curves in the top right corner when they are not the grid's over
+// the gross section, in the window's language; otherwise it stays as it was.
+
+#include "analysis/integration_options.h"
+#include "analysis/unt_struktury.h"
+#include "platform/qt/canvas.h"
+#include "platform/qt/colours.h"
+#include "ui/painting/chart_painting.h"
+
+#include <QTest>
+
+using namespace zw;
+
+namespace {
+
+const QSize kSize(482, 460);
+
+void setComputedState()
+{
+    Zeruj_Stan();
+    Ustaw_Stan_Domyslny();
+    M_Min = 0;
+    M_Max = 100;
+    N_Min = -1000;
+    N_Max = 4000;
+    Podzial_X = 50;
+    Podzial_Y = 100;
+    Tab_SilaMoment_A = {{0, -1000}, {100, 1500}, {0, 4000}};
+    Tab_SilaMoment_B = {{0, -1000}, {80, 1500}, {0, 4000}};
+    Obliczono = true;
+}
+
+} // namespace
+
+class tst_ChartNote : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setComputedState(); }
+    void cleanup() { Zeruj_Stan(); }
+
+    void noteInTopRightCorner_data()
+    {
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<bool>("net");
+        QTest::addColumn<int>("jezyk");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("exact, Polish") << true << false << 0 << QStringLiteral("całkowanie dokładne");
+        QTest::newRow("exact and net, English") << true << true << 1 << QStringLiteral("exact integration, net section");
+        QTest::newRow("net on the grid, Polish") << false << true << 0 << QStringLiteral("siatka 50 × 100, przekrój netto");
+        QTest::newRow("net on the grid, English") << false << true << 1 << QStringLiteral("grid 50 × 100, net section");
+    }
+
+    // The chart of the same curves without a note, with the note's text written over
+    // its top right corner on white, 5 pixels in from both edges at 8 points.
+    void noteInTopRightCorner()
+    {
+        QFETCH(bool, exact);
+        QFETCH(bool, net);
+        QFETCH(int, jezyk);
+        QFETCH(QString, note);
+        QImage expected = renderChart(kSize, jezyk);
+        {
+            Canvas canvas(expected);
+            canvas.setFontSize(8);
+            canvas.setBrush(clWhite, BrushStyle::Solid);
+            canvas.textOut(kSize.width() - 5 - canvas.textWidth(note), 5, note);
+        }
+        integrationOptions = {exact, net};
+        const QImage image = renderChart(kSize, jezyk);
+        QVERIFY(image != renderChart(kSize, 1 - jezyk));
+        QVERIFY(image == expected);
+    }
+
+    void noNoteWithoutCurves()
+    {
+        integrationOptions = {true, true};
+        Obliczono = false;
+        const QImage image = renderChart(kSize);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));
+    }
+};
+
+QTEST_MAIN(tst_ChartNote)
+#include "tst_chart_note.moc"
