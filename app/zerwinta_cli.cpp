@@ -47,6 +47,11 @@ as "%8.3f" with a decimal comma, CR LF after every line: the file "Zapisz M-N" w
 Output files are written only when the calculation succeeded, and either completely
 or not at all.
 
+--csv FILE writes the same curves as a table for a spreadsheet: a header line with the
+column names and units, then M and N of layouts A and B and, when there is a fire depth,
+of the two fire curves; ";" between the fields, no padding, three decimals with a
+decimal comma.
+
 --chart FILE.png draws the interaction chart as the chart window shows it after the
 calculation, at --chart-size (the chart window's picture is 482x460 when it opens), with
 the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
@@ -84,6 +89,10 @@ struct Options {
                                   "Also write the two fire curves (layout A, then B, the section reduced by the "
                                   "fire depth) to FILE, in the same format. Needs a fire depth greater than 0.",
                                   "FILE"};
+    QCommandLineOption csv{"csv",
+                           "Also write the curves (and the fire curves, when there are any) as a CSV table "
+                           "for a spreadsheet to FILE.",
+                           "FILE"};
 
     QCommandLineOption chart{"chart", "Draw the interaction chart into the PNG file FILE.", "FILE"};
     QCommandLineOption chartSize{"chart-size", "Size of the chart picture in pixels, WxH; default 482x460.", "WxH",
@@ -107,8 +116,8 @@ struct Options {
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({gridX, gridY, output, fireOutput, chart, chartSize, stepM, stepN, ned, med, exact, net,
-                           accuracy});
+        parser.addOptions({gridX, gridY, output, fireOutput, csv, chart, chartSize, stepM, stepN, ned, med, exact,
+                           net, accuracy});
     }
 };
 
@@ -237,8 +246,13 @@ int run(const QCommandLineParser &parser, const Options &options)
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
     const QByteArray chart = parser.isSet(options.chart) ? pngBytes(zw::renderChart(size)) : QByteArray();
+    const QByteArray csv = parser.isSet(options.csv) ? zw::formatResultsCsv(results.layoutA, results.layoutB,
+                                                                             results.fire ? &*results.fire : nullptr)
+                                                     : QByteArray();
     if (parser.isSet(options.chart))
         zw::saveFileContents(parser.value(options.chart), chart);
+    if (parser.isSet(options.csv))
+        zw::saveFileContents(parser.value(options.csv), csv);
     if (wantFire)
         zw::saveFileContents(parser.value(options.fireOutput),
                              zw::formatResults((*results.fire)[0], (*results.fire)[1]));

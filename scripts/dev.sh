@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
 # The icon renderer, and the validators and package tools of the install test.
 packages+=(qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev file)
+# Python's csv module reads the exported CSV table in the tests.
+packages+=(python3)
 
 install_missing() {
     local missing=()

@@ -1,7 +1,7 @@
 // The main window's file commands: "Zapisz dane" and "Wczytaj dane" (the input set in a
-// text or an XML file), "Zapisz M-N" (the curves for a spreadsheet) and "Drukowanie"
-// (the window and the chart on one sheet), with their dialogs. Each dialog remembers the
-// file name and filter last chosen in it.
+// text or an XML file), "Zapisz M-N" (the curves, also as a CSV table for a spreadsheet)
+// and "Drukowanie" (the window and the chart on one sheet), with their dialogs. Each
+// dialog remembers the file name and filter last chosen in it.
 
 #include "ui/unt_obwiednia.h"
 
@@ -16,15 +16,25 @@
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 
 namespace {
 
-// The filters of the input-set dialogs, by their 1-based position: the selected one,
-// not the file name, decides the format, and "Wszystkie pliki" reads and writes nothing.
+// The filters of the input-set dialogs, by their 1-based position: the selected one
+// decides the format; under "Wszystkie pliki" a saved file's name and a loaded file's
+// content decide it.
 constexpr int kTextFilter = 1;
 constexpr int kXmlFilter = 2;
+
+// The filters of "Zapisz M-N": the curves in the program's own layout, the CSV table
+// (with the fire curves' columns when there are fire curves), the fire curves alone in
+// the program's layout; under "Wszystkie pliki" a ".csv" name gets the CSV table and any
+// other the curves.
+constexpr int kCurvesFilter = 1;
+constexpr int kCsvFilter = 2;
+constexpr int kFireCurvesFilter = 3;
 
 zw::FileDialogSettings fileDialog(const char *title, const char *fileName, const char *filter, bool saving)
 {
@@ -43,6 +53,13 @@ zw::FileDialogSettings fileDialog(const char *title, const char *fileName, const
 
 constexpr const char *kInputSetFilter =
     "Pliki tekstowe (*.txt)|*.txt|Pliki konfiguracyjne (*.xml)|*.xml|Wszystkie pliki|*.*";
+constexpr const char *kResultsFilter = "Pliki tekstowe (*.txt)|*.txt|Arkusz kalkulacyjny CSV (*.csv)|*.csv|"
+                                       "Krzywe pożarowe (*.txt)|*.txt|Wszystkie pliki|*.*";
+
+bool hasSuffix(const QString &path, QStringView suffix)
+{
+    return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
 
 // Shows the dialog; a chosen file name and filter are offered again next time.
 std::optional<zw::FileChoice> execute(zw::FileDialogSettings &dialog, QWidget *parent)
@@ -61,8 +78,7 @@ void Tfrm_Obwiednia::createFileCommands()
 {
     sfd_Zapisz_ = fileDialog("Zapisywanie danych", "dane_obwiednia", kInputSetFilter, true);
     ofd_Wczytaj_ = fileDialog("Wczytywanie danych", "dane_obwiednia", kInputSetFilter, false);
-    sfd_ZapiszMN_ = fileDialog("Zapisywanie danych", "wyniki_M-N", "Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*",
-                               true);
+    sfd_ZapiszMN_ = fileDialog("Zapisywanie danych", "wyniki_M-N", kResultsFilter, true);
     frm_Wydruk = new Tfrm_Wydruk(this);
 }
 
@@ -71,10 +87,12 @@ void Tfrm_Obwiednia::btn_Zapisz_Click()
     const auto choice = execute(sfd_Zapisz_, this);
     if (!choice)
         return;
-    if (choice->filterIndex == kTextFilter)
-        zw::writeInputSetText(choice->fileName, zw::inputTexts(*this));
-    else if (choice->filterIndex == kXmlFilter)
+    const bool xml = choice->filterIndex == kXmlFilter ||
+                     (choice->filterIndex != kTextFilter && hasSuffix(choice->fileName, u"xml"));
+    if (xml)
         zw::writeInputSetXml(choice->fileName, zw::inputTexts(*this));
+    else
+        zw::writeInputSetText(choice->fileName, zw::inputTexts(*this));
 }
 
 void Tfrm_Obwiednia::btn_Wczytaj_Click()
@@ -82,11 +100,9 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     const auto choice = execute(ofd_Wczytaj_, this);
     if (!choice)
         return;
-    zw::InputSetReading reading;
-    if (choice->filterIndex == kTextFilter)
-        reading = zw::readInputSetText(choice->fileName);
-    else if (choice->filterIndex == kXmlFilter)
-        reading = zw::readInputSetXml(choice->fileName);
+    const zw::InputSetReading reading = choice->filterIndex == kTextFilter ? zw::readInputSetText(choice->fileName)
+                                        : choice->filterIndex == kXmlFilter  ? zw::readInputSetXml(choice->fileName)
+                                                                             : zw::readInputSetFile(choice->fileName);
 
     // Field by field in table order, each with the ordinary change handling; a field that
     // already holds its text does not change, so loading the set on screen keeps the results.
@@ -99,7 +115,19 @@ void Tfrm_Obwiednia::btn_ZapiszMN_Click()
     const auto choice = execute(sfd_ZapiszMN_, this);
     if (!choice)
         return;
-    zw::writeResults(choice->fileName, zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B);
+    const int filter = choice->filterIndex;
+    if (filter == kFireCurvesFilter) {
+        if (!zw::Obliczono_Pozar)
+            throw zw::Error("No fire curves to save: the last calculation had no fire depth greater than 0 "
+                            "(Głębokość opalenia)");
+        zw::writeResults(choice->fileName, zw::Tab_SilaMoment_Pozar[0], zw::Tab_SilaMoment_Pozar[1]);
+    } else if (filter == kCsvFilter ||
+               (filter != kCurvesFilter && hasSuffix(choice->fileName, u"csv"))) {
+        zw::writeResultsCsv(choice->fileName, zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B,
+                            zw::Obliczono_Pozar ? &zw::Tab_SilaMoment_Pozar : nullptr);
+    } else {
+        zw::writeResults(choice->fileName, zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B);
+    }
 }
 
 void Tfrm_Obwiednia::btn_Wydruk_Click()

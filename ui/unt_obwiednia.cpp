@@ -265,7 +265,7 @@ void Tfrm_Obwiednia::btn_Oblicz_Click()
 void Tfrm_Obwiednia::btn_Kropka_Click()
 {
     zw::readDesignPoint(*this);
-    repaintChart();
+    showChart();
 }
 
 void Tfrm_Obwiednia::btn_Koniec_Click()

@@ -18,11 +18,15 @@ namespace zw {
 struct FileDialogSettings {
     QString title;
     QString fileName;      // initial (or last chosen) file name
-    QString defaultSuffix; // added when the name has none, e.g. "txt"
+    QString defaultSuffix; // e.g. "txt"; see suffixFor
     QString filter;
     int filterIndex = 1;   // 1-based, as the toolkit counts filters
     bool saving = true;    // save dialog (asks before overwriting) or open dialog (file must exist)
     QStringList encodings; // shown for the user; the choice has no effect
+
+    // The suffix a name typed without one gets under the filter at `index` (1-based):
+    // that filter's own ("*.xml" gives "xml"), or defaultSuffix for a filter of every file.
+    QString suffixFor(int index) const;
 };
 
 struct FileChoice {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace zw {
 namespace {
@@ -25,6 +26,19 @@ QStringList qtFilters(const QString &filter)
     return result;
 }
 
+} // namespace
+
+QString FileDialogSettings::suffixFor(int index) const
+{
+    static const QRegularExpression oneSuffix(QStringLiteral("^\\*\\.(\\w+)$"));
+    const QStringList parts = filter.split(u'|');
+    const qsizetype pattern = 2 * qsizetype(index) - 1;
+    const auto match = oneSuffix.match(pattern >= 1 && pattern < parts.size() ? parts[pattern] : QString());
+    return match.hasMatch() ? match.captured(1) : defaultSuffix;
+}
+
+namespace {
+
 class QtChoices : public Choices {
 public:
     void message(QWidget *parent, const QString &caption, const QString &text) override
@@ -39,11 +53,16 @@ public:
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(settings.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(settings.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(settings.defaultSuffix);
         const QStringList filters = qtFilters(settings.filter);
         dialog.setNameFilters(filters);
         if (settings.filterIndex >= 1 && settings.filterIndex <= filters.size())
             dialog.selectNameFilter(filters[settings.filterIndex - 1]);
+        // A name typed without a suffix gets the one of the filter it is saved under.
+        const auto followFilter = [&dialog, &settings, &filters](const QString &filter) {
+            dialog.setDefaultSuffix(settings.suffixFor(int(filters.indexOf(filter)) + 1));
+        };
+        followFilter(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
         dialog.selectFile(settings.fileName);
         addEncodingList(dialog, settings.encodings);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

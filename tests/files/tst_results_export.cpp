@@ -18,6 +18,8 @@ private slots:
     void oneLinePerDepth();
     void writtenFileHoldsTheLines();
     void unwritableFileIsReported();
+    void csvTable_data();
+    void csvTable();
 };
 
 void tst_ResultsExport::numberFields_data()
@@ -91,6 +93,43 @@ void tst_ResultsExport::unwritableFileIsReported()
     } catch (const FileError &e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains(path), e.what());
     }
+}
+
+void tst_ResultsExport::csvTable_data()
+{
+    QTest::addColumn<bool>("withFire");
+    QTest::addColumn<QByteArray>("table");
+
+    QTest::newRow("layouts A and B") << false
+                                     << QByteArray("M_A [kNm];N_A [kN];M_B [kNm];N_B [kN]\r\n"
+                                                   "0,000;-351,480;12345,679;-0,250\r\n"
+                                                   "1,235;-10000,000;0,000;4000,000\r\n");
+    QTest::newRow("with the fire curves")
+        << true
+        << QByteArray("M_A [kNm];N_A [kN];M_B [kNm];N_B [kN];"
+                      "M_A_pozar [kNm];N_A_pozar [kN];M_B_pozar [kNm];N_B_pozar [kN]\r\n"
+                      "0,000;-351,480;12345,679;-0,250;0,000;-200,000;0,500;-200,000\r\n"
+                      "1,235;-10000,000;0,000;4000,000;60,000;1500,000;-50,000;3000,000\r\n");
+}
+
+void tst_ResultsExport::csvTable()
+{
+    QFETCH(bool, withFire);
+    QFETCH(QByteArray, table);
+
+    const TTab_SilaMoment a{{-0.0001, -351.48}, {1.2346, -10000}};
+    const TTab_SilaMoment b{{12345.6789, -0.25}, {0, 4000}};
+    const FireCurves fire{TTab_SilaMoment{{0, -200}, {60, 1500}}, TTab_SilaMoment{{0.5, -200}, {-50, 3000}}};
+    QCOMPARE(formatResultsCsv(a, b, withFire ? &fire : nullptr), table);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("wyniki_M-N.csv");
+    writeResultsCsv(path, a, b, withFire ? &fire : nullptr);
+    QCOMPARE(test::readBytes(path), table);
+
+    const FireCurves shortFire{TTab_SilaMoment(1), TTab_SilaMoment(2)};
+    QVERIFY_THROWS_EXCEPTION(Error, formatResultsCsv(a, b, &shortFire));
 }
 
 QTEST_GUILESS_MAIN(tst_ResultsExport)

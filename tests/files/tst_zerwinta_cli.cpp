@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <vector>
+
 using namespace zw;
 using zw::test::kStartElements;
 using zw::test::kStartTextFile;
@@ -55,7 +58,49 @@ QStringList withPaths(QStringList arguments, const QTemporaryDir &dir)
     arguments.replaceInStrings(QRegularExpression("^INPUT$"), dir.filePath("dane_obwiednia.txt"));
     arguments.replaceInStrings(QRegularExpression("^OUT$"), dir.filePath("wyniki_M-N.txt"));
     arguments.replaceInStrings(QRegularExpression("^FIRE$"), dir.filePath("pozar_M-N.txt"));
+    arguments.replaceInStrings(QRegularExpression("^CSV$"), dir.filePath("wyniki_M-N.csv"));
     return arguments;
+}
+
+// The CSV file as Python's csv module reads it with ";" between the fields: the header
+// cells joined by ";", then each row's cells as numbers (decimal comma read as a point).
+// A cell with blanks around it, or one that is no number, fails the reading.
+struct CsvReading {
+    bool ok = false;
+    QString header;
+    QList<QList<double>> rows;
+    QString error;
+};
+
+CsvReading readCsvWithPython(const QString &path)
+{
+    static const char *const script = R"py(
+import csv, sys
+with open(sys.argv[1], newline='', encoding='ascii') as f:
+    rows = list(csv.reader(f, delimiter=';'))
+print(';'.join(rows[0]))
+for row in rows[1:]:
+    assert all(cell == cell.strip() for cell in row), row
+    print(' '.join(repr(float(cell.replace(',', '.'))) for cell in row))
+)py";
+    QProcess python;
+    python.start("python3", {"-c", script, path});
+    CsvReading reading;
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        reading.error = "python3 (exit " + QString::number(python.exitCode()) + ", " + python.errorString() +
+                        "): " + QString::fromUtf8(python.readAllStandardError());
+        return reading;
+    }
+    QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    reading.header = lines.takeFirst().trimmed();
+    for (const QString &line : lines) {
+        QList<double> row;
+        for (const QString &cell : line.split(' '))
+            row << cell.toDouble();
+        reading.rows << row;
+    }
+    reading.ok = true;
+    return reading;
 }
 
 } // namespace
@@ -69,6 +114,8 @@ private slots:
     void inputFileAsTheWindowReadsIt_data();
     void inputFileAsTheWindowReadsIt();
     void fireCurvesToTheirOwnFile();
+    void csvForSpreadsheets_data();
+    void csvForSpreadsheets();
     void badInput_data();
     void badInput();
     void failureKeepsAnExistingOutputFile();
@@ -155,6 +202,48 @@ void tst_ZerwintaCli::fireCurvesToTheirOwnFile()
     QVERIFY(fire != run.out);
 }
 
+void tst_ZerwintaCli::csvForSpreadsheets_data()
+{
+    QTest::addColumn<QString>("fireDepth");
+    QTest::addColumn<QString>("header");
+
+    QTest::newRow("no fire depth: layouts A and B") << "0" << "M_A [kNm];N_A [kN];M_B [kNm];N_B [kN]";
+    QTest::newRow("fire depth: the fire curves too")
+        << "0,05"
+        << "M_A [kNm];N_A [kN];M_B [kNm];N_B [kN];M_A_pozar [kNm];N_A_pozar [kN];M_B_pozar [kNm];N_B_pozar [kN]";
+}
+
+void tst_ZerwintaCli::csvForSpreadsheets()
+{
+    QFETCH(QString, fireDepth);
+    QFETCH(QString, header);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"),
+                     QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n" + fireDepth.toUtf8() + "\r\n"));
+    const Run run = runCli(withPaths({"--csv", "CSV", "-o", "OUT", "INPUT"}, dir));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+    const CsvReading csv = readCsvWithPython(dir.filePath("wyniki_M-N.csv"));
+    QVERIFY2(csv.ok, qPrintable(csv.error));
+    QCOMPARE(csv.header, header);
+
+    calculateDirectly({{"lbe_Glebokosc_", fireDepth}});
+    std::vector<const TTab_SilaMoment *> curves{&Tab_SilaMoment_A, &Tab_SilaMoment_B};
+    if (Obliczono_Pozar)
+        curves.insert(curves.end(), {&Tab_SilaMoment_Pozar[0], &Tab_SilaMoment_Pozar[1]});
+    QCOMPARE(csv.rows.size(), 129);
+    for (qsizetype i = 0; i < 129; ++i) {
+        QCOMPARE(csv.rows[i].size(), qsizetype(2 * curves.size()));
+        for (std::size_t c = 0; c < curves.size(); ++c) {
+            const auto &entry = (*curves[c])[std::size_t(i)];
+            QVERIFY(std::abs(csv.rows[i][qsizetype(2 * c)] - entry.M) <= 0.0005 + 1e-9);
+            QVERIFY(std::abs(csv.rows[i][qsizetype(2 * c + 1)] - entry.N) <= 0.0005 + 1e-9);
+        }
+    }
+}
+
 void tst_ZerwintaCli::badInput_data()
 {
     QTest::addColumn<QByteArray>("file"); // written as INPUT
@@ -177,6 +266,9 @@ void tst_ZerwintaCli::badInput_data()
     QTest::newRow("fire depth over the radius")
         << QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,3\r\n") << readInput << 1
         << QStringList{"dane_obwiednia.txt\", glebokosc", "'0,3'", "za duża wartość głębokości opalenia"};
+    QTest::newRow("no CSV when the calculation fails")
+        << QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,3\r\n")
+        << QStringList{"--csv", "CSV", "-o", "OUT", "INPUT"} << 1 << QStringList{"za duża wartość"};
     QTest::newRow("fire output without a fire depth")
         << kStartTextFile << QStringList{"-o", "OUT", "--fire-output", "FIRE", "INPUT"} << 1
         << QStringList{"--fire-output", "glebokosc", "'0'"};
@@ -216,6 +308,7 @@ void tst_ZerwintaCli::badInput()
     QCOMPARE(run.out, QByteArray());
     QVERIFY(!QFile::exists(dir.filePath("wyniki_M-N.txt")));
     QVERIFY(!QFile::exists(dir.filePath("pozar_M-N.txt")));
+    QVERIFY(!QFile::exists(dir.filePath("wyniki_M-N.csv")));
 }
 
 void tst_ZerwintaCli::failureKeepsAnExistingOutputFile()
@@ -236,7 +329,7 @@ void tst_ZerwintaCli::helpExplainsTheOptions()
     const Run run = runCli({"--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *part : {"[INPUT]", "--grid-x <N>", "--grid-y <N>", "-o, --output <FILE>", "--fire-output <FILE>",
-                             "%8.3f", "Exit status"})
+                             "--csv <FILE>", "%8.3f", "Exit status"})
         QVERIFY2(run.out.contains(part), part);
 }
 

@@ -3,6 +3,7 @@
 
 #include "main_window_support.h"
 
+#include "ui/painting/chart_painting.h"
 #include "ui/up_down.h"
 
 #include <QApplication>
@@ -436,6 +437,12 @@ void tst_MainWindow::designPoint()
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
     QCOMPARE(NEd, 7.0);
     QVERIFY(!Pokaz_Punkt);
+    // The user moves the chart window aside and closes it.
+    Tfrm_Wykres *chart = f->window->chartWindow();
+    chart->move(chart->pos() + QPoint(40, 30));
+    const QPoint place = chart->pos();
+    chart->close();
+    QVERIFY(!chart->isVisible());
 
     f->edit("lbe_NEd_")->setText(ned);
     f->edit("lbe_MEd_")->setText(med);
@@ -444,6 +451,12 @@ void tst_MainWindow::designPoint()
     QCOMPARE(NEd, storedNEd);
     QCOMPARE(MEd, storedMEd);
     QCOMPARE(Pokaz_Punkt, shown);
+    // The point is shown on the chart window, back at its place; a failed read shows nothing.
+    QCOMPARE(chart->isVisible(), shown);
+    if (shown) {
+        QCOMPARE(chart->pos(), place);
+        QCOMPARE(chart->picture(), renderChart(chart->picture().size()));
+    }
     // The results stay valid either way; the program goes on.
     QVERIFY(f->resultButtonsEnabled());
     QVERIFY(f->window->isVisible());

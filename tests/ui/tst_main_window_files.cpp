@@ -5,6 +5,7 @@
 #include "main_window_support.h"
 #include "input_files_support.h"
 
+#include "files/results_export.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
 
@@ -35,6 +36,17 @@ const QStringList kFileTexts{"0,6", "0,06", "40", "1,5", "400", "210", "0,01", "
 constexpr int kTextFilter = 1;
 constexpr int kXmlFilter = 2;
 constexpr int kAllFilesFilter = 3;
+
+// The filters of "Zapisz M-N".
+const QString kResultsFilter("Pliki tekstowe (*.txt)|*.txt|Arkusz kalkulacyjny CSV (*.csv)|*.csv|"
+                             "Krzywe pożarowe (*.txt)|*.txt|Wszystkie pliki|*.*");
+constexpr int kCurvesFilter = 1;
+constexpr int kCsvFilter = 2;
+constexpr int kFireCurvesFilter = 3;
+constexpr int kResultsAllFilesFilter = 4;
+
+// What "Zapisz M-N" writes, from the curves of the last calculation.
+enum class Export { Curves, Csv, FireCurves, Nothing };
 
 
 QByteArray textFile(const QStringList &lines)
@@ -97,7 +109,10 @@ private slots:
     void dialogs();
     void eachDialogRemembersItsOwnChoice();
     void cancelledDialogs();
-    void allFilesFilter();
+    void savingUnderAllFiles_data();
+    void savingUnderAllFiles();
+    void loadingUnderAllFiles_data();
+    void loadingUnderAllFiles();
 
     void roundTrip_data();
     void roundTrip();
@@ -116,6 +131,8 @@ private slots:
     void failedSaveIsReported();
 
     void exportAfterCalculationWithFire();
+    void exportFilters_data();
+    void exportFilters();
 
 private:
     QStringList fieldTexts() const;
@@ -179,7 +196,7 @@ void tst_MainWindowFiles::dialogs_data()
     QTest::newRow("ofd_Wczytaj_") << QByteArray("btn_Wczytaj_") << "Wczytywanie danych" << "dane_obwiednia"
                                   << inputFilter << false;
     QTest::newRow("sfd_ZapiszMN_") << QByteArray("btn_ZapiszMN_") << "Zapisywanie danych" << "wyniki_M-N"
-                                   << "Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*" << true;
+                                   << kResultsFilter << true;
 }
 
 void tst_MainWindowFiles::dialogs()
@@ -246,17 +263,58 @@ void tst_MainWindowFiles::cancelledDialogs()
     QCOMPARE(f->choices.fileDialogs.last().fileName, QStringLiteral("dane_obwiednia"));
 }
 
-void tst_MainWindowFiles::allFilesFilter()
+void tst_MainWindowFiles::savingUnderAllFiles_data()
 {
-    const QString saved = dir->filePath("all.txt");
-    clickWithFile("btn_Zapisz_", saved, kAllFilesFilter);
-    QVERIFY(!QFile::exists(saved));
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("file");
 
-    const QString existing = dir->filePath("existing.txt");
-    writeFile(existing, textFile(kFileTexts));
-    clickWithFile("btn_Wczytaj_", existing, kAllFilesFilter);
-    QCOMPARE(fieldTexts(), kStartTexts);
-    QVERIFY(f->errors.messages.isEmpty());
+    QTest::newRow(".xml: XML") << "dane.xml" << kStartXmlFile;
+    QTest::newRow(".XML: XML") << "DANE.XML" << kStartXmlFile;
+    QTest::newRow(".txt: text") << "dane.txt" << kStartTextFile;
+    QTest::newRow("no suffix: text") << "dane" << kStartTextFile;
+    QTest::newRow(".xml.bak: text") << "dane.xml.bak" << kStartTextFile;
+}
+
+void tst_MainWindowFiles::savingUnderAllFiles()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, file);
+
+    const QString path = dir->filePath(fileName);
+    clickWithFile("btn_Zapisz_", path, kAllFilesFilter);
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
+    QCOMPARE(readFile(path), file);
+}
+
+void tst_MainWindowFiles::loadingUnderAllFiles_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("XML content in a .txt file") << "dane.txt" << xmlFile(fileElements()) << "";
+    QTest::newRow("text content in a .xml file") << "dane.xml" << textFile(kFileTexts) << "";
+    QTest::newRow("broken XML is reported as XML")
+        << "dane.txt" << xmlFile(fileElements().replace("</otul>", "</sred>")) << "not well-formed";
+}
+
+void tst_MainWindowFiles::loadingUnderAllFiles()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+
+    const QString path = dir->filePath(fileName);
+    writeFile(path, file);
+    clickWithFile("btn_Wczytaj_", path, kAllFilesFilter);
+    if (message.isEmpty()) {
+        QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
+        QCOMPARE(fieldTexts(), kFileTexts);
+    } else {
+        QCOMPARE(f->errors.messages.size(), 1);
+        QVERIFY2(f->errors.messages[0].contains(message), qPrintable(f->errors.messages[0]));
+        QCOMPARE(fieldTexts(), kStartTexts);
+    }
 }
 
 void tst_MainWindowFiles::roundTrip_data()
@@ -514,7 +572,7 @@ void tst_MainWindowFiles::exportAfterCalculationWithFire()
     Tab_SilaMoment_B[3].M = -10000;
 
     const QString path = dir->filePath("wyniki_M-N.txt");
-    clickWithFile("btn_ZapiszMN_", path, 2); // the filter changes nothing
+    clickWithFile("btn_ZapiszMN_", path, kCurvesFilter);
     QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
 
     const QByteArray bytes = readFile(path);
@@ -544,6 +602,60 @@ void tst_MainWindowFiles::exportAfterCalculationWithFire()
     QCOMPARE(lines[3].split(';')[2], QByteArray(" -10000,000"));
     // The fire curves are not written: they differ from the normal ones.
     QVERIFY(Tab_SilaMoment_Pozar[0][64].N != Tab_SilaMoment_A[64].N);
+}
+
+void tst_MainWindowFiles::exportFilters_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("fireDepth");
+    QTest::addColumn<Export>("written");
+
+    QTest::newRow("text files: the curves") << kCurvesFilter << "wyniki.txt" << "0,05" << Export::Curves;
+    QTest::newRow("CSV without a fire depth") << kCsvFilter << "wyniki.txt" << "0" << Export::Csv;
+    QTest::newRow("CSV with the fire columns") << kCsvFilter << "wyniki.csv" << "0,05" << Export::Csv;
+    QTest::newRow("fire curves alone") << kFireCurvesFilter << "pozar.txt" << "0,05" << Export::FireCurves;
+    QTest::newRow("fire curves without a fire depth")
+        << kFireCurvesFilter << "pozar.txt" << "0" << Export::Nothing;
+    QTest::newRow("all files, .csv: CSV") << kResultsAllFilesFilter << "wyniki.CSV" << "0,05" << Export::Csv;
+    QTest::newRow("all files, other name: the curves")
+        << kResultsAllFilesFilter << "wyniki.dat" << "0,05" << Export::Curves;
+}
+
+void tst_MainWindowFiles::exportFilters()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, fileName);
+    QFETCH(QString, fireDepth);
+    QFETCH(Export, written);
+
+    f->edit("lbe_Glebokosc_")->setText(fireDepth);
+    calculate();
+    const QString path = dir->filePath(fileName);
+    clickWithFile("btn_ZapiszMN_", path, filter);
+
+    if (written == Export::Nothing) {
+        QCOMPARE(f->errors.messages.size(), 1);
+        QVERIFY2(f->errors.messages[0].contains("No fire curves"), qPrintable(f->errors.messages[0]));
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
+    const QByteArray bytes = readFile(path);
+    switch (written) {
+    case Export::Curves:
+        QCOMPARE(bytes, formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
+        break;
+    case Export::FireCurves:
+        QCOMPARE(bytes, formatResults(Tab_SilaMoment_Pozar[0], Tab_SilaMoment_Pozar[1]));
+        QVERIFY(bytes != formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
+        break;
+    default:
+        // The header names eight columns with the fire curves, four without.
+        QCOMPARE(bytes.left(bytes.indexOf('\r')).count(';'), Obliczono_Pozar ? 7 : 3);
+        QCOMPARE(bytes, formatResultsCsv(Tab_SilaMoment_A, Tab_SilaMoment_B,
+                                         Obliczono_Pozar ? &Tab_SilaMoment_Pozar : nullptr));
+    }
 }
 
 QTEST_MAIN(tst_MainWindowFiles)

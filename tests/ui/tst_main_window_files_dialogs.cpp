@@ -49,6 +49,8 @@ private slots:
 
     void saveDialog();
     void openDialog();
+    void suffixFollowsTheFilter_data();
+    void suffixFollowsTheFilter();
     void cancelledPrintDialog();
 
 private:
@@ -127,6 +129,66 @@ void tst_MainWindowFilesDialogs::openDialog()
     click("btn_Wczytaj_");
     QCOMPARE(window->field(zw::field::Srednica)->text(), QStringLiteral("0,7"));
     QCOMPARE(window->field(zw::field::PolePret)->text(), QStringLiteral("3,14"));
+}
+
+void tst_MainWindowFilesDialogs::suffixFollowsTheFilter_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    // The filter picked in each use of the dialog, 0-based; -1 keeps the one it offers.
+    QTest::addColumn<QList<int>>("picks");
+    QTest::addColumn<QString>("typed"); // in the last use, without a suffix
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start"); // of the file written
+
+    const QByteArray xml("<?xml version");
+    const QByteArray text("0,5\r\n0,05\r\n");
+    QTest::newRow("input set, XML") << QByteArray("btn_Zapisz_") << QList<int>{1} << "dane" << "dane.xml" << xml;
+    QTest::newRow("input set, XML offered again")
+        << QByteArray("btn_Zapisz_") << QList<int>{1, -1} << "dane" << "dane.xml" << xml;
+    QTest::newRow("input set, XML and back to text")
+        << QByteArray("btn_Zapisz_") << QList<int>{1, 0} << "dane" << "dane.txt" << text;
+    QTest::newRow("input set, all files") << QByteArray("btn_Zapisz_") << QList<int>{2} << "dane" << "dane.txt"
+                                          << text;
+    QTest::newRow("curves, CSV") << QByteArray("btn_ZapiszMN_") << QList<int>{1} << "wyniki" << "wyniki.csv"
+                                 << QByteArray("M_A [kNm];N_A [kN];M_B [kNm];N_B [kN]\r\n0,000;-351,480;");
+}
+
+void tst_MainWindowFilesDialogs::suffixFollowsTheFilter()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QList<int>, picks);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+
+    QTemporaryDir empty; // no file names for the name field to complete
+    click("btn_Oblicz_");
+    window->chartWindow()->hide();
+    for (qsizetype use = 0; use < picks.size(); ++use) {
+        const int pick = picks[use];
+        const QString name = use + 1 == picks.size() ? typed : QStringLiteral("earlier%1").arg(use);
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            auto *filters = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(filters);
+            // The user picks the filter from the list with the arrow keys.
+            if (pick >= 0) {
+                filters->setFocus();
+                for (int step = 0; step < filters->count(); ++step)
+                    QTest::keyClick(filters, Qt::Key_Up);
+                for (int step = 0; step < pick; ++step)
+                    QTest::keyClick(filters, Qt::Key_Down);
+                QCOMPARE(filters->currentIndex(), pick);
+            }
+            dialog->selectFile(empty.filePath(name));
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
+        });
+        click(button);
+    }
+
+    QFile file(empty.filePath(written));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(written));
+    QVERIFY2(file.readAll().startsWith(start), qPrintable(written));
+    QVERIFY(!QFile::exists(empty.filePath(typed)));
 }
 
 void tst_MainWindowFilesDialogs::cancelledPrintDialog()
