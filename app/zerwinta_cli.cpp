@@ -173,7 +173,7 @@ int run(const QCommandLineParser &parser, const Options &options)
                         " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
-    const QByteArray chart = parser.isSet(options.chart) ? pngBytes(zw::renderChart(size)) : QByteArray();
+    const QByteArray chart = parser.isSet(options.chart) ? pngBytes(zw::renderChart(size, zw::chartValueFromState())) : QByteArray();
     if (parser.isSet(options.chart))
         zw::saveFileContents(parser.value(options.chart), chart);
     if (wantFire)

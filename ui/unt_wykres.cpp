@@ -111,7 +111,7 @@ void Tfrm_Wykres::FormResize()
 
 void Tfrm_Wykres::FormPaint()
 {
-    zw::paintChart(img_Wykres_->picture(), scale_);
+    zw::paintChart(img_Wykres_->picture(), scale_, zw::chartValueFromState());
     img_Wykres_->update();
 }
 

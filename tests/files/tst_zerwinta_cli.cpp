@@ -274,7 +274,7 @@ void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
     NEd = 1500;
     MEd = 50.5;
     Pokaz_Punkt = true;
-    const QImage expected = renderChart(QSize(400, 300)).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = renderChart(QSize(400, 300), chartValueFromState()).convertToFormat(QImage::Format_RGB32);
 
     const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(written.size(), QSize(400, 300));
