@@ -1,5 +1,7 @@
 #include "analysis/unt_struktury.h"
 
+#include "analysis/calculation_run.h"
+
 namespace zw {
 
 void Zeruj_Stan()
@@ -25,8 +27,8 @@ void Zeruj_Stan()
 
 void Ustaw_Stan_Domyslny()
 {
-    Skok_M = 100;
-    Skok_N = 1000;
+    Skok_M = fallback::SkokM;
+    Skok_N = fallback::SkokN;
     Obliczono = Pokaz_Punkt = Obliczono_Pozar = false;
     Tryb_Pozar = 0;
     Prety_W_Rdzeniu = true;

@@ -1,6 +1,7 @@
 // zerwinta-cli: the interaction curves of an input data file, computed exactly as the
 // desktop program computes them, written as the results export.
 
+#include "analysis/calculation_run.h"
 #include "files/batch_job.h"
 #include "files/file_access.h"
 #include "files/results_export.h"
@@ -36,8 +37,8 @@ order, Windows-1250). The values are read as the program's fields read them: a l
 minus is dropped, a number is written with a decimal comma ("0,5"), a text that is not a
 number takes the field's default, the number of bars is kept within 4 to 16, and a cover
 larger than the radius becomes a tenth of the radius. Without INPUT the program's start
-values are used: diameter 0,5 m, cover 0,05 m, fck 50 MPa, gamma_C 1,4, fyd 435 MPa,
-Es 200 GPa, fire depth 0, 4 bars of 2,02 cm2.
+values are used:
+  %1.
 
 Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one per
 neutral-axis depth from nearly pure tension to pure compression, each number written
@@ -59,16 +60,41 @@ struct UsageError : zw::Error {
     using zw::Error::Error;
 };
 
+QString startTextOf(std::string_view field)
+{
+    const std::string_view text = zw::startText(field);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An option N whose default is the start text of the window's field.
+QCommandLineOption withStartText(const char *name, const char *description, std::string_view field)
+{
+    return {name, QString::fromUtf8(description) + "; default " + startTextOf(field) + ".", "N", startTextOf(field)};
+}
+
+// The start values of the input file's fields, for the help text.
+QString startValues()
+{
+    using namespace zw::field;
+    const std::pair<std::string_view, const char *> shown[] = {
+        {Srednica, "diameter %1 m"}, {Otulina, "cover %1 m"}, {Fck, "fck %1 MPa"},          {GammaC, "gamma_C %1"},
+        {Fyd, "fyd %1 MPa"},         {Es, "Es %1 GPa"},       {Glebokosc, "fire depth %1"},
+    };
+    QStringList parts;
+    for (const auto &[field, text] : shown)
+        parts << QString::fromUtf8(text).arg(startTextOf(field));
+    parts << QStringLiteral("%1 bars of %2 cm2").arg(startTextOf(LiczbaPret), startTextOf(PolePret));
+    return parts.join(", ");
+}
+
 // The command line's options; a new option is one more member here and in addTo().
 struct Options {
-    QCommandLineOption gridX{"grid-x",
-                             "Grid columns across the diameter (podział X), a whole number of at least 1; "
-                             "default 50.",
-                             "N", "50"};
-    QCommandLineOption gridY{"grid-y",
-                             "Grid rows across the diameter (podział Y), a whole number of at least 1; "
-                             "default 100.",
-                             "N", "100"};
+    QCommandLineOption gridX = withStartText("grid-x", "Grid columns across the diameter (podział X), a whole "
+                                                       "number of at least 1",
+                                             zw::field::PodzialX);
+    QCommandLineOption gridY = withStartText("grid-y", "Grid rows across the diameter (podział Y), a whole number "
+                                                       "of at least 1",
+                                             zw::field::PodzialY);
     QCommandLineOption output{{"o", "output"}, "Write the results to FILE instead of standard output.", "FILE"};
     QCommandLineOption fireOutput{"fire-output",
                                   "Also write the two fire curves (layout A, then B, the section reduced by the "
@@ -78,12 +104,12 @@ struct Options {
     QCommandLineOption chart{"chart", "Draw the interaction chart into the PNG file FILE.", "FILE"};
     QCommandLineOption chartSize{"chart-size", "Size of the chart picture in pixels, WxH; default 482x460.", "WxH",
                                  "482x460"};
-    QCommandLineOption stepM{"step-m", "Chart grid step of M in kNm (skok M), a whole number of at least 1; "
-                                       "default 100.",
-                             "N", "100"};
-    QCommandLineOption stepN{"step-n", "Chart grid step of N in kN (skok N), a whole number of at least 1; "
-                                       "default 1000.",
-                             "N", "1000"};
+    QCommandLineOption stepM = withStartText("step-m", "Chart grid step of M in kNm (skok M), a whole number of "
+                                                       "at least 1",
+                                             zw::field::SkokM);
+    QCommandLineOption stepN = withStartText("step-n", "Chart grid step of N in kN (skok N), a whole number of "
+                                                       "at least 1",
+                                             zw::field::SkokN);
     QCommandLineOption ned{"ned", "Design axial force NEd in kN for the chart's design point, e.g. 1500 or "
                                   "1500,5.",
                            "TEXT"};
@@ -203,7 +229,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion("3.0");
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed());
+    parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed().arg(startValues()));
     parser.addHelpOption();
     parser.addVersionOption();
     const Options options;

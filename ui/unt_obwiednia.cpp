@@ -239,8 +239,8 @@ void Tfrm_Obwiednia::lbe_Dane_Change(QLineEdit *Sender)
 
 void Tfrm_Obwiednia::lbe_skok_MN_Change()
 {
-    zw::Skok_M = std::max(zw::readInteger(lbe_skok_M_->text().toStdString(), 100), 1);
-    zw::Skok_N = std::max(zw::readInteger(lbe_skok_N_->text().toStdString(), 1000), 1);
+    zw::Skok_M = std::max(zw::readInteger(lbe_skok_M_->text().toStdString(), zw::fallback::SkokM), 1);
+    zw::Skok_N = std::max(zw::readInteger(lbe_skok_N_->text().toStdString(), zw::fallback::SkokN), 1);
     repaintChart();
 }
 

@@ -92,6 +92,7 @@ private slots:
     void chartAsTheWindowDrawsIt();
     void badChartOptions_data();
     void badChartOptions();
+    void linksNoWidgets();
 };
 
 void tst_ZerwintaCli::initTestCase()
@@ -252,7 +253,8 @@ void tst_ZerwintaCli::helpExplainsTheOptions()
     const Run run = runCli({"--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *part : {"[INPUT]", "--grid-x <N>", "--grid-y <N>", "-o, --output <FILE>", "--fire-output <FILE>",
-                             "%8.3f", "Exit status"})
+                             "%8.3f", "Exit status", "diameter 0,5 m, cover 0,05 m", "4 bars of 2,02 cm2",
+                             "default 50.", "default 1000."})
         QVERIFY2(run.out.contains(part), part);
 }
 
@@ -319,6 +321,20 @@ void tst_ZerwintaCli::badChartOptions()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(png));
     QVERIFY(!QFile::exists(dir.filePath("wyniki_M-N.txt")));
+}
+
+// The batch tool runs where no desktop is installed: the libraries it loads are read from
+// its dynamic section.
+void tst_ZerwintaCli::linksNoWidgets()
+{
+    QProcess readelf;
+    readelf.start("readelf", {"-d", ZERWINTA_CLI_PATH});
+    QVERIFY(readelf.waitForFinished(60000));
+    QCOMPARE(readelf.exitCode(), 0);
+    const QByteArray section = readelf.readAllStandardOutput();
+    QVERIFY2(section.contains("(NEEDED)") && section.contains("libQt6Gui"), section.constData());
+    QVERIFY2(!section.contains("libQt6Widgets"), section.constData());
+    QVERIFY2(!section.contains("libQt6PrintSupport"), section.constData());
 }
 
 QTEST_MAIN(tst_ZerwintaCli)
