@@ -3,16 +3,15 @@
 
 #include "analysis/calculation_run.h"
 #include "files/batch_job.h"
+#include "files/chart_files.h"
 #include "files/file_access.h"
 #include "files/results_export.h"
 #include "platform/numbers/errors.h"
-#include "ui/painting/chart_painting.h"
+#include "ui/painting/chart_value.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImage>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -47,7 +46,8 @@ Output files are written only when the calculation succeeded, and either complet
 or not at all.
 
 --chart FILE.png draws the interaction chart as the chart window shows it after the
-calculation, at --chart-size (the chart window's picture is 482x460 when it opens), with
+calculation (FILE.svg and FILE.pdf draw it as lines and texts, at 96 pixels to the inch),
+at --chart-size (the chart window's picture is 482x460 when it opens), with
 the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
 design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)".
 
@@ -101,7 +101,8 @@ struct Options {
                                   "fire depth) to FILE, in the same format. Needs a fire depth greater than 0.",
                                   "FILE"};
 
-    QCommandLineOption chart{"chart", "Draw the interaction chart into the PNG file FILE.", "FILE"};
+    QCommandLineOption chart{"chart", "Draw the interaction chart into FILE, a PNG picture, an SVG drawing or a PDF "
+                                      "page after its suffix (.png, .svg, .pdf).", "FILE"};
     QCommandLineOption chartSize{"chart-size", "Size of the chart picture in pixels, WxH; default 482x460.", "WxH",
                                  "482x460"};
     QCommandLineOption stepM = withStartText("step-m", "Chart grid step of M in kNm (skok M), a whole number of "
@@ -164,16 +165,6 @@ QSize chartSize(const QCommandLineParser &parser, const Options &options)
     return size;
 }
 
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw zw::FileError("Cannot encode the chart as PNG");
-    return bytes;
-}
-
 void writeToStandardOutput(const QByteArray &bytes)
 {
     if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != static_cast<std::size_t>(bytes.size()) ||
@@ -185,6 +176,10 @@ int run(const QCommandLineParser &parser, const Options &options)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
     const QSize size = chartSize(parser, options);
+    const auto chartFormat = zw::chartFormatOf(parser.value(options.chart));
+    if (parser.isSet(options.chart) && !chartFormat)
+        throw UsageError("--chart: '" + parser.value(options.chart).toStdString() +
+                         "' does not end in .png, .svg or .pdf, which choose the format");
     zw::TextFieldsHost host;
     zw::BatchResults results;
     try {
@@ -199,7 +194,9 @@ int run(const QCommandLineParser &parser, const Options &options)
                         " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
-    const QByteArray chart = parser.isSet(options.chart) ? pngBytes(zw::renderChart(size, zw::chartValueFromState())) : QByteArray();
+    const QByteArray chart = parser.isSet(options.chart)
+                                 ? zw::chartFileContents(*chartFormat, size, zw::chartValueFromState())
+                                 : QByteArray();
     if (parser.isSet(options.chart))
         zw::saveFileContents(parser.value(options.chart), chart);
     if (wantFire)

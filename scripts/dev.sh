@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
+packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils libqt6svg6-dev)
 
 install_missing() {
     local missing=()

@@ -1,5 +1,5 @@
 #pragma once
-// The caption table: 21 rows, each a Polish text (entry 2k) and an English one
+// The caption table: 23 rows, each a Polish text (entry 2k) and an English one
 // (entry 2k + 1), fetched as Napisy[2k + Jezyk] with Jezyk 0 = Polish, 1 = English.
 // Texts are UTF-8.
 
@@ -14,7 +14,7 @@ namespace zw {
 // The program's title: the caption of every message box.
 inline constexpr const char *kTytulAplikacji = "Zerwinta";
 
-inline constexpr std::array<const char *, 42> Napisy{
+inline constexpr std::array<const char *, 46> Napisy{
     "Krzywa interakcji N-M, przekrój kołowy", "N-M interaction curve, circle section", // 0
     "Obliczenia", "Calculate",                                                          // 1
     "Pokaż (NEd, MEd)", "Draw (NEd, MEd)",                                              // 2
@@ -40,6 +40,8 @@ inline constexpr std::array<const char *, 42> Napisy{
     "Uwagi, zauważone błędy - proszę przesłać info na\r\n" ZERWINTA_CONTACT,
     "Programm designed by\r\n" ZERWINTA_DEPARTMENT_EN "\r\n" ZERWINTA_INSTITUTION_EN ".\r\n"
     "Comments, bugs - please send info to\r\n" ZERWINTA_CONTACT,
+    "Zapisz wykres…", "Save chart…",                                                     // 21, chart window
+    "Raport PDF…", "PDF report…",                                                       // 22, chart window
 };
 
 // Row numbers of the table.
@@ -49,6 +51,8 @@ enum class Napis : int {
     OpisSkokN, OpisSkokM, OpisSrednica, OpisOtulina, OpisPodzialX, OpisPodzialY, OpisGlebokosc,
     OpisLiczbaPret, OpisPolePret,
     Wczytaj, Zapisz, Wersja, LogoHint, OProgramie,
+    // the chart window's context menu
+    ZapiszWykres, Raport,
 };
 
 // Napisy[2k + jezyk] as a QString.

@@ -185,6 +185,7 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
     const auto text = [this](Napis row) { return zw::napis(row, Jezyk); };
     setWindowTitle(text(Napis::Tytul));
     frm_Wykres->setTitle(text(Napis::Tytul));
+    frm_Wykres->setLanguage(Jezyk);
     btn_Oblicz_->setText(text(Napis::Oblicz));
     btn_Kropka_->setText(text(Napis::Kropka));
     btn_ZapiszMN_->setText(text(Napis::ZapiszMN));

@@ -1,17 +1,26 @@
 #include "ui/unt_wykres.h"
 
+#include "files/chart_files.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
+#include "ui/unt_language.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 const QSize kClientSize(484, 462);
 const QSize kMinimumSize(200, 200);
 constexpr int kBevel = 1;
+
+// The formats of "Zapisz wykres…", in the order of its filters.
+constexpr zw::ChartFormat kChartFilters[] = {zw::ChartFormat::Png, zw::ChartFormat::Svg, zw::ChartFormat::Pdf};
 
 } // namespace
 
@@ -20,7 +29,9 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
                          | Qt::WindowCloseButtonHint),
       pnl_Wykres_(new QFrame(this)),
       img_Wykres_(new zw::ImageControl(pnl_Wykres_, QStringLiteral("img_Wykres_"),
-                                       QRect(QPoint(kBevel, kBevel), kClientSize - QSize(2 * kBevel, 2 * kBevel))))
+                                       QRect(QPoint(kBevel, kBevel), kClientSize - QSize(2 * kBevel, 2 * kBevel)))),
+      mi_ZapiszWykres_(new QAction(this)),
+      mi_Raport_(new QAction(this))
 {
     setObjectName(QStringLiteral("frm_Wykres"));
     setWindowTitle(QStringLiteral("Krzywa interakcji N-M, przekrój kołowy"));
@@ -41,6 +52,22 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
     img_Wykres_->installEventFilter(this);
     img_Wykres_->setSurfaceSize(img_Wykres_->size());
 
+    mi_ZapiszWykres_->setObjectName(QStringLiteral("mi_ZapiszWykres_"));
+    mi_ZapiszWykres_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mi_Raport_->setObjectName(QStringLiteral("mi_Raport_"));
+    addAction(mi_ZapiszWykres_);
+    addAction(mi_Raport_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    setLanguage(0);
+    connect(mi_ZapiszWykres_, &QAction::triggered, this, [this] { zw::guard(this, [this] { mi_ZapiszWykres_Click(); }); });
+    connect(mi_Raport_, &QAction::triggered, this, &Tfrm_Wykres::reportRequested);
+
+    sfd_ZapiszWykres_.title = QStringLiteral("Zapisywanie wykresu");
+    sfd_ZapiszWykres_.fileName = QStringLiteral("wykres_N-M");
+    sfd_ZapiszWykres_.defaultSuffix = QStringLiteral("png");
+    sfd_ZapiszWykres_.filter =
+        QStringLiteral("Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Dokument PDF (*.pdf)|*.pdf");
+
     FormCreate();
 }
 
@@ -60,6 +87,27 @@ void Tfrm_Wykres::showAndRepaint()
 void Tfrm_Wykres::setTitle(const QString &title)
 {
     setWindowTitle(title);
+}
+
+void Tfrm_Wykres::setLanguage(int jezyk)
+{
+    mi_ZapiszWykres_->setText(zw::napis(zw::Napis::ZapiszWykres, jezyk));
+    mi_Raport_->setText(zw::napis(zw::Napis::Raport, jezyk));
+}
+
+void Tfrm_Wykres::mi_ZapiszWykres_Click()
+{
+    const auto choice = zw::choices().chooseFile(this, sfd_ZapiszWykres_);
+    if (!choice)
+        return;
+    sfd_ZapiszWykres_.fileName = choice->fileName;
+    sfd_ZapiszWykres_.filterIndex = choice->filterIndex;
+    QString fileName = choice->fileName;
+    if (!zw::chartFormatOf(fileName)) {
+        const int filter = std::clamp(choice->filterIndex, 1, static_cast<int>(std::size(kChartFilters)));
+        fileName += QLatin1Char('.') + zw::chartSuffix(kChartFilters[filter - 1]);
+    }
+    zw::writeChartFile(fileName, img_Wykres_->picture().size(), zw::chartValueFromState());
 }
 
 QWidget *Tfrm_Wykres::chartImage() const

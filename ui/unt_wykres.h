@@ -4,12 +4,14 @@
 // the pointer in its caption. It keeps no calculation data: every repaint reads the
 // calculation state afresh. Closing it only hides it.
 
+#include "platform/qt/choices.h"
 #include "ui/painting/chart_painting.h"
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QFrame;
 
 namespace zw {
@@ -31,11 +33,21 @@ public:
     void showAndRepaint();
     // The caption: the title of the current language, also while hidden.
     void setTitle(const QString &title);
+    // The context menu's captions in the language (0 Polish, 1 English).
+    void setLanguage(int jezyk);
+
+    // "Zapisz wykres…": the file dialog, then the chart at the picture's size in the
+    // format of the file name's suffix or, for a name without one, of the chosen filter.
+    void mi_ZapiszWykres_Click();
 
     // The image control, whose size is the chart picture's, and its bitmap.
     QWidget *chartImage() const;
     const QImage &picture() const;
     const zw::ChartScale &scale() const { return scale_; }
+
+signals:
+    // "Raport PDF…" was chosen; the owner knows the language and the input file.
+    void reportRequested();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -51,4 +63,7 @@ private:
     QFrame *const pnl_Wykres_;
     zw::ImageControl *const img_Wykres_;
     zw::ChartScale scale_;
+    QAction *const mi_ZapiszWykres_;
+    QAction *const mi_Raport_;
+    zw::FileDialogSettings sfd_ZapiszWykres_;
 };

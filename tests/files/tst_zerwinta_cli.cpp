@@ -5,10 +5,12 @@
 #include "analysis/unt_struktury.h"
 #include "files/results_export.h"
 #include "files/text_fields_host.h"
+#include "document_tools_support.h"
 #include "files_support.h"
 #include "input_files_support.h"
 #include "ui/painting/chart_painting.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -93,6 +95,8 @@ private slots:
     void badChartOptions_data();
     void badChartOptions();
     void linksNoWidgets();
+    void chartFormatBySuffix_data();
+    void chartFormatBySuffix();
 };
 
 void tst_ZerwintaCli::initTestCase()
@@ -335,6 +339,52 @@ void tst_ZerwintaCli::linksNoWidgets()
     QVERIFY2(section.contains("(NEEDED)") && section.contains("libQt6Gui"), section.constData());
     QVERIFY2(!section.contains("libQt6Widgets"), section.constData());
     QVERIFY2(!section.contains("libQt6PrintSupport"), section.constData());
+}
+
+void tst_ZerwintaCli::chartFormatBySuffix_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("SVG") << "wykres.svg" << 0;
+    QTest::newRow("PDF") << "wykres.Pdf" << 0;
+    QTest::newRow("unknown suffix") << "wykres.bmp" << 2;
+    QTest::newRow("no suffix") << "wykres" << 2;
+}
+
+void tst_ZerwintaCli::chartFormatBySuffix()
+{
+    QFETCH(QString, chart);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(chart);
+    const Run run = runCli(withPaths({"--chart", path, "--step-n", "2000", "-o", "OUT"}, dir));
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QVERIFY2(run.err.contains("--chart: '" + path + "' does not end in .png, .svg or .pdf"), qPrintable(run.err));
+        QVERIFY(QDir(dir.path()).isEmpty());
+        return;
+    }
+    if (chart.endsWith(".svg")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        for (const char *colour : {"#008000", "#0000ff"}) {
+            const auto points = test::svgStrokePoints(svg, colour);
+            QVERIFY(points);
+            QVERIFY2(points->size() > 100, colour); // the 129 points of a curve, some on one pixel
+        }
+        QVERIFY(svg.contains(">2000</text>"));
+        QVERIFY(!svg.contains(">1000</text>"));
+        QVERIFY(!svg.contains("<image"));
+    } else {
+        const QString text = test::pdfText(path);
+        QVERIFY2(text.contains("2000") && text.contains("4000") && !text.contains("1000"), qPrintable(text));
+        QCOMPARE(test::pdfImageCount(path), 0);
+        // The page is the picture at 96 dots per inch, in whole points.
+        const QSize page = test::pdfPage(path, 1, 96).size();
+        QVERIFY2(qAbs(page.width() - 482) <= 1 && qAbs(page.height() - 460) <= 1, qPrintable(QString::number(page.width())));
+    }
 }
 
 QTEST_MAIN(tst_ZerwintaCli)
