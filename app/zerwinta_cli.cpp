@@ -5,12 +5,14 @@
 #include "files/batch_job.h"
 #include "files/chart_files.h"
 #include "files/file_access.h"
+#include "files/report.h"
 #include "files/results_export.h"
 #include "platform/numbers/errors.h"
 #include "ui/painting/chart_value.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QRegularExpression>
 
@@ -50,6 +52,11 @@ calculation (FILE.svg and FILE.pdf draw it as lines and texts, at 96 pixels to t
 at --chart-size (the chart window's picture is 482x460 when it opens), with
 the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
 design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)".
+
+--report FILE.pdf writes the calculation report as a PDF on A4: the inputs with their
+units, the design values with their formulas, the section of both bar layouts, the
+extremes of every curve, the grid used and the chart with its legend; in Polish, or in
+English with --lang en.
 
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
@@ -117,9 +124,15 @@ struct Options {
     QCommandLineOption med{"med", "Design moment MEd in kNm for the chart's design point, e.g. 50 or 50,25.",
                            "TEXT"};
 
+    QCommandLineOption report{"report", "Write the calculation report (inputs, design values, section, results "
+                                        "and chart) to FILE as a PDF on A4.",
+                              "FILE"};
+    QCommandLineOption lang{"lang", "Language of the report: pl (Polish, the default) or en (English).", "pl|en",
+                            "pl"};
+
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({gridX, gridY, output, fireOutput, chart, chartSize, stepM, stepN, ned, med});
+        parser.addOptions({gridX, gridY, output, fireOutput, chart, chartSize, stepM, stepN, ned, med, report, lang});
     }
 };
 
@@ -165,6 +178,17 @@ QSize chartSize(const QCommandLineParser &parser, const Options &options)
     return size;
 }
 
+// 0 for Polish, 1 for English, as the window's language flags.
+int reportLanguage(const QCommandLineParser &parser, const Options &options)
+{
+    const QString text = parser.value(options.lang);
+    if (text == "pl")
+        return 0;
+    if (text == "en")
+        return 1;
+    throw UsageError("--lang: '" + text.toStdString() + "' is neither pl nor en");
+}
+
 void writeToStandardOutput(const QByteArray &bytes)
 {
     if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != static_cast<std::size_t>(bytes.size()) ||
@@ -176,6 +200,7 @@ int run(const QCommandLineParser &parser, const Options &options)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
     const QSize size = chartSize(parser, options);
+    const int language = reportLanguage(parser, options);
     const auto chartFormat = zw::chartFormatOf(parser.value(options.chart));
     if (parser.isSet(options.chart) && !chartFormat)
         throw UsageError("--chart: '" + parser.value(options.chart).toStdString() +
@@ -199,6 +224,12 @@ int run(const QCommandLineParser &parser, const Options &options)
                                  : QByteArray();
     if (parser.isSet(options.chart))
         zw::saveFileContents(parser.value(options.chart), chart);
+    const QByteArray report =
+        parser.isSet(options.report)
+            ? zw::reportPdf(zw::reportValueFromState(), {language, job.inputFile, QDateTime::currentDateTime()})
+            : QByteArray();
+    if (parser.isSet(options.report))
+        zw::saveFileContents(parser.value(options.report), report);
     if (wantFire)
         zw::saveFileContents(parser.value(options.fireOutput),
                              zw::formatResults((*results.fire)[0], (*results.fire)[1]));

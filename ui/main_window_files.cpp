@@ -75,6 +75,9 @@ void Tfrm_Obwiednia::btn_Zapisz_Click()
         zw::writeInputSetText(choice->fileName, zw::inputTexts(*this));
     else if (choice->filterIndex == kXmlFilter)
         zw::writeInputSetXml(choice->fileName, zw::inputTexts(*this));
+    else
+        return;
+    Plik_Danych = choice->fileName;
 }
 
 void Tfrm_Obwiednia::btn_Wczytaj_Click()
@@ -91,6 +94,8 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     // Field by field in table order, each with the ordinary change handling; a field that
     // already holds its text does not change, so loading the set on screen keeps the results.
     zw::applyInputSet(*this, reading);
+    if (choice->filterIndex == kTextFilter || choice->filterIndex == kXmlFilter)
+        Plik_Danych = choice->fileName;
     repaint();
 }
 

@@ -89,6 +89,7 @@ void Tfrm_Obwiednia::FormCreate()
     upd_Liczba_Pret_->setMaximum(16);
     frm_Wykres = new Tfrm_Wykres(this);
     createFileCommands();
+    createReportCommand();
     Ustaw_Domyslne();
 }
 
@@ -233,6 +234,7 @@ void Tfrm_Obwiednia::lbe_Dane_Change(QLineEdit *Sender)
     if (Sender->text().startsWith(u'-'))
         Sender->setText(Sender->text().mid(1));
     zw::invalidateResults();
+    Plik_Danych.clear();
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(false);
     repaintChart();

@@ -55,6 +55,8 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
     mi_ZapiszWykres_->setObjectName(QStringLiteral("mi_ZapiszWykres_"));
     mi_ZapiszWykres_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mi_Raport_->setObjectName(QStringLiteral("mi_Raport_"));
+    // Enabled by the repaints while the curves match the inputs.
+    mi_Raport_->setEnabled(false);
     addAction(mi_ZapiszWykres_);
     addAction(mi_Raport_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -159,7 +161,10 @@ void Tfrm_Wykres::FormResize()
 
 void Tfrm_Wykres::FormPaint()
 {
-    zw::paintChart(img_Wykres_->picture(), scale_, zw::chartValueFromState());
+    const zw::ChartValue value = zw::chartValueFromState();
+    // A report needs results that match the inputs.
+    mi_Raport_->setEnabled(value.current);
+    zw::paintChart(img_Wykres_->picture(), scale_, value);
     img_Wykres_->update();
 }
 

@@ -97,6 +97,8 @@ private slots:
     void linksNoWidgets();
     void chartFormatBySuffix_data();
     void chartFormatBySuffix();
+    void report_data();
+    void report();
 };
 
 void tst_ZerwintaCli::initTestCase()
@@ -385,6 +387,43 @@ void tst_ZerwintaCli::chartFormatBySuffix()
         const QSize page = test::pdfPage(path, 1, 96).size();
         QVERIFY2(qAbs(page.width() - 482) <= 1 && qAbs(page.height() - 460) <= 1, qPrintable(QString::number(page.width())));
     }
+}
+
+void tst_ZerwintaCli::report_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Polish by default") << QStringList{} << 0
+                                       << QStringList{"Raport obliczeń", "dane_obwiednia.txt", "Średnica", "= 0,5 m"};
+    QTest::newRow("English, with the design point")
+        << QStringList{"--lang", "en", "--ned", "1500", "--med", "50,5"} << 0
+        << QStringList{"Calculation report", "dane_obwiednia.txt", "Diameter", "= 1500 kN, 50,5 kNm", "design point"};
+    QTest::newRow("unknown language") << QStringList{"--lang", "de"} << 2 << QStringList{"--lang: 'de' is neither pl nor en"};
+}
+
+void tst_ZerwintaCli::report()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), kStartTextFile);
+    const QString pdf = dir.filePath("raport.pdf");
+    const Run run = runCli(withPaths(arguments << "--report" << pdf << "-o" << "OUT" << "INPUT", dir));
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QVERIFY2(run.err.contains(expected.constFirst()), qPrintable(run.err));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(dir.filePath("wyniki_M-N.txt")));
+        return;
+    }
+    const QString text = test::pdfText(pdf).remove(' ');
+    for (QString part : expected)
+        QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
+    calculateDirectly({});
+    QVERIFY(text.contains(QString::number(Tab_SilaMoment_A.back().N, 'f', 1).replace('.', ',')));
 }
 
 QTEST_MAIN(tst_ZerwintaCli)

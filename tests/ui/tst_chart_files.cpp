@@ -1,5 +1,6 @@
-// "Zapisz wykres…" in the chart window: the context menu and Ctrl+S, the three formats
-// read back with their own tools, and the same PNG as the batch tool's.
+// The chart window's file commands: "Zapisz wykres…" (the context menu and Ctrl+S), the
+// three formats read back with their own tools and the same PNG as the batch tool's; and
+// "Raport PDF…", in the window's language, naming the input file the fields hold.
 
 #include "main_window_support.h"
 
@@ -25,6 +26,9 @@ private slots:
     void formats();
     void windowPngEqualsBatchPng();
     void failedWriteIsReported();
+    void report_data();
+    void report();
+    void reportOnlyForCurrentResults();
 
 private:
     QAction *action(const char *name) const { return f->window->chartWindow()->findChild<QAction *>(name); }
@@ -169,6 +173,53 @@ void tst_ChartFiles::failedWriteIsReported()
     saveChart("no such folder/wykres.png", 1);
     QCOMPARE(f->errors.messages.size(), 1);
     QVERIFY2(f->errors.messages.constFirst().contains("wykres.png"), qPrintable(f->errors.messages.constFirst()));
+}
+
+void tst_ChartFiles::report_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Polish, after loading a file")
+        << false << true << QStringList{"Raport obliczeń", "dane_slupa.txt", "Średnica", "= 0,6 m"};
+    QTest::newRow("English, typed fields")
+        << true << false << QStringList{"Calculation report", "none (values typed in the fields)", "= 0,5 m"};
+}
+
+void tst_ChartFiles::report()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, loaded);
+    QFETCH(QStringList, expected);
+    if (loaded) {
+        QFile input(dir->filePath("dane_slupa.txt"));
+        QVERIFY(input.open(QIODevice::WriteOnly));
+        input.write("0,6\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n");
+        input.close();
+        f->choices.fileAnswers.push_back({input.fileName(), 1});
+        f->button("btn_Wczytaj_")->click();
+    }
+    if (english)
+        f->window->img_English_Click();
+    calculate();
+    QVERIFY(action("mi_Raport_")->isEnabled());
+    f->choices.fileAnswers.push_back({dir->filePath("raport"), 1});
+    action("mi_Raport_")->trigger();
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join('\n')));
+    QCOMPARE(f->choices.fileDialogs.constLast().filter, QStringLiteral("Dokument PDF (*.pdf)|*.pdf"));
+
+    const QString text = test::pdfText(dir->filePath("raport.pdf")).remove(' ');
+    for (QString part : expected)
+        QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
+}
+
+void tst_ChartFiles::reportOnlyForCurrentResults()
+{
+    QVERIFY(!action("mi_Raport_")->isEnabled());
+    calculate();
+    QVERIFY(action("mi_Raport_")->isEnabled());
+    f->edit("lbe_Fck_")->setText("40");
+    QVERIFY(!action("mi_Raport_")->isEnabled());
 }
 
 QTEST_MAIN(tst_ChartFiles)
