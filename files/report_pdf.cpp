@@ -213,7 +213,7 @@ private:
         row(c, {"fcd", QStringLiteral("= 0,9 · fck / γc = 0,9 · %1 / %2 = %3 MPa")
                            .arg(num(v_.fck), num(v_.gammaC), num(v_.fcd, 5))});
         if (v_.fck <= 50) {
-            row(c, {"εc2", QStringLiteral("= 2,0 ‰") + t("   (fck ≤ 50 MPa)", "   (fck ≤ 50 MPa)")});
+            row(c, {"εc2", QStringLiteral("= 2,0 ‰   (fck ≤ 50 MPa)")});
             row(c, {"εcu2", QStringLiteral("= 3,5 ‰")});
             row(c, {"n", QStringLiteral("= 2")});
         } else {
