@@ -7,6 +7,7 @@
 #include "files/file_access.h"
 #include "files/report.h"
 #include "files/results_export.h"
+#include "packaging/program_info.h"
 #include "platform/numbers/errors.h"
 #include "ui/painting/chart_value.h"
 
@@ -254,7 +255,7 @@ int main(int argc, char *argv[])
     });
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("zerwinta-cli");
-    QCoreApplication::setApplicationVersion("3.0");
+    QCoreApplication::setApplicationVersion(ZERWINTA_VERSION);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed().arg(startValues()));

@@ -1,6 +1,7 @@
 #include "files/report.h"
 
 #include "files/file_access.h"
+#include "packaging/program_info.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
