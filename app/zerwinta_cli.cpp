@@ -223,12 +223,12 @@ int run(const QCommandLineParser &parser, const Options &options)
     const QByteArray chart = parser.isSet(options.chart)
                                  ? zw::chartFileContents(*chartFormat, size, zw::chartValueFromState())
                                  : QByteArray();
-    if (parser.isSet(options.chart))
-        zw::saveFileContents(parser.value(options.chart), chart);
     const QByteArray report =
         parser.isSet(options.report)
             ? zw::reportPdf(zw::reportValueFromState(), {language, job.inputFile, QDateTime::currentDateTime()})
             : QByteArray();
+    if (parser.isSet(options.chart))
+        zw::saveFileContents(parser.value(options.chart), chart);
     if (parser.isSet(options.report))
         zw::saveFileContents(parser.value(options.report), report);
     if (wantFire)

@@ -4,10 +4,10 @@
 
 #include "analysis/unt_struktury.h"
 #include "files/report.h"
-#include "files/text_fields_host.h"
 #include "platform/numbers/errors.h"
 
 #include "document_tools_support.h"
+#include "files_support.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,18 +16,6 @@
 using namespace zw;
 
 namespace {
-
-using FieldTexts = QList<QPair<QString, QString>>;
-
-void calculate(const FieldTexts &texts)
-{
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
-    TextFieldsHost host;
-    for (const auto &[control, text] : texts)
-        host.setText(control.toStdString(), text.toStdString());
-    run_calculation(host);
-}
 
 QString oneDecimal(double value)
 {
@@ -75,7 +63,7 @@ void tst_Report::contents()
     QFETCH(int, language);
     QFETCH(QString, depth);
     QFETCH(QStringList, expected);
-    calculate({{"lbe_Srednica_", "0,6"}, {"lbe_Otulina_", "0,06"}, {"lbe_Fck_", "60"}, {"lbe_gammaC_", "1,5"},
+    test::calculateDirectly({{"lbe_Srednica_", "0,6"}, {"lbe_Otulina_", "0,06"}, {"lbe_Fck_", "60"}, {"lbe_gammaC_", "1,5"},
                {"lbe_Glebokosc_", depth}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "180"},
                {"lbe_Liczba_Pret_", "8"}, {"lbe_Pole_Pret", "3,14"}, {"lbe_podziaX_", "40"}, {"lbe_podziaY_", "80"}});
     QVERIFY(Obliczono);
@@ -118,7 +106,7 @@ void tst_Report::contents()
 
 void tst_Report::onlyForCurrentResults()
 {
-    calculate({});
+    test::calculateDirectly({});
     Obliczono = false;
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");

@@ -18,13 +18,12 @@
 #include <QTest>
 
 using namespace zw;
+using zw::test::FieldTexts;
 using zw::test::kStartElements;
 using zw::test::kStartTextFile;
 using zw::test::xmlFile;
 
 namespace {
-
-using FieldTexts = QList<QPair<QString, QString>>;
 
 struct Run {
     int exitCode = -1;
@@ -45,22 +44,9 @@ Run runCli(const QStringList &arguments)
     return run;
 }
 
-// The program's fields at their start texts, then the given ones typed in, then
-// "Obliczenia": the results the desktop program exports.
-void calculateDirectly(const FieldTexts &texts)
-{
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
-    TextFieldsHost host;
-    for (const auto &[control, text] : texts)
-        host.setText(control.toStdString(), text.toStdString());
-    run_calculation(host);
-    QVERIFY(Obliczono);
-}
-
 QByteArray directExport(const FieldTexts &texts)
 {
-    calculateDirectly(texts);
+    test::calculateDirectly(texts);
     return formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B);
 }
 
@@ -170,7 +156,7 @@ void tst_ZerwintaCli::fireCurvesToTheirOwnFile()
     const Run run = runCli(withPaths({"--fire-output", "FIRE", "INPUT"}, dir));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
-    calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "150"}});
+    test::calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "150"}});
     QVERIFY(Obliczono_Pozar);
     QCOMPARE(run.out, formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
     const QByteArray fire = test::readBytes(dir.filePath("pozar_M-N.txt"));
@@ -278,7 +264,7 @@ void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
 
     // The window after loading the file, typing the steps and the design point, pressing
     // "Obliczenia" and then "Pokaż (NEd, MEd)".
-    calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_skok_M_", "50"}, {"lbe_NEd_", "1500"}, {"lbe_MEd_", "50,5"}});
+    test::calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_skok_M_", "50"}, {"lbe_NEd_", "1500"}, {"lbe_MEd_", "50,5"}});
     NEd = 1500;
     MEd = 50.5;
     Pokaz_Punkt = true;
@@ -422,7 +408,7 @@ void tst_ZerwintaCli::report()
     const QString text = test::pdfText(pdf).remove(' ');
     for (QString part : expected)
         QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
-    calculateDirectly({});
+    test::calculateDirectly({});
     QVERIFY(text.contains(QString::number(Tab_SilaMoment_A.back().N, 'f', 1).replace('.', ',')));
 }
 
