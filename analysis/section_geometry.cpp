@@ -1,7 +1,6 @@
 #include "analysis/section_geometry.h"
 
 #include "analysis/calculation_run.h"
-
 #include "platform/numbers/fp.h"
 #include "platform/numbers/number_text.h"
 

@@ -10,9 +10,9 @@
 #include "files/input_set_text.h"
 #include "files/input_set_xml.h"
 #include "files/results_export.h"
-#include "ui/unt_wydruk.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/choices.h"
+#include "ui/unt_wydruk.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
 
