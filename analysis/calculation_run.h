@@ -4,6 +4,7 @@
 // CalculationHost so that the window, the batch tool and the tests can each provide them.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,30 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 17> k
 
 // The start text of a field (empty for a name that is not one of the seventeen).
 std::string_view startText(std::string_view control);
+
+// What a field's lenient read gives for a text that is not a number: its start value,
+// except the bar area, which the calculation then takes as no steel at all (the section
+// view still draws bars of the start area).
+namespace fallback {
+inline constexpr long double Fck = 50;          // MPa
+inline constexpr long double GammaC = 1.4L;
+inline constexpr long double Srednica = 0.5L;   // m
+inline constexpr long double Otulina = 0.05L;   // m
+inline constexpr long double Fyd = 435;         // MPa
+inline constexpr long double Es = 200;          // GPa
+inline constexpr long double NEd = 0;           // kN
+inline constexpr long double MEd = 0;           // kNm
+inline constexpr long double Glebokosc = 0;     // m
+inline constexpr long double FydPozar = 435;    // MPa
+inline constexpr long double EsPozar = 200;     // GPa
+inline constexpr long double PolePret = 0;      // cm², in the calculation
+inline constexpr long double PolePretView = 2.02L; // cm², in the section view
+inline constexpr std::int32_t PodzialX = 50;
+inline constexpr std::int32_t PodzialY = 100;
+inline constexpr std::int32_t LiczbaPret = 4;
+inline constexpr std::int32_t SkokM = 100;      // kNm, also the chart's grid step at start
+inline constexpr std::int32_t SkokN = 1000;     // kN
+} // namespace fallback
 
 // What the run needs of the main window.
 class CalculationHost {

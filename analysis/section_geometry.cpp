@@ -1,5 +1,6 @@
 #include "analysis/section_geometry.h"
 
+#include "analysis/calculation_run.h"
 #include "platform/numbers/fp.h"
 #include "platform/numbers/number_text.h"
 
@@ -11,18 +12,18 @@ namespace zw {
 SectionGeometry sectionGeometry(const SectionTexts &texts)
 {
     SectionGeometry g;
-    long double D = readReal(texts.diameter, 0.5L);
+    long double D = readReal(texts.diameter, fallback::Srednica);
     if (D <= 1e-8L)
         D = 1e-8L;
     g.R = fp::store(D / 2);
 
-    const long double A0 = readReal(texts.barArea, 2.02L);
+    const long double A0 = readReal(texts.barArea, fallback::PolePretView);
     long double rb = fp::sqrt(std::fabs(A0) / 10000 / std::numbers::pi_v<long double>);
     if (rb <= 1e-8L)
         rb = 1e-8L;
     g.rb = fp::store(rb);
 
-    long double a = readReal(texts.cover, 0.05L);
+    long double a = readReal(texts.cover, fallback::Otulina);
     if (static_cast<long double>(g.R) - a < 0) {
         a = 0.1L * g.R;
         g.a = fp::store(a);
@@ -31,8 +32,8 @@ SectionGeometry sectionGeometry(const SectionTexts &texts)
         g.a = fp::store(a);
     }
     g.Rc = fp::store(static_cast<long double>(g.R) - g.a);
-    g.Rf = fp::store(static_cast<long double>(g.R) - readReal(texts.depth, 0.0L));
-    g.n = readInteger(texts.barCount, 4);
+    g.Rf = fp::store(static_cast<long double>(g.R) - readReal(texts.depth, fallback::Glebokosc));
+    g.n = readInteger(texts.barCount, fallback::LiczbaPret);
     return g;
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/unt_struktury.h"
 
+#include "analysis/calculation_run.h"
 #include "analysis/integration_options.h"
 
 namespace zw {
@@ -28,8 +29,8 @@ void Zeruj_Stan()
 
 void Ustaw_Stan_Domyslny()
 {
-    Skok_M = 100;
-    Skok_N = 1000;
+    Skok_M = fallback::SkokM;
+    Skok_N = fallback::SkokN;
     Obliczono = Pokaz_Punkt = Obliczono_Pozar = false;
     Tryb_Pozar = 0;
     Prety_W_Rdzeniu = true;

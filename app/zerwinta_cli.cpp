@@ -1,19 +1,21 @@
 // zerwinta-cli: the interaction curves of an input data file, computed exactly as the
 // desktop program computes them, written as the results export.
 
+#include "analysis/calculation_run.h"
 #include "analysis/curve_accuracy.h"
 #include "files/batch_job.h"
+#include "files/chart_files.h"
 #include "files/file_access.h"
+#include "files/report.h"
 #include "files/results_export.h"
 #include "packaging/program_info.h"
 #include "platform/numbers/errors.h"
-#include "ui/painting/chart_painting.h"
+#include "ui/painting/chart_value.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QBuffer>
+#include <QDateTime>
 #include <QGuiApplication>
-#include <QImage>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -38,8 +40,8 @@ order, Windows-1250). The values are read as the program's fields read them: a l
 minus is dropped, a number is written with a decimal comma ("0,5"), a text that is not a
 number takes the field's default, the number of bars is kept within 4 to 16, and a cover
 larger than the radius becomes a tenth of the radius. Without INPUT the program's start
-values are used: diameter 0,5 m, cover 0,05 m, fck 50 MPa, gamma_C 1,4, fyd 435 MPa,
-Es 200 GPa, fire depth 0, 4 bars of 2,02 cm2.
+values are used:
+  %1.
 
 Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one per
 neutral-axis depth from nearly pure tension to pure compression, each number written
@@ -53,7 +55,8 @@ of the two fire curves; ";" between the fields, no padding, three decimals with 
 decimal comma.
 
 --chart FILE.png draws the interaction chart as the chart window shows it after the
-calculation, at --chart-size (the chart window's picture is 482x460 when it opens), with
+calculation (FILE.svg and FILE.pdf draw it as lines and texts, at 96 pixels to the inch),
+at --chart-size (the chart window's picture is 482x460 when it opens), with
 the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
 design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)".
 
@@ -65,6 +68,11 @@ of the curves on standard output, the largest difference of each grid curve from
 exact one: of N in kN and of M in kNm, as a percentage of the exact curve's largest
 value, and the depth entry (0 to 128, x as a multiple of the diameter D) where it occurs.
 
+--report FILE.pdf writes the calculation report as a PDF on A4: the inputs with their
+units, the design values with their formulas, the section of both bar layouts, the
+extremes of every curve, the grid used and the chart with its legend; in Polish, or in
+English with --lang en.
+
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
 reason on standard error; 2 for a mistake on the command line.)help";
@@ -74,16 +82,41 @@ struct UsageError : zw::Error {
     using zw::Error::Error;
 };
 
+QString startTextOf(std::string_view field)
+{
+    const std::string_view text = zw::startText(field);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An option N whose default is the start text of the window's field.
+QCommandLineOption withStartText(const char *name, const char *description, std::string_view field)
+{
+    return {name, QString::fromUtf8(description) + "; default " + startTextOf(field) + ".", "N", startTextOf(field)};
+}
+
+// The start values of the input file's fields, for the help text.
+QString startValues()
+{
+    using namespace zw::field;
+    const std::pair<std::string_view, const char *> shown[] = {
+        {Srednica, "diameter %1 m"}, {Otulina, "cover %1 m"}, {Fck, "fck %1 MPa"},          {GammaC, "gamma_C %1"},
+        {Fyd, "fyd %1 MPa"},         {Es, "Es %1 GPa"},       {Glebokosc, "fire depth %1"},
+    };
+    QStringList parts;
+    for (const auto &[field, text] : shown)
+        parts << QString::fromUtf8(text).arg(startTextOf(field));
+    parts << QStringLiteral("%1 bars of %2 cm2").arg(startTextOf(LiczbaPret), startTextOf(PolePret));
+    return parts.join(", ");
+}
+
 // The command line's options; a new option is one more member here and in addTo().
 struct Options {
-    QCommandLineOption gridX{"grid-x",
-                             "Grid columns across the diameter (podział X), a whole number of at least 1; "
-                             "default 50.",
-                             "N", "50"};
-    QCommandLineOption gridY{"grid-y",
-                             "Grid rows across the diameter (podział Y), a whole number of at least 1; "
-                             "default 100.",
-                             "N", "100"};
+    QCommandLineOption gridX = withStartText("grid-x", "Grid columns across the diameter (podział X), a whole "
+                                                       "number of at least 1",
+                                             zw::field::PodzialX);
+    QCommandLineOption gridY = withStartText("grid-y", "Grid rows across the diameter (podział Y), a whole number "
+                                                       "of at least 1",
+                                             zw::field::PodzialY);
     QCommandLineOption output{{"o", "output"}, "Write the results to FILE instead of standard output.", "FILE"};
     QCommandLineOption fireOutput{"fire-output",
                                   "Also write the two fire curves (layout A, then B, the section reduced by the "
@@ -94,15 +127,16 @@ struct Options {
                            "for a spreadsheet to FILE.",
                            "FILE"};
 
-    QCommandLineOption chart{"chart", "Draw the interaction chart into the PNG file FILE.", "FILE"};
+    QCommandLineOption chart{"chart", "Draw the interaction chart into FILE, a PNG picture, an SVG drawing or a PDF "
+                                      "page after its suffix (.png, .svg, .pdf).", "FILE"};
     QCommandLineOption chartSize{"chart-size", "Size of the chart picture in pixels, WxH; default 482x460.", "WxH",
                                  "482x460"};
-    QCommandLineOption stepM{"step-m", "Chart grid step of M in kNm (skok M), a whole number of at least 1; "
-                                       "default 100.",
-                             "N", "100"};
-    QCommandLineOption stepN{"step-n", "Chart grid step of N in kN (skok N), a whole number of at least 1; "
-                                       "default 1000.",
-                             "N", "1000"};
+    QCommandLineOption stepM = withStartText("step-m", "Chart grid step of M in kNm (skok M), a whole number of "
+                                                       "at least 1",
+                                             zw::field::SkokM);
+    QCommandLineOption stepN = withStartText("step-n", "Chart grid step of N in kN (skok N), a whole number of "
+                                                       "at least 1",
+                                             zw::field::SkokN);
     QCommandLineOption ned{"ned", "Design axial force NEd in kN for the chart's design point, e.g. 1500 or "
                                   "1500,5.",
                            "TEXT"};
@@ -113,11 +147,17 @@ struct Options {
     QCommandLineOption net{"net", "Net section: deduct the concrete under the bars."};
     QCommandLineOption accuracy{"accuracy", "Print the grid curves' largest differences from the exact curves "
                                             "instead of the curves."};
+    QCommandLineOption report{"report", "Write the calculation report (inputs, design values, section, results "
+                                        "and chart) to FILE as a PDF on A4.",
+                              "FILE"};
+    QCommandLineOption lang{"lang", "Language of the report and the chart's texts: pl (Polish, the default) or en "
+                                    "(English).",
+                            "pl|en", "pl"};
 
     void addTo(QCommandLineParser &parser) const
     {
         parser.addOptions({gridX, gridY, output, fireOutput, csv, chart, chartSize, stepM, stepN, ned, med, exact,
-                           net, accuracy});
+                           net, accuracy, report, lang});
     }
 };
 
@@ -164,14 +204,15 @@ QSize chartSize(const QCommandLineParser &parser, const Options &options)
     return size;
 }
 
-QByteArray pngBytes(const QImage &image)
+// 0 for Polish, 1 for English, as the window's language flags.
+int reportLanguage(const QCommandLineParser &parser, const Options &options)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw zw::FileError("Cannot encode the chart as PNG");
-    return bytes;
+    const QString text = parser.value(options.lang);
+    if (text == "pl")
+        return 0;
+    if (text == "en")
+        return 1;
+    throw UsageError("--lang: '" + text.toStdString() + "' is neither pl nor en");
 }
 
 void writeToStandardOutput(const QByteArray &bytes)
@@ -235,6 +276,11 @@ int run(const QCommandLineParser &parser, const Options &options)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
     const QSize size = chartSize(parser, options);
+    const int language = reportLanguage(parser, options);
+    const auto chartFormat = zw::chartFormatOf(parser.value(options.chart));
+    if (parser.isSet(options.chart) && !chartFormat)
+        throw UsageError("--chart: '" + parser.value(options.chart).toStdString() +
+                         "' does not end in .png, .svg or .pdf, which choose the format");
     // Computed first: the chart is drawn from the state the job's own run leaves.
     const QByteArray accuracy = parser.isSet(options.accuracy) ? accuracyReport(job) : QByteArray();
     zw::TextFieldsHost host;
@@ -245,14 +291,22 @@ int run(const QCommandLineParser &parser, const Options &options)
                         " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
-    const QByteArray chart = parser.isSet(options.chart) ? pngBytes(zw::renderChart(size)) : QByteArray();
+    const QByteArray chart = parser.isSet(options.chart)
+                                 ? zw::chartFileContents(*chartFormat, size, zw::chartValueFromState(language))
+                                 : QByteArray();
     const QByteArray csv = parser.isSet(options.csv) ? zw::formatResultsCsv(results.layoutA, results.layoutB,
                                                                              results.fire ? &*results.fire : nullptr)
                                                      : QByteArray();
+    const QByteArray report =
+        parser.isSet(options.report)
+            ? zw::reportPdf(zw::reportValueFromState(), {language, job.inputFile, QDateTime::currentDateTime()})
+            : QByteArray();
     if (parser.isSet(options.chart))
         zw::saveFileContents(parser.value(options.chart), chart);
     if (parser.isSet(options.csv))
         zw::saveFileContents(parser.value(options.csv), csv);
+    if (parser.isSet(options.report))
+        zw::saveFileContents(parser.value(options.report), report);
     if (wantFire)
         zw::saveFileContents(parser.value(options.fireOutput),
                              zw::formatResults((*results.fire)[0], (*results.fire)[1]));
@@ -282,7 +336,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(ZERWINTA_VERSION);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed());
+    parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed().arg(startValues()));
     parser.addHelpOption();
     parser.addVersionOption();
     const Options options;

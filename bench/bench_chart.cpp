@@ -41,8 +41,9 @@ void repaint(benchmark::State &state)
 {
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
+    const ChartValue value = chartValueFromState();
     for (auto _ : state) {
-        paintChart(image, scale);
+        paintChart(image, scale, value);
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["grid_lines"] = static_cast<double>(gridLines(scale));

@@ -18,10 +18,10 @@ namespace zw {
 
 struct BatchJob {
     QString inputFile;        // an input file of either format; empty for the start texts
-    std::int32_t gridX = 50;  // lbe_podziaX_, grid columns across the diameter, at least 1
-    std::int32_t gridY = 100; // lbe_podziaY_, grid rows across the diameter, at least 1
-    std::int32_t stepM = 100;  // lbe_skok_M_, chart grid step [kNm], at least 1
-    std::int32_t stepN = 1000; // lbe_skok_N_, chart grid step [kN], at least 1
+    std::int32_t gridX = fallback::PodzialX; // lbe_podziaX_, grid columns across the diameter, at least 1
+    std::int32_t gridY = fallback::PodzialY; // lbe_podziaY_, grid rows across the diameter, at least 1
+    std::int32_t stepM = fallback::SkokM;    // lbe_skok_M_, chart grid step [kNm], at least 1
+    std::int32_t stepN = fallback::SkokN;    // lbe_skok_N_, chart grid step [kN], at least 1
     // The design point texts (lbe_NEd_, lbe_MEd_) shown as after "Pokaż (NEd, MEd)";
     // without them no design point is shown.
     std::optional<std::string> designN;

@@ -10,9 +10,9 @@
 #include "files/input_set_text.h"
 #include "files/input_set_xml.h"
 #include "files/results_export.h"
-#include "files/unt_wydruk.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/choices.h"
+#include "ui/unt_wydruk.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
 
@@ -93,6 +93,7 @@ void Tfrm_Obwiednia::btn_Zapisz_Click()
         zw::writeInputSetXml(choice->fileName, zw::inputTexts(*this));
     else
         zw::writeInputSetText(choice->fileName, zw::inputTexts(*this));
+    Plik_Danych = choice->fileName;
 }
 
 void Tfrm_Obwiednia::btn_Wczytaj_Click()
@@ -107,6 +108,8 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     // Field by field in table order, each with the ordinary change handling; a field that
     // already holds its text does not change, so loading the set on screen keeps the results.
     zw::applyInputSet(*this, reading);
+    if (choice->filterIndex == kTextFilter || choice->filterIndex == kXmlFilter)
+        Plik_Danych = choice->fileName;
     repaint();
 }
 

@@ -17,7 +17,7 @@ inline constexpr const char *kTytulAplikacji = "Zerwinta";
 
 // The table and its row names are laid out by hand, a row a line.
 // clang-format off
-inline constexpr std::array<const char *, 46> Napisy{
+inline constexpr std::array<const char *, 50> Napisy{
     "Krzywa interakcji N-M, przekrój kołowy", "N-M interaction curve, circle section", // 0
     "Obliczenia", "Calculate",                                                          // 1
     "Pokaż (NEd, MEd)", "Draw (NEd, MEd)",                                              // 2
@@ -43,9 +43,10 @@ inline constexpr std::array<const char *, 46> Napisy{
     "Uwagi, zauważone błędy - proszę przesłać info na\r\n" ZERWINTA_CONTACT,
     "Programm designed by\r\n" ZERWINTA_DEPARTMENT_EN "\r\n" ZERWINTA_INSTITUTION_EN ".\r\n"
     "Comments, bugs - please send info to\r\n" ZERWINTA_CONTACT,
-    // 21, 22: the two integration options in the chart window's context menu.
-    "Całkowanie dokładne", "Exact integration",
-    "Przekrój netto", "Net section",
+    "Całkowanie dokładne", "Exact integration",                                         // 21, chart window
+    "Przekrój netto", "Net section",                                                    // 22, chart window
+    "Zapisz wykres…", "Save chart…",                                                     // 23, chart window
+    "Raport PDF…", "PDF report…",                                                       // 24, chart window
 };
 
 // Row numbers of the table.
@@ -55,7 +56,8 @@ enum class Napis : int {
     OpisSkokN, OpisSkokM, OpisSrednica, OpisOtulina, OpisPodzialX, OpisPodzialY, OpisGlebokosc,
     OpisLiczbaPret, OpisPolePret,
     Wczytaj, Zapisz, Wersja, LogoHint, OProgramie,
-    CalkowanieDokladne, PrzekrojNetto,
+    // the chart window's context menu
+    CalkowanieDokladne, PrzekrojNetto, ZapiszWykres, Raport,
 };
 // clang-format on
 

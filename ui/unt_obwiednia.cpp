@@ -90,6 +90,7 @@ void Tfrm_Obwiednia::FormCreate()
     frm_Wykres = new Tfrm_Wykres(this);
     connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this, [this] { guarded([&] { Calkowanie_Change(); }); });
     createFileCommands();
+    createReportCommand();
     Ustaw_Domyslne();
 }
 
@@ -245,6 +246,7 @@ void Tfrm_Obwiednia::Calkowanie_Change()
 void Tfrm_Obwiednia::resultsOutOfDate()
 {
     zw::invalidateResults();
+    Plik_Danych.clear();
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(false);
     repaintChart();
@@ -252,8 +254,8 @@ void Tfrm_Obwiednia::resultsOutOfDate()
 
 void Tfrm_Obwiednia::lbe_skok_MN_Change()
 {
-    zw::Skok_M = std::max(zw::readInteger(lbe_skok_M_->text().toStdString(), 100), 1);
-    zw::Skok_N = std::max(zw::readInteger(lbe_skok_N_->text().toStdString(), 1000), 1);
+    zw::Skok_M = std::max(zw::readInteger(lbe_skok_M_->text().toStdString(), zw::fallback::SkokM), 1);
+    zw::Skok_N = std::max(zw::readInteger(lbe_skok_N_->text().toStdString(), zw::fallback::SkokN), 1);
     repaintChart();
 }
 

@@ -157,6 +157,12 @@ private:
     zw::FileDialogSettings sfd_Zapisz_;
     zw::FileDialogSettings ofd_Wczytaj_;
     zw::FileDialogSettings sfd_ZapiszMN_;
+    // "Raport PDF…" of the chart window (main_window_report.cpp), with the input file the
+    // fields hold: the one last loaded or saved, none once a field has changed.
+    void createReportCommand();
+    void mi_Raport_Click();
+    zw::FileDialogSettings sfd_Raport_;
+    QString Plik_Danych;
     std::unique_ptr<QPrinter> prd_Druk_; // the printer the print dialog chose last
     Tfrm_Wydruk *frm_Wydruk = nullptr;
 

@@ -1,6 +1,7 @@
 #include "ui/unt_wykres.h"
 
 #include "analysis/integration_options.h"
+#include "files/chart_files.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
 #include "ui/unt_language.h"
@@ -10,11 +11,17 @@
 #include <QFrame>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QSize kClientSize(484, 462);
 const QSize kMinimumSize(200, 200);
 constexpr int kBevel = 1;
+
+// The formats of "Zapisz wykres…", in the order of its filters.
+constexpr zw::ChartFormat kChartFilters[] = {zw::ChartFormat::Png, zw::ChartFormat::Svg, zw::ChartFormat::Pdf};
 
 } // namespace
 
@@ -25,7 +32,9 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
       img_Wykres_(new zw::ImageControl(pnl_Wykres_, QStringLiteral("img_Wykres_"),
                                        QRect(QPoint(kBevel, kBevel), kClientSize - QSize(2 * kBevel, 2 * kBevel)))),
       act_Dokladne_(new QAction(this)),
-      act_Netto_(new QAction(this))
+      act_Netto_(new QAction(this)),
+      mi_ZapiszWykres_(new QAction(this)),
+      mi_Raport_(new QAction(this))
 {
     setObjectName(QStringLiteral("frm_Wykres"));
     setWindowTitle(QStringLiteral("Krzywa interakcji N-M, przekrój kołowy"));
@@ -46,7 +55,8 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
     img_Wykres_->installEventFilter(this);
     img_Wykres_->setSurfaceSize(img_Wykres_->size());
 
-    // The integration options, in the window's context menu so that no control moves.
+    // The integration options and the chart's files, in the window's context menu so that
+    // no control moves.
     act_Dokladne_->setObjectName(QStringLiteral("act_Dokladne_"));
     act_Netto_->setObjectName(QStringLiteral("act_Netto_"));
     for (QAction *action : {act_Dokladne_, act_Netto_}) {
@@ -54,8 +64,23 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
         addAction(action);
         connect(action, &QAction::triggered, this, [this] { zw::guard(this, [this] { act_Calkowanie_Toggled(); }); });
     }
+    mi_ZapiszWykres_->setObjectName(QStringLiteral("mi_ZapiszWykres_"));
+    mi_ZapiszWykres_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mi_Raport_->setObjectName(QStringLiteral("mi_Raport_"));
+    // Enabled by the repaints while the curves match the inputs.
+    mi_Raport_->setEnabled(false);
+    addAction(mi_ZapiszWykres_);
+    addAction(mi_Raport_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setMenuCaptions();
+    connect(mi_ZapiszWykres_, &QAction::triggered, this, [this] { zw::guard(this, [this] { mi_ZapiszWykres_Click(); }); });
+    connect(mi_Raport_, &QAction::triggered, this, &Tfrm_Wykres::reportRequested);
+
+    sfd_ZapiszWykres_.title = QStringLiteral("Zapisywanie wykresu");
+    sfd_ZapiszWykres_.fileName = QStringLiteral("wykres_N-M");
+    sfd_ZapiszWykres_.defaultSuffix = QStringLiteral("png");
+    sfd_ZapiszWykres_.filter =
+        QStringLiteral("Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Dokument PDF (*.pdf)|*.pdf");
 
     FormCreate();
 }
@@ -89,6 +114,23 @@ void Tfrm_Wykres::setMenuCaptions()
 {
     act_Dokladne_->setText(zw::napis(zw::Napis::CalkowanieDokladne, jezyk_));
     act_Netto_->setText(zw::napis(zw::Napis::PrzekrojNetto, jezyk_));
+    mi_ZapiszWykres_->setText(zw::napis(zw::Napis::ZapiszWykres, jezyk_));
+    mi_Raport_->setText(zw::napis(zw::Napis::Raport, jezyk_));
+}
+
+void Tfrm_Wykres::mi_ZapiszWykres_Click()
+{
+    const auto choice = zw::choices().chooseFile(this, sfd_ZapiszWykres_);
+    if (!choice)
+        return;
+    sfd_ZapiszWykres_.fileName = choice->fileName;
+    sfd_ZapiszWykres_.filterIndex = choice->filterIndex;
+    QString fileName = choice->fileName;
+    if (!zw::chartFormatOf(fileName)) {
+        const int filter = std::clamp(choice->filterIndex, 1, static_cast<int>(std::size(kChartFilters)));
+        fileName += QLatin1Char('.') + zw::chartSuffix(kChartFilters[filter - 1]);
+    }
+    zw::writeChartFile(fileName, img_Wykres_->picture().size(), zw::chartValueFromState(jezyk_));
 }
 
 QWidget *Tfrm_Wykres::chartImage() const
@@ -140,7 +182,10 @@ void Tfrm_Wykres::FormResize()
 
 void Tfrm_Wykres::FormPaint()
 {
-    zw::paintChart(img_Wykres_->picture(), scale_, jezyk_);
+    const zw::ChartValue value = zw::chartValueFromState(jezyk_);
+    // A report needs results that match the inputs.
+    mi_Raport_->setEnabled(value.current);
+    zw::paintChart(img_Wykres_->picture(), scale_, value);
     img_Wykres_->update();
 }
 

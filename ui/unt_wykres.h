@@ -4,6 +4,7 @@
 // the pointer in its caption. It keeps no calculation data: every repaint reads the
 // calculation state afresh. Closing it only hides it.
 
+#include "platform/qt/choices.h"
 #include "ui/painting/chart_painting.h"
 
 #include <QImage>
@@ -35,6 +36,10 @@ public:
     // The language of the context menu and the chart's note (0 Polish, 1 English); repaints.
     void setLanguage(int jezyk);
 
+    // "Zapisz wykres…": the file dialog, then the chart at the picture's size in the
+    // format of the file name's suffix or, for a name without one, of the chosen filter.
+    void mi_ZapiszWykres_Click();
+
     // The context menu's checkable options "Całkowanie dokładne" and "Przekrój netto".
     QAction *exactAction() const { return act_Dokladne_; }
     QAction *netAction() const { return act_Netto_; }
@@ -43,6 +48,8 @@ signals:
     // The user chose another integration of the curves (zw::integrationOptions is set):
     // the curves are out of date.
     void integrationChanged();
+    // "Raport PDF…" was chosen; the owner knows the language and the input file.
+    void reportRequested();
 
 public:
     // The image control, whose size is the chart picture's, and its bitmap.
@@ -68,5 +75,8 @@ private:
     zw::ChartScale scale_;
     QAction *const act_Dokladne_;
     QAction *const act_Netto_;
+    QAction *const mi_ZapiszWykres_;
+    QAction *const mi_Raport_;
+    zw::FileDialogSettings sfd_ZapiszWykres_;
     int jezyk_ = 0;
 };

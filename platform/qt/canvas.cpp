@@ -1,5 +1,7 @@
 #include "platform/qt/canvas.h"
 
+#include "platform/numbers/errors.h"
+
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPen>
@@ -69,9 +71,22 @@ bool nearImage(long double x1, long double y1, long double x2, long double y2, i
 
 } // namespace
 
-Canvas::Canvas(QImage &image)
-    : image_(image), painter_(&image)
+Canvas::Canvas(QPaintDevice &device)
+    : ownPainter_(std::in_place, &device), painter_(*ownPainter_), size_(device.width(), device.height())
 {
+    setUp();
+}
+
+Canvas::Canvas(QPainter &painter, QSize size)
+    : painter_(painter), size_(size)
+{
+    setUp();
+}
+
+void Canvas::setUp()
+{
+    if (!painter_.isActive())
+        throw Error("The picture cannot be drawn on its target");
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     font_.setFamily(QStringLiteral("DejaVu Sans"));
@@ -82,12 +97,12 @@ Canvas::Canvas(QImage &image)
 
 int Canvas::width() const
 {
-    return image_.width();
+    return size_.width();
 }
 
 int Canvas::height() const
 {
-    return image_.height();
+    return size_.height();
 }
 
 void Canvas::setPen(const QColor &colour, int width, PenStyle style)
@@ -195,10 +210,12 @@ void Canvas::lineTo(std::int64_t x, std::int64_t y)
                                       QPoint(clamp(x0, width()), height() + imageMargin))
                               : QRect(QPoint(-imageMargin, clamp(y1 + 1, height())),
                                       QPoint(width() + imageMargin, clamp(y0, height())));
+    // Within any clip the caller has set (a box on a page).
+    painter_.save();
     applyPen(Qt::SquareCap, dashOffset);
-    painter_.setClipRect(kept);
+    painter_.setClipRect(kept, Qt::IntersectClip);
     painter_.drawLine(clipped->line);
-    painter_.setClipping(false);
+    painter_.restore();
 }
 
 void Canvas::ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing surface the pictures are painted on: the toolkit's canvas calls over a
-// QPainter on a QImage, without antialiasing (lines, shapes and text) so that every
-// pixel is where it is put.
+// QPainter on any paint device (an image, an SVG generator, a PDF writer, a printer),
+// without antialiasing (lines, shapes and text) so that every pixel of an image is where
+// it is put. On a vector device the same calls become lines and texts.
 //
 // Pixel rule, the same for every primitive: a box or a line given by two corners covers
 // the pixels from the first corner up to, but not including, the second one. So
@@ -20,11 +21,12 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QPainter>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace zw {
 
@@ -33,7 +35,11 @@ enum class BrushStyle { Solid, Clear };
 
 class Canvas {
 public:
-    explicit Canvas(QImage &image);
+    // Paints on the whole device, one device pixel a unit.
+    explicit Canvas(QPaintDevice &device);
+    // Paints with a painter that is already active (and may be scaled and moved, e.g. to
+    // a box on a report page) on a surface of `size` units.
+    Canvas(QPainter &painter, QSize size);
 
     int width() const;
     int height() const;
@@ -62,8 +68,11 @@ public:
 private:
     void applyPen(Qt::PenCapStyle cap, double dashOffset = 0);
 
-    QImage &image_;
-    QPainter painter_;
+    void setUp();
+
+    std::optional<QPainter> ownPainter_;
+    QPainter &painter_;
+    QSize size_;
     QColor penColour_ = Qt::black;
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;

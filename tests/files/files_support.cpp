@@ -1,5 +1,8 @@
 #include "files_support.h"
 
+#include "analysis/unt_struktury.h"
+#include "files/text_fields_host.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -36,6 +39,17 @@ QStringList readTexts(const InputSetReading &reading)
     for (const auto &text : reading.texts)
         texts << QString::fromStdString(text);
     return texts;
+}
+
+void calculateDirectly(const FieldTexts &texts)
+{
+    Zeruj_Stan();
+    Ustaw_Stan_Domyslny();
+    TextFieldsHost host;
+    for (const auto &[control, text] : texts)
+        host.setText(control.toStdString(), text.toStdString());
+    run_calculation(host);
+    QVERIFY(Obliczono);
 }
 
 } // namespace zw::test

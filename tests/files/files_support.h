@@ -4,6 +4,8 @@
 #include "files/input_set.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -20,5 +22,12 @@ InputTexts inputTexts(const QStringList &texts);
 
 // The texts of a reading as a list, for QCOMPARE.
 QStringList readTexts(const InputSetReading &reading);
+
+// Field texts typed into the window, by control name.
+using FieldTexts = QList<QPair<QString, QString>>;
+
+// The program's fields at their start texts, then the given ones typed in, then
+// "Obliczenia": the state the desktop program computes; fails the test without curves.
+void calculateDirectly(const FieldTexts &texts);
 
 } // namespace zw::test

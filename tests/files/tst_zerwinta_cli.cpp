@@ -6,10 +6,12 @@
 #include "analysis/unt_struktury.h"
 #include "files/results_export.h"
 #include "files/text_fields_host.h"
+#include "document_tools_support.h"
 #include "files_support.h"
 #include "input_files_support.h"
 #include "ui/painting/chart_painting.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -20,6 +22,7 @@
 #include <vector>
 
 using namespace zw;
+using zw::test::FieldTexts;
 using zw::test::kStartElements;
 using zw::test::kStartTextFile;
 using zw::test::xmlFile;
@@ -28,29 +31,11 @@ using zw::test::runCli;
 
 namespace {
 
-using FieldTexts = QList<QPair<QString, QString>>;
-
-// The program's fields at their start texts, then the given ones typed in, then
-// "Obliczenia": the results the desktop program exports.
-void calculateDirectly(const FieldTexts &texts)
-{
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
-    TextFieldsHost host;
-    for (const auto &[control, text] : texts)
-        host.setText(control.toStdString(), text.toStdString());
-    run_calculation(host);
-    QVERIFY(Obliczono);
-}
-
 QByteArray directExport(const FieldTexts &texts)
 {
-    calculateDirectly(texts);
+    test::calculateDirectly(texts);
     return formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B);
 }
-
-
-
 
 // The arguments with INPUT and OUT replaced by paths in `dir`.
 QStringList withPaths(QStringList arguments, const QTemporaryDir &dir)
@@ -123,6 +108,11 @@ private slots:
     void chartAsTheWindowDrawsIt();
     void badChartOptions_data();
     void badChartOptions();
+    void linksNoWidgets();
+    void chartFormatBySuffix_data();
+    void chartFormatBySuffix();
+    void report_data();
+    void report();
 };
 
 void tst_ZerwintaCli::initTestCase()
@@ -194,7 +184,7 @@ void tst_ZerwintaCli::fireCurvesToTheirOwnFile()
     const Run run = runCli(withPaths({"--fire-output", "FIRE", "INPUT"}, dir));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
-    calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "150"}});
+    test::calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "150"}});
     QVERIFY(Obliczono_Pozar);
     QCOMPARE(run.out, formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
     const QByteArray fire = test::readBytes(dir.filePath("pozar_M-N.txt"));
@@ -229,7 +219,7 @@ void tst_ZerwintaCli::csvForSpreadsheets()
     QVERIFY2(csv.ok, qPrintable(csv.error));
     QCOMPARE(csv.header, header);
 
-    calculateDirectly({{"lbe_Glebokosc_", fireDepth}});
+    test::calculateDirectly({{"lbe_Glebokosc_", fireDepth}});
     std::vector<const TTab_SilaMoment *> curves{&Tab_SilaMoment_A, &Tab_SilaMoment_B};
     if (Obliczono_Pozar)
         curves.insert(curves.end(), {&Tab_SilaMoment_Pozar[0], &Tab_SilaMoment_Pozar[1]});
@@ -329,7 +319,8 @@ void tst_ZerwintaCli::helpExplainsTheOptions()
     const Run run = runCli({"--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *part : {"[INPUT]", "--grid-x <N>", "--grid-y <N>", "-o, --output <FILE>", "--fire-output <FILE>",
-                             "--csv <FILE>", "%8.3f", "Exit status"})
+                             "--csv <FILE>", "%8.3f", "Exit status", "diameter 0,5 m, cover 0,05 m",
+                             "4 bars of 2,02 cm2", "default 50.", "default 1000."})
         QVERIFY2(run.out.contains(part), part);
 }
 
@@ -347,11 +338,11 @@ void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
 
     // The window after loading the file, typing the steps and the design point, pressing
     // "Obliczenia" and then "Pokaż (NEd, MEd)".
-    calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_skok_M_", "50"}, {"lbe_NEd_", "1500"}, {"lbe_MEd_", "50,5"}});
+    test::calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_skok_M_", "50"}, {"lbe_NEd_", "1500"}, {"lbe_MEd_", "50,5"}});
     NEd = 1500;
     MEd = 50.5;
     Pokaz_Punkt = true;
-    const QImage expected = renderChart(QSize(400, 300)).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = renderChart(QSize(400, 300), chartValueFromState()).convertToFormat(QImage::Format_RGB32);
 
     const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(written.size(), QSize(400, 300));
@@ -396,6 +387,103 @@ void tst_ZerwintaCli::badChartOptions()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(png));
     QVERIFY(!QFile::exists(dir.filePath("wyniki_M-N.txt")));
+}
+
+// The batch tool runs where no desktop is installed: the libraries it loads are read from
+// its dynamic section.
+void tst_ZerwintaCli::linksNoWidgets()
+{
+    QProcess readelf;
+    readelf.start("readelf", {"-d", ZERWINTA_CLI_PATH});
+    QVERIFY(readelf.waitForFinished(60000));
+    QCOMPARE(readelf.exitCode(), 0);
+    const QByteArray section = readelf.readAllStandardOutput();
+    QVERIFY2(section.contains("(NEEDED)") && section.contains("libQt6Gui"), section.constData());
+    QVERIFY2(!section.contains("libQt6Widgets"), section.constData());
+    QVERIFY2(!section.contains("libQt6PrintSupport"), section.constData());
+}
+
+void tst_ZerwintaCli::chartFormatBySuffix_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("SVG") << "wykres.svg" << 0;
+    QTest::newRow("PDF") << "wykres.Pdf" << 0;
+    QTest::newRow("unknown suffix") << "wykres.bmp" << 2;
+    QTest::newRow("no suffix") << "wykres" << 2;
+}
+
+void tst_ZerwintaCli::chartFormatBySuffix()
+{
+    QFETCH(QString, chart);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(chart);
+    const Run run = runCli(withPaths({"--chart", path, "--step-n", "2000", "-o", "OUT"}, dir));
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QVERIFY2(run.err.contains("--chart: '" + path + "' does not end in .png, .svg or .pdf"), qPrintable(run.err));
+        QVERIFY(QDir(dir.path()).isEmpty());
+        return;
+    }
+    if (chart.endsWith(".svg")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        for (const char *colour : {"#008000", "#0000ff"}) {
+            const auto points = test::svgStrokePoints(svg, colour);
+            QVERIFY(points);
+            QVERIFY2(points->size() > 100, colour); // the 129 points of a curve, some on one pixel
+        }
+        QVERIFY(svg.contains(">2000</text>"));
+        QVERIFY(!svg.contains(">1000</text>"));
+        QVERIFY(!svg.contains("<image"));
+    } else {
+        const QString text = test::pdfText(path);
+        QVERIFY2(text.contains("2000") && text.contains("4000") && !text.contains("1000"), qPrintable(text));
+        QCOMPARE(test::pdfImageCount(path), 0);
+        // The page is the picture at 96 dots per inch, in whole points.
+        const QSize page = test::pdfPage(path, 1, 96).size();
+        QVERIFY2(qAbs(page.width() - 482) <= 1 && qAbs(page.height() - 460) <= 1, qPrintable(QString::number(page.width())));
+    }
+}
+
+void tst_ZerwintaCli::report_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Polish by default") << QStringList{} << 0
+                                       << QStringList{"Raport obliczeń", "dane_obwiednia.txt", "Średnica", "= 0,5 m"};
+    QTest::newRow("English, with the design point")
+        << QStringList{"--lang", "en", "--ned", "1500", "--med", "50,5"} << 0
+        << QStringList{"Calculation report", "dane_obwiednia.txt", "Diameter", "= 1500 kN, 50,5 kNm", "design point"};
+    QTest::newRow("unknown language") << QStringList{"--lang", "de"} << 2 << QStringList{"--lang: 'de' is neither pl nor en"};
+}
+
+void tst_ZerwintaCli::report()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), kStartTextFile);
+    const QString pdf = dir.filePath("raport.pdf");
+    const Run run = runCli(withPaths(arguments << "--report" << pdf << "-o" << "OUT" << "INPUT", dir));
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QVERIFY2(run.err.contains(expected.constFirst()), qPrintable(run.err));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(dir.filePath("wyniki_M-N.txt")));
+        return;
+    }
+    const QString text = test::pdfText(pdf).remove(' ');
+    for (QString part : expected)
+        QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
+    test::calculateDirectly({});
+    QVERIFY(text.contains(QString::number(Tab_SilaMoment_A.back().N, 'f', 1).replace('.', ',')));
 }
 
 QTEST_MAIN(tst_ZerwintaCli)

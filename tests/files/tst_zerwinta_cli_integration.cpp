@@ -92,7 +92,7 @@ private slots:
         QVERIFY(run.out != grid);
         if (withFire)
             QCOMPARE(test::readBytes(fire), formatResults(Tab_SilaMoment_Pozar[0], Tab_SilaMoment_Pozar[1]));
-        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460)));
+        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValueFromState()));
     }
 
     // Each line names a curve and gives the largest |grid − exact| of N and of M, the
@@ -125,7 +125,7 @@ private slots:
                                                          Tab_SilaMoment_Pozar[1]};
         // The other outputs are those of the grid, as without --accuracy.
         QCOMPARE(test::readBytes(output), formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
-        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460)));
+        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValueFromState()));
         calculate({true, net}, depth, grid);
         const std::array<TTab_SilaMoment, 4> exactCurves{Tab_SilaMoment_A, Tab_SilaMoment_B, Tab_SilaMoment_Pozar[0],
                                                           Tab_SilaMoment_Pozar[1]};

@@ -59,7 +59,7 @@ private slots:
         QFETCH(bool, net);
         QFETCH(int, jezyk);
         QFETCH(QString, note);
-        QImage expected = renderChart(kSize, jezyk);
+        QImage expected = renderChart(kSize, chartValueFromState(jezyk));
         {
             Canvas canvas(expected);
             canvas.setFontSize(8);
@@ -67,8 +67,8 @@ private slots:
             canvas.textOut(kSize.width() - 5 - canvas.textWidth(note), 5, note);
         }
         integrationOptions = {exact, net};
-        const QImage image = renderChart(kSize, jezyk);
-        QVERIFY(image != renderChart(kSize, 1 - jezyk));
+        const QImage image = renderChart(kSize, chartValueFromState(jezyk));
+        QVERIFY(image != renderChart(kSize, chartValueFromState(1 - jezyk)));
         QVERIFY(image == expected);
     }
 
@@ -76,7 +76,7 @@ private slots:
     {
         integrationOptions = {true, true};
         Obliczono = false;
-        const QImage image = renderChart(kSize);
+        const QImage image = renderChart(kSize, chartValueFromState());
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));

@@ -4,6 +4,7 @@
 
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
+#include "platform/qt/canvas.h"
 #include "ui/painting/chart_painting.h"
 
 #include "rgb_support.h"
@@ -109,6 +110,8 @@ private slots:
     void blankWithoutCurrentCurves();
     void fireCurvesDoNotWidenScale();
     void unroundableDesignPointIsReported();
+    void paintedFromTheValueAlone();
+    void paintedInABoxOfALargerDevice();
 };
 
 void tst_ChartPainting::init()
@@ -153,7 +156,7 @@ void tst_ChartPainting::scale()
     setExtremes(extremes[0], extremes[1], extremes[2], extremes[3]);
     QImage image(size, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale);
+    paintChart(image, scale, chartValueFromState());
     QCOMPARE(scale.M_Od, range[0]);
     QCOMPARE(scale.M_Do, range[1]);
     QCOMPARE(scale.N_Od, range[2]);
@@ -166,7 +169,7 @@ void tst_ChartPainting::scale()
 
 void tst_ChartPainting::workedExampleAxes()
 {
-    const QImage image = renderChart(kSize);
+    const QImage image = renderChart(kSize, chartValueFromState());
     // M axis from (18, 357) to (477, 357), 2 pixels wide: rows 356 and 357, end column
     // left out. The dotted zero line on row 357 also ends before column 477.
     for (int x = 18; x < 467; ++x) {
@@ -193,7 +196,7 @@ void tst_ChartPainting::workedExampleAxes()
 
 void tst_ChartPainting::workedExampleGrid()
 {
-    const QImage image = renderChart(kSize);
+    const QImage image = renderChart(kSize, chartValueFromState());
     // Vertical lines at columns 18 (M = 0) and 463 (M = 100), dotted from row 455 up,
     // row 5 left out; row 455 holds nothing else.
     QCOMPARE(columnsOf(image, 455, kGray), (std::set<int>{18, 463}));
@@ -236,7 +239,7 @@ void tst_ChartPainting::workedExampleTexts()
     QFETCH(int, minWidth);
     QFETCH(int, stepN);
     Skok_N = stepN;
-    const QImage image = renderChart(kSize);
+    const QImage image = renderChart(kSize, chartValueFromState());
     // Black ink starts just right of and below the text's top-left corner, never before
     // it, and stays within the 15 rows of the text's height.
     const QRect ink = boxOf(image, QRect(topLeft - QPoint(6, 6), QSize(60, 6 + 15)), kBlack);
@@ -250,7 +253,7 @@ void tst_ChartPainting::curvesAreOpenPolylines()
 {
     Tab_SilaMoment_A = curve({{0, -1000}, {100, 1500}, {0, 4000}});
     Tab_SilaMoment_B = curve({{10, 0}, {90, 3000}, {10, 3000}});
-    const QImage image = renderChart(kSize);
+    const QImage image = renderChart(kSize, chartValueFromState());
     // A: (0, -1000) at (18, 442), (100, 1500) at (463, 230), (0, 4000) at (18, 17).
     QCOMPARE(image.pixel(18, 442), kGreen);
     QCOMPARE(image.pixel(463, 230), kGreen);
@@ -280,7 +283,7 @@ void tst_ChartPainting::designPoint()
     Pokaz_Punkt = true;
     MEd = 50;
     NEd = 1500;
-    const QImage image = renderChart(kSize);
+    const QImage image = renderChart(kSize, chartValueFromState());
     // The box (236, 225)–(246, 235): columns 236 … 245, rows 225 … 234.
     const QRect region(220, 210, 40, 40);
     QCOMPARE(boxOf(image, region, kBlack), QRect(QPoint(236, 225), QPoint(245, 234)));
@@ -315,7 +318,7 @@ void tst_ChartPainting::readout()
     setExtremes(extremes[0], extremes[1], extremes[2], extremes[3]);
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale);
+    paintChart(image, scale, chartValueFromState());
     QCOMPARE(chartReadout(scale, kSize.height(), pointer.x(), pointer.y()), text);
 }
 
@@ -341,7 +344,7 @@ void tst_ChartPainting::lineCountsRoundHalvesToEven()
     QFETCH(int, leftmost);
     QFETCH(int, rightmost);
     setExtremes(mMin, mMax, 0, 100);
-    const QImage image = renderChart(kSize);
+    const QImage image = renderChart(kSize, chartValueFromState());
     // Row 50 is a dot of every vertical line (they start at row 455) and crosses nothing else.
     const std::set<int> columns = columnsOf(image, 50, kGray);
     QVERIFY(!columns.empty());
@@ -360,7 +363,7 @@ void tst_ChartPainting::rangeOnOneSideOfZero()
     NEd = -1e9;
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale);
+    paintChart(image, scale, chartValueFromState());
     QCOMPARE(scale.Poczatek_X, qint64(-872));
     QCOMPARE(scale.Poczatek_Y, qint64(-407));
     // Only the lines at M = 200 and 300 and at N = 1000 and 2000 fall on the image; the
@@ -379,7 +382,7 @@ void tst_ChartPainting::stepOfOneOverLargeRange()
     setExtremes(0, 400, -400, 8000);
     Skok_M = 1;
     Skok_N = 1;
-    const QImage image = renderChart(kSize);
+    const QImage image = renderChart(kSize, chartValueFromState());
     for (int y = 10; y <= 450; ++y)
         QVERIFY2(image.pixel(5, y) == kGray, qPrintable(QString::number(y)));
 }
@@ -390,7 +393,7 @@ void tst_ChartPainting::blankWithoutCurrentCurves()
     Tab_SilaMoment_Pozar[0] = curve({{0, -1000}, {50, 1500}});
     Obliczono = false;
     Obliczono_Pozar = true;
-    QVERIFY(allOf(renderChart(kSize), kWhite));
+    QVERIFY(allOf(renderChart(kSize, chartValueFromState()), kWhite));
 }
 
 void tst_ChartPainting::fireCurvesDoNotWidenScale()
@@ -400,7 +403,7 @@ void tst_ChartPainting::fireCurvesDoNotWidenScale()
     Tab_SilaMoment_Pozar[1] = curve({{0, 4000}, {1e6, 4000}});
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale);
+    paintChart(image, scale, chartValueFromState());
     QCOMPARE(scale.Poczatek_X, qint64(18));
     QCOMPARE(scale.Poczatek_Y, qint64(103));
     QCOMPARE(image.pixel(18, 357), kRed);
@@ -417,8 +420,51 @@ void tst_ChartPainting::unroundableDesignPointIsReported()
     MEd = 1e300;
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
-    QVERIFY_THROWS_EXCEPTION(FloatingPointError, paintChart(image, scale));
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, paintChart(image, scale, chartValueFromState()));
     QCOMPARE(image.pixel(18, 200), kGray);
+}
+
+// Everything the chart shows, with the state emptied once the value has been taken.
+void tst_ChartPainting::paintedFromTheValueAlone()
+{
+    Tab_SilaMoment_A = curve({{0, -1000}, {100, 1500}, {0, 4000}});
+    Tab_SilaMoment_B = curve({{10, 0}, {90, 3000}, {10, 3000}});
+    Obliczono_Pozar = true;
+    Tab_SilaMoment_Pozar[0] = curve({{0, 0}, {50, 1500}});
+    Tab_SilaMoment_Pozar[1] = curve({{5, 0}, {60, 1000}});
+    Pokaz_Punkt = true;
+    MEd = 50;
+    NEd = 1500;
+    const ChartValue value = chartValueFromState();
+    const QImage expected = renderChart(kSize, value);
+    Zeruj_Stan();
+    QCOMPARE(renderChart(kSize, value), expected);
+    QVERIFY(!allOf(expected, kWhite));
+}
+
+// A report puts the chart into a box of its page: the same pixels, moved, and nothing
+// outside the box even where lines are clipped backwards.
+void tst_ChartPainting::paintedInABoxOfALargerDevice()
+{
+    Tab_SilaMoment_A = curve({{0, 4000}, {100, 1500}, {0, -1000}});
+    Tab_SilaMoment_B = curve({{1000, 3000}, {10, 0}});
+    const ChartValue value = chartValueFromState();
+    const QPoint offset(30, 20);
+    QImage page(kSize + QSize(60, 40), QImage::Format_RGB32);
+    page.fill(Qt::yellow);
+    {
+        QPainter painter(&page);
+        painter.setClipRect(QRect(offset, kSize));
+        painter.translate(offset);
+        Canvas canvas(painter, kSize);
+        ChartScale scale;
+        paintChart(canvas, scale, value);
+    }
+    QCOMPARE(page.copy(QRect(offset, kSize)), renderChart(kSize, value));
+    QImage rest = page;
+    QPainter(&rest).fillRect(QRect(offset, kSize), Qt::yellow);
+    QCOMPARE(rest.pixel(0, 0), QColor(Qt::yellow).rgb());
+    QVERIFY(allOf(rest, rest.pixel(0, 0)));
 }
 
 QTEST_MAIN(tst_ChartPainting)

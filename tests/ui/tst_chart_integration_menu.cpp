@@ -53,13 +53,13 @@ private slots:
         QCOMPARE(integrationOptions, (IntegrationOptions{exact, net}));
         QVERIFY(!Obliczono);
         QVERIFY(f->resultButtonsDisabled());
-        QVERIFY(chart->picture() == renderChart(chart->picture().size()));
+        QVERIFY(chart->picture() == renderChart(chart->picture().size(), chartValueFromState()));
 
         f->button("btn_Oblicz_")->click();
         QVERIFY(f->resultButtonsEnabled());
         QVERIFY(Tab_SilaMoment_A[60].N != gridA[60].N);
         QVERIFY(chart->picture() != gridChart);
-        QVERIFY(chart->picture() == renderChart(chart->picture().size(), 0));
+        QVERIFY(chart->picture() == renderChart(chart->picture().size(), chartValueFromState(0)));
 
         // Unchecked again: the grid's curves, to the last bit.
         option->trigger();
@@ -87,12 +87,12 @@ private slots:
         f->window->img_English_Click();
         QCOMPARE(exact->text(), QStringLiteral("Exact integration"));
         QCOMPARE(net->text(), QStringLiteral("Net section"));
-        QVERIFY(chart->picture() == renderChart(chart->picture().size(), 1));
-        QVERIFY(chart->picture() != renderChart(chart->picture().size(), 0));
+        QVERIFY(chart->picture() == renderChart(chart->picture().size(), chartValueFromState(1)));
+        QVERIFY(chart->picture() != renderChart(chart->picture().size(), chartValueFromState(0)));
 
         f->window->img_Polski_Click();
         QCOMPARE(exact->text(), QStringLiteral("Całkowanie dokładne"));
-        QVERIFY(chart->picture() == renderChart(chart->picture().size(), 0));
+        QVERIFY(chart->picture() == renderChart(chart->picture().size(), chartValueFromState(0)));
     }
 
 private:

@@ -101,7 +101,7 @@ void tst_ChartWindow::pictureEqualsBatchChart()
     QWidget owner;
     Tfrm_Wykres window(&owner);
     window.requestRepaint();
-    QCOMPARE(window.picture(), renderChart(QSize(482, 460)));
+    QCOMPARE(window.picture(), renderChart(QSize(482, 460), chartValueFromState()));
     QCOMPARE(window.scale().Poczatek_X, qint64(18));
     QCOMPARE(window.scale().Poczatek_Y, qint64(103));
     // An input change: the next repaint is plain white.
@@ -124,7 +124,7 @@ void tst_ChartWindow::resizeFollowsControl()
     QCOMPARE(window.picture().size(), QSize(598, 498));
     QCOMPARE(window.scale().Skala_X, 588 / 106.00000001);
     QCOMPARE(window.scale().Skala_Y, 488 / 5300.00000001);
-    QCOMPARE(window.picture(), renderChart(QSize(598, 498)));
+    QCOMPARE(window.picture(), renderChart(QSize(598, 498), chartValueFromState()));
 }
 
 void tst_ChartWindow::closeHidesAndShowBringsBack()
@@ -142,7 +142,7 @@ void tst_ChartWindow::closeHidesAndShowBringsBack()
     window.showAndRepaint();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.geometry(), before);
-    QCOMPARE(window.picture(), renderChart(QSize(518, 408)));
+    QCOMPARE(window.picture(), renderChart(QSize(518, 408), chartValueFromState()));
 }
 
 void tst_ChartWindow::readoutInCaption()

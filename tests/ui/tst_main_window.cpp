@@ -455,7 +455,7 @@ void tst_MainWindow::designPoint()
     QCOMPARE(chart->isVisible(), shown);
     if (shown) {
         QCOMPARE(chart->pos(), place);
-        QCOMPARE(chart->picture(), renderChart(chart->picture().size()));
+        QCOMPARE(chart->picture(), renderChart(chart->picture().size(), chartValueFromState()));
     }
     // The results stay valid either way; the program goes on.
     QVERIFY(f->resultButtonsEnabled());

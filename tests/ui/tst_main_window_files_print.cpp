@@ -4,7 +4,7 @@
 
 #include "main_window_support.h"
 
-#include "files/unt_wydruk.h"
+#include "ui/unt_wydruk.h"
 #include "ui/unt_wykres.h"
 
 #include <QApplication>

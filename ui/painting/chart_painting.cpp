@@ -1,7 +1,5 @@
 #include "ui/painting/chart_painting.h"
 
-#include "analysis/integration_description.h"
-#include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
 #include "platform/numbers/number_text.h"
@@ -53,15 +51,15 @@ std::int64_t gridStep(std::int32_t step)
 // The drawing steps of one repaint, on one canvas.
 class ChartPainter {
 public:
-    ChartPainter(Canvas &canvas, const ChartScale &scale)
-        : c_(canvas), s_(scale), H_(canvas.height())
+    ChartPainter(Canvas &canvas, const ChartScale &scale, const ChartValue &value)
+        : c_(canvas), s_(scale), v_(value), H_(canvas.height()), Skok_M(value.Skok_M), Skok_N(value.Skok_N)
     {
     }
 
     void Rysuj_Wykres();
     void Rysuj_Krzywe_Pozar();
     void Rysuj_Punkt();
-    void drawIntegrationNote(int jezyk);
+    void drawCurvesNote();
 
 private:
     std::int64_t column(long double M) const { return plus(rnd(s_.Skala_X * M), s_.Poczatek_X); }
@@ -70,7 +68,11 @@ private:
 
     Canvas &c_;
     const ChartScale &s_;
+    const ChartValue &v_;
     const int H_;
+    // The value's grid steps.
+    const std::int32_t Skok_M;
+    const std::int32_t Skok_N;
 };
 
 void ChartPainter::Rysuj_Wykres()
@@ -141,36 +143,35 @@ void ChartPainter::Rysuj_Wykres()
 
     // The curves of the two bar layouts.
     c_.setPen(clGreen, 2, PenStyle::Solid);
-    drawCurve(Tab_SilaMoment_A);
+    drawCurve(v_.layoutA);
     c_.setPen(clBlue, 2, PenStyle::Solid);
-    drawCurve(Tab_SilaMoment_B);
+    drawCurve(v_.layoutB);
 }
 
 void ChartPainter::Rysuj_Krzywe_Pozar()
 {
     c_.setPen(clRed, 2, PenStyle::Solid);
-    drawCurve(Tab_SilaMoment_Pozar[0]);
-    drawCurve(Tab_SilaMoment_Pozar[1]);
+    drawCurve(v_.fire[0]);
+    drawCurve(v_.fire[1]);
 }
 
 void ChartPainter::Rysuj_Punkt()
 {
     c_.setPen(clBlack, 1, PenStyle::Solid);
     c_.setBrush(clGreen, BrushStyle::Solid);
-    const long double m = s_.Skala_X * static_cast<long double>(MEd);
-    const long double n = H_ - s_.Skala_Y * static_cast<long double>(NEd);
+    const long double m = s_.Skala_X * static_cast<long double>(v_.designPoint->M);
+    const long double n = H_ - s_.Skala_Y * static_cast<long double>(v_.designPoint->N);
     c_.ellipse(plus(rnd(m - 5), s_.Poczatek_X), minus(rnd(n - 5), s_.Poczatek_Y), plus(rnd(m + 5), s_.Poczatek_X),
                minus(rnd(n + 5), s_.Poczatek_Y));
 }
 
 // Which curves these are, right-aligned in the top right corner on white, when they are
 // not the grid's over the gross section.
-void ChartPainter::drawIntegrationNote(int jezyk)
+void ChartPainter::drawCurvesNote()
 {
-    const std::string note = curvesNote(integrationOptions, Podzial_X, Podzial_Y, jezyk);
-    if (note.empty())
+    if (v_.curvesNote.empty())
         return;
-    const QString text = QString::fromStdString(note);
+    const QString text = QString::fromStdString(v_.curvesNote);
     c_.setFontSize(kNoteFontSize);
     c_.setBrush(clWhite, BrushStyle::Solid);
     c_.textOut(c_.width() - 5 - c_.textWidth(text), 5, text);
@@ -193,14 +194,14 @@ void Inicjuj_Skale(ChartScale &scale)
     scale = ChartScale{};
 }
 
-void Licz_Skale(ChartScale &scale, int width, int height)
+void Licz_Skale(ChartScale &scale, const ChartValue &value, int width, int height)
 {
-    const long double spanM = static_cast<long double>(M_Max) - M_Min;
-    const long double spanN = static_cast<long double>(N_Max) - N_Min;
-    scale.M_Od = fp::store(M_Min - 0.03L * spanM);
-    scale.M_Do = fp::store(M_Max + 0.03L * spanM);
-    scale.N_Od = fp::store(N_Min - 0.03L * spanN);
-    scale.N_Do = fp::store(N_Max + 0.03L * spanN);
+    const long double spanM = static_cast<long double>(value.M_Max) - value.M_Min;
+    const long double spanN = static_cast<long double>(value.N_Max) - value.N_Min;
+    scale.M_Od = fp::store(value.M_Min - 0.03L * spanM);
+    scale.M_Do = fp::store(value.M_Max + 0.03L * spanM);
+    scale.N_Od = fp::store(value.N_Min - 0.03L * spanN);
+    scale.N_Do = fp::store(value.N_Max + 0.03L * spanN);
     // The added 1e-8 keeps a zero span from dividing by zero.
     const double dM = fp::store(static_cast<long double>(scale.M_Do) - scale.M_Od + 1e-8L);
     const double dN = fp::store(static_cast<long double>(scale.N_Do) - scale.N_Od + 1e-8L);
@@ -212,28 +213,33 @@ void Licz_Skale(ChartScale &scale, int width, int height)
     scale.Poczatek_Y = rnd(-scale.N_Od * skalaY + (height - skalaY * dN) / 2);
 }
 
-void paintChart(QImage &image, ChartScale &scale, int jezyk)
+void paintChart(Canvas &canvas, ChartScale &scale, const ChartValue &value)
 {
-    Canvas canvas(image);
     canvas.setBrush(clWhite, BrushStyle::Solid);
     canvas.fillRect(0, 0, canvas.width(), canvas.height());
-    Licz_Skale(scale, canvas.width(), canvas.height());
-    ChartPainter painter(canvas, scale);
-    if (Obliczono) {
+    Licz_Skale(scale, value, canvas.width(), canvas.height());
+    ChartPainter painter(canvas, scale, value);
+    if (value.current) {
         painter.Rysuj_Wykres();
-        if (Obliczono_Pozar)
+        if (value.fireCurrent)
             painter.Rysuj_Krzywe_Pozar();
-        painter.drawIntegrationNote(jezyk);
+        painter.drawCurvesNote();
     }
-    if (Pokaz_Punkt)
+    if (value.designPoint)
         painter.Rysuj_Punkt();
 }
 
-QImage renderChart(QSize size, int jezyk)
+void paintChart(QPaintDevice &device, ChartScale &scale, const ChartValue &value)
+{
+    Canvas canvas(device);
+    paintChart(canvas, scale, value);
+}
+
+QImage renderChart(QSize size, const ChartValue &value)
 {
     QImage image(size, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale, jezyk);
+    paintChart(image, scale, value);
     return image;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The interaction chart: axes, dotted grid with its values, the curves of the two bar
-// layouts, the fire curves and the design point, painted from the calculation state into
-// an image. The chart window, the printout and the batch tool all draw through
-// paintChart, so they show the same pixels for the same state and size.
+// layouts, the fire curves and the design point, painted from a ChartValue on any paint
+// device. The chart window, the printout, the chart files, the report and the batch tool
+// all draw through paintChart, so they show the same drawing for the same value and size.
 //
 // Model axes: M [kNm] to the right, N [kN] upward. Pixels: origin at the top-left
 // corner, x to the right, y downward; W and H are the image's width and height.
@@ -11,13 +11,19 @@
 // rnd rounds halves to the even neighbour; a value it cannot round (too large, not a
 // number) raises FloatingPointError, as does an overflowing scale.
 
+#include "ui/painting/chart_value.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
 
+class QPaintDevice;
+
 namespace zw {
+
+class Canvas;
 
 // The chart window's state fields: the drawn model range, the scales and the pixel
 // origin, as the last repaint left them. The readout uses them between repaints.
@@ -37,18 +43,19 @@ void Inicjuj_Skale(ChartScale &scale);
 
 // The drawn range (the extremes M_Min … N_Max of the two normal curves widened by 3 % of
 // their spans) mapped onto a W × H image with 5 pixels to spare on each side.
-void Licz_Skale(ChartScale &scale, int width, int height);
+void Licz_Skale(ChartScale &scale, const ChartValue &value, int width, int height);
 
-// The repaint (FormPaint): white background, the scale from the current extremes, then
-// the curves, grid and axes if Obliczono (with the fire curves if also Obliczono_Pozar),
-// and the design point if Pokaz_Punkt. Curves integrated otherwise than over the grid's
-// gross section are named in the top right corner, in the language `jezyk` (0 Polish,
-// 1 English). Reads the calculation state, writes only `scale` and the image. A failure
-// leaves what was drawn so far.
-void paintChart(QImage &image, ChartScale &scale, int jezyk = 0);
+// The repaint (FormPaint): white background, the scale from the value's extremes, then
+// the curves, grid and axes if current (with the fire curves if those are current too),
+// and the design point if there is one. Curves integrated otherwise than over the grid's
+// gross section are named in the top right corner (the value's note). Writes only `scale`
+// and the drawing. A failure leaves what was drawn so far.
+void paintChart(Canvas &canvas, ChartScale &scale, const ChartValue &value);
+// The same on the whole device (an image, an SVG generator, …), one pixel a unit.
+void paintChart(QPaintDevice &device, ChartScale &scale, const ChartValue &value);
 
-// The chart as the window would show it at this size, for the batch tool.
-QImage renderChart(QSize size, int jezyk = 0);
+// The chart as the window would show it at this size.
+QImage renderChart(QSize size, const ChartValue &value);
 
 // The pointer readout " (M; N)" with "%8.3f" and the decimal comma, for the pixel (x, y)
 // of an image `height` pixels high, with the scale of the last repaint.

@@ -14,7 +14,6 @@
 namespace zw {
 namespace {
 
-
 // rnd() of a pixel position. A position beyond any image (a huge bar area on a tiny
 // section) is held at a distance the canvas still clips, so no input stops the drawing.
 std::int64_t pixel(long double value)
@@ -54,9 +53,14 @@ std::int64_t SectionMapping::row(long double y) const
     return pixel(height - scale * y) - originY;
 }
 
-void paintSection(QImage &image, const SectionGeometry &g, bool layoutB)
+void paintSection(QPaintDevice &device, const SectionGeometry &geometry, bool layoutB)
 {
-    Canvas canvas(image);
+    Canvas canvas(device);
+    paintSection(canvas, geometry, layoutB);
+}
+
+void paintSection(Canvas &canvas, const SectionGeometry &g, bool layoutB)
+{
     const int W = canvas.width();
     const int H = canvas.height();
     canvas.setBrush(Qt::white);

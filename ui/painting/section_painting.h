@@ -7,9 +7,11 @@
 
 #include <cstdint>
 
-class QImage;
+class QPaintDevice;
 
 namespace zw {
+
+class Canvas;
 
 // Where the section lands in an image of a given size: the world window from -R to R
 // in both directions, mapped with 5 pixels to spare on each side.
@@ -24,11 +26,13 @@ struct SectionMapping {
     std::int64_t row(long double y) const;    // y in metres, upward; row 0 at the top
 };
 
-// Paints the whole picture into `image` (its size is W × H): white background, grey
+// Paints the whole picture on the canvas (its size is W × H): white background, grey
 // half axes "x" and "y", black outline of radius R, a red outline of radius Rf only for
 // 0 < Rf < R, and the n bars, green for layout A or blue for layout B. The geometry
 // comes from sectionGeometry(); any cover correction has been applied by the caller.
 // No input stops the drawing.
-void paintSection(QImage &image, const SectionGeometry &geometry, bool layoutB);
+void paintSection(Canvas &canvas, const SectionGeometry &geometry, bool layoutB);
+// The same on the whole device, one pixel a unit.
+void paintSection(QPaintDevice &device, const SectionGeometry &geometry, bool layoutB);
 
 } // namespace zw

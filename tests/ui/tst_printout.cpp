@@ -1,7 +1,7 @@
 // The printout: the sheet in screen pixels, the places of the two pictures, the chart
 // window resized for the sheet (also while hidden), one page at the sheet's physical scale.
 
-#include "files/unt_wydruk.h"
+#include "ui/unt_wydruk.h"
 #include "platform/numbers/errors.h"
 
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "files/unt_wydruk.h"
+#include "ui/unt_wydruk.h"
 
 #include "platform/numbers/errors.h"
 #include "platform/numbers/rounding.h"

@@ -1,0 +1,66 @@
+#pragma once
+// The calculation report: a PDF on A4, its texts as text, in Polish or English. Page 1
+// holds the title block, the inputs with their units, the design values with the
+// formulas the calculation uses, the section of both bar layouts, the results of each
+// curve and the accuracy; page 2 the interaction chart with its legend and units.
+// The window's "Raport PDF…" and the batch tool's --report write it.
+
+#include "analysis/integration_options.h"
+#include "analysis/section_geometry.h"
+#include "ui/painting/chart_value.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+namespace zw {
+
+// What the report shows, taken from the shared calculation state after a calculation.
+struct ReportValue {
+    // The inputs as the calculation read them, in the units of the fields.
+    double diameter = 0;  // m
+    double cover = 0;     // m
+    std::int32_t barCount = 0;
+    double barArea = 0;   // cm²
+    double fck = 0;       // MPa
+    double gammaC = 0;
+    double fyd = 0;       // MPa
+    double Es = 0;        // GPa
+    double fireDepth = 0; // m
+    double fydFire = 0;   // MPa
+    double EsFire = 0;    // GPa
+    std::int32_t gridX = 0;
+    std::int32_t gridY = 0;
+    IntegrationOptions integration; // how the concrete of the curves was summed
+    // Design values.
+    double fcd = 0;      // MPa
+    double epsC2 = 0;    // ‰
+    double epsCu2 = 0;   // ‰
+    double n = 0;        // exponent of the parabola
+    double epsYd = 0;    // ‰
+    double epsYdFire = 0; // ‰
+    double reducedDiameter = 0; // m
+    bool fire = false;          // the fire curves were computed
+    bool barsInsideReduced = true; // the fire curves took fyd and Es (else the fire values)
+    SectionGeometry section;
+    ChartValue chart;
+};
+
+// The report of the current results. Throws Error when the curves do not match the inputs.
+ReportValue reportValueFromState();
+
+struct ReportRequest {
+    int language = 0;  // 0 Polish, 1 English
+    QString inputFile; // the input data file the fields hold, empty when typed
+    QDateTime created;
+};
+
+// The whole PDF.
+QByteArray reportPdf(const ReportValue &value, const ReportRequest &request);
+
+// Writes the report of the current results to the file, all or nothing.
+void writeReport(const QString &fileName, const ReportRequest &request);
+
+} // namespace zw

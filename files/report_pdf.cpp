@@ -1,0 +1,390 @@
+#include "files/report.h"
+
+#include "analysis/integration_description.h"
+
+#include "files/file_access.h"
+#include "packaging/program_info.h"
+#include "platform/numbers/errors.h"
+#include "platform/qt/canvas.h"
+#include "platform/qt/colours.h"
+#include "ui/painting/chart_painting.h"
+#include "ui/painting/section_painting.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <array>
+
+namespace zw {
+
+namespace {
+
+// Page geometry in points (the writer works at 72 dots per inch).
+constexpr int kDpi = 72;
+constexpr double kPageWidth = 595;
+constexpr double kPageHeight = 842;
+constexpr double kMargin = 56;
+constexpr double kTextWidth = kPageWidth - 2 * kMargin;
+constexpr double kBodySize = 9.5;
+constexpr double kLine = 14;
+// The chart's own pixels become 3/4 point, its texts as large as on the screen.
+constexpr double kChartPointsPerPixel = 0.75;
+
+// A number as the program writes it: the decimal comma, up to six significant digits.
+QString num(double value, int significant = 6)
+{
+    return QString::number(value, 'g', significant).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A force or a moment: one decimal.
+QString kN(double value)
+{
+    return QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The extremes of one curve that an engineer reads off it.
+struct CurveSummary {
+    double nMax = 0;     // kN, pure compression (the last depth)
+    double nMin = 0;     // kN, the tension end (the first depth)
+    double mMax = 0;     // kNm, the largest moment
+    double nAtMMax = 0;  // kN, the axial force with it
+};
+
+CurveSummary summary(const TTab_SilaMoment &curve)
+{
+    CurveSummary s;
+    if (curve.empty())
+        return s;
+    s.nMax = curve.back().N;
+    s.nMin = curve.front().N;
+    const auto largest = std::max_element(curve.begin(), curve.end(),
+                                          [](const TSilaMoment &a, const TSilaMoment &b) { return a.M < b.M; });
+    s.mMax = largest->M;
+    s.nAtMMax = largest->N;
+    return s;
+}
+
+class ReportWriter {
+public:
+    ReportWriter(QPdfWriter &writer, const ReportValue &value, const ReportRequest &request)
+        : writer_(writer), p_(&writer), v_(value), rq_(request)
+    {
+        if (!p_.isActive())
+            throw FileError("The report cannot be composed as PDF");
+        p_.setRenderHint(QPainter::Antialiasing);
+    }
+
+    void write()
+    {
+        titleBlock();
+        inputs();
+        designValues();
+        results();
+        accuracy();
+        footer(1);
+        writer_.newPage();
+        y_ = kMargin;
+        chart();
+        // The design check's table of load cases (MRd at NEd, η, verdict per case) follows
+        // the chart and its legend here.
+        footer(2);
+    }
+
+private:
+    QString t(const char *polish, const char *english) const
+    {
+        return QString::fromUtf8(rq_.language == 0 ? polish : english);
+    }
+
+    void font(double size, bool bold = false)
+    {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        // No ligatures: "fi" stays two letters for whoever searches or copies the text.
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        f.setPointSizeF(size);
+        f.setBold(bold);
+        p_.setFont(f);
+        p_.setPen(Qt::black);
+    }
+
+    void text(double x, const QString &s) { p_.drawText(QPointF(x, y_), s); }
+    // A text wrapped at the page's text width, its first baseline on the current line.
+    void paragraph(const QString &s)
+    {
+        const double ascent = p_.fontMetrics().ascent();
+        const QRectF box(kMargin, y_ - ascent, kTextWidth, kPageHeight);
+        const QRectF used = p_.boundingRect(box, Qt::TextWordWrap, s);
+        p_.drawText(box, Qt::TextWordWrap, s);
+        y_ += used.height();
+    }
+    void next(double lines = 1) { y_ += lines * kLine; }
+
+    void heading(const QString &s)
+    {
+        next(0.6);
+        font(11, true);
+        text(kMargin, s);
+        next(1.2);
+        font(kBodySize);
+    }
+
+    void rule()
+    {
+        p_.setPen(QPen(Qt::black, 0.5));
+        p_.drawLine(QPointF(kMargin, y_), QPointF(kPageWidth - kMargin, y_));
+        next(0.8);
+    }
+
+    // A row of an aligned table: texts at the given left edges.
+    void row(const QList<double> &columns, const QStringList &cells)
+    {
+        for (qsizetype i = 0; i < cells.size() && i < columns.size(); ++i)
+            text(kMargin + columns[i], cells[i]);
+        next();
+    }
+
+    void titleBlock()
+    {
+        y_ = kMargin + 6;
+        font(14, true);
+        text(kMargin, t("Raport obliczeń: krzywe interakcji N-M, przekrój kołowy",
+                        "Calculation report: N-M interaction curves, circular section"));
+        next(1.6);
+        font(kBodySize);
+        const QString version = QStringLiteral(ZERWINTA_VERSION);
+        row({0, 90}, {t("Program:", "Program:"), QStringLiteral("Zerwinta ") + version});
+        row({0, 90}, {t("Data:", "Date:"), rq_.created.toString(QStringLiteral("yyyy-MM-dd HH:mm"))});
+        row({0, 90}, {t("Plik danych:", "Input file:"),
+                      rq_.inputFile.isEmpty() ? t("brak (dane wpisane w polach)", "none (values typed in the fields)")
+                                              : QDir::toNativeSeparators(QFileInfo(rq_.inputFile).absoluteFilePath())});
+        next(0.2);
+        rule();
+    }
+
+    void inputs()
+    {
+        heading(t("Dane", "Inputs"));
+        const double top = y_;
+        const QList<double> c{0, 160, 222};
+        const auto input = [&](const QString &name, const QString &symbol, const QString &valueWithUnit) {
+            row(c, {name, symbol, QStringLiteral("= ") + valueWithUnit});
+        };
+        input(t("Średnica", "Diameter"), "D", num(v_.diameter) + " m");
+        input(t("Otulina (do środka pręta)", "Cover (to the bar centre)"), "a", num(v_.cover) + " m");
+        input(t("Liczba prętów", "Number of bars"), "n", QString::number(v_.barCount));
+        input(t("Pole pręta", "Bar area"), "A0", num(v_.barArea) + " cm²");
+        input(t("Wytrzymałość betonu", "Concrete strength"), "fck", num(v_.fck) + " MPa");
+        input(t("Współczynnik częściowy", "Partial factor"), "γc", num(v_.gammaC));
+        input(t("Wytrzymałość stali", "Steel strength"), "fyd", num(v_.fyd) + " MPa");
+        input(t("Moduł sprężystości stali", "Steel modulus"), "Es", num(v_.Es) + " GPa");
+        input(t("Głębokość opalenia", "Burning depth"), "g", num(v_.fireDepth) + " m");
+        input(t("Wytrzymałość stali w pożarze", "Steel strength in fire"), "fyd,fi", num(v_.fydFire) + " MPa");
+        input(t("Moduł stali w pożarze", "Steel modulus in fire"), "Es,fi", num(v_.EsFire) + " GPa");
+        if (v_.chart.designPoint)
+            input(t("Punkt obliczeniowy", "Design point"), "NEd, MEd",
+                  num(v_.chart.designPoint->N) + " kN, " + num(v_.chart.designPoint->M) + " kNm");
+        sectionPictures(top);
+    }
+
+    // Both bar layouts beside the inputs, as the main window's section view draws them.
+    void sectionPictures(double top)
+    {
+        constexpr double kSide = 92;
+        constexpr int kPixels = 184;
+        const std::array<QString, 2> captions{t("układ A", "layout A"), t("układ B", "layout B")};
+        for (int layout = 0; layout < 2; ++layout) {
+            const QRectF box(kPageWidth - kMargin - (2 - layout) * (kSide + 8) + 8, top - kLine + 4, kSide, kSide);
+            p_.save();
+            p_.setClipRect(box);
+            p_.translate(box.topLeft());
+            p_.scale(kSide / kPixels, kSide / kPixels);
+            Canvas canvas(p_, QSize(kPixels, kPixels));
+            paintSection(canvas, v_.section, layout == 1);
+            p_.restore();
+            p_.setPen(QPen(clGray, 0.5));
+            p_.setBrush(Qt::NoBrush);
+            p_.drawRect(box);
+            font(8);
+            p_.drawText(QRectF(box.left(), box.bottom() + 2, box.width(), 12), Qt::AlignHCenter, captions[layout]);
+            font(kBodySize);
+        }
+    }
+
+    void designValues()
+    {
+        heading(t("Wartości obliczeniowe", "Design values"));
+        const QList<double> c{0, 60};
+        row(c, {"fcd", QStringLiteral("= 0,9 · fck / γc = 0,9 · %1 / %2 = %3 MPa")
+                           .arg(num(v_.fck), num(v_.gammaC), num(v_.fcd, 5))});
+        if (v_.fck <= 50) {
+            row(c, {"εc2", QStringLiteral("= 2,0 ‰   (fck ≤ 50 MPa)")});
+            row(c, {"εcu2", QStringLiteral("= 3,5 ‰")});
+            row(c, {"n", QStringLiteral("= 2")});
+        } else {
+            row(c, {"εc2", QStringLiteral("= 2,0 + 0,085 · (fck − 50)^0,53 = %1 ‰").arg(num(v_.epsC2, 4))});
+            row(c, {"εcu2", QStringLiteral("= 2,6 + 35 · ((90 − fck) / 100)^4 = %1 ‰").arg(num(v_.epsCu2, 4))});
+            row(c, {"n", QStringLiteral("= 1,4 + 23,4 · ((90 − fck) / 100)^4 = %1").arg(num(v_.n, 4))});
+        }
+        row(c, {"fyd", QStringLiteral("= %1 MPa").arg(num(v_.fyd))});
+        row(c, {"εyd", QStringLiteral("= fyd / Es = %1 MPa / %2 GPa = %3 ‰").arg(num(v_.fyd), num(v_.Es), num(v_.epsYd, 4))});
+        if (!v_.fire) {
+            row(c, {t("pożar", "fire"), t("bez pożaru (głębokość opalenia 0)", "no fire (burning depth 0)")});
+            return;
+        }
+        row(c, {"Dfi", QStringLiteral("= D − 2 · g = %1 − 2 · %2 = %3 m")
+                           .arg(num(v_.diameter), num(v_.fireDepth), num(v_.reducedDiameter))});
+        if (v_.barsInsideReduced) {
+            row(c, {t("pożar", "fire"), t("pręty wewnątrz przekroju zredukowanego: krzywe pożarowe z fyd i Es",
+                                          "bars inside the reduced section: fire curves with fyd and Es")});
+        } else {
+            row(c, {t("pożar", "fire"), t("pręty poza przekrojem zredukowanym: krzywe pożarowe z fyd,fi i Es,fi",
+                                          "bars outside the reduced section: fire curves with fyd,fi and Es,fi")});
+            row(c, {"εyd,fi", QStringLiteral("= fyd,fi / Es,fi = %1 MPa / %2 GPa = %3 ‰")
+                                  .arg(num(v_.fydFire), num(v_.EsFire), num(v_.epsYdFire, 4))});
+        }
+    }
+
+    void results()
+    {
+        heading(t("Wyniki", "Results"));
+        const QList<double> c{0, 120, 205, 290, 385};
+        font(kBodySize, true);
+        row(c, {t("krzywa", "curve"), "NRd,max [kN]", "NRd,min [kN]", "MRd,max [kNm]", t("przy N [kN]", "at N [kN]")});
+        font(kBodySize);
+        const auto curveRow = [&](const QString &name, const TTab_SilaMoment &curve) {
+            const CurveSummary s = summary(curve);
+            row(c, {name, kN(s.nMax), kN(s.nMin), kN(s.mMax), kN(s.nAtMMax)});
+        };
+        curveRow(t("układ A", "layout A"), v_.chart.layoutA);
+        curveRow(t("układ B", "layout B"), v_.chart.layoutB);
+        if (v_.fire) {
+            curveRow(t("pożar, układ A", "fire, layout A"), v_.chart.fire[0]);
+            curveRow(t("pożar, układ B", "fire, layout B"), v_.chart.fire[1]);
+        }
+        font(8);
+        text(kMargin, t("NRd,max: czyste ściskanie; NRd,min: koniec krzywej po stronie rozciągania; ściskanie dodatnie.",
+                        "NRd,max: pure compression; NRd,min: the tension end of the curve; compression positive."));
+        next();
+        font(kBodySize);
+    }
+
+    void accuracy()
+    {
+        next(0.5);
+        text(kMargin, t("Dokładność: podział X × Y = %1 × %2", "Accuracy: grid X × Y = %1 × %2")
+                          .arg(v_.gridX)
+                          .arg(v_.gridY));
+        next();
+        paragraph(QString::fromStdString(integrationDescription(v_.integration, v_.gridX, v_.gridY, rq_.language)));
+    }
+
+    void chart()
+    {
+        font(11, true);
+        text(kMargin, t("Krzywe interakcji N-M", "N-M interaction curves"));
+        next(1.2);
+        font(kBodySize);
+        text(kMargin, QStringLiteral("N [kN]"));
+        next(0.5);
+        const QRectF box(kMargin, y_, kTextWidth, 470);
+        const QSize pixels((box.size() / kChartPointsPerPixel).toSize());
+        p_.save();
+        p_.setClipRect(box);
+        p_.translate(box.topLeft());
+        p_.scale(box.width() / pixels.width(), box.height() / pixels.height());
+        Canvas canvas(p_, pixels);
+        ChartScale scale;
+        paintChart(canvas, scale, v_.chart);
+        p_.restore();
+        p_.setPen(QPen(clGray, 0.5));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(box);
+        y_ = box.bottom() + kLine;
+        font(kBodySize);
+        const QString mUnit = QStringLiteral("M [kNm]");
+        p_.drawText(QPointF(box.right() - QFontMetricsF(p_.font()).horizontalAdvance(mUnit), y_), mUnit);
+        text(kMargin, t("Siatka: co %1 kNm i co %2 kN", "Grid: every %1 kNm and %2 kN")
+                          .arg(v_.chart.Skok_M)
+                          .arg(v_.chart.Skok_N));
+        next(1.5);
+        legend();
+    }
+
+    void legend()
+    {
+        const auto entry = [&](const QColor &colour, const QString &caption) {
+            p_.setPen(QPen(colour, 2));
+            p_.drawLine(QPointF(kMargin, y_ - 3), QPointF(kMargin + 24, y_ - 3));
+            font(kBodySize);
+            text(kMargin + 32, caption);
+            next();
+        };
+        entry(clGreen, t("układ A: dwa górne pręty symetrycznie względem osi pionowej",
+                         "layout A: the two top bars symmetric about the vertical axis"));
+        entry(clBlue, t("układ B: pręt na górze", "layout B: a bar at the top"));
+        if (v_.fire)
+            entry(clRed, t("pożar: przekrój zredukowany o głębokość opalenia (układ A i B)",
+                           "fire: the section reduced by the burning depth (layouts A and B)"));
+        if (v_.chart.designPoint) {
+            p_.setPen(QPen(clBlack, 1));
+            p_.setBrush(clGreen);
+            p_.drawEllipse(QPointF(kMargin + 12, y_ - 3), 4, 4);
+            p_.setBrush(Qt::NoBrush);
+            font(kBodySize);
+            text(kMargin + 32, t("punkt obliczeniowy (MEd, NEd)", "design point (MEd, NEd)"));
+            next();
+        }
+    }
+
+    void footer(int page)
+    {
+        font(8);
+        const double y = kPageHeight - kMargin / 2;
+        p_.setPen(QPen(clGray, 0.5));
+        p_.drawLine(QPointF(kMargin, y - 10), QPointF(kPageWidth - kMargin, y - 10));
+        p_.setPen(Qt::black);
+        p_.drawText(QPointF(kMargin, y), QStringLiteral("Zerwinta ") + QStringLiteral(ZERWINTA_VERSION) + " · " +
+                                             rq_.created.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        const QString number = t("strona %1 z 2", "page %1 of 2").arg(page);
+        p_.drawText(QPointF(kPageWidth - kMargin - QFontMetricsF(p_.font()).horizontalAdvance(number), y), number);
+    }
+
+    QPdfWriter &writer_;
+    QPainter p_;
+    const ReportValue &v_;
+    const ReportRequest &rq_;
+    double y_ = kMargin;
+};
+
+} // namespace
+
+QByteArray reportPdf(const ReportValue &value, const ReportRequest &request)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Zerwinta"));
+        writer.setTitle(request.language == 0 ? QStringLiteral("Raport obliczeń") : QStringLiteral("Calculation report"));
+        writer.setResolution(kDpi);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        ReportWriter(writer, value, request).write();
+    }
+    return bytes;
+}
+
+void writeReport(const QString &fileName, const ReportRequest &request)
+{
+    saveFileContents(fileName, reportPdf(reportValueFromState(), request));
+}
+
+} // namespace zw

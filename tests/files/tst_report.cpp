@@ -1,0 +1,133 @@
+// The calculation report read back with the poppler tools: two A4 pages of vectors and
+// text, holding the inputs, the design values with their formulas, the steel values of
+// the fire curves and the extremes of every curve, in Polish and in English.
+
+#include "analysis/integration_options.h"
+#include "analysis/unt_struktury.h"
+#include "files/report.h"
+#include "platform/numbers/errors.h"
+
+#include "document_tools_support.h"
+#include "files_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zw;
+
+namespace {
+
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1).replace('.', ',');
+}
+
+} // namespace
+
+class tst_Report : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Zeruj_Stan(); }
+    void contents_data();
+    void contents();
+    void onlyForCurrentResults();
+};
+
+void tst_Report::contents_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("exactNet");
+
+    QTest::newRow("Polish, bars outside the reduced section")
+        << 0 << "0,08"
+        << QStringList{"Raport obliczeń", "Plik danych:", "dane_slupa.txt", "Średnica", "= 0,6 m", "= 0,06 m",
+                       "= 8", "= 3,14 cm²", "= 60 MPa", "= 1,5", "= 435 MPa", "= 200 GPa", "= 0,08 m", "= 300 MPa",
+                       "= 180 GPa", "fcd", "= 0,9 · fck / γc = 0,9 · 60 / 1,5 = 36 MPa",
+                       "= 2,0 + 0,085 · (fck − 50)^0,53 = 2,288 ‰", "= 2,6 + 35 · ((90 − fck) / 100)^4 = 2,884 ‰",
+                       "= fyd / Es = 435 MPa / 200 GPa = 2,175 ‰", "= D − 2 · g = 0,6 − 2 · 0,08 = 0,44 m",
+                       "pręty poza przekrojem zredukowanym", "= fyd,fi / Es,fi = 300 MPa / 180 GPa = 1,667 ‰",
+                       "pożar, układ B", "Dokładność: podział X × Y = 40 × 80", "M [kNm]", "N [kN]", "układ A:",
+                       "układ B:", "pożar:", "strona 2 z 2",
+                       "Beton sumowany po siatce 40 × 80 komórek", "przekrój brutto"}
+        << false;
+    QTest::newRow("English, bars inside the reduced section")
+        << 1 << "0,01"
+        << QStringList{"Calculation report", "Input file:", "Diameter", "= 0,6 m", "bars inside the reduced section",
+                       "fire, layout A", "Accuracy: grid X × Y = 40 × 80", "layout A:", "layout B:", "fire:",
+                       "page 2 of 2", "Concrete summed over a grid of 40 × 80 cells", "gross section"}
+        << false;
+    QTest::newRow("Polish, no fire") << 0 << "0"
+                                     << QStringList{"bez pożaru (głębokość opalenia 0)", "układ B", "podział X × Y"}
+                                     << false;
+    QTest::newRow("English, exact integration, net section")
+        << 1 << "0" << QStringList{"Concrete integrated exactly over the section's circle", "centre times the bar's area is deducted"} << true;
+}
+
+void tst_Report::contents()
+{
+    QFETCH(int, language);
+    QFETCH(QString, depth);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, exactNet);
+    test::calculateDirectly({{"lbe_Srednica_", "0,6"}, {"lbe_Otulina_", "0,06"}, {"lbe_Fck_", "60"}, {"lbe_gammaC_", "1,5"},
+               {"lbe_Glebokosc_", depth}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "180"},
+               {"lbe_Liczba_Pret_", "8"}, {"lbe_Pole_Pret", "3,14"}, {"lbe_podziaX_", "40"}, {"lbe_podziaY_", "80"}});
+    QVERIFY(Obliczono);
+    QCOMPARE(Obliczono_Pozar, depth != "0");
+    if (exactNet) {
+        // The report tells the curves of the chosen integration, whatever the grid was.
+        integrationOptions = {true, true};
+        TGlobal::Licz_Krzywe();
+        TGlobal::Licz_Ekstrema();
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(path, {language, dir.filePath("dane_slupa.txt"), QDateTime(QDate(2026, 3, 1), QTime(9, 30))});
+
+    // Where the text extraction puts spaces is its own affair.
+    const QString text = test::pdfText(path).remove(' ');
+    for (QString part : expected)
+        QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
+    QVERIFY(text.contains("2026-03-0109:30"));
+    // The extremes of the curves as computed.
+    QVERIFY(text.contains(oneDecimal(Tab_SilaMoment_A.back().N)));
+    QVERIFY(text.contains(oneDecimal(Tab_SilaMoment_B.front().N)));
+    double mMax = 0;
+    for (const TSilaMoment &point : Tab_SilaMoment_B)
+        mMax = std::max(mMax, point.M);
+    QVERIFY(text.contains(oneDecimal(mMax)));
+    if (Obliczono_Pozar)
+        QVERIFY(text.contains(oneDecimal(Tab_SilaMoment_Pozar[0].back().N)));
+    else
+        QVERIFY(!text.contains(language == 0 ? "pożar,układA" : "fire,layoutA"));
+
+    // Two A4 pages (595 × 842 points), drawn as vectors.
+    QCOMPARE(test::pdfImageCount(path), 0);
+    for (int page : {1, 2})
+        QCOMPARE(test::pdfPage(path, page, 72).size(), QSize(595, 842));
+    QVERIFY(test::pdfPage(path, 3, 72).isNull());
+    // The chart on page 2 shows the curves in their colours.
+    const QImage chart = test::pdfPage(path, 2, 72);
+    int green = 0;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x)
+            green += chart.pixel(x, y) == qRgb(0, 128, 0);
+    QVERIFY(green > 100);
+}
+
+void tst_Report::onlyForCurrentResults()
+{
+    test::calculateDirectly({});
+    Obliczono = false;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    QVERIFY_THROWS_EXCEPTION(Error, writeReport(path, {}));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(tst_Report)
+#include "tst_report.moc"

@@ -1,0 +1,33 @@
+// "Raport PDF…" in the chart window's context menu: the calculation report of the current
+// results, in the window's language, naming the input file the fields hold.
+
+#include "ui/unt_obwiednia.h"
+
+#include "files/report.h"
+#include "platform/qt/choices.h"
+#include "platform/qt/error_reporter.h"
+#include "ui/unt_wykres.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+void Tfrm_Obwiednia::createReportCommand()
+{
+    sfd_Raport_.title = QStringLiteral("Zapisywanie raportu");
+    sfd_Raport_.fileName = QStringLiteral("raport_obwiednia");
+    sfd_Raport_.defaultSuffix = QStringLiteral("pdf");
+    sfd_Raport_.filter = QStringLiteral("Dokument PDF (*.pdf)|*.pdf");
+    connect(frm_Wykres, &Tfrm_Wykres::reportRequested, this, [this] { zw::guard(this, [&] { mi_Raport_Click(); }); });
+}
+
+void Tfrm_Obwiednia::mi_Raport_Click()
+{
+    const auto choice = zw::choices().chooseFile(frm_Wykres, sfd_Raport_);
+    if (!choice)
+        return;
+    sfd_Raport_.fileName = choice->fileName;
+    QString fileName = choice->fileName;
+    if (QFileInfo(fileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        fileName += QStringLiteral(".pdf");
+    zw::writeReport(fileName, {Jezyk, Plik_Danych, QDateTime::currentDateTime()});
+}

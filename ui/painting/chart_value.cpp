@@ -1,0 +1,27 @@
+#include "ui/painting/chart_value.h"
+
+#include "analysis/integration_description.h"
+
+namespace zw {
+
+ChartValue chartValueFromState(int jezyk)
+{
+    ChartValue value;
+    value.current = Obliczono;
+    value.fireCurrent = Obliczono_Pozar;
+    value.layoutA = Tab_SilaMoment_A;
+    value.layoutB = Tab_SilaMoment_B;
+    value.fire = Tab_SilaMoment_Pozar;
+    value.M_Min = M_Min;
+    value.M_Max = M_Max;
+    value.N_Min = N_Min;
+    value.N_Max = N_Max;
+    value.Skok_M = Skok_M;
+    value.Skok_N = Skok_N;
+    if (Pokaz_Punkt)
+        value.designPoint = TSilaMoment{MEd, NEd};
+    value.curvesNote = curvesNote(integrationOptions, Podzial_X, Podzial_Y, jezyk);
+    return value;
+}
+
+} // namespace zw

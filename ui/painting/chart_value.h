@@ -1,0 +1,40 @@
+#pragma once
+// What the interaction chart shows, as one value: the curves, their extremes, the grid
+// steps, the design point and whether the curves match the inputs. The window, the
+// chart files, the report and the batch tool all paint from such a value.
+
+#include "analysis/unt_struktury.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zw {
+
+struct ChartValue {
+    bool current = false;     // Obliczono: the curves match the inputs (else the chart is blank)
+    bool fireCurrent = false; // Obliczono_Pozar: the fire curves are drawn too
+    TTab_SilaMoment layoutA;  // Tab_SilaMoment_A
+    TTab_SilaMoment layoutB;  // Tab_SilaMoment_B
+    std::array<TTab_SilaMoment, 2> fire; // Tab_SilaMoment_Pozar: layout A, then B
+    // The extremes over the two normal curves, which set the drawn range.
+    double M_Min = 0;
+    double M_Max = 0;
+    double N_Min = 0;
+    double N_Max = 0;
+    std::int32_t Skok_M = 1; // kNm, grid step, taken as at least 1
+    std::int32_t Skok_N = 1; // kN
+    // (MEd, NEd), shown after "Pokaż (NEd, MEd)". The load cases of a design check
+    // are marked beside it.
+    std::optional<TSilaMoment> designPoint;
+    // Which curves these are, in words (UTF-8), for the chart's corner; empty for the
+    // grid over the gross section, which the chart shows without a word.
+    std::string curvesNote;
+};
+
+// The chart of the shared calculation state, as the chart window shows it now, with its
+// note in the language `jezyk` (0 Polish, 1 English).
+ChartValue chartValueFromState(int jezyk = 0);
+
+} // namespace zw
