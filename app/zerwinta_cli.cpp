@@ -42,8 +42,8 @@ Es 200 GPa, fire depth 0, 4 bars of 2,02 cm2.
 Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one per
 neutral-axis depth from nearly pure tension to pure compression, each number written
 as "%8.3f" with a decimal comma, CR LF after every line: the file "Zapisz M-N" writes.
-Output files are written only when the calculation succeeded, and either completely
-or not at all.
+Output files are written only when the calculation succeeded, and as a set: when one
+of them cannot be written, none is changed.
 
 --chart FILE.png draws the interaction chart as the chart window shows it after the
 calculation, at --chart-size (the chart window's picture is 482x460 when it opens), with
@@ -173,15 +173,16 @@ int run(const QCommandLineParser &parser, const Options &options)
                         " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
-    const QByteArray chart = parser.isSet(options.chart) ? pngBytes(zw::renderChart(size)) : QByteArray();
+    // The output files as a set: either every one is written or none is changed.
+    zw::FileSet outputs;
     if (parser.isSet(options.chart))
-        zw::saveFileContents(parser.value(options.chart), chart);
+        outputs.add(parser.value(options.chart), pngBytes(zw::renderChart(size)));
     if (wantFire)
-        zw::saveFileContents(parser.value(options.fireOutput),
-                             zw::formatResults((*results.fire)[0], (*results.fire)[1]));
+        outputs.add(parser.value(options.fireOutput), zw::formatResults((*results.fire)[0], (*results.fire)[1]));
     if (parser.isSet(options.output))
-        zw::saveFileContents(parser.value(options.output), curves);
-    else
+        outputs.add(parser.value(options.output), curves);
+    outputs.commit();
+    if (!parser.isSet(options.output))
         writeToStandardOutput(curves);
     return 0;
 }

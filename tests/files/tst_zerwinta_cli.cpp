@@ -9,11 +9,17 @@
 #include "input_files_support.h"
 #include "ui/painting/chart_painting.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+
+#include <grp.h>
+#include <unistd.h>
 
 using namespace zw;
 using zw::test::kStartElements;
@@ -30,9 +36,12 @@ struct Run {
     QString err;
 };
 
-Run runCli(const QStringList &arguments)
+// Runs the program; `inChild`, when given, runs in the new process before the program.
+Run runCli(const QStringList &arguments, const std::function<void()> &inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(ZERWINTA_CLI_PATH, arguments);
     Run run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
@@ -88,6 +97,8 @@ private slots:
     void badInput_data();
     void badInput();
     void failureKeepsAnExistingOutputFile();
+    void outputsAreWrittenAsASet();
+    void overwritesAFileInAFolderClosedToNewFiles();
     void helpExplainsTheOptions();
     void chartAsTheWindowDrawsIt();
     void badChartOptions_data();
@@ -245,6 +256,51 @@ void tst_ZerwintaCli::failureKeepsAnExistingOutputFile()
     const Run run = runCli(withPaths({"-o", "OUT", "INPUT"}, dir));
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")), QByteArray("earlier results\r\n"));
+}
+
+void tst_ZerwintaCli::outputsAreWrittenAsASet()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,05\r\n"));
+    test::writeBytes(dir.filePath("pozar_M-N.txt"), "earlier fire curves\r\n");
+    const QString unwritable = dir.filePath("no such folder/wyniki_M-N.txt");
+
+    const Run run = runCli(withPaths({"--chart", dir.filePath("wykres.png"), "--fire-output", "FIRE", "-o", unwritable,
+                                      "INPUT"},
+                                     dir));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(unwritable), qPrintable(run.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"dane_obwiednia.txt", "pozar_M-N.txt"}));
+    QCOMPARE(test::readBytes(dir.filePath("pozar_M-N.txt")), QByteArray("earlier fire curves\r\n"));
+}
+
+void tst_ZerwintaCli::overwritesAFileInAFolderClosedToNewFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString output = dir.filePath("wyniki_M-N.txt");
+    test::writeBytes(output, "earlier results\r\n");
+    const auto all = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup |
+                     QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(output, all | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(dir.path(), all));
+
+    // Root may create files in any folder, so there the program runs as a plain user.
+    std::function<void()> asPlainUser;
+    if (::geteuid() == 0)
+        asPlainUser = [] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(126);
+        };
+    const Run run = runCli({"-o", output}, asPlainUser);
+    QFile::setPermissions(dir.path(), all | QFile::WriteOwner);
+    if (run.exitCode == 126 || (run.exitCode == -1 && asPlainUser))
+        QSKIP("the user nobody cannot run the program from its build folder here");
+
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(test::readBytes(output), directExport({}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"wyniki_M-N.txt"});
 }
 
 void tst_ZerwintaCli::helpExplainsTheOptions()
