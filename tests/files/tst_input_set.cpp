@@ -51,6 +51,8 @@ private slots:
 
     void xmlFormatRoundTrip_data();
     void xmlFormatRoundTrip();
+    void xmlFormatRefusesControlCharacters_data();
+    void xmlFormatRefusesControlCharacters();
     void readingXmlFormat_data();
     void readingXmlFormat();
 
@@ -223,6 +225,34 @@ void tst_InputSet::xmlFormatRoundTrip()
     QVERIFY2(!reading.error, reading.error.value_or("").c_str());
     QCOMPARE(readTexts(reading), texts);
     QCOMPARE(reading.barCount, barCount);
+}
+
+void tst_InputSet::xmlFormatRefusesControlCharacters_data()
+{
+    QTest::addColumn<QString>("fyd");
+    QTest::addColumn<QString>("refused"); // the character's code in the message; empty: saved
+
+    QTest::newRow("start of heading") << QString("435\u0001") << "U+0001";
+    QTest::newRow("line feed, which would come back changed") << QString("4\n35") << "U+000A";
+    QTest::newRow("unit separator") << QString("\u001F435") << "U+001F";
+    QTest::newRow("a tab is stored") << QString("435\t") << QString();
+}
+
+void tst_InputSet::xmlFormatRefusesControlCharacters()
+{
+    QFETCH(QString, fyd);
+    QFETCH(QString, refused);
+    QStringList texts = kStartTexts;
+    texts[4] = fyd;
+    try {
+        writeInputSetXml(path_, test::inputTexts(texts));
+        QVERIFY2(refused.isEmpty(), "a control character was saved");
+        QCOMPARE(readTexts(readInputSetXml(path_)), texts);
+    } catch (const FileError &e) {
+        const QString message = QString::fromUtf8(e.what());
+        QVERIFY2(!refused.isEmpty() && message.contains("fyd") && message.contains(refused), e.what());
+        QVERIFY(!QFile::exists(path_));
+    }
 }
 
 void tst_InputSet::readingXmlFormat_data()
