@@ -204,6 +204,14 @@ void tst_ZerwintaCli::badInput_data()
     QTest::newRow("fire depth over the radius")
         << QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,3\r\n") << readInput << 1
         << QStringList{"dane_obwiednia.txt\", glebokosc", "'0,3'", "za duża wartość głębokości opalenia"};
+    QTest::newRow("a number beyond a double")
+        << QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\n1E400\r\n") << readInput << 1
+        << QStringList{"dane_obwiednia.txt\", fck (lbe_Fck_) '1E400': Floating point overflow"};
+    QTest::newRow("the concrete and steel sums beyond a double")
+        << QByteArray(kStartTextFile).replace("0,5\r\n", "1E150\r\n").replace("\r\n1,4\r\n", "\r\n0\r\n")
+        << readInput << 1
+        << QStringList{"dane_obwiednia.txt\", sred (lbe_Srednica_) '1E150'", "wsp (lbe_gammaC_) '0'", "--grid-y '100'",
+                       ": Floating point overflow"};
     QTest::newRow("fire output without a fire depth")
         << kStartTextFile << QStringList{"-o", "OUT", "--fire-output", "FIRE", "INPUT"} << 1
         << QStringList{"--fire-output", "glebokosc", "'0'"};
@@ -356,9 +364,12 @@ void tst_ZerwintaCli::badChartOptions_data()
     QTest::newRow("size too small") << QStringList{"--chart-size", "10x10"} << 2 << "--chart-size: '10x10'";
     QTest::newRow("step of zero") << QStringList{"--step-m", "0"} << 2 << "--step-m: '0'";
     QTest::newRow("design force not a number")
-        << QStringList{"--ned", "abc", "--med", "50"} << 1 << "'abc' is not a valid floating point value";
+        << QStringList{"--ned", "abc", "--med", "50"} << 1 << "--ned 'abc': 'abc' is not a valid floating point value";
     QTest::newRow("design moment with a point")
-        << QStringList{"--ned", "1500", "--med", "50.5"} << 1 << "'50.5' is not a valid floating point value";
+        << QStringList{"--ned", "1500", "--med", "50.5"} << 1
+        << "--med '50.5': '50.5' is not a valid floating point value";
+    QTest::newRow("design moment beyond a double")
+        << QStringList{"--ned", "1500", "--med", "1E400"} << 1 << "--med '1E400': Floating point overflow";
 }
 
 void tst_ZerwintaCli::badChartOptions()
