@@ -94,6 +94,8 @@ private slots:
     void inputFileAsTheWindowReadsIt_data();
     void inputFileAsTheWindowReadsIt();
     void fireCurvesToTheirOwnFile();
+    void exportMatchesTheReference_data();
+    void exportMatchesTheReference();
     void badInput_data();
     void badInput();
     void failureKeepsAnExistingOutputFile();
@@ -180,6 +182,32 @@ void tst_ZerwintaCli::fireCurvesToTheirOwnFile()
     const QByteArray fire = test::readBytes(dir.filePath("pozar_M-N.txt"));
     QCOMPARE(fire, formatResults(Tab_SilaMoment_Pozar[0], Tab_SilaMoment_Pozar[1]));
     QVERIFY(fire != run.out);
+}
+
+void tst_ZerwintaCli::exportMatchesTheReference_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // the output goes to OUT
+    QTest::addColumn<QString>("reference");      // in reference/, what OUT must hold byte for byte
+
+    QTest::newRow("start values") << QStringList{"-o", "OUT"} << "start_values_M-N.txt";
+    QTest::newRow("fire curves: depth 0,05, fyd 300, Es 150")
+        << QStringList{QFINDTESTDATA("reference/fire_case_dane.txt"), "-o", "FIRE", "--fire-output", "OUT"}
+        << "fire_case_pozar_M-N.txt";
+}
+
+// Kept files of earlier exports: a change of any digit of a valid calculation fails here.
+void tst_ZerwintaCli::exportMatchesTheReference()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reference);
+    const QString expected = QFINDTESTDATA("reference/" + reference);
+    QVERIFY(!expected.isEmpty());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    const Run run = runCli(withPaths(arguments, dir));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")), test::readBytes(expected));
 }
 
 void tst_ZerwintaCli::badInput_data()
