@@ -1,5 +1,6 @@
 #include "app/texcept.h"
 
+#include "packaging/program_info.h"
 #include "platform/qt/choices.h"
 #include "platform/qt/error_reporter.h"
 #include "ui/unt_language.h"
@@ -44,6 +45,8 @@ int zerwinta(int argc, char **argv)
     // The name the window system shows for the program. Window captions stay as the
     // windows set them; the message boxes carry the title themselves.
     QApplication::setApplicationName(QString::fromUtf8(zw::kTytulAplikacji));
+    // Ties the windows to the desktop entry, whose icon some desktops show for them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZERWINTA_APP_ID));
     std::unique_ptr<Tfrm_Obwiednia> frm_Obwiednia;
     zw::guard(nullptr, [&] { frm_Obwiednia = std::make_unique<Tfrm_Obwiednia>(); });
     if (!frm_Obwiednia)

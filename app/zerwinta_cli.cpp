@@ -4,6 +4,7 @@
 #include "files/batch_job.h"
 #include "files/file_access.h"
 #include "files/results_export.h"
+#include "packaging/program_info.h"
 #include "platform/numbers/errors.h"
 #include "ui/painting/chart_painting.h"
 
@@ -201,7 +202,7 @@ int main(int argc, char *argv[])
     });
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("zerwinta-cli");
-    QCoreApplication::setApplicationVersion("3.0");
+    QCoreApplication::setApplicationVersion(ZERWINTA_VERSION);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed());

@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
+# The icon renderer, and the validators and package tools of the install test.
+packages+=(qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev file)
 
 install_missing() {
     local missing=()

@@ -3,6 +3,7 @@
 
 #include "ui/unt_obwiednia.h"
 
+#include "packaging/program_icon.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/image_control.h"
 #include "ui/pictures.h"
@@ -99,6 +100,7 @@ void Tfrm_Obwiednia::createControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(zw::napis(zw::Napis::Tytul, 0));
+    setWindowIcon(zw::programIcon());
     setFont(formFont(11));
     setMinimumSize(kClientSize);
     setMaximumSize(kLargestClientSize);

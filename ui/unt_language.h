@@ -4,6 +4,7 @@
 // Texts are UTF-8.
 
 #include "about_settings.h"
+#include "packaging/program_info.h"
 
 #include <QString>
 
@@ -14,6 +15,8 @@ namespace zw {
 // The program's title: the caption of every message box.
 inline constexpr const char *kTytulAplikacji = "Zerwinta";
 
+// The table and its row names are laid out by hand, a row a line.
+// clang-format off
 inline constexpr std::array<const char *, 42> Napisy{
     "Krzywa interakcji N-M, przekrój kołowy", "N-M interaction curve, circle section", // 0
     "Obliczenia", "Calculate",                                                          // 1
@@ -33,7 +36,7 @@ inline constexpr std::array<const char *, 42> Napisy{
     "Pole A0 [cm2]", "Section A0 [cm2]",                                                // 15
     "Wczytaj dane", "Load data",                                                        // 16
     "Zapisz dane", "Save data",                                                         // 17
-    "wersja 3.0", "version 3.0",                                                        // 18
+    "wersja " ZERWINTA_VERSION, "version " ZERWINTA_VERSION,                            // 18
     "Qeld, kliknij po info", "Qeld, click for info",                                    // 19
     // 20: the about message, five lines, no line break after the last one.
     "Program został wykonany w \r\n" ZERWINTA_DEPARTMENT_PL "\r\n" ZERWINTA_INSTITUTION_PL ".\r\n"
@@ -50,6 +53,7 @@ enum class Napis : int {
     OpisLiczbaPret, OpisPolePret,
     Wczytaj, Zapisz, Wersja, LogoHint, OProgramie,
 };
+// clang-format on
 
 // Napisy[2k + jezyk] as a QString.
 QString napis(Napis row, int jezyk);
