@@ -44,7 +44,9 @@ Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one p
 neutral-axis depth from nearly pure tension to pure compression, each number written
 as "%8.3f" with a decimal comma, CR LF after every line: the file "Zapisz M-N" writes.
 Output files are written only when the calculation succeeded, and as a set: when one
-of them cannot be written, none is changed.
+of them cannot be written, none is changed. An input file larger than 1 MiB is refused
+unread, and a number beyond the range of a double ("1E400") is an overflow, reported
+with its field.
 
 --chart FILE.png draws the interaction chart as the chart window shows it after the
 calculation, at --chart-size (the chart window's picture is 482x460 when it opens), with
