@@ -1,11 +1,13 @@
 #include "analysis/calculation_run.h"
 
 #include "analysis/unt_struktury.h"
+#include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
 #include "platform/numbers/number_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace zw {
@@ -22,12 +24,28 @@ void layBars(TTab_Pret &bars, double rs, double area, double radius, Angle theta
     }
 }
 
+// Runs one step of the run; an arithmetic or conversion failure in it is traced to the
+// fields the step works from (a step inside another names its own).
+template <typename Step>
+auto from(std::initializer_list<std::string_view> controls, Step step) -> decltype(step())
+{
+    try {
+        return step();
+    } catch (const FailureSources &) {
+        throw;
+    } catch (const FloatingPointError &e) {
+        throw FailureFromFields<FloatingPointError>(e, controls);
+    } catch (const ConversionError &e) {
+        throw FailureFromFields<ConversionError>(e, controls);
+    }
+}
+
 } // namespace
 
 void run_calculation(CalculationHost &host)
 {
     const auto real = [&host](std::string_view control, long double fallback) {
-        return readReal(host.text(control), fallback);
+        return from({control}, [&] { return readReal(host.text(control), fallback); });
     };
     const auto integer = [&host](std::string_view control, std::int32_t fallback) {
         return readInteger(host.text(control), fallback);
@@ -45,23 +63,24 @@ void run_calculation(CalculationHost &host)
 
     // 1e-8 is added to the partial factor, the diameter and the moduli so that a typed
     // zero never makes a later division by them fail.
-    Fck = fp::store(real(field::Fck, fallback::Fck));
-    Gamma_C = fp::store(real(field::GammaC, fallback::GammaC) + 1e-8L);
-    Fcd = fp::store(fp::div(Fck, Gamma_C) * 1000 * 0.9L);
+    Fck = from({field::Fck}, [&] { return fp::store(real(field::Fck, fallback::Fck)); });
+    Gamma_C = from({field::GammaC}, [&] { return fp::store(real(field::GammaC, fallback::GammaC) + 1e-8L); });
+    Fcd = from({field::Fck, field::GammaC}, [] { return fp::store(fp::div(Fck, Gamma_C) * 1000 * 0.9L); });
 
-    Srednica = fp::store(real(field::Srednica, fallback::Srednica) + 1e-8L);
+    Srednica = from({field::Srednica}, [&] { return fp::store(real(field::Srednica, fallback::Srednica) + 1e-8L); });
     Promien = fp::store(Srednica / 2.0L);
-    Otulina = fp::store(real(field::Otulina, fallback::Otulina));
+    Otulina = from({field::Otulina}, [&] { return fp::store(real(field::Otulina, fallback::Otulina)); });
 
-    Fyd = fp::store(real(field::Fyd, fallback::Fyd) * 1000);
-    Es = fp::store(real(field::Es, fallback::Es) * 1000 + 1e-8L);
-    Eps_yd = fp::store(fp::div(Fyd, Es)); // kPa over MPa: per mille
+    Fyd = from({field::Fyd}, [&] { return fp::store(real(field::Fyd, fallback::Fyd) * 1000); });
+    Es = from({field::Es}, [&] { return fp::store(real(field::Es, fallback::Es) * 1000 + 1e-8L); });
+    Eps_yd = from({field::Fyd, field::Es}, [] { return fp::store(fp::div(Fyd, Es)); }); // kPa over MPa: per mille
 
-    NEd = fp::store(real(field::NEd, fallback::NEd));
-    MEd = fp::store(real(field::MEd, fallback::MEd));
+    NEd = from({field::NEd}, [&] { return fp::store(real(field::NEd, fallback::NEd)); });
+    MEd = from({field::MEd}, [&] { return fp::store(real(field::MEd, fallback::MEd)); });
 
-    Glebokosc = fp::store(real(field::Glebokosc, fallback::Glebokosc));
-    Srednica_Pozar = fp::store(Srednica - 2.0L * Glebokosc);
+    Glebokosc = from({field::Glebokosc}, [&] { return fp::store(real(field::Glebokosc, fallback::Glebokosc)); });
+    Srednica_Pozar =
+        from({field::Srednica, field::Glebokosc}, [] { return fp::store(Srednica - 2.0L * Glebokosc); });
     Promien_Pozar = fp::store(Srednica_Pozar / 2.0L);
 
     if (Promien_Pozar < 0) {
@@ -69,9 +88,10 @@ void run_calculation(CalculationHost &host)
         return;
     }
 
-    Fyd_Pozar = fp::store(real(field::FydPozar, fallback::FydPozar) * 1000);
-    Es_Pozar = fp::store(real(field::EsPozar, fallback::EsPozar) * 1000 + 1e-8L);
-    Eps_yd_Pozar = fp::store(fp::div(Fyd_Pozar, Es_Pozar));
+    Fyd_Pozar = from({field::FydPozar}, [&] { return fp::store(real(field::FydPozar, fallback::FydPozar) * 1000); });
+    Es_Pozar = from({field::EsPozar}, [&] { return fp::store(real(field::EsPozar, fallback::EsPozar) * 1000 + 1e-8L); });
+    Eps_yd_Pozar =
+        from({field::FydPozar, field::EsPozar}, [] { return fp::store(fp::div(Fyd_Pozar, Es_Pozar)); });
 
     // Normally the section view has already replaced a too large cover; this catches the
     // case where it has not.
@@ -89,16 +109,22 @@ void run_calculation(CalculationHost &host)
 
     // Layout B has bar 0 on top of the vertical axis and goes on clockwise; layout A is
     // turned clockwise by half a spacing, so its two top bars straddle the axis.
-    const double area = fp::store(real(field::PolePret, fallback::PolePret) / 10000);
-    const double radius = fp::store(fp::sqrt(area / std::numbers::pi_v<long double>));
+    const double area = from({field::PolePret}, [&] { return fp::store(real(field::PolePret, fallback::PolePret) / 10000); });
+    const double radius =
+        from({field::PolePret}, [&] { return fp::store(fp::sqrt(area / std::numbers::pi_v<long double>)); });
     const long double pi = std::numbers::pi_v<long double>;
     const long double n = Liczba_Pretow;
-    layBars(Tab_Pret_A, rs, area, radius, [&](long double k) { return pi / 2 - pi / n - 2 * pi * k / n; });
-    layBars(Tab_Pret_B, rs, area, radius, [&](long double k) { return pi / 2 - 2 * pi * k / n; });
+    from({field::Srednica, field::Otulina, field::PolePret}, [&] {
+        layBars(Tab_Pret_A, rs, area, radius, [&](long double k) { return pi / 2 - pi / n - 2 * pi * k / n; });
+        layBars(Tab_Pret_B, rs, area, radius, [&](long double k) { return pi / 2 - 2 * pi * k / n; });
+    });
 
     TGlobal::Wypelnij_Tab_Ksi();
-    TGlobal::Wypelnij_Tab_Zero();
-    TGlobal::Licz_Krzywe();
+    from({field::PodzialX, field::PodzialY, field::Srednica}, [] { TGlobal::Wypelnij_Tab_Zero(); });
+    // The concrete and steel sums take every value of the section and its materials.
+    from({field::Srednica, field::Otulina, field::Fck, field::GammaC, field::Fyd, field::Es, field::LiczbaPret,
+          field::PolePret, field::PodzialX, field::PodzialY},
+         [] { TGlobal::Licz_Krzywe(); });
     TGlobal::Licz_Ekstrema();
 
     Obliczono = true;
@@ -106,8 +132,12 @@ void run_calculation(CalculationHost &host)
     host.enableResultButtons();
 
     if (Glebokosc > 0) {
-        TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
-        TGlobal::Licz_Krzywe_Pozar();
+        from({field::Glebokosc, field::Srednica, field::Otulina, field::Fck, field::GammaC, field::FydPozar,
+              field::EsPozar, field::LiczbaPret, field::PolePret, field::PodzialX, field::PodzialY},
+             [] {
+                 TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
+                 TGlobal::Licz_Krzywe_Pozar();
+             });
         Obliczono_Pozar = true;
     }
 
@@ -116,8 +146,8 @@ void run_calculation(CalculationHost &host)
 
 void readDesignPoint(const CalculationHost &host)
 {
-    NEd = fp::store(readRealStrict(host.text(field::NEd)));
-    MEd = fp::store(readRealStrict(host.text(field::MEd)));
+    NEd = from({field::NEd}, [&] { return fp::store(readRealStrict(host.text(field::NEd))); });
+    MEd = from({field::MEd}, [&] { return fp::store(readRealStrict(host.text(field::MEd))); });
     Pokaz_Punkt = true;
 }
 

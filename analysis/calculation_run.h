@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zw {
 
@@ -98,6 +99,23 @@ public:
     virtual void showChart() = 0;
 };
 
+// The fields a failure of the run came from, carried beside the failure's own message
+// (which the window shows as it is) so that the batch tool can name them.
+struct FailureSources {
+    virtual ~FailureSources() = default;
+    std::vector<std::string_view> controls;
+};
+
+// A failure of type Failure (FloatingPointError, ConversionError) traced to its fields.
+template <typename Failure>
+struct FailureFromFields : Failure, FailureSources {
+    FailureFromFields(const Failure &failure, std::vector<std::string_view> sources)
+        : Failure(failure)
+    {
+        controls = std::move(sources);
+    }
+};
+
 // The message of a fire depth larger than the radius.
 inline constexpr const char *kFireDepthTooLarge = "za duża wartość głębokości opalenia";
 
@@ -105,12 +123,14 @@ inline constexpr const char *kFireDepthTooLarge = "za duża wartość głęboko�
 // lay out the bar rings, build the depth table and the grid, integrate the curves and
 // their extremes, mark the results current and, with a positive fire depth, compute the
 // fire curves; then show the chart. Failures leave the state as far as the run got and
-// leave as exceptions (zw::Error) for the error reporter.
+// leave as exceptions (zw::Error) for the error reporter; an arithmetic one also carries
+// FailureSources, the fields of the step that failed.
 void run_calculation(CalculationHost &host);
 
 // The design point of "Pokaż (NEd, MEd)": NEd, then MEd, by strict reads of their fields,
-// then Pokaz_Punkt. A text that is not a number raises ConversionError at that read, so
-// NEd stays stored when only MEd fails and Pokaz_Punkt keeps its value.
+// then Pokaz_Punkt. A text that is not a number raises ConversionError at that read (with
+// FailureSources naming the field), so NEd stays stored when only MEd fails and
+// Pokaz_Punkt keeps its value.
 void readDesignPoint(const CalculationHost &host);
 
 } // namespace zw

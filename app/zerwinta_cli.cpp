@@ -46,8 +46,10 @@ values are used:
 Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one per
 neutral-axis depth from nearly pure tension to pure compression, each number written
 as "%8.3f" with a decimal comma, CR LF after every line: the file "Zapisz M-N" writes.
-Output files are written only when the calculation succeeded, and either completely
-or not at all.
+Output files are written only when the calculation succeeded, and as a set: when one
+of them cannot be written, none is changed. An input file larger than 1 MiB is refused
+unread, and a number beyond the range of a double ("1E400") is an overflow, reported
+with its field.
 
 --csv FILE writes the same curves as a table for a spreadsheet: a header line with the
 column names and units, then M and N of layouts A and B and, when there is a fire depth,
@@ -291,27 +293,22 @@ int run(const QCommandLineParser &parser, const Options &options)
                         " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
-    const QByteArray chart = parser.isSet(options.chart)
-                                 ? zw::chartFileContents(*chartFormat, size, zw::chartValueFromState(language))
-                                 : QByteArray();
-    const QByteArray csv = parser.isSet(options.csv) ? zw::formatResultsCsv(results.layoutA, results.layoutB,
-                                                                             results.fire ? &*results.fire : nullptr)
-                                                     : QByteArray();
-    const QByteArray report =
-        parser.isSet(options.report)
-            ? zw::reportPdf(zw::reportValueFromState(), {language, job.inputFile, QDateTime::currentDateTime()})
-            : QByteArray();
+    // The output files as a set: either every one is written or none is changed.
+    zw::FileSet outputs;
     if (parser.isSet(options.chart))
-        zw::saveFileContents(parser.value(options.chart), chart);
+        outputs.add(parser.value(options.chart),
+                    zw::chartFileContents(*chartFormat, size, zw::chartValueFromState(language)));
     if (parser.isSet(options.csv))
-        zw::saveFileContents(parser.value(options.csv), csv);
+        outputs.add(parser.value(options.csv), zw::formatResultsCsv(results.layoutA, results.layoutB,
+                                                                    results.fire ? &*results.fire : nullptr));
     if (parser.isSet(options.report))
-        zw::saveFileContents(parser.value(options.report), report);
+        outputs.add(parser.value(options.report),
+                    zw::reportPdf(zw::reportValueFromState(), {language, job.inputFile, QDateTime::currentDateTime()}));
     if (wantFire)
-        zw::saveFileContents(parser.value(options.fireOutput),
-                             zw::formatResults((*results.fire)[0], (*results.fire)[1]));
+        outputs.add(parser.value(options.fireOutput), zw::formatResults((*results.fire)[0], (*results.fire)[1]));
     if (parser.isSet(options.output))
-        zw::saveFileContents(parser.value(options.output), curves);
+        outputs.add(parser.value(options.output), curves);
+    outputs.commit();
     if (parser.isSet(options.accuracy))
         writeToStandardOutput(accuracy);
     else if (!parser.isSet(options.output))

@@ -4,7 +4,43 @@
 #include "files/input_set.h"
 #include "platform/numbers/errors.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace zw {
+
+namespace {
+
+// The fields that the batch tool fills from its command line, by option.
+constexpr std::pair<std::string_view, std::string_view> kOptionFields[] = {
+    {field::PodzialX, "--grid-x"}, {field::PodzialY, "--grid-y"}, {field::SkokM, "--step-m"},
+    {field::SkokN, "--step-n"},    {field::NEd, "--ned"},         {field::MEd, "--med"},
+};
+
+// The fields a failure came from with their texts: the input's first ("<file>, fck
+// (lbe_Fck_) '1E400'"), then the options ("--grid-x '50'").
+std::string describeSources(const FailureSources &sources, const TextFieldsHost &host, const std::string &input)
+{
+    std::string fromInput;
+    std::string fromOptions;
+    for (const std::string_view control : sources.controls) {
+        const std::string text = " '" + host.text(control) + "'";
+        const auto option = std::find_if(std::begin(kOptionFields), std::end(kOptionFields),
+                                         [&](const auto &entry) { return entry.first == control; });
+        if (option != std::end(kOptionFields)) {
+            fromOptions += ", " + std::string(option->second) + text;
+            continue;
+        }
+        const auto entry = std::find_if(kInputSet.begin(), kInputSet.end(),
+                                        [&](const InputSetEntry &e) { return e.control == control; });
+        const std::string element = entry == kInputSet.end() ? std::string() : std::string(entry->element) + " ";
+        fromInput += ", " + element + "(" + std::string(control) + ")" + text;
+    }
+    return fromInput.empty() ? fromOptions.substr(2) : input + fromInput + fromOptions;
+}
+
+} // namespace
 
 BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job)
 {
@@ -23,17 +59,24 @@ BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job)
     if (!job.inputFile.isEmpty())
         applyInputSet(host, readInputSetFile(job.inputFile));
 
+    const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
+    // A failure traced to fields is told with the fields' names and texts.
+    const auto named = [&](const auto &step) {
+        try {
+            step();
+        } catch (const FailureSources &sources) {
+            throw Error(describeSources(sources, host, source) + ": " +
+                        dynamic_cast<const std::exception &>(sources).what());
+        }
+    };
     const std::size_t messagesBefore = host.messages().size();
-    run_calculation(host);
-    if (host.messages().size() != messagesBefore) {
-        const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
-        throw Error(source + ", glebokosc (" + std::string(field::Glebokosc) + ") '" +
-                    host.text(field::Glebokosc) + "': " + host.messages().back() +
-                    " (the fire depth exceeds the section's radius)");
-    }
+    named([&] { run_calculation(host); });
+    if (host.messages().size() != messagesBefore)
+        throw Error(source + ", glebokosc (" + std::string(field::Glebokosc) + ") '" + host.text(field::Glebokosc) +
+                    "': " + host.messages().back() + " (the fire depth exceeds the section's radius)");
 
     if (designPoint)
-        readDesignPoint(host);
+        named([&] { readDesignPoint(host); });
 
     BatchResults results{Tab_SilaMoment_A, Tab_SilaMoment_B, std::nullopt};
     if (Obliczono_Pozar)

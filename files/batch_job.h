@@ -40,8 +40,10 @@ struct BatchResults {
 // options, sets the grid fields of `host` from the job, loads the input file and runs the calculation on `host`, whose
 // fields then hold what the window would show. Throws Error naming the file and the value
 // for an input file that cannot be loaded and for a fire depth larger than the radius,
-// and passes on the calculation's own failures; the state then holds what the run left.
-// With a design point, NEd and MEd are read strictly afterwards and Pokaz_Punkt is set.
+// and the calculation's failures with the fields they came from (by their element in the
+// file, or by the option that set them) and their texts; the state then holds what the
+// run left. With a design point, NEd and MEd are read strictly afterwards and Pokaz_Punkt
+// is set.
 BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job);
 
 } // namespace zw

@@ -6,20 +6,17 @@
 #include "files/input_set_xml.h"
 #include "platform/numbers/errors.h"
 
-#include <QFile>
+#include <QByteArrayView>
 
 namespace zw {
 
 namespace {
 
-// Enough of the file's start to see its first character after blanks and a byte-order mark.
-constexpr qint64 kFormatProbe = 4096;
-
-bool looksLikeXml(QByteArray head)
+bool looksLikeXml(QByteArrayView bytes)
 {
-    if (head.startsWith("\xEF\xBB\xBF"))
-        head.remove(0, 3);
-    return head.trimmed().startsWith('<');
+    if (bytes.startsWith(kUtf8ByteOrderMark))
+        bytes = bytes.sliced(static_cast<qsizetype>(kUtf8ByteOrderMark.size()));
+    return bytes.trimmed().startsWith('<');
 }
 
 } // namespace
@@ -32,16 +29,28 @@ InputTexts inputTexts(const CalculationHost &host)
     return texts;
 }
 
+InputSetReading readInputFile(const QString &path,
+                              InputSetReading (*parse)(const QString &path, const QByteArray &bytes))
+{
+    QByteArray bytes;
+    try {
+        bytes = readFileContents(path, kInputFileLimit);
+    } catch (const FileError &e) {
+        return {{}, 0, e.what()};
+    }
+    return parse(path, bytes);
+}
+
 void applyInputSet(CalculationHost &host, const InputSetReading &reading)
 {
+    if (reading.error)
+        throw FileError(*reading.error);
     for (std::size_t k = 0; k < reading.texts.size(); ++k) {
         if (k == kBarCountIndex)
             host.setText(field::LiczbaPret, std::to_string(clampBarCount(reading.barCount)));
         else
             host.setText(kInputSet[k].control, reading.texts[k]);
     }
-    if (reading.error)
-        throw FileError(*reading.error);
 }
 
 std::string notAnInteger(std::string_view text)
@@ -51,16 +60,9 @@ std::string notAnInteger(std::string_view text)
 
 InputSetReading readInputSetFile(const QString &path)
 {
-    QByteArray head;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {{}, 0, cannotOpen(file)};
-        head = file.peek(kFormatProbe);
-        if (file.error() != QFileDevice::NoError)
-            return {{}, 0, "Cannot read " + fileLabel(path) + ": " + file.errorString().toStdString()};
-    }
-    return looksLikeXml(head) ? readInputSetXml(path) : readInputSetText(path);
+    return readInputFile(path, [](const QString &file, const QByteArray &bytes) {
+        return looksLikeXml(bytes) ? parseInputSetXml(file, bytes) : parseInputSetText(file, bytes);
+    });
 }
 
 } // namespace zw

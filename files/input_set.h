@@ -5,6 +5,7 @@
 
 #include "analysis/calculation_run.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -45,21 +46,32 @@ using InputTexts = std::array<std::string, kInputSet.size()>;
 // The texts of the input set as the fields hold them now.
 InputTexts inputTexts(const CalculationHost &host);
 
-// What loading read, and how far it got.
+// What loading read: the whole file, checked, before any field is touched.
 struct InputSetReading {
-    // The values read before loading stopped, in table order: texts[k] belongs to
-    // kInputSet[k]. Every one of them is to be set, even when `error` is present.
+    // The eleven values in table order (texts[k] belongs to kInputSet[k]) when the whole
+    // file was read and is good; empty when `error` is present.
     std::vector<std::string> texts;
-    // The up-down position read from the bar-count value; meaningful only when
-    // `texts` reaches past kBarCountIndex (the conversion succeeded).
+    // The up-down position read from the bar-count value; meaningful only with `texts`.
     std::int32_t barCount = 0;
-    // Why loading stopped, naming the file and the value; nothing when all eleven were read.
+    // Why the file cannot be loaded, naming the file and the value.
     std::optional<std::string> error;
 };
 
+// The UTF-8 byte-order mark that some editors put at a file's start.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// An input set is about a hundred bytes: a larger file is refused before it is read.
+inline constexpr qint64 kInputFileLimit = 1024 * 1024;
+
+// The file's bytes, at most kInputFileLimit of them, for a reader that parses them;
+// a file that cannot be read or is too large gives a reading with its error.
+InputSetReading readInputFile(const QString &path,
+                              InputSetReading (*parse)(const QString &path, const QByteArray &bytes));
+
 // Puts what was read into the fields, as the main window does: each text through
 // setText (with the ordinary change handling), the bar count as the up-down's position
-// kept within 4 to 16. Then throws FileError with the reading's error, if any.
+// kept within 4 to 16. A reading with an error throws FileError with it and changes no
+// field.
 void applyInputSet(CalculationHost &host, const InputSetReading &reading);
 
 // The message of a bar count that is not a whole number: "'<text>' is not a valid integer value".

@@ -4,7 +4,6 @@
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -55,27 +54,25 @@ void writeInputSetText(const QString &path, const InputTexts &texts)
 
 InputSetReading readInputSetText(const QString &path)
 {
+    return readInputFile(path, parseInputSetText);
+}
+
+InputSetReading parseInputSetText(const QString &path, const QByteArray &bytes)
+{
+    const bool utf8 = bytes.startsWith(kUtf8ByteOrderMark);
+    qsizetype position = utf8 ? static_cast<qsizetype>(kUtf8ByteOrderMark.size()) : 0;
     InputSetReading reading;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reading.error = cannotOpen(file);
-        return reading;
-    }
     for (std::size_t k = 0; k < kInputSet.size(); ++k) {
-        // readLine stops after the LF, so whatever follows a CR on the same line is skipped.
-        const QByteArray line = file.atEnd() ? QByteArray() : file.readLine();
-        if (file.error() != QFileDevice::NoError) {
-            reading.error = "Cannot read " + lineLabel(path, k) + ": " + file.errorString().toStdString();
-            return reading;
-        }
-        QStringDecoder decode(kCodePage, QStringConverter::Flag::ConvertInitialBom);
+        // A line ends after its LF, so whatever follows a CR on the same line is skipped.
+        const qsizetype end = position < bytes.size() ? bytes.indexOf('\n', position) : -1;
+        const QByteArray line = bytes.mid(position, end < 0 ? -1 : end + 1 - position);
+        position = end < 0 ? bytes.size() : end + 1;
+        QStringDecoder decode(utf8 ? "UTF-8" : kCodePage);
         const QString text = decode(lineText(line));
         if (k == kBarCountIndex) {
             const auto count = parseInteger(text.toStdString());
-            if (!count) {
-                reading.error = lineLabel(path, k) + ": " + notAnInteger(text.toStdString());
-                return reading;
-            }
+            if (!count)
+                return {{}, 0, lineLabel(path, k) + ": " + notAnInteger(text.toStdString())};
             reading.barCount = *count;
         }
         reading.texts.push_back(text.toStdString());

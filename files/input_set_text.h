@@ -17,10 +17,14 @@ QByteArray formatInputSetText(const InputTexts &texts);
 // A failed save leaves no partly written file behind.
 void writeInputSetText(const QString &path, const InputTexts &texts);
 
-// Reads the file line by line: a line is the text up to its first CR or LF (blanks kept),
-// the rest of the line up to and including its LF is skipped; missing lines are empty
-// texts, lines after the eleventh are not read. Stops at line 10 when it is not a whole
-// number, and at a read error.
+// Reads the file (see readInputFile) and parses it.
 InputSetReading readInputSetText(const QString &path);
+
+// Parses the file's bytes line by line: a line is the text up to its first CR or LF
+// (blanks kept), the rest of the line up to and including its LF is skipped; missing
+// lines are empty texts, lines after the eleventh are not read. A file that starts with
+// a UTF-8 byte-order mark is UTF-8 (as an editor saved it). Line 10 that is not a whole
+// number is the reading's error; `path` names the file in it.
+InputSetReading parseInputSetText(const QString &path, const QByteArray &bytes);
 
 } // namespace zw

@@ -1,10 +1,14 @@
 #include "files/input_set_xml.h"
 
 #include "files/file_access.h"
+#include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 
 #include <QDomDocument>
-#include <QFile>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
 
 namespace zw {
 
@@ -23,14 +27,32 @@ std::string elementLabel(const QString &path, std::string_view element)
     return fileLabel(path) + ", element <" + std::string(element) + ">";
 }
 
-// The element's text, or nothing when it holds anything but one text node (or none).
-std::optional<QString> singleText(const QDomElement &element)
+// XML cannot carry control characters but for tab, line feed and carriage return; line
+// ends would come back as line feeds, so a field's text may hold only the tab.
+std::optional<char16_t> controlCharacter(const QString &text)
 {
-    const QDomNodeList children = element.childNodes();
-    if (children.isEmpty())
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 && c != u'\t')
+            return c.unicode();
+    return std::nullopt;
+}
+
+// One of the eleven elements as the stream showed it: the first child of the root with
+// its name, and its content counted in the nodes a document model would hold.
+struct ElementContent {
+    bool present = false;
+    int nodes = 0;
+    bool lastNodeIsText = false;
+    QString text;
+};
+
+// The element's text, or nothing when it holds anything but one text node (or none).
+std::optional<QString> singleText(const ElementContent &content)
+{
+    if (content.nodes == 0)
         return QString();
-    if (children.size() == 1 && children.at(0).isText())
-        return children.at(0).toText().data();
+    if (content.nodes == 1 && content.lastNodeIsText)
+        return content.text;
     return std::nullopt;
 }
 
@@ -42,8 +64,13 @@ QByteArray formatInputSetXml(const InputTexts &texts)
     QDomElement root = document.createElement(kRoot);
     document.appendChild(root);
     for (std::size_t k = 0; k < texts.size(); ++k) {
+        const QString text = QString::fromStdString(texts[k]);
+        if (const auto c = controlCharacter(text))
+            throw FileError("The text of " + std::string(kInputSet[k].element) + " holds the control character U+" +
+                            QString::number(*c, 16).rightJustified(4, u'0').toUpper().toStdString() +
+                            ", which the XML format cannot store; remove it from the field");
         QDomElement element = document.createElement(qName(kInputSet[k].element));
-        element.appendChild(document.createTextNode(QString::fromStdString(texts[k])));
+        element.appendChild(document.createTextNode(text));
         root.appendChild(element);
     }
     QString body = document.toString(2);
@@ -60,50 +87,81 @@ void writeInputSetXml(const QString &path, const InputTexts &texts)
 
 InputSetReading readInputSetXml(const QString &path)
 {
+    return readInputFile(path, parseInputSetXml);
+}
+
+InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
+{
+    // One pass over the whole stream: the root, then the first child of each name.
+    std::array<ElementContent, kInputSet.size()> contents;
+    ElementContent *current = nullptr; // the child being read, when it is one of those
+    bool rootFound = false;
+    int depth = 0;
+    QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (depth == 1) {
+                rootFound = xml.qualifiedName() == QLatin1String(kRoot);
+            } else if (depth == 2 && rootFound) {
+                const auto entry = std::find_if(kInputSet.begin(), kInputSet.end(), [&](const InputSetEntry &e) {
+                    return xml.qualifiedName() == qName(e.element);
+                });
+                ElementContent *content = entry == kInputSet.end() ? nullptr : &contents[entry - kInputSet.begin()];
+                current = content && !content->present ? content : nullptr;
+                if (current)
+                    current->present = true;
+            } else if (depth == 3 && current) {
+                ++current->nodes;
+                current->lastNodeIsText = false;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == 2)
+                current = nullptr;
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            // Blanks alone (also written as character references) are no node of the document.
+            if (depth == 2 && current && (xml.isCDATA() || !xml.text().trimmed().isEmpty())) {
+                ++current->nodes;
+                current->lastNodeIsText = true;
+                current->text = xml.text().toString();
+            }
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            if (depth == 2 && current) {
+                ++current->nodes;
+                current->lastNodeIsText = false;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        return {{}, 0,
+                fileLabel(path) + " is not well-formed XML: " + xml.errorString().toStdString() + " (line " +
+                    std::to_string(xml.lineNumber()) + ", column " + std::to_string(xml.columnNumber()) + ")"};
+    if (!rootFound)
+        return {{}, 0, fileLabel(path) + " has no root element <" + kRoot + ">"};
+
     InputSetReading reading;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reading.error = cannotOpen(file);
-        return reading;
-    }
-    QDomDocument document;
-    QString reason;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(&file, false, &reason, &line, &column)) {
-        if (file.error() != QFileDevice::NoError)
-            reading.error = "Cannot read " + fileLabel(path) + ": " + file.errorString().toStdString();
-        else
-            reading.error = fileLabel(path) + " is not well-formed XML: " + reason.toStdString() +
-                            " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
-        return reading;
-    }
-    QDomElement root;
-    for (QDomNode node = document.firstChild(); !node.isNull() && root.isNull(); node = node.nextSibling())
-        if (node.isElement() && node.nodeName() == kRoot)
-            root = node.toElement();
-    if (root.isNull()) {
-        reading.error = fileLabel(path) + " has no root element <" + kRoot + ">";
-        return reading;
-    }
     for (std::size_t k = 0; k < kInputSet.size(); ++k) {
         const std::string_view name = kInputSet[k].element;
-        const QDomElement element = root.firstChildElement(qName(name));
-        if (element.isNull()) {
-            reading.error = fileLabel(path) + ": <" + kRoot + "> has no element <" + std::string(name) + ">";
-            return reading;
-        }
-        const auto text = singleText(element);
-        if (!text) {
-            reading.error = elementLabel(path, name) + " does not contain a single text node";
-            return reading;
-        }
+        if (!contents[k].present)
+            return {{}, 0, fileLabel(path) + ": <" + kRoot + "> has no element <" + std::string(name) + ">"};
+        const auto text = singleText(contents[k]);
+        if (!text)
+            return {{}, 0, elementLabel(path, name) + " does not contain a single text node"};
         if (k == kBarCountIndex) {
             const auto count = parseInteger(text->toStdString());
-            if (!count) {
-                reading.error = elementLabel(path, name) + ": " + notAnInteger(text->toStdString());
-                return reading;
-            }
+            if (!count)
+                return {{}, 0, elementLabel(path, name) + ": " + notAnInteger(text->toStdString())};
             reading.barCount = *count;
         }
         reading.texts.push_back(text->toStdString());

@@ -10,18 +10,24 @@
 
 namespace zw {
 
-// The file's fourteen lines as bytes.
+// The file's fourteen lines as bytes. A text holding a control character (other than a
+// tab), which XML cannot carry and the file could not be loaded with, throws FileError
+// naming the field.
 QByteArray formatInputSetXml(const InputTexts &texts);
 
 // Writes the file, replacing an existing one; FileError naming the file on failure.
 // A failed save leaves no partly written file behind.
 void writeInputSetXml(const QString &path, const InputTexts &texts);
 
-// Parses the whole file, finds the root <dane_obwiednia> and in it, for each value in
-// table order, the first child element of that exact name. Element order, other
-// elements, attributes and comments do not matter. Stops at a file that is not
-// well-formed (nothing read), a missing root or element, an element that holds anything
-// but text, and a bar count that is not a whole number.
+// Reads the file (see readInputFile) and parses it.
 InputSetReading readInputSetXml(const QString &path);
+
+// Parses the whole file as a stream (time and memory grow with its size only, however
+// deep it nests), finds the root <dane_obwiednia> and in it, for each value in table
+// order, the first child element of that exact name. Element order, other elements,
+// attributes and comments do not matter. The reading's error is the first of: a file
+// that is not well-formed, a missing root, and in table order a missing element, an
+// element that holds anything but text, a bar count that is not a whole number.
+InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes);
 
 } // namespace zw

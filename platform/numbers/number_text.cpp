@@ -69,16 +69,16 @@ std::optional<long double> parseReal(std::string_view text)
     long double value = 0;
     const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        // Too small to represent is zero; too large is no number at all.
+        // Too small to represent is zero; too large overflows.
         const auto e = plain.find('e');
         if (e == std::string::npos || plain[e + 1] != '-')
-            return std::nullopt;
+            throw FloatingPointError(kOverflow);
         value = 0;
     } else if (ec != std::errc{} || end != plain.data() + plain.size()) {
         return std::nullopt;
     }
     if (std::fabs(value) > std::numeric_limits<double>::max())
-        return std::nullopt;
+        throw FloatingPointError(kOverflow);
     return negative ? -value : value;
 }
 

@@ -12,14 +12,17 @@
 
 namespace zw {
 
-// The value of a number text in extended precision, or nothing for any other text
-// (also for a value beyond the range of a double).
+// The value of a number text in extended precision, or nothing for any other text. A
+// number beyond the range of a double ("1E400") throws FloatingPointError "Floating point
+// overflow"; one too small for it is zero.
 std::optional<long double> parseReal(std::string_view text);
 
-// Lenient read: the value, or `fallback` when the text is not a number. No message.
+// Lenient read: the value, or `fallback` when the text is not a number. No message, but
+// the overflow of parseReal.
 long double readReal(std::string_view text, long double fallback);
 
-// Strict read: the value, or ConversionError "'<text>' is not a valid floating point value".
+// Strict read: the value, or ConversionError "'<text>' is not a valid floating point value"
+// (and the overflow of parseReal).
 long double readRealStrict(std::string_view text);
 
 // A whole number in the 32-bit range (optional blanks and sign, decimal digits), or nothing.

@@ -14,6 +14,9 @@
 using namespace zw;
 using zw::test::FakeHost;
 
+// Field texts typed before a run: control name, text.
+using FieldTexts = QList<QPair<QString, QString>>;
+
 namespace {
 
 bool sameCurve(const TTab_SilaMoment &a, const TTab_SilaMoment &b)
@@ -294,38 +297,58 @@ private slots:
 
     void arithmeticFailures_data()
     {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<FieldTexts>("texts");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("sources"); // fields the failure is traced to (among others)
+        QTest::addColumn<bool>("inIntegration");  // stopped there, the curve half written
+        const auto one = [](std::string_view control, const char *text) {
+            return FieldTexts{{QString(control.data()), text}};
+        };
         // The typed -1e-8 cancels the added 1e-8 exactly.
-        QTest::newRow("partial factor -0,00000001") << QString(field::GammaC.data()) << "-0,00000001"
-                                                    << "Floating point division by zero";
-        QTest::newRow("Fck 1E306: Fcd beyond a double") << QString(field::Fck.data()) << "1E306"
-                                                        << "Floating point overflow";
-        QTest::newRow("negative bar area") << QString(field::PolePret.data()) << "-1"
-                                           << "Invalid floating point operation";
-        QTest::newRow("concrete force beyond a double") << QString(field::Fck.data()) << "1E305"
-                                                        << "Floating point overflow";
+        QTest::newRow("partial factor -0,00000001") << one(field::GammaC, "-0,00000001")
+                                                    << "Floating point division by zero"
+                                                    << QStringList{"lbe_gammaC_"} << false;
+        QTest::newRow("Fck 1E306: Fcd beyond a double") << one(field::Fck, "1E306") << "Floating point overflow"
+                                                        << QStringList{"lbe_Fck_"} << false;
+        QTest::newRow("Fck 1E400: a number beyond a double") << one(field::Fck, "1E400")
+                                                             << "Floating point overflow" << QStringList{"lbe_Fck_"}
+                                                             << false;
+        QTest::newRow("negative bar area") << one(field::PolePret, "-1") << "Invalid floating point operation"
+                                           << QStringList{"lbe_Pole_Pret"} << false;
+        QTest::newRow("concrete force beyond a double")
+            << (one(field::Fck, "1E305") + one(field::Srednica, "1000")) << "Floating point overflow"
+            << QStringList{"lbe_Fck_", "lbe_Srednica_"} << true;
+        // fck 50 takes the squared parabola, without the law's exponent.
+        QTest::newRow("the concrete and steel sums beyond a double")
+            << (one(field::GammaC, "0") + one(field::Srednica, "1E150")) << "Floating point overflow"
+            << QStringList{"lbe_Fck_", "lbe_gammaC_", "lbe_Srednica_"} << true;
     }
 
     void arithmeticFailures()
     {
-        QFETCH(QString, control);
-        QFETCH(QString, text);
+        QFETCH(FieldTexts, texts);
         QFETCH(QString, message);
+        QFETCH(QStringList, sources);
+        QFETCH(bool, inIntegration);
         FakeHost host;
-        host.set(control.toStdString(), text.toStdString());
-        if (text == "1E305")
-            host.set(field::Srednica, "1000");
+        for (const auto &[control, text] : texts)
+            host.set(control.toStdString(), text.toStdString());
         try {
             run_calculation(host);
             QFAIL("the run went through");
         } catch (const FloatingPointError &e) {
             QCOMPARE(QString(e.what()), message);
+            const auto *traced = dynamic_cast<const FailureSources *>(&e);
+            QVERIFY(traced);
+            QStringList controls;
+            for (const std::string_view control : traced->controls)
+                controls << QString::fromUtf8(control.data(), qsizetype(control.size()));
+            for (const QString &source : sources)
+                QVERIFY2(controls.contains(source), qPrintable(controls.join(' ')));
         }
         QVERIFY(!Obliczono);
         QCOMPARE(host.chartShown, 0);
-        if (text == "1E305") // stopped inside the integration, the curve half written
+        if (inIntegration)
             QCOMPARE(Tab_SilaMoment_A.size(), std::size_t{129});
         for (const TSilaMoment &e : Tab_SilaMoment_A)
             QVERIFY(std::isfinite(e.M) && std::isfinite(e.N));

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zw::test {
 
 struct Run {
@@ -15,9 +17,12 @@ struct Run {
     QString err;
 };
 
-inline Run runCli(const QStringList &arguments)
+// `inChild`, when given, runs in the new process before the program.
+inline Run runCli(const QStringList &arguments, const std::function<void()> &inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(ZERWINTA_CLI_PATH, arguments);
     Run run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)

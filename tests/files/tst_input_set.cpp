@@ -1,5 +1,5 @@
 // The input set's two file formats: what is written, byte for byte, what is read back,
-// and how far reading gets before each kind of failure.
+// and the message of each kind of failure, which reads nothing.
 
 #include "files/input_set.h"
 #include "files/input_set_text.h"
@@ -51,12 +51,16 @@ private slots:
 
     void xmlFormatRoundTrip_data();
     void xmlFormatRoundTrip();
+    void xmlFormatRefusesControlCharacters_data();
+    void xmlFormatRefusesControlCharacters();
     void readingXmlFormat_data();
     void readingXmlFormat();
 
     void formatToldApartByContent_data();
     void formatToldApartByContent();
     void missingFileIsReportedWithItsName();
+    void largeOrDeepFileIsRefused_data();
+    void largeOrDeepFileIsRefused();
     void savingIntoAMissingFolderFails();
 
 private:
@@ -124,20 +128,20 @@ void tst_InputSet::readingTextFormat_data()
     QTest::addColumn<QStringList>("error"); // parts of the message; none: no error
 
     const QStringList nine = kStartTexts.mid(0, 9);
-    QTest::newRow("three lines: missing ones read empty, line 10 stops")
-        << QByteArray("0,5\r\n0,05\r\n50\r\n") << (kStartTexts.mid(0, 3) << "" << "" << "" << "" << "" << "")
-        << 0 << QStringList{"line 10 (liczba_pretow): '' is not a valid integer value"};
+    QTest::newRow("three lines: the empty line 10 refuses the whole file")
+        << QByteArray("0,5\r\n0,05\r\n50\r\n") << QStringList{} << 0
+        << QStringList{"line 10 (liczba_pretow): '' is not a valid integer value"};
     QTest::newRow("ten lines: the bar area reads empty")
         << kStartTextFile.left(kStartTextFile.lastIndexOf("2,02")) << (kStartTexts.mid(0, 10) << "") << 4
         << QStringList{};
     QTest::newRow("line 10 not a number")
-        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\nabc\r\n") << nine << 0
+        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\nabc\r\n") << QStringList{} << 0
         << QStringList{"line 10 (liczba_pretow): 'abc' is not a valid integer value"};
     QTest::newRow("line 10 with a decimal comma")
-        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n6,0\r\n") << nine << 0
+        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n6,0\r\n") << QStringList{} << 0
         << QStringList{"'6,0' is not a valid integer value"};
     QTest::newRow("line 10 beyond 32 bits")
-        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n4294967300\r\n") << nine << 0
+        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n4294967300\r\n") << QStringList{} << 0
         << QStringList{"'4294967300' is not a valid integer value"};
     QTest::newRow("line 10 of 20 is read as 20")
         << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n20\r\n")
@@ -146,9 +150,9 @@ void tst_InputSet::readingTextFormat_data()
         << QByteArray("0,5\n0,05\n50\n1,4\n435\n200\n0\n435\n200\n4\n2,02") << kStartTexts << 4 << QStringList{};
     QTest::newRow("the rest of a line after a CR is skipped")
         << QByteArray(kStartTextFile).replace("0,5\r\n", "0,5\rignored\r\n") << kStartTexts << 4 << QStringList{};
-    QTest::newRow("blanks are kept, a byte-order mark is text")
-        << QByteArray(kStartTextFile).replace("0,5\r\n", "\xEF\xBB\xBF 0,5 \r\n")
-        << (QStringList{QString::fromUtf8("ď»ż 0,5 ")} << kStartTexts.mid(1)) << 4 << QStringList{};
+    QTest::newRow("blanks are kept, a byte-order mark starts a UTF-8 file")
+        << "\xEF\xBB\xBF" + QByteArray(kStartTextFile).replace("0,5\r\n", " 0,5 \r\n").replace("\n50\r", "\n\xC5\xBC\xC3\xB3\xC5\x82\r")
+        << (QStringList{" 0,5 ", "0,05", QString::fromUtf8("żół")} << kStartTexts.mid(3)) << 4 << QStringList{};
     QTest::newRow("lines after the eleventh are not read")
         << kStartTextFile + "extra\r\n\r\nmore" << kStartTexts << 4 << QStringList{};
 }
@@ -223,6 +227,34 @@ void tst_InputSet::xmlFormatRoundTrip()
     QCOMPARE(reading.barCount, barCount);
 }
 
+void tst_InputSet::xmlFormatRefusesControlCharacters_data()
+{
+    QTest::addColumn<QString>("fyd");
+    QTest::addColumn<QString>("refused"); // the character's code in the message; empty: saved
+
+    QTest::newRow("start of heading") << QString("435\u0001") << "U+0001";
+    QTest::newRow("line feed, which would come back changed") << QString("4\n35") << "U+000A";
+    QTest::newRow("unit separator") << QString("\u001F435") << "U+001F";
+    QTest::newRow("a tab is stored") << QString("435\t") << QString();
+}
+
+void tst_InputSet::xmlFormatRefusesControlCharacters()
+{
+    QFETCH(QString, fyd);
+    QFETCH(QString, refused);
+    QStringList texts = kStartTexts;
+    texts[4] = fyd;
+    try {
+        writeInputSetXml(path_, test::inputTexts(texts));
+        QVERIFY2(refused.isEmpty(), "a control character was saved");
+        QCOMPARE(readTexts(readInputSetXml(path_)), texts);
+    } catch (const FileError &e) {
+        const QString message = QString::fromUtf8(e.what());
+        QVERIFY2(!refused.isEmpty() && message.contains("fyd") && message.contains(refused), e.what());
+        QVERIFY(!QFile::exists(path_));
+    }
+}
+
 void tst_InputSet::readingXmlFormat_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -253,18 +285,18 @@ void tst_InputSet::readingXmlFormat_data()
     QTest::newRow("names compare with case")
         << xmlFile(QByteArray(kStartElements).replace("sred>", "SRED>")) << QStringList{} << 0
         << QStringList{"<dane_obwiednia> has no element <sred>"};
-    QTest::newRow("missing element: the ones before it are set")
-        << xmlFile(QByteArray(kStartElements).replace("<fck>50</fck>", "")) << kStartTexts.mid(0, 2) << 0
+    QTest::newRow("missing element")
+        << xmlFile(QByteArray(kStartElements).replace("<fck>50</fck>", "")) << QStringList{} << 0
         << QStringList{"<dane_obwiednia> has no element <fck>"};
     QTest::newRow("element holding an element")
         << xmlFile(QByteArray(kStartElements).replace("<wsp>1,4</wsp>", "<wsp><x>1,4</x></wsp>"))
-        << kStartTexts.mid(0, 3) << 0 << QStringList{"element <wsp> does not contain a single text node"};
+        << QStringList{} << 0 << QStringList{"element <wsp> does not contain a single text node"};
     QTest::newRow("element holding text and an element")
         << xmlFile(QByteArray(kStartElements).replace("<fyd>435</fyd>", "<fyd>435<b/></fyd>"))
-        << kStartTexts.mid(0, 4) << 0 << QStringList{"element <fyd> does not contain a single text node"};
-    QTest::newRow("bar count not a whole number: the bar area is not read")
+        << QStringList{} << 0 << QStringList{"element <fyd> does not contain a single text node"};
+    QTest::newRow("bar count not a whole number")
         << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>4,5<"))
-        << kStartTexts.mid(0, 9) << 0 << QStringList{"element <liczba_pretow>: '4,5' is not a valid integer value"};
+        << QStringList{} << 0 << QStringList{"element <liczba_pretow>: '4,5' is not a valid integer value"};
     QTest::newRow("bar count of 5 is read as 5")
         << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>5<"))
         << QStringList(kStartTexts).replaceInStrings(QRegularExpression("^4$"), "5") << 5 << QStringList{};
@@ -315,6 +347,43 @@ void tst_InputSet::missingFileIsReportedWithItsName()
         const QString message = QString::fromStdString(*reading.error);
         QVERIFY2(message.startsWith("Cannot open \"" + path_ + "\": "), qPrintable(message));
     }
+}
+
+void tst_InputSet::largeOrDeepFileIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<qint64>("size"); // the start, then zero bytes up to this size
+    QTest::addColumn<QString>("error");
+
+    const auto nested = [](int depth) {
+        return "<dane_obwiednia><sred>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) +
+               "</sred></dane_obwiednia>";
+    };
+    const QString tooLarge = "is larger than 1048576 bytes";
+    QTest::newRow("a gigabyte of text") << kStartTextFile << (qint64(1) << 30) << tooLarge;
+    QTest::newRow("a gigabyte in an XML comment") << QByteArray("<dane_obwiednia><!--") << (qint64(1) << 30)
+                                                  << tooLarge;
+    QTest::newRow("200000 nested elements") << nested(200000) << qint64(0) << tooLarge;
+    QTest::newRow("140000 nested elements, within the limit")
+        << nested(140000) << qint64(0) << "element <sred> does not contain a single text node";
+}
+
+void tst_InputSet::largeOrDeepFileIsRefused()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(qint64, size);
+    QFETCH(QString, error);
+    writeBytes(path_, start);
+    if (size > 0) {
+        // Sparse: no room on the disk, yet reading it whole would take its size.
+        QFile file(path_);
+        QVERIFY(file.resize(size));
+    }
+
+    const InputSetReading reading = readInputSetFile(path_);
+    QVERIFY(reading.texts.empty());
+    const QString message = QString::fromStdString(reading.error.value_or(""));
+    QVERIFY2(message.contains(path_) && message.contains(error), qPrintable(message));
 }
 
 void tst_InputSet::savingIntoAMissingFolderFails()

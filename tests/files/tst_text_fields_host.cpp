@@ -46,7 +46,7 @@ private slots:
     void loadingSetsTheFields_data();
     void loadingSetsTheFields();
     void loadingTheSetOnScreenKeepsResultsValid();
-    void loadingStopsWhereReadingStopped();
+    void failedReadingChangesNoField();
 };
 
 void tst_TextFieldsHost::startsWithTheWindowsTexts()
@@ -191,24 +191,21 @@ void tst_TextFieldsHost::loadingTheSetOnScreenKeepsResultsValid()
     QVERIFY(!host.resultButtonsEnabled());
 }
 
-void tst_TextFieldsHost::loadingStopsWhereReadingStopped()
+void tst_TextFieldsHost::failedReadingChangesNoField()
 {
     TextFieldsHost host;
     host.setText("lbe_Liczba_Pret_", "8");
-    host.setText("lbe_Pole_Pret", "3,14");
-    std::vector<std::string> nine(kStartSet.begin(), kStartSet.begin() + 9);
-    nine[0] = "0,6";
-    nine[8] = "210";
+    // Even texts that came with an error are not set.
+    std::vector<std::string> texts(kStartSet.begin(), kStartSet.end());
+    texts[0] = "0,6";
     try {
-        applyInputSet(host, {nine, 0, "\"dane.txt\", line 10 (liczba_pretow): 'x' is not a valid integer value"});
+        applyInputSet(host, {texts, 6, "\"dane.txt\", line 10 (liczba_pretow): 'x' is not a valid integer value"});
         QFAIL("the reading's error was not passed on");
     } catch (const FileError &e) {
         QCOMPARE(e.what(), "\"dane.txt\", line 10 (liczba_pretow): 'x' is not a valid integer value");
     }
-    QCOMPARE(shown(host, "lbe_Srednica_"), "0,6");
-    QCOMPARE(shown(host, "lbe_Es_Pozar_"), "210");
+    QCOMPARE(shown(host, "lbe_Srednica_"), "0,5");
     QCOMPARE(shown(host, "lbe_Liczba_Pret_"), "8");
-    QCOMPARE(shown(host, "lbe_Pole_Pret"), "3,14");
 }
 
 QTEST_GUILESS_MAIN(tst_TextFieldsHost)

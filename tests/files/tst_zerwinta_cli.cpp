@@ -21,6 +21,9 @@
 #include <cmath>
 #include <vector>
 
+#include <grp.h>
+#include <unistd.h>
+
 using namespace zw;
 using zw::test::FieldTexts;
 using zw::test::kStartElements;
@@ -101,9 +104,13 @@ private slots:
     void fireCurvesToTheirOwnFile();
     void csvForSpreadsheets_data();
     void csvForSpreadsheets();
+    void exportMatchesTheReference_data();
+    void exportMatchesTheReference();
     void badInput_data();
     void badInput();
     void failureKeepsAnExistingOutputFile();
+    void outputsAreWrittenAsASet();
+    void overwritesAFileInAFolderClosedToNewFiles();
     void helpExplainsTheOptions();
     void chartAsTheWindowDrawsIt();
     void badChartOptions_data();
@@ -234,6 +241,32 @@ void tst_ZerwintaCli::csvForSpreadsheets()
     }
 }
 
+void tst_ZerwintaCli::exportMatchesTheReference_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // the output goes to OUT
+    QTest::addColumn<QString>("reference");      // in reference/, what OUT must hold byte for byte
+
+    QTest::newRow("start values") << QStringList{"-o", "OUT"} << "start_values_M-N.txt";
+    QTest::newRow("fire curves: depth 0,05, fyd 300, Es 150")
+        << QStringList{QFINDTESTDATA("reference/fire_case_dane.txt"), "-o", "FIRE", "--fire-output", "OUT"}
+        << "fire_case_pozar_M-N.txt";
+}
+
+// Kept files of earlier exports: a change of any digit of a valid calculation fails here.
+void tst_ZerwintaCli::exportMatchesTheReference()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reference);
+    const QString expected = QFINDTESTDATA("reference/" + reference);
+    QVERIFY(!expected.isEmpty());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    const Run run = runCli(withPaths(arguments, dir));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")), test::readBytes(expected));
+}
+
 void tst_ZerwintaCli::badInput_data()
 {
     QTest::addColumn<QByteArray>("file"); // written as INPUT
@@ -259,6 +292,14 @@ void tst_ZerwintaCli::badInput_data()
     QTest::newRow("no CSV when the calculation fails")
         << QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,3\r\n")
         << QStringList{"--csv", "CSV", "-o", "OUT", "INPUT"} << 1 << QStringList{"za duża wartość"};
+    QTest::newRow("a number beyond a double")
+        << QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\n1E400\r\n") << readInput << 1
+        << QStringList{"dane_obwiednia.txt\", fck (lbe_Fck_) '1E400': Floating point overflow"};
+    QTest::newRow("the concrete and steel sums beyond a double")
+        << QByteArray(kStartTextFile).replace("0,5\r\n", "1E150\r\n").replace("\r\n1,4\r\n", "\r\n0\r\n")
+        << readInput << 1
+        << QStringList{"dane_obwiednia.txt\", sred (lbe_Srednica_) '1E150'", "wsp (lbe_gammaC_) '0'", "--grid-y '100'",
+                       ": Floating point overflow"};
     QTest::newRow("fire output without a fire depth")
         << kStartTextFile << QStringList{"-o", "OUT", "--fire-output", "FIRE", "INPUT"} << 1
         << QStringList{"--fire-output", "glebokosc", "'0'"};
@@ -312,6 +353,51 @@ void tst_ZerwintaCli::failureKeepsAnExistingOutputFile()
     const Run run = runCli(withPaths({"-o", "OUT", "INPUT"}, dir));
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")), QByteArray("earlier results\r\n"));
+}
+
+void tst_ZerwintaCli::outputsAreWrittenAsASet()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,05\r\n"));
+    test::writeBytes(dir.filePath("pozar_M-N.txt"), "earlier fire curves\r\n");
+    const QString unwritable = dir.filePath("no such folder/wyniki_M-N.txt");
+
+    const Run run = runCli(withPaths({"--chart", dir.filePath("wykres.png"), "--fire-output", "FIRE", "-o", unwritable,
+                                      "INPUT"},
+                                     dir));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(unwritable), qPrintable(run.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"dane_obwiednia.txt", "pozar_M-N.txt"}));
+    QCOMPARE(test::readBytes(dir.filePath("pozar_M-N.txt")), QByteArray("earlier fire curves\r\n"));
+}
+
+void tst_ZerwintaCli::overwritesAFileInAFolderClosedToNewFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString output = dir.filePath("wyniki_M-N.txt");
+    test::writeBytes(output, "earlier results\r\n");
+    const auto all = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup |
+                     QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(output, all | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(dir.path(), all));
+
+    // Root may create files in any folder, so there the program runs as a plain user.
+    std::function<void()> asPlainUser;
+    if (::geteuid() == 0)
+        asPlainUser = [] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(126);
+        };
+    const Run run = runCli({"-o", output}, asPlainUser);
+    QFile::setPermissions(dir.path(), all | QFile::WriteOwner);
+    if (run.exitCode == 126 || (run.exitCode == -1 && asPlainUser))
+        QSKIP("the user nobody cannot run the program from its build folder here");
+
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(test::readBytes(output), directExport({}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"wyniki_M-N.txt"});
 }
 
 void tst_ZerwintaCli::helpExplainsTheOptions()
@@ -368,9 +454,12 @@ void tst_ZerwintaCli::badChartOptions_data()
     QTest::newRow("size too small") << QStringList{"--chart-size", "10x10"} << 2 << "--chart-size: '10x10'";
     QTest::newRow("step of zero") << QStringList{"--step-m", "0"} << 2 << "--step-m: '0'";
     QTest::newRow("design force not a number")
-        << QStringList{"--ned", "abc", "--med", "50"} << 1 << "'abc' is not a valid floating point value";
+        << QStringList{"--ned", "abc", "--med", "50"} << 1 << "--ned 'abc': 'abc' is not a valid floating point value";
     QTest::newRow("design moment with a point")
-        << QStringList{"--ned", "1500", "--med", "50.5"} << 1 << "'50.5' is not a valid floating point value";
+        << QStringList{"--ned", "1500", "--med", "50.5"} << 1
+        << "--med '50.5': '50.5' is not a valid floating point value";
+    QTest::newRow("design moment beyond a double")
+        << QStringList{"--ned", "1500", "--med", "1E400"} << 1 << "--med '1E400': Floating point overflow";
 }
 
 void tst_ZerwintaCli::badChartOptions()

@@ -189,6 +189,7 @@ void tst_SectionPainting::fireOutline_data()
     QTest::newRow("equal to the radius") << "0,25" << 0.0;
     QTest::newRow("beyond the radius") << "0,3" << 0.0;
     QTest::newRow("negative") << "-0,05" << 0.0;
+    QTest::newRow("beyond a double: drawn as the default, no fire") << "1E400" << 0.0;
 }
 
 void tst_SectionPainting::fireOutline()

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace zw;
@@ -18,6 +19,8 @@ private slots:
     void readReal_data();
     void readReal();
     void readRealStrict();
+    void numberBeyondADoubleOverflows_data();
+    void numberBeyondADoubleOverflows();
     void readInteger_data();
     void readInteger();
     void formatGeneral_data();
@@ -55,7 +58,6 @@ void TestNumberText::readReal_data()
     QTest::newRow("two signs") << "--5" << false << 0.0;
     QTest::newRow("exponent without digits") << "1e" << false << 0.0;
     QTest::newRow("letters") << "abc" << false << 0.0;
-    QTest::newRow("beyond double") << "1e400" << false << 0.0;
     QTest::newRow("infinity word") << "inf" << false << 0.0;
     QTest::newRow("hex") << "0x10" << false << 0.0;
 }
@@ -82,6 +84,33 @@ void TestNumberText::readRealStrict()
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'1x' is not a valid floating point value"));
     }
     QVERIFY_THROWS_EXCEPTION(ConversionError, zw::readRealStrict(""));
+}
+
+void TestNumberText::numberBeyondADoubleOverflows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1E400") << "1E400";
+    QTest::newRow("negative") << "-1e400";
+    QTest::newRow("beyond extended precision too") << "1E5000";
+    QTest::newRow("just above the largest double") << "1,8E308";
+}
+
+// A number too large for a double is a number that overflows, not a text to replace by
+// the default: every read raises the overflow.
+void TestNumberText::numberBeyondADoubleOverflows()
+{
+    QFETCH(QString, text);
+    const std::string utf8 = text.toStdString();
+    const std::function<void()> reads[] = {[&] { parseReal(utf8); }, [&] { zw::readReal(utf8, 1); },
+                                           [&] { zw::readRealStrict(utf8); }};
+    for (const auto &read : reads) {
+        try {
+            read();
+            QFAIL("no overflow");
+        } catch (const FloatingPointError &e) {
+            QCOMPARE(std::string(e.what()), std::string(kOverflow));
+        }
+    }
 }
 
 void TestNumberText::readInteger_data()

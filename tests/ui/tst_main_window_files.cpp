@@ -70,12 +70,6 @@ QByteArray fileElements(const QByteArray &name = {}, const QByteArray &content =
     return elements;
 }
 
-// kFileTexts up to `count` values, the start texts after them.
-QStringList fileTextsUpTo(int count)
-{
-    return kFileTexts.mid(0, count) + kStartTexts.mid(count);
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -463,42 +457,36 @@ void tst_MainWindowFiles::failures_data()
 {
     QTest::addColumn<int>("filter");
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("message");
 
-    QStringList fiveLines = fileTextsUpTo(5);
-    for (int k = 5; k < 9; ++k)
-        fiveLines[k] = "";
-    QTest::newRow("text: five lines, the rest empty up to the bar count")
-        << kTextFilter << textFile(kFileTexts.mid(0, 5)) << fiveLines << "'' is not a valid integer value";
+    QTest::newRow("text: five lines, the bar count empty")
+        << kTextFilter << textFile(kFileTexts.mid(0, 5)) << "'' is not a valid integer value";
     QStringList notANumber = kFileTexts;
     notANumber[9] = "8x";
     QTest::newRow("text: line 10 not a number")
-        << kTextFilter << textFile(notANumber) << fileTextsUpTo(9) << "'8x' is not a valid integer value";
-    QTest::newRow("text: a text file read as XML")
-        << kXmlFilter << textFile(kFileTexts) << kStartTexts << "not well-formed";
+        << kTextFilter << textFile(notANumber) << "'8x' is not a valid integer value";
+    QTest::newRow("text: an XML file read as text")
+        << kTextFilter << xmlFile(fileElements()) << "line 10 (liczba_pretow)";
+    QTest::newRow("text: a text file read as XML") << kXmlFilter << textFile(kFileTexts) << "not well-formed";
 
     QTest::newRow("xml: not well-formed, on line 4")
-        << kXmlFilter << xmlFile(fileElements().replace("</otul>", "</sred>")) << kStartTexts << "line 4";
-    QTest::newRow("xml: no root dane_obwiednia")
-        << kXmlFilter << xmlFile(fileElements(), "dane") << kStartTexts << "<dane_obwiednia>";
-    QTest::newRow("xml: element fyd missing")
-        << kXmlFilter << xmlFile(fileElements("fyd")) << fileTextsUpTo(4) << "<fyd>";
+        << kXmlFilter << xmlFile(fileElements().replace("</otul>", "</sred>")) << "line 4";
+    QTest::newRow("xml: no root dane_obwiednia") << kXmlFilter << xmlFile(fileElements(), "dane") << "<dane_obwiednia>";
+    QTest::newRow("xml: element fyd missing") << kXmlFilter << xmlFile(fileElements("fyd")) << "<fyd>";
     QTest::newRow("xml: element with a child element")
-        << kXmlFilter << xmlFile(fileElements("Es", "<x>210</x>")) << fileTextsUpTo(5) << "single text node";
+        << kXmlFilter << xmlFile(fileElements("Es", "<x>210</x>")) << "single text node";
     QTest::newRow("xml: text mixed with a comment")
-        << kXmlFilter << xmlFile(fileElements("wsp", "1,<!-- ? -->5")) << fileTextsUpTo(3) << "single text node";
+        << kXmlFilter << xmlFile(fileElements("wsp", "1,<!-- ? -->5")) << "single text node";
     QTest::newRow("xml: liczba_pretow not a number")
-        << kXmlFilter << xmlFile(fileElements("liczba_pretow", "osiem")) << fileTextsUpTo(9)
-        << "'osiem' is not a valid integer value";
-    QTest::newRow("missing file") << kTextFilter << QByteArray() << kStartTexts << "missing";
+        << kXmlFilter << xmlFile(fileElements("liczba_pretow", "osiem")) << "'osiem' is not a valid integer value";
+    QTest::newRow("missing file") << kTextFilter << QByteArray() << "missing";
 }
 
+// A file that cannot be loaded changes no field: the whole file is checked first.
 void tst_MainWindowFiles::failures()
 {
     QFETCH(int, filter);
     QFETCH(QByteArray, file);
-    QFETCH(QStringList, texts);
     QFETCH(QString, message);
 
     const QString path = dir->filePath(file.isNull() ? "missing" : "dane");
@@ -508,7 +496,7 @@ void tst_MainWindowFiles::failures()
 
     QCOMPARE(f->errors.messages.size(), 1);
     QVERIFY2(f->errors.messages[0].contains(message), qPrintable(f->errors.messages[0]));
-    QCOMPARE(fieldTexts(), texts);
+    QCOMPARE(fieldTexts(), kStartTexts);
 }
 
 void tst_MainWindowFiles::repaintOnlyAfterSuccess_data()
@@ -519,7 +507,7 @@ void tst_MainWindowFiles::repaintOnlyAfterSuccess_data()
     // The section view, redrawn by the repaint, replaces a cover larger than the radius
     // (0,3 > 0,25) by a tenth of the radius.
     QTest::newRow("loaded: repainted") << "8" << "0,025";
-    QTest::newRow("failed: not repainted") << "x" << "0,3";
+    QTest::newRow("failed: nothing changed") << "x" << "0,05";
 }
 
 void tst_MainWindowFiles::repaintOnlyAfterSuccess()
