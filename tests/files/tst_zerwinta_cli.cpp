@@ -121,6 +121,7 @@ private slots:
     void failureKeepsAnExistingOutputFile();
     void helpExplainsTheOptions();
     void chartAsTheWindowDrawsIt();
+    void chartOfPartialFactorZero();
     void badChartOptions_data();
     void badChartOptions();
 };
@@ -283,6 +284,10 @@ void tst_ZerwintaCli::badInput_data()
     QTest::newRow("grid too large for memory") << kStartTextFile
                                                << QStringList{"--grid-x", "99999999", "-o", "OUT", "INPUT"} << 1
                                                << QStringList{"--grid-x 99999999 --grid-y 100: "};
+    QTest::newRow("grid rows beyond the limit")
+        << kStartTextFile << QStringList{"--grid-x", "1", "--grid-y", "10000000", "-o", "OUT", "INPUT"} << 1
+        << QStringList{"--grid-x 1 --grid-y 10000000: Za gęsta siatka przekroju: podział Y = 10000000, "
+                       "dopuszczalne najwyżej 100000."};
     QTest::newRow("two input files") << kStartTextFile << QStringList{"-o", "OUT", "INPUT", "INPUT"} << 2
                                      << QStringList{"Only one input file"};
     QTest::newRow("unknown option") << kStartTextFile << QStringList{"--bogus", "-o", "OUT"} << 2
@@ -365,6 +370,20 @@ void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
         }
     QVERIFY(red > 100);
     QVERIFY(green > 100);
+}
+
+void tst_ZerwintaCli::chartOfPartialFactorZero()
+{
+    // A partial factor of 0 makes the design strength about 10^11 kPa: ranges of some
+    // 10^9 grid steps, drawn a line per pixel.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), QByteArray(kStartTextFile).replace("\r\n1,4\r\n", "\r\n0\r\n"));
+    const QString png = dir.filePath("wykres.png");
+    const Run run = runCli(withPaths({"--chart", png, "-o", "OUT", "INPUT"}, dir));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    calculateDirectly({{"lbe_gammaC_", "0"}});
+    QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460)));
 }
 
 void tst_ZerwintaCli::badChartOptions_data()
