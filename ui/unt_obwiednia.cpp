@@ -142,6 +142,11 @@ void Tfrm_Obwiednia::message(const std::string &text)
 
 void Tfrm_Obwiednia::redrawSection()
 {
+    // Only the calculation's redraw writes a corrected cover into its field (which makes
+    // the results out of date): a diameter passes through small values while it is typed,
+    // and the other redraws must not wipe the cover then.
+    if (const auto cover = zw::sectionGeometry(sectionTexts()).correctedCover)
+        lbe_Otulina_->setText(QString::fromStdString(*cover));
     Rysuj_Przekroj();
 }
 
@@ -162,19 +167,21 @@ const QImage &Tfrm_Obwiednia::sectionPicture() const
 
 // --- The section view ---
 
-void Tfrm_Obwiednia::Rysuj_Przekroj()
+zw::SectionTexts Tfrm_Obwiednia::sectionTexts() const
 {
-    const zw::SectionGeometry geometry = zw::sectionGeometry({
+    return {
         lbe_Srednica_->text().toStdString(),
         lbe_Pole_Pret->text().toStdString(),
         lbe_Otulina_->text().toStdString(),
         lbe_Glebokosc_->text().toStdString(),
         lbe_Liczba_Pret_->text().toStdString(),
-    });
-    // A cover larger than the radius is replaced in its field, which invalidates the results.
-    if (geometry.correctedCover)
-        lbe_Otulina_->setText(QString::fromStdString(*geometry.correctedCover));
-    zw::paintSection(img_Przekroj_->picture(), geometry, Uklad_B);
+    };
+}
+
+// Draws with a too large cover replaced by a tenth of the radius, leaving its field as typed.
+void Tfrm_Obwiednia::Rysuj_Przekroj()
+{
+    zw::paintSection(img_Przekroj_->picture(), zw::sectionGeometry(sectionTexts()), Uklad_B);
     img_Przekroj_->update();
 }
 

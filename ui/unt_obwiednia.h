@@ -8,6 +8,7 @@
 // error guard, so a failure shows the application's error message and the program goes on.
 
 #include "analysis/calculation_run.h"
+#include "analysis/section_geometry.h"
 #include "platform/qt/choices.h"
 
 #include <QWidget>
@@ -44,6 +45,7 @@ public:
     void setText(std::string_view control, const std::string &text) override;
     void enableResultButtons() override;
     void message(const std::string &text) override;
+    // The calculation's redraw: writes a corrected cover into its field, then draws.
     void redrawSection() override;
     void showChart() override;
 
@@ -100,6 +102,8 @@ private:
     void repaintChart();
     // The results no longer match the inputs: flags cleared, result buttons off, chart blank.
     void resultsOutOfDate();
+    // What the section view reads from the fields.
+    zw::SectionTexts sectionTexts() const;
 
     // Controls (owned through the widget tree).
     QFrame *pnl_Dane_ = nullptr;
