@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace {
 
@@ -67,6 +68,10 @@ void Tfrm_Wykres::requestRepaint()
 
 void Tfrm_Wykres::showAndRepaint()
 {
+    // Told the client area's position, the window manager puts it back where it was,
+    // whatever its frame.
+    if (isHidden() && closedAt_)
+        windowHandle()->setPosition(*closedAt_);
     show();
     raise();
     activateWindow();
@@ -111,6 +116,7 @@ void Tfrm_Wykres::resizeEvent(QResizeEvent *event)
 void Tfrm_Wykres::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+    closedAt_ = geometry().topLeft();
     hide();
 }
 

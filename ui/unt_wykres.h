@@ -7,8 +7,11 @@
 #include "ui/painting/chart_painting.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -69,4 +72,7 @@ private:
     QAction *const act_Dokladne_;
     QAction *const act_Netto_;
     int jezyk_ = 0;
+    // Where the user left the window (its client area's top-left corner) when closing it:
+    // a window manager places a window that is shown again afresh unless told where.
+    std::optional<QPoint> closedAt_;
 };
