@@ -1,5 +1,6 @@
 #include "analysis/calculation_run.h"
 
+#include "analysis/field_defaults.h"
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/fp.h"
 #include "platform/numbers/number_text.h"
@@ -26,41 +27,42 @@ void layBars(TTab_Pret &bars, double rs, double area, double radius, Angle theta
 
 void run_calculation(CalculationHost &host)
 {
-    const auto real = [&host](std::string_view control, long double fallback) {
-        return readReal(host.text(control), fallback);
+    // A text that is not a number takes the field's default.
+    const auto real = [&host](std::string_view control) {
+        return readReal(host.text(control), fieldDefault(control).value);
     };
-    const auto integer = [&host](std::string_view control, std::int32_t fallback) {
-        return readInteger(host.text(control), fallback);
+    const auto integer = [&host](std::string_view control) {
+        return readInteger(host.text(control), static_cast<std::int32_t>(fieldDefault(control).value));
     };
 
     host.redrawSection();
     Pokaz_Punkt = false;
     Obliczono_Pozar = false;
 
-    Podzial_X = integer(field::PodzialX, 50);
-    Podzial_Y = integer(field::PodzialY, 100);
+    Podzial_X = integer(field::PodzialX);
+    Podzial_Y = integer(field::PodzialY);
     // The chart divides by its grid steps, so they are at least 1.
-    Skok_M = std::max(integer(field::SkokM, 100), 1);
-    Skok_N = std::max(integer(field::SkokN, 1000), 1);
+    Skok_M = std::max(integer(field::SkokM), 1);
+    Skok_N = std::max(integer(field::SkokN), 1);
 
     // 1e-8 is added to the partial factor, the diameter and the moduli so that a typed
     // zero never makes a later division by them fail.
-    Fck = fp::store(real(field::Fck, 50));
-    Gamma_C = fp::store(real(field::GammaC, 1.4L) + 1e-8L);
+    Fck = fp::store(real(field::Fck));
+    Gamma_C = fp::store(real(field::GammaC) + 1e-8L);
     Fcd = fp::store(fp::div(Fck, Gamma_C) * 1000 * 0.9L);
 
-    Srednica = fp::store(real(field::Srednica, 0.5L) + 1e-8L);
+    Srednica = fp::store(real(field::Srednica) + 1e-8L);
     Promien = fp::store(Srednica / 2.0L);
-    Otulina = fp::store(real(field::Otulina, 0.05L));
+    Otulina = fp::store(real(field::Otulina));
 
-    Fyd = fp::store(real(field::Fyd, 435) * 1000);
-    Es = fp::store(real(field::Es, 200) * 1000 + 1e-8L);
+    Fyd = fp::store(real(field::Fyd) * 1000);
+    Es = fp::store(real(field::Es) * 1000 + 1e-8L);
     Eps_yd = fp::store(fp::div(Fyd, Es)); // kPa over MPa: per mille
 
-    NEd = fp::store(real(field::NEd, 0));
-    MEd = fp::store(real(field::MEd, 0));
+    NEd = fp::store(real(field::NEd));
+    MEd = fp::store(real(field::MEd));
 
-    Glebokosc = fp::store(real(field::Glebokosc, 0));
+    Glebokosc = fp::store(real(field::Glebokosc));
     Srednica_Pozar = fp::store(Srednica - 2.0L * Glebokosc);
     Promien_Pozar = fp::store(Srednica_Pozar / 2.0L);
 
@@ -69,8 +71,8 @@ void run_calculation(CalculationHost &host)
         return;
     }
 
-    Fyd_Pozar = fp::store(real(field::FydPozar, 435) * 1000);
-    Es_Pozar = fp::store(real(field::EsPozar, 200) * 1000 + 1e-8L);
+    Fyd_Pozar = fp::store(real(field::FydPozar) * 1000);
+    Es_Pozar = fp::store(real(field::EsPozar) * 1000 + 1e-8L);
     Eps_yd_Pozar = fp::store(fp::div(Fyd_Pozar, Es_Pozar));
 
     // Normally the section view has already replaced a too large cover; this catches the
@@ -82,14 +84,14 @@ void run_calculation(CalculationHost &host)
         rs = fp::store(static_cast<long double>(Promien) - Otulina);
     }
 
-    Liczba_Pretow = integer(field::LiczbaPret, 4);
+    Liczba_Pretow = integer(field::LiczbaPret);
     const std::size_t barCount = static_cast<std::size_t>(std::max(Liczba_Pretow, 0));
     Tab_Pret_A.resize(barCount);
     Tab_Pret_B.resize(barCount);
 
     // Layout B has bar 0 on top of the vertical axis and goes on clockwise; layout A is
     // turned clockwise by half a spacing, so its two top bars straddle the axis.
-    const double area = fp::store(real(field::PolePret, 0) / 10000);
+    const double area = fp::store(real(field::PolePret) / 10000);
     const double radius = fp::store(fp::sqrt(area / std::numbers::pi_v<long double>));
     const long double pi = std::numbers::pi_v<long double>;
     const long double n = Liczba_Pretow;

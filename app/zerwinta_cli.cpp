@@ -184,7 +184,9 @@ void writeToStandardOutput(const QByteArray &bytes)
 zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job)
 {
     try {
-        return zw::runBatchJob(host, job);
+        return zw::runBatchJob(host, job, [](const std::string &warning) {
+            std::cerr << "zerwinta-cli: warning: " << warning << "\n";
+        });
     } catch (const zw::OutOfMemoryError &e) {
         throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " +
                                    std::to_string(job.gridY) + ": " + e.what());

@@ -1,12 +1,27 @@
 #include "files/batch_job.h"
 
+#include "analysis/field_defaults.h"
 #include "files/file_access.h"
 #include "files/input_set.h"
 #include "platform/numbers/errors.h"
 
 namespace zw {
 
-BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job)
+namespace {
+
+// A field as the messages name it: its element in the input file, if it has one, and its control.
+std::string fieldName(std::string_view control)
+{
+    for (const InputSetEntry &entry : kInputSet)
+        if (entry.control == control)
+            return std::string(entry.element) + " (" + std::string(control) + ")";
+    return std::string(control);
+}
+
+} // namespace
+
+BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
+                         const std::function<void(const std::string &)> &warn)
 {
     Zeruj_Stan();
     Ustaw_Stan_Domyslny();
@@ -22,11 +37,15 @@ BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job)
     }
     if (!job.inputFile.isEmpty())
         applyInputSet(host, readInputSetFile(job.inputFile));
+    const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
+    if (warn)
+        for (const FieldFallback &fallback : fieldFallbacks(host))
+            warn(source + ", " + fieldName(fallback.control) + ": '" + fallback.text +
+                 "' is not a number; the calculation takes the default " + fallback.defaultText);
 
     const std::size_t messagesBefore = host.messages().size();
     run_calculation(host);
     if (host.messages().size() != messagesBefore) {
-        const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
         throw Error(source + ", glebokosc (" + std::string(field::Glebokosc) + ") '" +
                     host.text(field::Glebokosc) + "': " + host.messages().back() +
                     " (the fire depth exceeds the section's radius)");

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,9 @@ struct BatchResults {
 // for an input file that cannot be loaded and for a fire depth larger than the radius,
 // and passes on the calculation's own failures; the state then holds what the run left.
 // With a design point, NEd and MEd are read strictly afterwards and Pokaz_Punkt is set.
-BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job);
+// Before the calculation, `warn` receives one line for every field whose text is not a
+// number and so is computed with its default, naming the file, the field and the default.
+BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
+                         const std::function<void(const std::string &)> &warn = {});
 
 } // namespace zw

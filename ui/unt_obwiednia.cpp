@@ -1,5 +1,6 @@
 #include "ui/unt_obwiednia.h"
 
+#include "analysis/field_defaults.h"
 #include "analysis/field_rules.h"
 #include "analysis/section_geometry.h"
 #include "analysis/unt_struktury.h"
@@ -7,6 +8,7 @@
 #include "platform/qt/choices.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
+#include "ui/fallback_mark.h"
 #include "ui/painting/section_painting.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"
@@ -56,6 +58,8 @@ void Tfrm_Obwiednia::guarded(Handler &&handler)
 void Tfrm_Obwiednia::connectHandlers()
 {
     for (QLineEdit *edit : fields_) {
+        fallbackMarks_.emplace(edit, std::make_unique<zw::FallbackMark>(edit));
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { markFallback(edit); });
         const std::string name = edit->objectName().toStdString();
         if (zw::isCalculationInput(name))
             connect(edit, &QLineEdit::textChanged, this, [this, edit] { guarded([&] { lbe_Dane_Change(edit); }); });
@@ -112,6 +116,18 @@ QLabel *Tfrm_Obwiednia::editLabel(const QLineEdit *edit)
 {
     return edit->parentWidget()->findChild<QLabel *>(edit->objectName() + QStringLiteral("EditLabel"),
                                                      Qt::FindDirectChildrenOnly);
+}
+
+bool Tfrm_Obwiednia::fallbackMarked(const QLineEdit *edit) const
+{
+    const auto mark = fallbackMarks_.find(edit);
+    return mark != fallbackMarks_.end() && mark->second->shown();
+}
+
+void Tfrm_Obwiednia::markFallback(QLineEdit *edit)
+{
+    const auto used = zw::fallbackDefault(edit->objectName().toStdString(), edit->text().toStdString());
+    fallbackMarks_.at(edit)->set(used ? QString::fromStdString(*used) : QString(), Jezyk);
 }
 
 std::string Tfrm_Obwiednia::text(std::string_view control) const
@@ -212,6 +228,8 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
     btn_Zapisz_->setText(text(Napis::Zapisz));
     setCaption(lbl_Wersja_, text(Napis::Wersja));
     img_LogoQeld_->setToolTip(text(Napis::LogoHint));
+    for (QLineEdit *edit : fields_)
+        markFallback(edit);
 }
 
 // --- Handlers ---
@@ -259,8 +277,12 @@ void Tfrm_Obwiednia::resultsOutOfDate()
 
 void Tfrm_Obwiednia::lbe_skok_MN_Change()
 {
-    zw::Skok_M = std::max(zw::readInteger(lbe_skok_M_->text().toStdString(), 100), 1);
-    zw::Skok_N = std::max(zw::readInteger(lbe_skok_N_->text().toStdString(), 1000), 1);
+    const auto step = [](const QLineEdit *edit) {
+        const auto fallback = static_cast<std::int32_t>(zw::fieldDefault(edit->objectName().toStdString()).value);
+        return std::max(zw::readInteger(edit->text().toStdString(), fallback), 1);
+    };
+    zw::Skok_M = step(lbe_skok_M_);
+    zw::Skok_N = step(lbe_skok_N_);
     repaintChart();
 }
 

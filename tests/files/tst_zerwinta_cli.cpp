@@ -116,6 +116,7 @@ private slots:
     void fireCurvesToTheirOwnFile();
     void csvForSpreadsheets_data();
     void csvForSpreadsheets();
+    void fallbackToDefaultsIsWarned();
     void badInput_data();
     void badInput();
     void failureKeepsAnExistingOutputFile();
@@ -243,6 +244,25 @@ void tst_ZerwintaCli::csvForSpreadsheets()
             QVERIFY(std::abs(csv.rows[i][qsizetype(2 * c + 1)] - entry.N) <= 0.0005 + 1e-9);
         }
     }
+}
+
+void tst_ZerwintaCli::fallbackToDefaultsIsWarned()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // fck "abc", gamma_C "1.4" with a point, the fire modulus empty.
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"),
+                     "0,5\r\n0,05\r\nabc\r\n1.4\r\n435\r\n200\r\n0\r\n435\r\n\r\n4\r\n2,02\r\n");
+    const Run run = runCli(withPaths({"-o", "OUT", "INPUT"}, dir));
+    QCOMPARE(run.exitCode, 0);
+    const QString warning = "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.txt") + "\", %1: '%2' is not"
+                            " a number; the calculation takes the default %3";
+    QCOMPARE(run.err.split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{warning.arg("fck (lbe_Fck_)", "abc", "50"), warning.arg("wsp (lbe_gammaC_)", "1.4", "1,4"),
+                          warning.arg("Es_pozar (lbe_Es_Pozar_)", "", "200")}));
+    // The results are those of the defaults, as before.
+    QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")),
+             directExport({{"lbe_Fck_", "abc"}, {"lbe_gammaC_", "1.4"}, {"lbe_Es_Pozar_", ""}}));
 }
 
 void tst_ZerwintaCli::badInput_data()

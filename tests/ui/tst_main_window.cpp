@@ -56,6 +56,8 @@ private slots:
     void designPoint_data();
     void designPoint();
     void exitCloses();
+    void fallbackMarks_data();
+    void fallbackMarks();
 
 private:
     std::unique_ptr<MainWindowFixture> f;
@@ -466,8 +468,64 @@ void tst_MainWindow::exitCloses()
 {
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
     QVERIFY(f->window->chartWindow()->isVisible());
-    QTest::mouseClick(f->button("btn_Koniec_"), Qt::LeftButton);
+    // Closed, not only hidden: the application's loop ends with it, as the program's does.
+    QTimer::singleShot(0, f->button("btn_Koniec_"), [this] {
+        QTest::mouseClick(f->button("btn_Koniec_"), Qt::LeftButton);
+    });
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!f->window->isVisible());
+}
+
+void tst_MainWindow::fallbackMarks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note"); // the default named, in Polish; empty: no mark
+    QTest::newRow("fck abc") << "lbe_Fck_" << "abc" << "obliczenia przyjmują wartość domyślną 50.";
+    QTest::newRow("bar area with a point") << "lbe_Pole_Pret" << "3.14" << "obliczenia przyjmują wartość domyślną 0.";
+    QTest::newRow("division X empty") << "lbe_podziaX_" << "" << "obliczenia przyjmują wartość domyślną 50.";
+    QTest::newRow("fire Es empty") << "lbe_Es_Pozar_" << "" << "obliczenia przyjmują wartość domyślną 200.";
+    QTest::newRow("gamma_C with a point") << "lbe_gammaC_" << "1.4" << "obliczenia przyjmują wartość domyślną 1,4.";
+    // Read strictly by "Pokaż (NEd, MEd)", which reports such a text itself.
+    QTest::newRow("NEd abc") << "lbe_NEd_" << "abc" << "";
+}
+
+void tst_MainWindow::fallbackMarks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    for (QLineEdit *edit : f->window->findChildren<QLineEdit *>())
+        QVERIFY2(!f->window->fallbackMarked(edit), qPrintable(edit->objectName()));
+    QLineEdit *edit = f->edit(name.toLatin1());
+    const QString hint = edit->toolTip();
+    const QColor colour = edit->palette().color(QPalette::Base);
+    edit->setText(text);
+
+    const bool marked = !note.isEmpty();
+    QCOMPARE(f->window->fallbackMarked(edit), marked);
+    // A frame in the panel around the field, which keeps its colour.
+    const QImage panel = edit->parentWidget()->grab().toImage();
+    const QPoint left(edit->x() - 1, edit->y() + edit->height() / 2);
+    QCOMPARE(panel.pixelColor(left) == QColor(255, 128, 0), marked);
+    QCOMPARE(edit->palette().color(QPalette::Base), colour);
+    if (!marked) {
+        QCOMPARE(edit->toolTip(), hint);
+        return;
+    }
+    QVERIFY2(edit->toolTip().startsWith(hint) && edit->toolTip().endsWith(note), qPrintable(edit->toolTip()));
+    QTest::mouseClick(f->window->findChild<QWidget *>("img_English_"), Qt::LeftButton);
+    QVERIFY2(edit->toolTip().contains("the calculation takes the default"), qPrintable(edit->toolTip()));
+
+    // Corrected, the mark goes.
+    edit->setText(QStringLiteral("12"));
+    QVERIFY(!f->window->fallbackMarked(edit));
+    QCOMPARE(edit->toolTip(), hint);
+    QCOMPARE(edit->parentWidget()->grab().toImage().pixelColor(left) == QColor(255, 128, 0), false);
 }
 
 QTEST_MAIN(tst_MainWindow)
