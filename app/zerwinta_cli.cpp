@@ -36,7 +36,8 @@ a file whose first character after blanks is "<" is read as XML (root element
 Es_pozar, liczba_pretow, pole_preta), any other as the text format (eleven lines in that
 order, Windows-1250). The values are read as the program's fields read them: a leading
 minus is dropped, a number is written with a decimal comma ("0,5"), a text that is not a
-number takes the field's default, the number of bars is kept within 4 to 16, and a cover
+number takes the field's default (with a warning line on standard error naming the
+file, the field and the default), the number of bars is kept within 4 to 16, and a cover
 larger than the radius becomes a tenth of the radius. Without INPUT the program's start
 values are used: diameter 0,5 m, cover 0,05 m, fck 50 MPa, gamma_C 1,4, fyd 435 MPa,
 Es 200 GPa, fire depth 0, 4 bars of 2,02 cm2.
