@@ -1,5 +1,6 @@
 #include "analysis/calculation_run.h"
 
+#include "analysis/field_defaults.h"
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
@@ -44,41 +45,42 @@ auto from(std::initializer_list<std::string_view> controls, Step step) -> declty
 
 void run_calculation(CalculationHost &host)
 {
-    const auto real = [&host](std::string_view control, long double fallback) {
-        return from({control}, [&] { return readReal(host.text(control), fallback); });
+    // A text that is not a number takes the field's default.
+    const auto real = [&host](std::string_view control) {
+        return from({control}, [&] { return readReal(host.text(control), fieldDefault(control).value); });
     };
-    const auto integer = [&host](std::string_view control, std::int32_t fallback) {
-        return readInteger(host.text(control), fallback);
+    const auto integer = [&host](std::string_view control) {
+        return readInteger(host.text(control), static_cast<std::int32_t>(fieldDefault(control).value));
     };
 
     host.redrawSection();
     Pokaz_Punkt = false;
     Obliczono_Pozar = false;
 
-    Podzial_X = integer(field::PodzialX, fallback::PodzialX);
-    Podzial_Y = integer(field::PodzialY, fallback::PodzialY);
+    Podzial_X = integer(field::PodzialX);
+    Podzial_Y = integer(field::PodzialY);
     // The chart divides by its grid steps, so they are at least 1.
-    Skok_M = std::max(integer(field::SkokM, fallback::SkokM), 1);
-    Skok_N = std::max(integer(field::SkokN, fallback::SkokN), 1);
+    Skok_M = std::max(integer(field::SkokM), 1);
+    Skok_N = std::max(integer(field::SkokN), 1);
 
     // 1e-8 is added to the partial factor, the diameter and the moduli so that a typed
     // zero never makes a later division by them fail.
-    Fck = from({field::Fck}, [&] { return fp::store(real(field::Fck, fallback::Fck)); });
-    Gamma_C = from({field::GammaC}, [&] { return fp::store(real(field::GammaC, fallback::GammaC) + 1e-8L); });
+    Fck = from({field::Fck}, [&] { return fp::store(real(field::Fck)); });
+    Gamma_C = from({field::GammaC}, [&] { return fp::store(real(field::GammaC) + 1e-8L); });
     Fcd = from({field::Fck, field::GammaC}, [] { return fp::store(fp::div(Fck, Gamma_C) * 1000 * 0.9L); });
 
-    Srednica = from({field::Srednica}, [&] { return fp::store(real(field::Srednica, fallback::Srednica) + 1e-8L); });
+    Srednica = from({field::Srednica}, [&] { return fp::store(real(field::Srednica) + 1e-8L); });
     Promien = fp::store(Srednica / 2.0L);
-    Otulina = from({field::Otulina}, [&] { return fp::store(real(field::Otulina, fallback::Otulina)); });
+    Otulina = from({field::Otulina}, [&] { return fp::store(real(field::Otulina)); });
 
-    Fyd = from({field::Fyd}, [&] { return fp::store(real(field::Fyd, fallback::Fyd) * 1000); });
-    Es = from({field::Es}, [&] { return fp::store(real(field::Es, fallback::Es) * 1000 + 1e-8L); });
+    Fyd = from({field::Fyd}, [&] { return fp::store(real(field::Fyd) * 1000); });
+    Es = from({field::Es}, [&] { return fp::store(real(field::Es) * 1000 + 1e-8L); });
     Eps_yd = from({field::Fyd, field::Es}, [] { return fp::store(fp::div(Fyd, Es)); }); // kPa over MPa: per mille
 
-    NEd = from({field::NEd}, [&] { return fp::store(real(field::NEd, fallback::NEd)); });
-    MEd = from({field::MEd}, [&] { return fp::store(real(field::MEd, fallback::MEd)); });
+    NEd = from({field::NEd}, [&] { return fp::store(real(field::NEd)); });
+    MEd = from({field::MEd}, [&] { return fp::store(real(field::MEd)); });
 
-    Glebokosc = from({field::Glebokosc}, [&] { return fp::store(real(field::Glebokosc, fallback::Glebokosc)); });
+    Glebokosc = from({field::Glebokosc}, [&] { return fp::store(real(field::Glebokosc)); });
     Srednica_Pozar =
         from({field::Srednica, field::Glebokosc}, [] { return fp::store(Srednica - 2.0L * Glebokosc); });
     Promien_Pozar = fp::store(Srednica_Pozar / 2.0L);
@@ -88,8 +90,8 @@ void run_calculation(CalculationHost &host)
         return;
     }
 
-    Fyd_Pozar = from({field::FydPozar}, [&] { return fp::store(real(field::FydPozar, fallback::FydPozar) * 1000); });
-    Es_Pozar = from({field::EsPozar}, [&] { return fp::store(real(field::EsPozar, fallback::EsPozar) * 1000 + 1e-8L); });
+    Fyd_Pozar = from({field::FydPozar}, [&] { return fp::store(real(field::FydPozar) * 1000); });
+    Es_Pozar = from({field::EsPozar}, [&] { return fp::store(real(field::EsPozar) * 1000 + 1e-8L); });
     Eps_yd_Pozar =
         from({field::FydPozar, field::EsPozar}, [] { return fp::store(fp::div(Fyd_Pozar, Es_Pozar)); });
 
@@ -102,14 +104,14 @@ void run_calculation(CalculationHost &host)
         rs = fp::store(static_cast<long double>(Promien) - Otulina);
     }
 
-    Liczba_Pretow = integer(field::LiczbaPret, fallback::LiczbaPret);
+    Liczba_Pretow = integer(field::LiczbaPret);
     const std::size_t barCount = static_cast<std::size_t>(std::max(Liczba_Pretow, 0));
     Tab_Pret_A.resize(barCount);
     Tab_Pret_B.resize(barCount);
 
     // Layout B has bar 0 on top of the vertical axis and goes on clockwise; layout A is
     // turned clockwise by half a spacing, so its two top bars straddle the axis.
-    const double area = from({field::PolePret}, [&] { return fp::store(real(field::PolePret, fallback::PolePret) / 10000); });
+    const double area = from({field::PolePret}, [&] { return fp::store(real(field::PolePret) / 10000); });
     const double radius =
         from({field::PolePret}, [&] { return fp::store(fp::sqrt(area / std::numbers::pi_v<long double>)); });
     const long double pi = std::numbers::pi_v<long double>;

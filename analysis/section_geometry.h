@@ -1,7 +1,7 @@
 #pragma once
 // What the section view reads from the fields at every drawing, with its own defaults,
 // and the cover correction it applies: a cover larger than the radius becomes a tenth of
-// the radius, written back into the cover field.
+// the radius. Only the calculation's redraw writes the corrected cover into its field.
 
 #include <optional>
 #include <string>

@@ -5,6 +5,7 @@
 #include "platform/numbers/fp.h"
 
 #include <new>
+#include <utility>
 #include <string>
 
 namespace zw {
@@ -20,6 +21,10 @@ void checkGridSize(std::int32_t podzialX, std::int32_t podzialY)
         throw OutOfMemoryError("Za gęsta siatka przekroju: podział X × podział Y = "
                                + std::to_string(cells) + " komórek, dopuszczalne najwyżej "
                                + std::to_string(kMaxGridCells) + ".");
+    for (const auto &[name, division] : {std::pair{"podział X", podzialX}, std::pair{"podział Y", podzialY}})
+        if (division > kMaxGridDivision)
+            throw OutOfMemoryError("Za gęsta siatka przekroju: " + std::string(name) + " = " + std::to_string(division)
+                                   + ", dopuszczalne najwyżej " + std::to_string(kMaxGridDivision) + ".");
 }
 
 namespace {

@@ -38,7 +38,8 @@ a file whose first character after blanks is "<" is read as XML (root element
 Es_pozar, liczba_pretow, pole_preta), any other as the text format (eleven lines in that
 order, Windows-1250). The values are read as the program's fields read them: a leading
 minus is dropped, a number is written with a decimal comma ("0,5"), a text that is not a
-number takes the field's default, the number of bars is kept within 4 to 16, and a cover
+number takes the field's default (with a warning line on standard error naming the
+file, the field and the default), the number of bars is kept within 4 to 16, and a cover
 larger than the radius becomes a tenth of the radius. Without INPUT the program's start
 values are used:
   %1.
@@ -227,7 +228,9 @@ void writeToStandardOutput(const QByteArray &bytes)
 zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job)
 {
     try {
-        return zw::runBatchJob(host, job);
+        return zw::runBatchJob(host, job, [](const std::string &warning) {
+            std::cerr << "zerwinta-cli: warning: " << warning << "\n";
+        });
     } catch (const zw::OutOfMemoryError &e) {
         throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " +
                                    std::to_string(job.gridY) + ": " + e.what());

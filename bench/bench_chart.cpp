@@ -1,5 +1,6 @@
 // One repaint of the chart at the window's initial size, with the curves of the default
-// section, and one with a grid of about 2,000 lines.
+// section, one with a grid of about 2,000 lines, and one with the curves of a partial
+// factor of 0, whose ranges hold about 10^9 grid steps. Times are wall-clock times.
 
 #include "calculation_host_support.h"
 
@@ -19,12 +20,13 @@ namespace {
 
 const QSize kSize(482, 460);
 
-// The default section computed, with the design point shown.
-void defaultCurves()
+// The default section, with the given partial factor, computed, with the design point shown.
+void defaultCurves(const char *gammaC = "1,4")
 {
     Zeruj_Stan();
     Ustaw_Stan_Domyslny();
     test::FakeHost host;
+    host.set(field::GammaC, gammaC);
     run_calculation(host);
     MEd = 100;
     NEd = 2000;
@@ -65,10 +67,17 @@ void BM_RepaintDenseGrid(benchmark::State &state)
     repaint(state);
 }
 
+void BM_RepaintPartialFactorZero(benchmark::State &state)
+{
+    defaultCurves("0");
+    repaint(state);
+}
+
 } // namespace
 
-BENCHMARK(BM_RepaintDefault)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepaintDenseGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintDefault)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepaintDenseGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepaintPartialFactorZero)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,6 @@
 #include "files/batch_job.h"
 
+#include "analysis/field_defaults.h"
 #include "files/file_access.h"
 #include "files/input_set.h"
 #include "platform/numbers/errors.h"
@@ -18,6 +19,15 @@ constexpr std::pair<std::string_view, std::string_view> kOptionFields[] = {
     {field::SkokN, "--step-n"},    {field::NEd, "--ned"},         {field::MEd, "--med"},
 };
 
+// A field as the messages name it: its element in the input file, if it has one, and its control.
+std::string fieldName(std::string_view control)
+{
+    for (const InputSetEntry &entry : kInputSet)
+        if (entry.control == control)
+            return std::string(entry.element) + " (" + std::string(control) + ")";
+    return std::string(control);
+}
+
 // The fields a failure came from with their texts: the input's first ("<file>, fck
 // (lbe_Fck_) '1E400'"), then the options ("--grid-x '50'").
 std::string describeSources(const FailureSources &sources, const TextFieldsHost &host, const std::string &input)
@@ -32,17 +42,15 @@ std::string describeSources(const FailureSources &sources, const TextFieldsHost 
             fromOptions += ", " + std::string(option->second) + text;
             continue;
         }
-        const auto entry = std::find_if(kInputSet.begin(), kInputSet.end(),
-                                        [&](const InputSetEntry &e) { return e.control == control; });
-        const std::string element = entry == kInputSet.end() ? std::string() : std::string(entry->element) + " ";
-        fromInput += ", " + element + "(" + std::string(control) + ")" + text;
+        fromInput += ", " + fieldName(control) + text;
     }
     return fromInput.empty() ? fromOptions.substr(2) : input + fromInput + fromOptions;
 }
 
 } // namespace
 
-BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job)
+BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
+                         const std::function<void(const std::string &)> &warn)
 {
     Zeruj_Stan();
     Ustaw_Stan_Domyslny();
@@ -58,8 +66,12 @@ BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job)
     }
     if (!job.inputFile.isEmpty())
         applyInputSet(host, readInputSetFile(job.inputFile));
-
     const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
+    if (warn)
+        for (const FieldFallback &fallback : fieldFallbacks(host))
+            warn(source + ", " + fieldName(fallback.control) + ": '" + fallback.text +
+                 "' is not a number; the calculation takes the default " + fallback.defaultText);
+
     // A failure traced to fields is told with the fields' names and texts.
     const auto named = [&](const auto &step) {
         try {

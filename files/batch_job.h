@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,7 +44,10 @@ struct BatchResults {
 // and the calculation's failures with the fields they came from (by their element in the
 // file, or by the option that set them) and their texts; the state then holds what the
 // run left. With a design point, NEd and MEd are read strictly afterwards and Pokaz_Punkt
-// is set.
-BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job);
+// is set. Before the calculation, `warn` receives one line for every field whose text is
+// not a number and so is computed with its default, naming the file, the field and the
+// default.
+BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
+                         const std::function<void(const std::string &)> &warn = {});
 
 } // namespace zw

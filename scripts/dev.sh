@@ -11,6 +11,8 @@ packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-co
 packages+=(qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev file)
 # Python's csv module reads the exported CSV table in the tests.
 packages+=(python3)
+# The real-display test: an X server, a window manager and the tools that drive and photograph it.
+packages+=(xvfb openbox xdotool x11-utils imagemagick qt6-qpa-plugins)
 
 install_missing() {
     local missing=()

@@ -1,5 +1,6 @@
 #include "ui/unt_obwiednia.h"
 
+#include "analysis/field_defaults.h"
 #include "analysis/field_rules.h"
 #include "analysis/section_geometry.h"
 #include "analysis/unt_struktury.h"
@@ -7,6 +8,7 @@
 #include "platform/qt/choices.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
+#include "ui/fallback_mark.h"
 #include "ui/painting/section_painting.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"
@@ -56,6 +58,8 @@ void Tfrm_Obwiednia::guarded(Handler &&handler)
 void Tfrm_Obwiednia::connectHandlers()
 {
     for (QLineEdit *edit : fields_) {
+        fallbackMarks_.emplace(edit, std::make_unique<zw::FallbackMark>(edit));
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { markFallback(edit); });
         const std::string name = edit->objectName().toStdString();
         if (zw::isCalculationInput(name))
             connect(edit, &QLineEdit::textChanged, this, [this, edit] { guarded([&] { lbe_Dane_Change(edit); }); });
@@ -115,6 +119,18 @@ QLabel *Tfrm_Obwiednia::editLabel(const QLineEdit *edit)
                                                      Qt::FindDirectChildrenOnly);
 }
 
+bool Tfrm_Obwiednia::fallbackMarked(const QLineEdit *edit) const
+{
+    const auto mark = fallbackMarks_.find(edit);
+    return mark != fallbackMarks_.end() && mark->second->shown();
+}
+
+void Tfrm_Obwiednia::markFallback(QLineEdit *edit)
+{
+    const auto used = zw::fallbackDefault(edit->objectName().toStdString(), edit->text().toStdString());
+    fallbackMarks_.at(edit)->set(used ? QString::fromStdString(*used) : QString(), Jezyk);
+}
+
 std::string Tfrm_Obwiednia::text(std::string_view control) const
 {
     const QLineEdit *edit = field(control);
@@ -143,6 +159,11 @@ void Tfrm_Obwiednia::message(const std::string &text)
 
 void Tfrm_Obwiednia::redrawSection()
 {
+    // Only the calculation's redraw writes a corrected cover into its field (which makes
+    // the results out of date): a diameter passes through small values while it is typed,
+    // and the other redraws must not wipe the cover then.
+    if (const auto cover = zw::sectionGeometry(sectionTexts()).correctedCover)
+        lbe_Otulina_->setText(QString::fromStdString(*cover));
     Rysuj_Przekroj();
 }
 
@@ -163,19 +184,21 @@ const QImage &Tfrm_Obwiednia::sectionPicture() const
 
 // --- The section view ---
 
-void Tfrm_Obwiednia::Rysuj_Przekroj()
+zw::SectionTexts Tfrm_Obwiednia::sectionTexts() const
 {
-    const zw::SectionGeometry geometry = zw::sectionGeometry({
+    return {
         lbe_Srednica_->text().toStdString(),
         lbe_Pole_Pret->text().toStdString(),
         lbe_Otulina_->text().toStdString(),
         lbe_Glebokosc_->text().toStdString(),
         lbe_Liczba_Pret_->text().toStdString(),
-    });
-    // A cover larger than the radius is replaced in its field, which invalidates the results.
-    if (geometry.correctedCover)
-        lbe_Otulina_->setText(QString::fromStdString(*geometry.correctedCover));
-    zw::paintSection(img_Przekroj_->picture(), geometry, Uklad_B);
+    };
+}
+
+// Draws with a too large cover replaced by a tenth of the radius, leaving its field as typed.
+void Tfrm_Obwiednia::Rysuj_Przekroj()
+{
+    zw::paintSection(img_Przekroj_->picture(), zw::sectionGeometry(sectionTexts()), Uklad_B);
     img_Przekroj_->update();
 }
 
@@ -206,6 +229,8 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
     btn_Zapisz_->setText(text(Napis::Zapisz));
     setCaption(lbl_Wersja_, text(Napis::Wersja));
     img_LogoQeld_->setToolTip(text(Napis::LogoHint));
+    for (QLineEdit *edit : fields_)
+        markFallback(edit);
 }
 
 // --- Handlers ---

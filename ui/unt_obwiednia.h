@@ -8,11 +8,13 @@
 // error guard, so a failure shows the application's error message and the program goes on.
 
 #include "analysis/calculation_run.h"
+#include "analysis/section_geometry.h"
 #include "platform/qt/choices.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +28,7 @@ class QPushButton;
 class QTimer;
 
 namespace zw {
+class FallbackMark;
 class ImageControl;
 class UpDown;
 } // namespace zw
@@ -44,13 +47,16 @@ public:
     void setText(std::string_view control, const std::string &text) override;
     void enableResultButtons() override;
     void message(const std::string &text) override;
+    // The calculation's redraw: writes a corrected cover into its field, then draws.
     void redrawSection() override;
     void showChart() override;
 
     // The field of a control name of zw::field (nullptr for any other name), its
-    // caption label, and the owned chart window.
+    // caption label, whether it is marked as falling back to its default, and the owned
+    // chart window.
     QLineEdit *field(std::string_view control) const;
     static QLabel *editLabel(const QLineEdit *edit);
+    bool fallbackMarked(const QLineEdit *edit) const;
     Tfrm_Wykres *chartWindow() const { return frm_Wykres; }
 
     std::uint8_t language() const { return Jezyk; }
@@ -100,6 +106,10 @@ private:
     void repaintChart();
     // The results no longer match the inputs: flags cleared, result buttons off, chart blank.
     void resultsOutOfDate();
+    // What the section view reads from the fields.
+    zw::SectionTexts sectionTexts() const;
+    // Marks the field when its text falls back to the field's default, or clears the mark.
+    void markFallback(QLineEdit *edit);
 
     // Controls (owned through the widget tree).
     QFrame *pnl_Dane_ = nullptr;
@@ -128,6 +138,7 @@ private:
     QLineEdit *lbe_Fyd_Pozar_ = nullptr;
     QLineEdit *lbe_Es_Pozar_ = nullptr;
     std::vector<QLineEdit *> fields_; // all of the above, in tab order
+    std::map<const QLineEdit *, std::unique_ptr<zw::FallbackMark>> fallbackMarks_;
 
     zw::UpDown *upd_Liczba_Pret_ = nullptr;
     QLabel *lbl_Wersja_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -92,6 +93,10 @@ void Tfrm_Wykres::requestRepaint()
 
 void Tfrm_Wykres::showAndRepaint()
 {
+    // Told the client area's position, the window manager puts it back where it was,
+    // whatever its frame.
+    if (isHidden() && closedAt_)
+        windowHandle()->setPosition(*closedAt_);
     show();
     raise();
     activateWindow();
@@ -153,6 +158,7 @@ void Tfrm_Wykres::resizeEvent(QResizeEvent *event)
 void Tfrm_Wykres::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+    closedAt_ = geometry().topLeft();
     hide();
 }
 

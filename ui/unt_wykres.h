@@ -8,8 +8,11 @@
 #include "ui/painting/chart_painting.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -79,4 +82,7 @@ private:
     QAction *const mi_Raport_;
     zw::FileDialogSettings sfd_ZapiszWykres_;
     int jezyk_ = 0;
+    // Where the user left the window (its client area's top-left corner) when closing it:
+    // a window manager places a window that is shown again afresh unless told where.
+    std::optional<QPoint> closedAt_;
 };

@@ -256,4 +256,9 @@ void Canvas::textOut(std::int64_t x, std::int64_t y, const QString &text)
     painter_.drawText(QPoint(box.left(), box.top() + metrics.ascent()), text);
 }
 
+int Canvas::textHeight() const
+{
+    return painter_.fontMetrics().height();
+}
+
 } // namespace zw

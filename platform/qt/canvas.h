@@ -64,6 +64,8 @@ public:
     void textOut(std::int64_t x, std::int64_t y, const QString &text);
     // The advance of the text in the current font, in pixels.
     int textWidth(const QString &text) const;
+    // The font's height: the height of the box textOut fills behind a text.
+    int textHeight() const;
 
 private:
     void applyPen(Qt::PenCapStyle cap, double dashOffset = 0);

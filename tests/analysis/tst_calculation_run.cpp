@@ -3,6 +3,7 @@
 
 #include "calculation_host_support.h"
 
+#include "analysis/field_defaults.h"
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 
@@ -135,6 +136,65 @@ private slots:
             QVERIFY(samePlace(Tab_Pret_B[2].X, Tab_Pret_B[2].Y, 0, -rs));
             QVERIFY(samePlace(Tab_Pret_B[3].X, Tab_Pret_B[3].Y, -rs, 0));
         }
+    }
+
+    // Every field whose text is not a number: the value the run stores, and the default
+    // named for it by the fallback marks and warnings (none for the design point, which
+    // "Pokaż (NEd, MEd)" reads strictly).
+    void everyFieldsDefault_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("named");
+        const auto row = [](std::string_view control, const char *text, double stored, const char *named) {
+            QTest::addRow("%s '%s'", control.data(), text) << QString(control.data()) << text << stored << named;
+        };
+        row(field::PodzialX, "abc", 50, "50");
+        row(field::PodzialY, "", 100, "100");
+        row(field::SkokM, "1,5", 100, "100");
+        row(field::SkokN, "abc", 1000, "1000");
+        row(field::Fck, "abc", 50, "50");
+        row(field::GammaC, "1.4", 1.4 + 1e-8, "1,4");
+        row(field::Srednica, "0.6", 0.5 + 1e-8, "0,5");
+        row(field::Otulina, "", 0.05, "0,05");
+        row(field::Fyd, "4 35", 435000, "435");
+        row(field::Es, "abc", 200000 + 1e-8, "200");
+        row(field::NEd, "abc", 0, "");
+        row(field::MEd, "", 0, "");
+        row(field::Glebokosc, "abc", 0, "0");
+        row(field::FydPozar, "abc", 435000, "435");
+        row(field::EsPozar, "2e", 200000 + 1e-8, "200");
+        row(field::LiczbaPret, "abc", 4, "4");
+        row(field::PolePret, "3.14", 0, "0");
+    }
+
+    void everyFieldsDefault()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(double, stored);
+        QFETCH(QString, named);
+        const std::string name = control.toStdString();
+        FakeHost host;
+        host.set(name, text.toStdString());
+        // The design point's fields start at the other one's default, to tell them apart.
+        host.set(field::NEd == name ? field::MEd : field::NEd, "7");
+        run_calculation(host);
+        const std::map<std::string_view, double> state{
+            {field::PodzialX, Podzial_X}, {field::PodzialY, Podzial_Y},  {field::SkokM, Skok_M},
+            {field::SkokN, Skok_N},       {field::Fck, Fck},              {field::GammaC, Gamma_C},
+            {field::Srednica, Srednica},  {field::Otulina, Otulina},      {field::Fyd, Fyd},
+            {field::Es, Es},              {field::NEd, NEd},              {field::MEd, MEd},
+            {field::Glebokosc, Glebokosc}, {field::FydPozar, Fyd_Pozar}, {field::EsPozar, Es_Pozar},
+            {field::LiczbaPret, Liczba_Pretow}, {field::PolePret, Tab_Pret_A.at(0).A_Pret},
+        };
+        QCOMPARE(state.at(name), stored);
+        QCOMPARE(QString::fromStdString(fallbackDefault(name, text.toStdString()).value_or("")), named);
+        const std::vector<FieldFallback> fallbacks = fieldFallbacks(host);
+        QCOMPARE(fallbacks.size(), std::size_t(named.isEmpty() ? 0 : 1));
+        if (!named.isEmpty())
+            QCOMPARE(std::string(fallbacks[0].control), name);
     }
 
     void unreadableTexts_data()

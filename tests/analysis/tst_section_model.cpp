@@ -192,6 +192,13 @@ private slots:
         QTest::newRow("product beyond 32 bits")
             << 2147483647 << 2147483647
             << "Za gęsta siatka przekroju: podział X × podział Y = 4611686014132420609 komórek, dopuszczalne najwyżej 100000000.";
+        QTest::newRow("rows beyond the row limit")
+            << 1 << 10000000 << "Za gęsta siatka przekroju: podział Y = 10000000, dopuszczalne najwyżej 100000.";
+        // No cells, yet every row would be allocated before the division by zero.
+        QTest::newRow("rows without columns")
+            << 0 << 100000000 << "Za gęsta siatka przekroju: podział Y = 100000000, dopuszczalne najwyżej 100000.";
+        QTest::newRow("columns beyond the column limit")
+            << 100001 << 1 << "Za gęsta siatka przekroju: podział X = 100001, dopuszczalne najwyżej 100000.";
         QTest::newRow("negative X")
             << -5 << 100 << "Nieprawidłowa siatka przekroju: podział X = -5, podział Y = 100; podział nie może być ujemny.";
         QTest::newRow("negative Y")

@@ -106,6 +106,7 @@ private slots:
     void csvForSpreadsheets();
     void exportMatchesTheReference_data();
     void exportMatchesTheReference();
+    void fallbackToDefaultsIsWarned();
     void badInput_data();
     void badInput();
     void failureKeepsAnExistingOutputFile();
@@ -113,6 +114,7 @@ private slots:
     void overwritesAFileInAFolderClosedToNewFiles();
     void helpExplainsTheOptions();
     void chartAsTheWindowDrawsIt();
+    void chartOfPartialFactorZero();
     void badChartOptions_data();
     void badChartOptions();
     void linksNoWidgets();
@@ -267,6 +269,25 @@ void tst_ZerwintaCli::exportMatchesTheReference()
     QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")), test::readBytes(expected));
 }
 
+void tst_ZerwintaCli::fallbackToDefaultsIsWarned()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // fck "abc", gamma_C "1.4" with a point, the fire modulus empty.
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"),
+                     "0,5\r\n0,05\r\nabc\r\n1.4\r\n435\r\n200\r\n0\r\n435\r\n\r\n4\r\n2,02\r\n");
+    const Run run = runCli(withPaths({"-o", "OUT", "INPUT"}, dir));
+    QCOMPARE(run.exitCode, 0);
+    const QString warning = "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.txt") + "\", %1: '%2' is not"
+                            " a number; the calculation takes the default %3";
+    QCOMPARE(run.err.split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{warning.arg("fck (lbe_Fck_)", "abc", "50"), warning.arg("wsp (lbe_gammaC_)", "1.4", "1,4"),
+                          warning.arg("Es_pozar (lbe_Es_Pozar_)", "", "200")}));
+    // The results are those of the defaults, as before.
+    QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")),
+             directExport({{"lbe_Fck_", "abc"}, {"lbe_gammaC_", "1.4"}, {"lbe_Es_Pozar_", ""}}));
+}
+
 void tst_ZerwintaCli::badInput_data()
 {
     QTest::addColumn<QByteArray>("file"); // written as INPUT
@@ -314,6 +335,10 @@ void tst_ZerwintaCli::badInput_data()
     QTest::newRow("grid too large for memory") << kStartTextFile
                                                << QStringList{"--grid-x", "99999999", "-o", "OUT", "INPUT"} << 1
                                                << QStringList{"--grid-x 99999999 --grid-y 100: "};
+    QTest::newRow("grid rows beyond the limit")
+        << kStartTextFile << QStringList{"--grid-x", "1", "--grid-y", "10000000", "-o", "OUT", "INPUT"} << 1
+        << QStringList{"--grid-x 1 --grid-y 10000000: Za gęsta siatka przekroju: podział Y = 10000000, "
+                       "dopuszczalne najwyżej 100000."};
     QTest::newRow("two input files") << kStartTextFile << QStringList{"-o", "OUT", "INPUT", "INPUT"} << 2
                                      << QStringList{"Only one input file"};
     QTest::newRow("unknown option") << kStartTextFile << QStringList{"--bogus", "-o", "OUT"} << 2
@@ -442,6 +467,20 @@ void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
         }
     QVERIFY(red > 100);
     QVERIFY(green > 100);
+}
+
+void tst_ZerwintaCli::chartOfPartialFactorZero()
+{
+    // A partial factor of 0 makes the design strength about 10^11 kPa: ranges of some
+    // 10^9 grid steps, drawn a line per pixel.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), QByteArray(kStartTextFile).replace("\r\n1,4\r\n", "\r\n0\r\n"));
+    const QString png = dir.filePath("wykres.png");
+    const Run run = runCli(withPaths({"--chart", png, "-o", "OUT", "INPUT"}, dir));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    test::calculateDirectly({{"lbe_gammaC_", "0"}});
+    QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValueFromState()));
 }
 
 void tst_ZerwintaCli::badChartOptions_data()

@@ -4,7 +4,9 @@
 
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
+#include "platform/numbers/rounding.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/colours.h"
 #include "ui/painting/chart_painting.h"
 
 #include "rgb_support.h"
@@ -74,6 +76,70 @@ QRect boxOf(const QImage &image, const QRect &region, QRgb colour)
     return box;
 }
 
+// The axes and the grid of a chart without curves as the drawing rule states them: every
+// line and every value of each side, one after another.
+QImage everyGridLine(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    ChartScale s;
+    Licz_Skale(s, chartValueFromState(), size.width(), size.height());
+    Canvas c(image);
+    c.setBrush(clWhite, BrushStyle::Solid);
+    c.fillRect(0, 0, size.width(), size.height());
+    const int W = size.width();
+    const int H = size.height();
+    c.setFontSize(10);
+    c.setPen(clGray, 2, PenStyle::Solid);
+    c.moveTo(s.Poczatek_X, H - s.Poczatek_Y);
+    c.lineTo(W - 5, H - s.Poczatek_Y);
+    c.textOut(W - 15, H - s.Poczatek_Y - 15, QStringLiteral("M"));
+    c.moveTo(s.Poczatek_X, H - s.Poczatek_Y);
+    c.lineTo(s.Poczatek_X, 0);
+    c.textOut(s.Poczatek_X + 5, 10, QStringLiteral("N"));
+    c.setPen(clGray, 1, PenStyle::Dot);
+    c.setBrushStyle(BrushStyle::Clear);
+    const long double sM = Skok_M;
+    const long double sN = Skok_N;
+    const auto column = [&](long double M) { return rnd(s.Skala_X * M) + s.Poczatek_X; };
+    const auto row = [&](long double N) { return rnd(H - s.Skala_Y * N) - s.Poczatek_Y; };
+    // Each side: its count, the pixel of line i, and whether the lines are vertical.
+    const auto side = [&](std::int64_t k, auto at, bool vertical, std::int64_t sign, std::int64_t step) {
+        for (std::int64_t i = 0; i <= k; ++i) {
+            c.moveTo(vertical ? at(i) : column(s.M_Od), vertical ? row(s.N_Od) : at(i));
+            c.lineTo(vertical ? at(i) : column(s.M_Do), vertical ? row(s.N_Do) : at(i));
+        }
+        for (std::int64_t i = 1; i <= k; ++i) {
+            const QString value = QString::number(sign * i * step);
+            if (vertical)
+                c.textOut(at(i) - 10, H - s.Poczatek_Y + 5, value);
+            else
+                c.textOut(s.Poczatek_X - 12, at(i) - 8, value);
+        }
+    };
+    side(rnd(std::fabs(s.M_Od) / sM), [&](std::int64_t i) { return s.Poczatek_X - rnd(i * sM * s.Skala_X); }, true,
+         -1, Skok_M);
+    side(rnd(std::fabs(s.M_Do) / sM), [&](std::int64_t i) { return rnd(i * sM * s.Skala_X) + s.Poczatek_X; }, true,
+         1, Skok_M);
+    side(rnd(std::fabs(s.N_Od) / sN), [&](std::int64_t i) { return rnd(H + i * sN * s.Skala_Y) - s.Poczatek_Y; },
+         false, -1, Skok_N);
+    side(rnd(std::fabs(s.N_Do) / sN), [&](std::int64_t i) { return rnd(H - i * sN * s.Skala_Y) - s.Poczatek_Y; },
+         false, 1, Skok_N);
+    return image;
+}
+
+// The runs of consecutive indices in a set: (first, last) of each.
+std::vector<std::pair<int, int>> runsOf(const std::set<int> &indices)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int i : indices) {
+        if (!runs.empty() && runs.back().second == i - 1)
+            runs.back().second = i;
+        else
+            runs.emplace_back(i, i);
+    }
+    return runs;
+}
+
 bool allOf(const QImage &image, QRgb colour)
 {
     for (int y = 0; y < image.height(); ++y)
@@ -107,6 +173,10 @@ private slots:
     void lineCountsRoundHalvesToEven();
     void rangeOnOneSideOfZero();
     void stepOfOneOverLargeRange();
+    void gridOfSeparatePixels_data();
+    void gridOfSeparatePixels();
+    void crowdedGrid_data();
+    void crowdedGrid();
     void blankWithoutCurrentCurves();
     void fireCurvesDoNotWidenScale();
     void unroundableDesignPointIsReported();
@@ -385,6 +455,96 @@ void tst_ChartPainting::stepOfOneOverLargeRange()
     const QImage image = renderChart(kSize, chartValueFromState());
     for (int y = 10; y <= 450; ++y)
         QVERIFY2(image.pixel(5, y) == kGray, qPrintable(QString::number(y)));
+}
+
+void tst_ChartPainting::gridOfSeparatePixels_data()
+{
+    // Lines a pixel or more apart: every line and every value is drawn, even where the
+    // values overprint each other.
+    QTest::addColumn<QList<double>>("extremes");
+    QTest::addColumn<int>("stepM");
+    QTest::addColumn<int>("stepN");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("worked example") << QList<double>{0, 100, -1000, 4000} << 100 << 1000 << kSize;
+    // 472 / 424 and 450 / 424 pixels per step.
+    QTest::newRow("steps just over a pixel") << QList<double>{-200, 200, -100, 300} << 1 << 1 << kSize;
+    // 318 / 318.00000001 pixels: a hair under one pixel, yet every line on a pixel of its own.
+    QTest::newRow("steps of a pixel") << QList<double>{-1000, 2000, -2000, 1000} << 10 << 10 << QSize(328, 328);
+    // The origin some 100 000 steps off the image to the left and below.
+    QTest::newRow("far from zero") << QList<double>{100000, 100400, 100000, 100400} << 1 << 1 << kSize;
+    QTest::newRow("far below zero") << QList<double>{-100400, -100000, -100400, -100000} << 1 << 1 << kSize;
+}
+
+void tst_ChartPainting::gridOfSeparatePixels()
+{
+    QFETCH(QList<double>, extremes);
+    QFETCH(int, stepM);
+    QFETCH(int, stepN);
+    QFETCH(QSize, size);
+    setExtremes(extremes[0], extremes[1], extremes[2], extremes[3]);
+    Skok_M = stepM;
+    Skok_N = stepN;
+    QCOMPARE(renderChart(size, chartValueFromState()), everyGridLine(size));
+}
+
+void tst_ChartPainting::crowdedGrid_data()
+{
+    // Far more lines than pixels: about 2 000 on the N side, and the ranges of a partial
+    // factor of 0, where a step covers a billionth of a pixel.
+    QTest::addColumn<QList<double>>("extremes");
+    QTest::addColumn<int>("stepM");
+    QTest::addColumn<int>("stepN");
+    QTest::newRow("2 000 lines") << QList<double>{0, 4000, -2000, 8000} << 1 << 5;
+    QTest::newRow("partial factor 0") << QList<double>{-3e11, 3e11, -5e9, 2.5e13} << 100 << 1000;
+}
+
+void tst_ChartPainting::crowdedGrid()
+{
+    QFETCH(QList<double>, extremes);
+    QFETCH(int, stepM);
+    QFETCH(int, stepN);
+    setExtremes(extremes[0], extremes[1], extremes[2], extremes[3]);
+    Skok_M = stepM;
+    Skok_N = stepN;
+    QImage image(kSize, QImage::Format_RGB32);
+    ChartScale scale;
+    paintChart(image, scale, chartValueFromState());
+    // Every row and every column of the drawn range carries a line: horizontal lines
+    // start with a dot at column 5, and vertical ones, dotted up from row 455, have a dot
+    // on row 200 (away from the M values; the N values are written over a band of columns).
+    const int axisRow = kSize.height() - static_cast<int>(scale.Poczatek_Y);
+    const int nText = static_cast<int>(scale.Poczatek_X) - 12;
+    for (int y = 6; y < 440; ++y)
+        QVERIFY2(image.pixel(5, y) == kGray, qPrintable(QString::number(y)));
+    for (int x = 6; x < 477; ++x)
+        QVERIFY2(image.pixel(x, 200) == kGray || (x >= nText && x < nText + 150), qPrintable(QString::number(x)));
+    // The values are written apart, each readable: the rows of the N values' ink form
+    // separate runs no taller than a text, and the M values' ink forms words (ink less
+    // than 4 columns apart) no wider than a value.
+    std::set<int> nRows;
+    for (int y = 0; y < kSize.height(); ++y)
+        for (int x = std::max(nText, 0); x < std::min(nText + 40, kSize.width()); ++x)
+            if (image.pixel(x, y) == kBlack && !(y > axisRow && y < axisRow + 20))
+                nRows.insert(y);
+    const auto nRuns = runsOf(nRows);
+    QVERIFY2(nRuns.size() >= 5, qPrintable(QString::number(nRuns.size())));
+    for (const auto &[first, last] : nRuns)
+        QVERIFY2(last - first < 13, qPrintable(QStringLiteral("rows %1 to %2").arg(first).arg(last)));
+    std::set<int> mColumns;
+    for (int x = 0; x < kSize.width(); ++x)
+        for (int y = axisRow + 5; y < std::min(axisRow + 20, kSize.height()); ++y)
+            if (image.pixel(x, y) == kBlack)
+                mColumns.insert(x);
+    std::vector<std::pair<int, int>> words;
+    for (const auto &run : runsOf(mColumns)) {
+        if (!words.empty() && run.first - words.back().second < 4)
+            words.back().second = run.second;
+        else
+            words.push_back(run);
+    }
+    QVERIFY2(words.size() >= 3, qPrintable(QString::number(words.size())));
+    for (const auto &[first, last] : words)
+        QVERIFY2(last - first < 120, qPrintable(QStringLiteral("columns %1 to %2").arg(first).arg(last)));
 }
 
 void tst_ChartPainting::blankWithoutCurrentCurves()

@@ -25,6 +25,22 @@ const QStringList kCalculationInputs{
 };
 const QStringList kOtherFields{"lbe_MEd_", "lbe_NEd_", "lbe_skok_M_", "lbe_skok_N_"};
 
+// Does the chart window show the chart of the current state?
+bool chartIsCurrent(const Tfrm_Obwiednia &window)
+{
+    const QImage &picture = window.chartWindow()->picture();
+    return picture == renderChart(picture.size(), chartValueFromState(window.language()));
+}
+
+bool blank(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
 } // namespace
 
 class tst_MainWindow : public QObject {
@@ -40,6 +56,7 @@ private slots:
     void fields();
     void tabOrder();
     void startState();
+    void timerRunsFromStart();
 
     void minusSigns_data();
     void minusSigns();
@@ -56,6 +73,8 @@ private slots:
     void designPoint_data();
     void designPoint();
     void exitCloses();
+    void fallbackMarks_data();
+    void fallbackMarks();
 
 private:
     std::unique_ptr<MainWindowFixture> f;
@@ -243,6 +262,23 @@ void tst_MainWindow::startState()
     QVERIFY(!f->window->chartWindow()->isVisible());
 }
 
+void tst_MainWindow::timerRunsFromStart()
+{
+    // A window as the program creates it, its timer left running: within a tick or two the
+    // section view shows layout B, in blue.
+    Tfrm_Obwiednia window;
+    QVERIFY(!window.showsLayoutB());
+    const auto blueBars = [&] {
+        const QImage &picture = window.sectionPicture();
+        int blue = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                blue += picture.pixel(x, y) == qRgb(0, 0, 255);
+        return blue;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(window.showsLayoutB() && blueBars() > 50, 2500);
+}
+
 void tst_MainWindow::minusSigns_data()
 {
     QTest::addColumn<QString>("keys");
@@ -302,6 +338,9 @@ void tst_MainWindow::invalidation()
     QCOMPARE(Pokaz_Punkt, !invalidates);
     QCOMPARE(f->resultButtonsEnabled(), !invalidates);
     QCOMPARE(f->resultButtonsDisabled(), invalidates);
+    // The chart is repainted at once: blank while the curves are out of date.
+    QVERIFY(chartIsCurrent(*f->window));
+    QCOMPARE(blank(f->window->chartWindow()->picture()), invalidates);
 }
 
 void tst_MainWindow::sameTextChangesNothing()
@@ -335,15 +374,18 @@ void tst_MainWindow::gridSteps()
     QFETCH(int, skokM);
     QFETCH(int, skokN);
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
+    const QImage before = f->window->chartWindow()->picture();
     f->edit("lbe_skok_M_")->clear();
     QTest::keyClicks(f->edit("lbe_skok_M_"), stepM);
     f->edit("lbe_skok_N_")->clear();
     QTest::keyClicks(f->edit("lbe_skok_N_"), stepN);
     QCOMPARE(Skok_M, skokM);
     QCOMPARE(Skok_N, skokN);
-    // The results stay valid.
+    // The results stay valid, and the chart shows them with the new grid at once.
     QVERIFY(Obliczono);
     QVERIFY(f->resultButtonsEnabled());
+    QVERIFY(chartIsCurrent(*f->window));
+    QCOMPARE(f->window->chartWindow()->picture() == before, skokM == 100 && skokN == 1000);
 }
 
 void tst_MainWindow::digitsOnly()
@@ -416,6 +458,7 @@ void tst_MainWindow::designPoint_data()
     QTest::addColumn<bool>("shown");
     // Before the button, the calculation has stored NEd = 7 and MEd = 3.
     QTest::newRow("both numbers") << "1500" << "-120,5" << "" << 1500.0 << -120.5 << true;
+    QTest::newRow("point on the chart") << "1500" << "100" << "" << 1500.0 << 100.0 << true;
     QTest::newRow("letter in NEd") << "a" << "50" << "'a' is not a valid floating point value" << 7.0 << 3.0
                                    << false;
     QTest::newRow("letter in MEd keeps the new NEd") << "1500" << "x" << "'x' is not a valid floating point value"
@@ -447,6 +490,8 @@ void tst_MainWindow::designPoint()
     f->edit("lbe_NEd_")->setText(ned);
     f->edit("lbe_MEd_")->setText(med);
     QTest::mouseClick(f->button("btn_Kropka_"), Qt::LeftButton);
+    // Shown, the point is drawn at once.
+    QVERIFY(chartIsCurrent(*f->window));
     QCOMPARE(f->errors.messages, error.isEmpty() ? QStringList() : QStringList{error});
     QCOMPARE(NEd, storedNEd);
     QCOMPARE(MEd, storedMEd);
@@ -466,8 +511,64 @@ void tst_MainWindow::exitCloses()
 {
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
     QVERIFY(f->window->chartWindow()->isVisible());
-    QTest::mouseClick(f->button("btn_Koniec_"), Qt::LeftButton);
+    // Closed, not only hidden: the application's loop ends with it, as the program's does.
+    QTimer::singleShot(0, f->button("btn_Koniec_"), [this] {
+        QTest::mouseClick(f->button("btn_Koniec_"), Qt::LeftButton);
+    });
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!f->window->isVisible());
+}
+
+void tst_MainWindow::fallbackMarks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note"); // the default named, in Polish; empty: no mark
+    QTest::newRow("fck abc") << "lbe_Fck_" << "abc" << "obliczenia przyjmują wartość domyślną 50.";
+    QTest::newRow("bar area with a point") << "lbe_Pole_Pret" << "3.14" << "obliczenia przyjmują wartość domyślną 0.";
+    QTest::newRow("division X empty") << "lbe_podziaX_" << "" << "obliczenia przyjmują wartość domyślną 50.";
+    QTest::newRow("fire Es empty") << "lbe_Es_Pozar_" << "" << "obliczenia przyjmują wartość domyślną 200.";
+    QTest::newRow("gamma_C with a point") << "lbe_gammaC_" << "1.4" << "obliczenia przyjmują wartość domyślną 1,4.";
+    // Read strictly by "Pokaż (NEd, MEd)", which reports such a text itself.
+    QTest::newRow("NEd abc") << "lbe_NEd_" << "abc" << "";
+}
+
+void tst_MainWindow::fallbackMarks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    for (QLineEdit *edit : f->window->findChildren<QLineEdit *>())
+        QVERIFY2(!f->window->fallbackMarked(edit), qPrintable(edit->objectName()));
+    QLineEdit *edit = f->edit(name.toLatin1());
+    const QString hint = edit->toolTip();
+    const QColor colour = edit->palette().color(QPalette::Base);
+    edit->setText(text);
+
+    const bool marked = !note.isEmpty();
+    QCOMPARE(f->window->fallbackMarked(edit), marked);
+    // A frame in the panel around the field, which keeps its colour.
+    const QImage panel = edit->parentWidget()->grab().toImage();
+    const QPoint left(edit->x() - 1, edit->y() + edit->height() / 2);
+    QCOMPARE(panel.pixelColor(left) == QColor(255, 128, 0), marked);
+    QCOMPARE(edit->palette().color(QPalette::Base), colour);
+    if (!marked) {
+        QCOMPARE(edit->toolTip(), hint);
+        return;
+    }
+    QVERIFY2(edit->toolTip().startsWith(hint) && edit->toolTip().endsWith(note), qPrintable(edit->toolTip()));
+    QTest::mouseClick(f->window->findChild<QWidget *>("img_English_"), Qt::LeftButton);
+    QVERIFY2(edit->toolTip().contains("the calculation takes the default"), qPrintable(edit->toolTip()));
+
+    // Corrected, the mark goes.
+    edit->setText(QStringLiteral("12"));
+    QVERIFY(!f->window->fallbackMarked(edit));
+    QCOMPARE(edit->toolTip(), hint);
+    QCOMPARE(edit->parentWidget()->grab().toImage().pixelColor(left) == QColor(255, 128, 0), false);
 }
 
 QTEST_MAIN(tst_MainWindow)

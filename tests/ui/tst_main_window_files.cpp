@@ -4,6 +4,7 @@
 
 #include "main_window_support.h"
 #include "input_files_support.h"
+#include "rgb_support.h"
 
 #include "files/results_export.h"
 #include "ui/unt_wykres.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 using namespace zw;
 using zw::test::kStartTextFile;
@@ -502,17 +504,20 @@ void tst_MainWindowFiles::failures()
 void tst_MainWindowFiles::repaintOnlyAfterSuccess_data()
 {
     QTest::addColumn<QString>("barCount");
+    QTest::addColumn<bool>("repainted");
     QTest::addColumn<QString>("cover");
 
-    // The section view, redrawn by the repaint, replaces a cover larger than the radius
-    // (0,3 > 0,25) by a tenth of the radius.
-    QTest::newRow("loaded: repainted") << "8" << "0,025";
-    QTest::newRow("failed: nothing changed") << "x" << "0,05";
+    // The section view, redrawn by the repaint, shows the 8 loaded bars, with the cover
+    // larger than the radius (0,3 > 0,25) drawn as a tenth of the radius but kept in its
+    // field; a failed load changes no field.
+    QTest::newRow("loaded: repainted") << "8" << true << "0,3";
+    QTest::newRow("failed: nothing changed") << "x" << false << "0,05";
 }
 
 void tst_MainWindowFiles::repaintOnlyAfterSuccess()
 {
     QFETCH(QString, barCount);
+    QFETCH(bool, repainted);
     QFETCH(QString, cover);
 
     f->window->show();
@@ -523,6 +528,11 @@ void tst_MainWindowFiles::repaintOnlyAfterSuccess()
     const QString path = dir->filePath("dane");
     writeFile(path, textFile(texts));
     clickWithFile("btn_Wczytaj_", path, kTextFilter);
+    // The first bar of layout A at 22,5° clockwise from the top, 0,225 m from the centre
+    // of the 258-pixel picture at 496 pixels per metre.
+    const QPoint bar(qRound(129 + 496 * 0.225 * std::sin(std::numbers::pi / 8)),
+                     qRound(129 - 496 * 0.225 * std::cos(std::numbers::pi / 8)));
+    QCOMPARE(f->window->sectionPicture().pixel(bar) == zw::test::kGreen, repainted);
     QCOMPARE(f->edit("lbe_Otulina_")->text(), cover);
 }
 

@@ -1,5 +1,6 @@
 // The section view on the main window: drawn from the field texts on every paint and
-// timer tick, alternating the bar layouts, and correcting a too large cover in its field.
+// timer tick, alternating the bar layouts, and drawing a too large cover corrected, which
+// only the calculation writes into its field.
 // Pixel positions worked out by hand: the 258 × 258 picture of a 0,5 m section has its
 // centre at (129, 129) and 496 pixels per metre.
 
@@ -62,7 +63,9 @@ private slots:
     void sixBars();
     void fireDepth_data();
     void fireDepth();
-    void coverCorrectedOnDrawing();
+    void coverKeptOnRedraws_data();
+    void coverKeptOnRedraws();
+    void coverKeptWhileDiameterIsTyped();
     void coverCorrectedByCalculation();
 
 private:
@@ -149,19 +152,49 @@ void tst_MainWindowSection::fireDepth()
     }
 }
 
-void tst_MainWindowSection::coverCorrectedOnDrawing()
+void tst_MainWindowSection::coverKeptOnRedraws_data()
 {
+    QTest::addColumn<bool>("timerTick"); // else a paint of the window
+    QTest::newRow("timer tick") << true;
+    QTest::newRow("paint") << false;
+}
+
+void tst_MainWindowSection::coverKeptOnRedraws()
+{
+    QFETCH(bool, timerTick);
     // Results as after a calculation, then a cover larger than the radius.
     f->edit("lbe_Otulina_")->setText(QStringLiteral("0,3"));
     Obliczono = true;
     f->window->enableResultButtons();
-    f->window->t_Licznik_Timer();
-    QCOMPARE(f->edit("lbe_Otulina_")->text(), QStringLiteral("0,025"));
-    QVERIFY(!Obliczono);
-    QVERIFY(f->resultButtonsDisabled());
-    // Layout B with the bars on the circle of 0,25 - 0,025 = 0,225 m.
-    QCOMPARE(pixelAt(f->window->sectionPicture(), 0.225, 0), kBlue);
-    QCOMPARE(pixelAt(f->window->sectionPicture(), 0.225, 90), kBlue);
+    if (timerTick)
+        f->window->t_Licznik_Timer();
+    else
+        QVERIFY(f->showActive());
+    // Drawn corrected, the bars (layout B after the tick, A on the first paint) on the
+    // circle of 0,25 - 0,025 = 0,225 m ...
+    const double firstBar = timerTick ? 0 : 45;
+    QTRY_COMPARE(pixelAt(f->window->sectionPicture(), 0.225, firstBar), timerTick ? kBlue : kGreen);
+    QCOMPARE(pixelAt(f->window->sectionPicture(), 0.225, firstBar + 90), timerTick ? kBlue : kGreen);
+    // ... but the field and the results stay as they were.
+    QCOMPARE(f->edit("lbe_Otulina_")->text(), QStringLiteral("0,3"));
+    QVERIFY(Obliczono);
+    QVERIFY(f->resultButtonsEnabled());
+}
+
+void tst_MainWindowSection::coverKeptWhileDiameterIsTyped()
+{
+    // "0,7" typed over the diameter passes through "0": the redraws on the way draw a
+    // section of 1e-8 m and leave the cover of 0,05 in its field.
+    QLineEdit *diameter = f->edit("lbe_Srednica_");
+    diameter->clear();
+    for (const QString &typed : {QStringLiteral("0"), QStringLiteral("0,"), QStringLiteral("0,7")}) {
+        diameter->setText(typed);
+        f->window->t_Licznik_Timer();
+        f->window->repaint();
+    }
+    QCOMPARE(f->edit("lbe_Otulina_")->text(), QStringLiteral("0,05"));
+    QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
+    QCOMPARE(Otulina, 0.05);
 }
 
 void tst_MainWindowSection::coverCorrectedByCalculation()

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zw {
 
@@ -48,6 +49,75 @@ std::int64_t gridStep(std::int32_t step)
     return std::max<std::int32_t>(step, 1);
 }
 
+// Pixels beyond the image within which a grid line or a value text may still show:
+// more than the widest value text ("-9223372036854775808", about 170 pixels).
+constexpr std::int64_t kGridReach = 256;
+
+// The lines i = 0 … count of one side of the grid, at pixel positions that move away from
+// the origin in one direction (`ahead` +1: to higher pixel numbers, -1: to lower ones)
+// and never back. Many lines may share a pixel, and most may lie off the image: a walk
+// visits only positions on or near the image, and each position once, so its cost is
+// bounded by the image's size whatever the count.
+struct GridWalk {
+    std::int64_t count;
+    int ahead;
+    int size; // the image's width or height along the walk
+    std::function<std::int64_t(std::int64_t)> position;
+
+    std::int64_t along(std::int64_t i) const { return ahead * position(i); }
+    std::int64_t from() const { return ahead > 0 ? -kGridReach : -(size + kGridReach); }
+    std::int64_t to() const { return ahead > 0 ? size + kGridReach : kGridReach; }
+
+    // The first i from `i` on whose position lies at least `target` along, or count + 1.
+    std::int64_t firstReaching(std::int64_t i, std::int64_t target) const
+    {
+        std::int64_t end = count + 1;
+        while (i < end) {
+            const std::int64_t middle = i + (end - i) / 2;
+            if (along(middle) >= target)
+                end = middle;
+            else
+                i = middle + 1;
+        }
+        return i;
+    }
+
+    // The last line on or near the image, or -1.
+    std::int64_t last() const { return firstReaching(0, to() + 1) - 1; }
+
+    // Visits (i, position) for i = first … count on or near the image: the first i at
+    // each position at least `gap` pixels beyond the last one visited. Returns whether
+    // every i in that stretch was visited.
+    template <typename Visit>
+    bool walk(std::int64_t first, std::int64_t gap, Visit visit) const
+    {
+        bool everyOne = true;
+        for (std::int64_t i = firstReaching(first, from()); i <= count;) {
+            const std::int64_t here = along(i);
+            if (here > to())
+                break;
+            visit(i, ahead * here);
+            // Usually the next line is far enough; bisect only through a crowded stretch.
+            if (i < count && along(i + 1) >= here + gap) {
+                ++i;
+            } else {
+                everyOne = everyOne && i == count;
+                i = firstReaching(i + 1, here + gap);
+            }
+        }
+        return everyOne;
+    }
+};
+
+// How one side's values are written: the text at a line's position, and whether the
+// texts stand side by side (M values, which then need their width and some room between
+// them) or one above the other (N values, which need the font's height).
+struct GridValue {
+    std::function<void(std::int64_t, const QString &)> write;
+    bool sideBySide;
+    int room = 0; // pixels
+};
+
 // The drawing steps of one repaint, on one canvas.
 class ChartPainter {
 public:
@@ -65,6 +135,8 @@ private:
     std::int64_t column(long double M) const { return plus(rnd(s_.Skala_X * M), s_.Poczatek_X); }
     std::int64_t row(long double N) const { return minus(rnd(H_ - s_.Skala_Y * N), s_.Poczatek_Y); }
     void drawCurve(const TTab_SilaMoment &curve);
+    template <typename Line>
+    void gridSide(const GridWalk &grid, Line line, const GridValue &value, std::int64_t step);
 
     Canvas &c_;
     const ChartScale &s_;
@@ -110,36 +182,28 @@ void ChartPainter::Rysuj_Wykres()
         c_.moveTo(left, y);
         c_.lineTo(right, y);
     };
-    const auto mValue = [&](std::int64_t x, std::int64_t value) {
-        c_.textOut(minus(x, 10), plus(axisRow, 5), QString::number(value));
-    };
-    const auto nValue = [&](std::int64_t y, std::int64_t value) {
-        c_.textOut(minus(s_.Poczatek_X, 12), minus(y, 8), QString::number(value));
-    };
+    const GridValue mValue{
+        [&](std::int64_t x, const QString &text) { c_.textOut(minus(x, 10), plus(axisRow, 5), text); }, true,
+        c_.textWidth(QStringLiteral("  "))};
+    const GridValue nValue{
+        [&](std::int64_t y, const QString &text) { c_.textOut(minus(s_.Poczatek_X, 12), minus(y, 8), text); },
+        false};
 
     const std::int64_t k1 = rnd(std::fabs(static_cast<long double>(s_.M_Od)) / sM);
-    for (std::int64_t i = 0; i <= k1; ++i)
-        verticalLine(minus(s_.Poczatek_X, rnd(i * sM * s_.Skala_X)));
-    for (std::int64_t i = 1; i <= k1; ++i)
-        mValue(minus(s_.Poczatek_X, rnd(i * sM * s_.Skala_X)), -times(i, stepM));
+    gridSide(GridWalk{k1, -1, W, [&](std::int64_t i) { return minus(s_.Poczatek_X, rnd(i * sM * s_.Skala_X)); }},
+             verticalLine, mValue, -stepM);
 
     const std::int64_t k2 = rnd(std::fabs(static_cast<long double>(s_.M_Do)) / sM);
-    for (std::int64_t i = 0; i <= k2; ++i)
-        verticalLine(plus(rnd(i * sM * s_.Skala_X), s_.Poczatek_X));
-    for (std::int64_t i = 1; i <= k2; ++i)
-        mValue(plus(rnd(i * sM * s_.Skala_X), s_.Poczatek_X), times(i, stepM));
+    gridSide(GridWalk{k2, 1, W, [&](std::int64_t i) { return plus(rnd(i * sM * s_.Skala_X), s_.Poczatek_X); }},
+             verticalLine, mValue, stepM);
 
     const std::int64_t k3 = rnd(std::fabs(static_cast<long double>(s_.N_Od)) / sN);
-    for (std::int64_t i = 0; i <= k3; ++i)
-        horizontalLine(minus(rnd(H_ + i * sN * s_.Skala_Y), s_.Poczatek_Y));
-    for (std::int64_t i = 1; i <= k3; ++i)
-        nValue(minus(rnd(H_ + i * sN * s_.Skala_Y), s_.Poczatek_Y), -times(i, stepN));
+    gridSide(GridWalk{k3, 1, H_, [&](std::int64_t i) { return minus(rnd(H_ + i * sN * s_.Skala_Y), s_.Poczatek_Y); }},
+             horizontalLine, nValue, -stepN);
 
     const std::int64_t k4 = rnd(std::fabs(static_cast<long double>(s_.N_Do)) / sN);
-    for (std::int64_t i = 0; i <= k4; ++i)
-        horizontalLine(minus(rnd(H_ - i * sN * s_.Skala_Y), s_.Poczatek_Y));
-    for (std::int64_t i = 1; i <= k4; ++i)
-        nValue(minus(rnd(H_ - i * sN * s_.Skala_Y), s_.Poczatek_Y), times(i, stepN));
+    gridSide(GridWalk{k4, -1, H_, [&](std::int64_t i) { return minus(rnd(H_ - i * sN * s_.Skala_Y), s_.Poczatek_Y); }},
+             horizontalLine, nValue, stepN);
 
     // The curves of the two bar layouts.
     c_.setPen(clGreen, 2, PenStyle::Solid);
@@ -175,6 +239,26 @@ void ChartPainter::drawCurvesNote()
     c_.setFontSize(kNoteFontSize);
     c_.setBrush(clWhite, BrushStyle::Solid);
     c_.textOut(c_.width() - 5 - c_.textWidth(text), 5, text);
+}
+
+// The lines of one side of the grid, then the values of i = 1 … count beside them. Lines
+// closer than a pixel are drawn once per pixel; then the values would overprint each
+// other, so only those with room to be read are written.
+template <typename Line>
+void ChartPainter::gridSide(const GridWalk &grid, Line line, const GridValue &value, std::int64_t step)
+{
+    const auto text = [step](std::int64_t i) { return QString::number(times(i, step)); };
+    const bool ownPixels = grid.walk(0, 1, [&](std::int64_t, std::int64_t p) { line(p); });
+    std::int64_t first = 1;
+    std::int64_t gap = 1;
+    if (!ownPixels) {
+        // The text farthest out is the widest.
+        const std::int64_t widest = std::max<std::int64_t>(grid.last(), 1);
+        gap = (value.sideBySide ? c_.textWidth(text(widest)) : c_.textHeight()) + value.room;
+        // Clear of the zero line too, beyond which the other side's values begin.
+        first = grid.firstReaching(1, grid.along(0) + gap);
+    }
+    grid.walk(first, gap, [&](std::int64_t i, std::int64_t p) { value.write(p, text(i)); });
 }
 
 // An open polyline through the table's points in table order.
