@@ -1,6 +1,7 @@
 // zerwinta-cli: the interaction curves of an input data file, computed exactly as the
 // desktop program computes them, written as the results export.
 
+#include "app/cli_batch.h"
 #include "files/batch_job.h"
 #include "files/file_access.h"
 #include "files/results_export.h"
@@ -11,12 +12,16 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -51,9 +56,20 @@ calculation, at --chart-size (the chart window's picture is 482x460 when it open
 the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
 design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)".
 
+--batch OUTDIR computes every INPUT given (one or more) in one command, shared out to
+as many worker processes as the machine has cores, with the same options for each. Each
+input's outputs go to OUTDIR (created if missing), named after the input without its last
+suffix: the results to NAME_M-N.txt, or NAME followed by FILE of -o; with --fire-output
+and --chart, FILE is likewise the ending of those files' names, so
+"--batch wyniki --fire-output _pozar.txt --chart .png pal1.txt" writes wyniki/pal1_M-N.txt,
+wyniki/pal1_pozar.txt and wyniki/pal1.png. Each file is exactly what a single run
+writes. An input that fails is reported on standard error by its name, with nothing
+written for it, and the others still run.
+
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
-reason on standard error; 2 for a mistake on the command line.)help";
+reason on standard error (with --batch: when any input failed); 2 for a mistake on the
+command line.)help";
 
 // A mistake on the command line.
 struct UsageError : zw::Error {
@@ -90,11 +106,20 @@ struct Options {
                            "TEXT"};
     QCommandLineOption med{"med", "Design moment MEd in kNm for the chart's design point, e.g. 50 or 50,25.",
                            "TEXT"};
+    QCommandLineOption batch{"batch", "Compute every INPUT given, writing each one's outputs to OUTDIR (see below).",
+                             "OUTDIR"};
+    // Set by --batch on the processes it starts: compute the inputs given here one by one.
+    QCommandLineOption batchWorker = [] {
+        QCommandLineOption option("batch-worker", "One share of a --batch run.");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        return option;
+    }();
 
-    void addTo(QCommandLineParser &parser) const
+    QList<QCommandLineOption> all() const
     {
-        parser.addOptions({gridX, gridY, output, fireOutput, chart, chartSize, stepM, stepN, ned, med});
+        return {gridX, gridY, output, fireOutput, chart, chartSize, stepM, stepN, ned, med, batch, batchWorker};
     }
+    void addTo(QCommandLineParser &parser) const { parser.addOptions(all()); }
 };
 
 std::int32_t positiveWholeNumber(const QCommandLineParser &parser, const QCommandLineOption &option)
@@ -112,7 +137,7 @@ std::int32_t positiveWholeNumber(const QCommandLineParser &parser, const QComman
 zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options &options)
 {
     const QStringList inputs = parser.positionalArguments();
-    if (inputs.size() > 1)
+    if (inputs.size() > 1 && !parser.isSet(options.batch))
         throw UsageError("Only one input file may be given");
     zw::BatchJob job;
     job.inputFile = inputs.value(0);
@@ -156,10 +181,14 @@ void writeToStandardOutput(const QByteArray &bytes)
         throw zw::FileError("Cannot write the results to standard output");
 }
 
-int run(const QCommandLineParser &parser, const Options &options)
+// Where one input set's outputs go; an empty path is an output not asked for, except the
+// results, which then go to standard output.
+struct OutputFiles {
+    QString results, fire, chart;
+};
+
+void computeAndWrite(const zw::BatchJob &job, QSize size, const OutputFiles &files)
 {
-    const zw::BatchJob job = jobFromCommandLine(parser, options);
-    const QSize size = chartSize(parser, options);
     zw::TextFieldsHost host;
     zw::BatchResults results;
     try {
@@ -168,23 +197,86 @@ int run(const QCommandLineParser &parser, const Options &options)
         throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " +
                                    std::to_string(job.gridY) + ": " + e.what());
     }
-    const bool wantFire = parser.isSet(options.fireOutput);
+    const bool wantFire = !files.fire.isEmpty();
     if (wantFire && !results.fire)
         throw zw::Error("--fire-output: no fire curves, the fire depth (glebokosc, " + std::string(zw::field::Glebokosc) +
                         " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
-    const QByteArray chart = parser.isSet(options.chart) ? pngBytes(zw::renderChart(size)) : QByteArray();
-    if (parser.isSet(options.chart))
-        zw::saveFileContents(parser.value(options.chart), chart);
+    const QByteArray chart = files.chart.isEmpty() ? QByteArray() : pngBytes(zw::renderChart(size));
+    if (!files.chart.isEmpty())
+        zw::saveFileContents(files.chart, chart);
     if (wantFire)
-        zw::saveFileContents(parser.value(options.fireOutput),
-                             zw::formatResults((*results.fire)[0], (*results.fire)[1]));
-    if (parser.isSet(options.output))
-        zw::saveFileContents(parser.value(options.output), curves);
+        zw::saveFileContents(files.fire, zw::formatResults((*results.fire)[0], (*results.fire)[1]));
+    if (!files.results.isEmpty())
+        zw::saveFileContents(files.results, curves);
     else
         writeToStandardOutput(curves);
+}
+
+// The value of an output option, or empty when it is not given.
+QString valueIfSet(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    return parser.isSet(option) ? parser.value(option) : QString();
+}
+
+int runBatch(const QCommandLineParser &parser, const Options &options, zw::BatchJob job, QSize size)
+{
+    const QString outDir = parser.value(options.batch);
+    const QStringList inputs = parser.positionalArguments();
+    if (inputs.isEmpty())
+        throw UsageError("--batch: no input files given");
+    const QString resultsEnding = parser.isSet(options.output) ? parser.value(options.output) : "_M-N.txt";
+    const QString fireEnding = valueIfSet(parser, options.fireOutput);
+    const QString chartEnding = valueIfSet(parser, options.chart);
+    QStringList endings{resultsEnding};
+    for (const QString &ending : {fireEnding, chartEnding})
+        if (!ending.isEmpty())
+            endings << ending;
+    if (const QString clash = zw::cli::outputClash(outDir, inputs, endings); !clash.isEmpty())
+        throw UsageError(clash.toStdString());
+    if (!QDir().mkpath(outDir))
+        throw zw::FileError("--batch: cannot create the folder " + zw::fileLabel(outDir));
+
+    const int workers = static_cast<int>(std::min<qsizetype>(QThread::idealThreadCount(), inputs.size()));
+    if (workers > 1 && !parser.isSet(options.batchWorker)) {
+        QStringList arguments{"--batch-worker"};
+        for (const QCommandLineOption &option : options.all())
+            if (parser.isSet(option) && !option.valueName().isEmpty())
+                arguments << "--" + option.names().constLast() + "=" + parser.value(option);
+        return zw::cli::computeInWorkers(inputs, arguments, workers) ? 0 : kExitFailure;
+    }
+    const auto compute = [&](const QString &input) {
+        job.inputFile = input;
+        const auto output = [&](const QString &ending) {
+            return ending.isEmpty() ? QString() : zw::cli::batchOutputPath(outDir, input, ending);
+        };
+        computeAndWrite(job, size, {output(resultsEnding), output(fireEnding), output(chartEnding)});
+    };
+    return zw::cli::computeEach(inputs, compute) ? 0 : kExitFailure;
+}
+
+int run(const QCommandLineParser &parser, const Options &options)
+{
+    const zw::BatchJob job = jobFromCommandLine(parser, options);
+    const QSize size = chartSize(parser, options);
+    if (parser.isSet(options.batch))
+        return runBatch(parser, options, job, size);
+    computeAndWrite(job, size,
+                    {valueIfSet(parser, options.output), valueIfSet(parser, options.fireOutput),
+                     valueIfSet(parser, options.chart)});
     return 0;
+}
+
+// Whether the command line asks for a chart, read before any application object exists.
+bool wantsChart(int argc, char *argv[], const Options &options)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    options.addTo(parser);
+    return parser.parse(arguments) && parser.isSet(options.chart);
 }
 
 } // namespace
@@ -192,6 +284,7 @@ int run(const QCommandLineParser &parser, const Options &options)
 int main(int argc, char *argv[])
 {
     // The chart's texts need fonts, which need a GUI application; it never opens a window.
+    // Without a chart the core application is enough and starts in a third of the time.
     // The toolkit's own notes about its environment are no business of a batch run's
     // standard error, which carries only our messages.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -199,7 +292,10 @@ int main(int argc, char *argv[])
         if (type == QtFatalMsg || type == QtCriticalMsg)
             std::cerr << message.toStdString() << "\n";
     });
-    QGuiApplication app(argc, argv);
+    const Options options;
+    const std::unique_ptr<QCoreApplication> app = wantsChart(argc, argv, options)
+        ? std::make_unique<QGuiApplication>(argc, argv)
+        : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("zerwinta-cli");
     QCoreApplication::setApplicationVersion(ZERWINTA_VERSION);
 
@@ -207,9 +303,9 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed());
     parser.addHelpOption();
     parser.addVersionOption();
-    const Options options;
     options.addTo(parser);
-    parser.addPositionalArgument("INPUT", "Input data file (text or XML format); the start values without it.",
+    parser.addPositionalArgument("INPUT", "Input data file (text or XML format); the start values without it. "
+                                          "With --batch, one or more.",
                                  "[INPUT]");
 
     if (!parser.parse(QCoreApplication::arguments())) {
