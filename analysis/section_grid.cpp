@@ -4,6 +4,7 @@
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -44,7 +45,9 @@ void sizeTable(Table &table, std::int32_t rows, std::int32_t columns)
 void TGlobal::Wypelnij_Tab_Zero()
 {
     checkGridSize(Podzial_X, Podzial_Y);
-    sizeTable(Tab_Zero, Podzial_Y, Podzial_X);
+    // A grid without cells is still laid out before its cell size fails.
+    if (Podzial_X == 0 || Podzial_Y == 0)
+        sizeTable(Tab_Zero, Podzial_Y, Podzial_X);
     const double dx = fp::store(fp::div(Srednica, Podzial_X));
     const double dy = fp::store(fp::div(Srednica, Podzial_Y));
 
@@ -59,13 +62,40 @@ void TGlobal::Wypelnij_Tab_Zero()
         columns[j] = {X, static_cast<long double>(X) * X};
     }
     const long double R2 = static_cast<long double>(Promien) * Promien;
-    for (std::int32_t i = 0; i < Podzial_Y; ++i) {
-        const double Y = fp::store(Promien - (i + 0.5L) * dy);
-        const long double Y2 = static_cast<long double>(Y) * Y;
-        auto &row = Tab_Zero[i];
-        for (std::int32_t j = 0; j < Podzial_X; ++j)
-            // A centre exactly on the circle counts as inside.
-            row[j] = {columns[j].X, Y, columns[j].X2 + Y2 <= R2};
+    const auto cellAt = [&](const Column &column, double Y, long double Y2) {
+        // A centre exactly on the circle counts as inside.
+        return TKomorka{column.X, Y, column.X2 + Y2 <= R2};
+    };
+    // A grid of the same divisions is overwritten where it is.
+    if (Tab_Zero.size() == std::size_t(Podzial_Y)
+        && std::all_of(Tab_Zero.begin(), Tab_Zero.end(), [](const auto &row) { return row.size() == std::size_t(Podzial_X); })) {
+        for (std::int32_t i = 0; i < Podzial_Y; ++i) {
+            const double Y = fp::store(Promien - (i + 0.5L) * dy);
+            const long double Y2 = static_cast<long double>(Y) * Y;
+            for (std::int32_t j = 0; j < Podzial_X; ++j)
+                Tab_Zero[i][j] = cellAt(columns[j], Y, Y2);
+        }
+        return;
+    }
+    // Otherwise each cell is written once, with its values, into memory nothing has
+    // touched before.
+    try {
+        Tab_Zero = {};
+        const GridAllocator<TKomorka> cells(
+            std::make_shared<GridArena>(std::size_t(Podzial_X) * std::size_t(Podzial_Y) * sizeof(TKomorka)));
+        TTab_Zero grid;
+        grid.reserve(Podzial_Y);
+        for (std::int32_t i = 0; i < Podzial_Y; ++i) {
+            const double Y = fp::store(Promien - (i + 0.5L) * dy);
+            const long double Y2 = static_cast<long double>(Y) * Y;
+            auto &row = grid.emplace_back(cells);
+            row.reserve(Podzial_X);
+            for (const Column &column : columns)
+                row.push_back(cellAt(column, Y, Y2));
+        }
+        Tab_Zero = std::move(grid);
+    } catch (const std::bad_alloc &) {
+        throw OutOfMemoryError("Brak pamięci na siatkę przekroju (podział X × podział Y).");
     }
 }
 

@@ -156,6 +156,10 @@ private slots:
         QFETCH(QString, depth);
         QFETCH(QString, bars);
         QFETCH(quint64, bits);
+        // A grid of the same divisions from an earlier run is rewritten in place.
+        FakeHost earlier;
+        earlier.set(field::Srednica, "0,8").set(field::PodzialX, gridX.toStdString()).set(field::PodzialY, gridY.toStdString());
+        run_calculation(earlier);
         FakeHost host;
         host.set(field::Fck, fck.toStdString())
             .set(field::PodzialX, gridX.toStdString())
