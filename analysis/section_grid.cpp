@@ -62,38 +62,36 @@ void TGlobal::Wypelnij_Tab_Zero()
         columns[j] = {X, static_cast<long double>(X) * X};
     }
     const long double R2 = static_cast<long double>(Promien) * Promien;
-    const auto cellAt = [&](const Column &column, double Y, long double Y2) {
-        // A centre exactly on the circle counts as inside.
-        return TKomorka{column.X, Y, column.X2 + Y2 <= R2};
-    };
-    // A grid of the same divisions is overwritten where it is.
-    if (Tab_Zero.size() == std::size_t(Podzial_Y)
-        && std::all_of(Tab_Zero.begin(), Tab_Zero.end(), [](const auto &row) { return row.size() == std::size_t(Podzial_X); })) {
-        for (std::int32_t i = 0; i < Podzial_Y; ++i) {
-            const double Y = fp::store(Promien - (i + 0.5L) * dy);
-            const long double Y2 = static_cast<long double>(Y) * Y;
-            for (std::int32_t j = 0; j < Podzial_X; ++j)
-                Tab_Zero[i][j] = cellAt(columns[j], Y, Y2);
-        }
-        return;
-    }
-    // Otherwise each cell is written once, with its values, into memory nothing has
-    // touched before.
+    // A grid of the same divisions is overwritten where it is; otherwise each cell is
+    // written once, with its values, into memory nothing has touched before.
+    const bool inPlace = Tab_Zero.size() == std::size_t(Podzial_Y)
+        && std::all_of(Tab_Zero.begin(), Tab_Zero.end(),
+                       [](const auto &row) { return row.size() == std::size_t(Podzial_X); });
     try {
-        Tab_Zero = {};
-        const GridAllocator<TKomorka> cells(
-            std::make_shared<GridArena>(std::size_t(Podzial_X) * std::size_t(Podzial_Y) * sizeof(TKomorka)));
         TTab_Zero grid;
-        grid.reserve(Podzial_Y);
+        GridAllocator<TKomorka> cells;
+        if (!inPlace) {
+            Tab_Zero = {};
+            cells = GridAllocator<TKomorka>(
+                std::make_shared<GridArena>(std::size_t(Podzial_X) * std::size_t(Podzial_Y) * sizeof(TKomorka)));
+            grid.reserve(Podzial_Y);
+        }
         for (std::int32_t i = 0; i < Podzial_Y; ++i) {
             const double Y = fp::store(Promien - (i + 0.5L) * dy);
             const long double Y2 = static_cast<long double>(Y) * Y;
+            // A centre exactly on the circle counts as inside.
+            const auto cellAt = [&](const Column &column) { return TKomorka{column.X, Y, column.X2 + Y2 <= R2}; };
+            if (inPlace) {
+                std::transform(columns.begin(), columns.end(), Tab_Zero[i].begin(), cellAt);
+                continue;
+            }
             auto &row = grid.emplace_back(cells);
             row.reserve(Podzial_X);
             for (const Column &column : columns)
-                row.push_back(cellAt(column, Y, Y2));
+                row.push_back(cellAt(column));
         }
-        Tab_Zero = std::move(grid);
+        if (!inPlace)
+            Tab_Zero = std::move(grid);
     } catch (const std::bad_alloc &) {
         throw OutOfMemoryError("Brak pamięci na siatkę przekroju (podział X × podział Y).");
     }
