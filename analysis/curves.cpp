@@ -84,8 +84,14 @@ void TGlobal::Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars)
             N = (*exact)[static_cast<std::size_t>(i)].N;
             M = (*exact)[static_cast<std::size_t>(i)].M;
         } else {
+            // The rows go downward, so the strain falls from row to row when it grows with y;
+            // from the first row in tension on, every row adds exactly zero.
+            const bool strainGrowsUpward = plane.factor > 0 && plane.divisor > 0;
             for (const CountingRow &row : rows) {
-                const double sigma = concreteStress(plane.at(row.Y), law, parabolaSquared);
+                const double eps = plane.at(row.Y);
+                if (eps < 0 && strainGrowsUpward)
+                    break;
+                const double sigma = concreteStress(eps, law, parabolaSquared);
                 N += row.cells * sigma;
                 M += row.cells * sigma * row.Y;
             }

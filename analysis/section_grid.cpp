@@ -4,6 +4,7 @@
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <string>
@@ -49,7 +50,9 @@ void sizeTable(Table &table, std::int32_t rows, std::int32_t columns)
 void TGlobal::Wypelnij_Tab_Zero()
 {
     checkGridSize(Podzial_X, Podzial_Y);
-    sizeTable(Tab_Zero, Podzial_Y, Podzial_X);
+    // A grid without cells is still laid out before its cell size fails.
+    if (Podzial_X == 0 || Podzial_Y == 0)
+        sizeTable(Tab_Zero, Podzial_Y, Podzial_X);
     const double dx = fp::store(fp::div(Srednica, Podzial_X));
     const double dy = fp::store(fp::div(Srednica, Podzial_Y));
 
@@ -64,13 +67,38 @@ void TGlobal::Wypelnij_Tab_Zero()
         columns[j] = {X, static_cast<long double>(X) * X};
     }
     const long double R2 = static_cast<long double>(Promien) * Promien;
-    for (std::int32_t i = 0; i < Podzial_Y; ++i) {
-        const double Y = fp::store(Promien - (i + 0.5L) * dy);
-        const long double Y2 = static_cast<long double>(Y) * Y;
-        auto &row = Tab_Zero[i];
-        for (std::int32_t j = 0; j < Podzial_X; ++j)
+    // A grid of the same divisions is overwritten where it is; otherwise each cell is
+    // written once, with its values, into memory nothing has touched before.
+    const bool inPlace = Tab_Zero.size() == std::size_t(Podzial_Y)
+        && std::all_of(Tab_Zero.begin(), Tab_Zero.end(),
+                       [](const auto &row) { return row.size() == std::size_t(Podzial_X); });
+    try {
+        TTab_Zero grid;
+        GridAllocator<TKomorka> cells;
+        if (!inPlace) {
+            Tab_Zero = {};
+            cells = GridAllocator<TKomorka>(
+                std::make_shared<GridArena>(std::size_t(Podzial_X) * std::size_t(Podzial_Y) * sizeof(TKomorka)));
+            grid.reserve(Podzial_Y);
+        }
+        for (std::int32_t i = 0; i < Podzial_Y; ++i) {
+            const double Y = fp::store(Promien - (i + 0.5L) * dy);
+            const long double Y2 = static_cast<long double>(Y) * Y;
             // A centre exactly on the circle counts as inside.
-            row[j] = {columns[j].X, Y, columns[j].X2 + Y2 <= R2};
+            const auto cellAt = [&](const Column &column) { return TKomorka{column.X, Y, column.X2 + Y2 <= R2}; };
+            if (inPlace) {
+                std::transform(columns.begin(), columns.end(), Tab_Zero[i].begin(), cellAt);
+                continue;
+            }
+            auto &row = grid.emplace_back(cells);
+            row.reserve(Podzial_X);
+            for (const Column &column : columns)
+                row.push_back(cellAt(column));
+        }
+        if (!inPlace)
+            Tab_Zero = std::move(grid);
+    } catch (const std::bad_alloc &) {
+        throw OutOfMemoryError("Brak pamięci na siatkę przekroju (podział X × podział Y).");
     }
 }
 

@@ -7,6 +7,8 @@
 // the centre, x to the right, y upward; the compressed edge is always the top.
 // Intermediate results are held in long double and rounded to double where stored.
 
+#include "analysis/grid_memory.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -29,8 +31,9 @@ struct TKomorka {
     double Y = 0;          // m
     bool Wewnatrz = false; // the centre lies in the full section (on the circle counts)
 };
-// Rows (row 0 at the top), each a separate array of cells (column 0 at the left).
-using TTab_Zero = std::vector<std::vector<TKomorka>>;
+// Rows (row 0 at the top), each an array of cells (column 0 at the left), all rows of
+// one grid in one block of memory.
+using TTab_Zero = std::vector<std::vector<TKomorka, GridAllocator<TKomorka>>>;
 
 struct TSilaMoment {
     double M = 0; // kNm, Σ(force × Y)

@@ -3,6 +3,7 @@
 
 #include "analysis/calculation_run.h"
 #include "analysis/curve_accuracy.h"
+#include "app/cli_batch.h"
 #include "files/batch_job.h"
 #include "files/chart_files.h"
 #include "files/file_access.h"
@@ -15,11 +16,15 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -76,9 +81,20 @@ units, the design values with their formulas, the section of both bar layouts, t
 extremes of every curve, the grid used and the chart with its legend; in Polish, or in
 English with --lang en.
 
+--batch OUTDIR computes every INPUT given (one or more) in one command, shared out to
+as many worker processes as the machine has cores, with the same options for each. Each
+input's outputs go to OUTDIR (created if missing), named after the input without its last
+suffix: the results to NAME_M-N.txt, or NAME followed by FILE of -o; with --fire-output
+and --chart, FILE is likewise the ending of those files' names, so
+"--batch wyniki --fire-output _pozar.txt --chart .png pal1.txt" writes wyniki/pal1_M-N.txt,
+wyniki/pal1_pozar.txt and wyniki/pal1.png. Each file is exactly what a single run
+writes. An input that fails is reported on standard error by its name, with nothing
+written for it, and the others still run.
+
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
-reason on standard error; 2 for a mistake on the command line.)help";
+reason on standard error (with --batch: when any input failed); 2 for a mistake on the
+command line.)help";
 
 // A mistake on the command line.
 struct UsageError : zw::Error {
@@ -145,6 +161,14 @@ struct Options {
                            "TEXT"};
     QCommandLineOption med{"med", "Design moment MEd in kNm for the chart's design point, e.g. 50 or 50,25.",
                            "TEXT"};
+    QCommandLineOption batch{"batch", "Compute every INPUT given, writing each one's outputs to OUTDIR (see below).",
+                             "OUTDIR"};
+    // Set by --batch on the processes it starts: compute the inputs given here one by one.
+    QCommandLineOption batchWorker = [] {
+        QCommandLineOption option("batch-worker", "One share of a --batch run.");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        return option;
+    }();
 
     QCommandLineOption exact{"exact", "Integrate the concrete exactly over the circle instead of over the grid."};
     QCommandLineOption net{"net", "Net section: deduct the concrete under the bars."};
@@ -157,11 +181,12 @@ struct Options {
                                     "(English).",
                             "pl|en", "pl"};
 
-    void addTo(QCommandLineParser &parser) const
+    QList<QCommandLineOption> all() const
     {
-        parser.addOptions({gridX, gridY, output, fireOutput, csv, chart, chartSize, stepM, stepN, ned, med, exact,
-                           net, accuracy, report, lang});
+        return {gridX, gridY, output, fireOutput, csv,   chart, chartSize, stepM, stepN,  ned,
+                med,   exact, net,    accuracy,   report, lang, batch,     batchWorker};
     }
+    void addTo(QCommandLineParser &parser) const { parser.addOptions(all()); }
 };
 
 std::int32_t positiveWholeNumber(const QCommandLineParser &parser, const QCommandLineOption &option)
@@ -179,7 +204,7 @@ std::int32_t positiveWholeNumber(const QCommandLineParser &parser, const QComman
 zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options &options)
 {
     const QStringList inputs = parser.positionalArguments();
-    if (inputs.size() > 1)
+    if (inputs.size() > 1 && !parser.isSet(options.batch))
         throw UsageError("Only one input file may be given");
     zw::BatchJob job;
     job.inputFile = inputs.value(0);
@@ -224,6 +249,19 @@ void writeToStandardOutput(const QByteArray &bytes)
         std::fflush(stdout) != 0)
         throw zw::FileError("Cannot write the results to standard output");
 }
+
+// Where one input set's outputs go; an empty path is an output not asked for, except the
+// results, which then go to standard output.
+struct OutputFiles {
+    QString results, fire, chart, csv, report;
+};
+
+// How the outputs of every input set are drawn.
+struct OutputSettings {
+    QSize chartSize;
+    int language = 0; // of the chart's texts and the report
+    bool accuracy = false; // the grid's differences from the exact curves instead of the results
+};
 
 zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job)
 {
@@ -277,20 +315,13 @@ QByteArray accuracyReport(zw::BatchJob job)
     return report.toUtf8();
 }
 
-int run(const QCommandLineParser &parser, const Options &options)
+void computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files)
 {
-    const zw::BatchJob job = jobFromCommandLine(parser, options);
-    const QSize size = chartSize(parser, options);
-    const int language = reportLanguage(parser, options);
-    const auto chartFormat = zw::chartFormatOf(parser.value(options.chart));
-    if (parser.isSet(options.chart) && !chartFormat)
-        throw UsageError("--chart: '" + parser.value(options.chart).toStdString() +
-                         "' does not end in .png, .svg or .pdf, which choose the format");
     // Computed first: the chart is drawn from the state the job's own run leaves.
-    const QByteArray accuracy = parser.isSet(options.accuracy) ? accuracyReport(job) : QByteArray();
+    const QByteArray accuracy = settings.accuracy ? accuracyReport(job) : QByteArray();
     zw::TextFieldsHost host;
     const zw::BatchResults results = runJob(host, job);
-    const bool wantFire = parser.isSet(options.fireOutput);
+    const bool wantFire = !files.fire.isEmpty();
     if (wantFire && !results.fire)
         throw zw::Error("--fire-output: no fire curves, the fire depth (glebokosc, " + std::string(zw::field::Glebokosc) +
                         " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
@@ -298,25 +329,105 @@ int run(const QCommandLineParser &parser, const Options &options)
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
     // The output files as a set: either every one is written or none is changed.
     zw::FileSet outputs;
-    if (parser.isSet(options.chart))
-        outputs.add(parser.value(options.chart),
-                    zw::chartFileContents(*chartFormat, size, zw::chartValueFromState(language)));
-    if (parser.isSet(options.csv))
-        outputs.add(parser.value(options.csv), zw::formatResultsCsv(results.layoutA, results.layoutB,
-                                                                    results.fire ? &*results.fire : nullptr));
-    if (parser.isSet(options.report))
-        outputs.add(parser.value(options.report),
-                    zw::reportPdf(zw::reportValueFromState(), {language, job.inputFile, QDateTime::currentDateTime()}));
+    if (!files.chart.isEmpty())
+        outputs.add(files.chart, zw::chartFileContents(*zw::chartFormatOf(files.chart), settings.chartSize,
+                                                       zw::chartValueFromState(settings.language)));
+    if (!files.csv.isEmpty())
+        outputs.add(files.csv, zw::formatResultsCsv(results.layoutA, results.layoutB,
+                                                    results.fire ? &*results.fire : nullptr));
+    if (!files.report.isEmpty())
+        outputs.add(files.report, zw::reportPdf(zw::reportValueFromState(),
+                                                {settings.language, job.inputFile, QDateTime::currentDateTime()}));
     if (wantFire)
-        outputs.add(parser.value(options.fireOutput), zw::formatResults((*results.fire)[0], (*results.fire)[1]));
-    if (parser.isSet(options.output))
-        outputs.add(parser.value(options.output), curves);
+        outputs.add(files.fire, zw::formatResults((*results.fire)[0], (*results.fire)[1]));
+    if (!files.results.isEmpty())
+        outputs.add(files.results, curves);
     outputs.commit();
-    if (parser.isSet(options.accuracy))
+    if (settings.accuracy)
         writeToStandardOutput(accuracy);
-    else if (!parser.isSet(options.output))
+    else if (files.results.isEmpty())
         writeToStandardOutput(curves);
+}
+
+// The value of an output option, or empty when it is not given.
+QString valueIfSet(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    return parser.isSet(option) ? parser.value(option) : QString();
+}
+
+int runBatch(const QCommandLineParser &parser, const Options &options, zw::BatchJob job,
+             const OutputSettings &settings)
+{
+    const QString outDir = parser.value(options.batch);
+    const QStringList inputs = parser.positionalArguments();
+    if (inputs.isEmpty())
+        throw UsageError("--batch: no input files given");
+    if (settings.accuracy)
+        throw UsageError("--accuracy prints to standard output and does not go with --batch");
+    const QString resultsEnding = parser.isSet(options.output) ? parser.value(options.output) : "_M-N.txt";
+    const QString fireEnding = valueIfSet(parser, options.fireOutput);
+    const QString chartEnding = valueIfSet(parser, options.chart);
+    const QString csvEnding = valueIfSet(parser, options.csv);
+    const QString reportEnding = valueIfSet(parser, options.report);
+    QStringList endings{resultsEnding};
+    for (const QString &ending : {fireEnding, chartEnding, csvEnding, reportEnding})
+        if (!ending.isEmpty())
+            endings << ending;
+    if (const QString clash = zw::cli::outputClash(outDir, inputs, endings); !clash.isEmpty())
+        throw UsageError(clash.toStdString());
+    if (!QDir().mkpath(outDir))
+        throw zw::FileError("--batch: cannot create the folder " + zw::fileLabel(outDir));
+
+    const int workers = static_cast<int>(std::min<qsizetype>(QThread::idealThreadCount(), inputs.size()));
+    if (workers > 1 && !parser.isSet(options.batchWorker)) {
+        QStringList arguments{"--batch-worker"};
+        for (const QCommandLineOption &option : options.all()) {
+            const QString name = "--" + option.names().constLast();
+            if (!parser.isSet(option) || name == "--batch-worker")
+                continue;
+            arguments << (option.valueName().isEmpty() ? name : name + "=" + parser.value(option));
+        }
+        return zw::cli::computeInWorkers(inputs, arguments, workers) ? 0 : kExitFailure;
+    }
+    const auto compute = [&](const QString &input) {
+        job.inputFile = input;
+        const auto output = [&](const QString &ending) {
+            return ending.isEmpty() ? QString() : zw::cli::batchOutputPath(outDir, input, ending);
+        };
+        computeAndWrite(job, settings,
+                        {output(resultsEnding), output(fireEnding), output(chartEnding), output(csvEnding),
+                         output(reportEnding)});
+    };
+    return zw::cli::computeEach(inputs, compute) ? 0 : kExitFailure;
+}
+
+int run(const QCommandLineParser &parser, const Options &options)
+{
+    const zw::BatchJob job = jobFromCommandLine(parser, options);
+    const OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
+                                  parser.isSet(options.accuracy)};
+    if (parser.isSet(options.chart) && !zw::chartFormatOf(parser.value(options.chart)))
+        throw UsageError("--chart: '" + parser.value(options.chart).toStdString() +
+                         "' does not end in .png, .svg or .pdf, which choose the format");
+    if (parser.isSet(options.batch))
+        return runBatch(parser, options, job, settings);
+    computeAndWrite(job, settings,
+                    {valueIfSet(parser, options.output), valueIfSet(parser, options.fireOutput),
+                     valueIfSet(parser, options.chart), valueIfSet(parser, options.csv),
+                     valueIfSet(parser, options.report)});
     return 0;
+}
+
+// Whether the command line asks for a chart or a report (which draws one), read before any
+// application object exists.
+bool wantsChart(int argc, char *argv[], const Options &options)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    options.addTo(parser);
+    return parser.parse(arguments) && (parser.isSet(options.chart) || parser.isSet(options.report));
 }
 
 } // namespace
@@ -324,6 +435,7 @@ int run(const QCommandLineParser &parser, const Options &options)
 int main(int argc, char *argv[])
 {
     // The chart's texts need fonts, which need a GUI application; it never opens a window.
+    // Without a chart the core application is enough and starts in a third of the time.
     // The toolkit's own notes about its environment are no business of a batch run's
     // standard error, which carries only our messages.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -331,7 +443,10 @@ int main(int argc, char *argv[])
         if (type == QtFatalMsg || type == QtCriticalMsg)
             std::cerr << message.toStdString() << "\n";
     });
-    QGuiApplication app(argc, argv);
+    const Options options;
+    const std::unique_ptr<QCoreApplication> app = wantsChart(argc, argv, options)
+        ? std::make_unique<QGuiApplication>(argc, argv)
+        : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("zerwinta-cli");
     QCoreApplication::setApplicationVersion(ZERWINTA_VERSION);
 
@@ -339,9 +454,9 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed().arg(startValues()));
     parser.addHelpOption();
     parser.addVersionOption();
-    const Options options;
     options.addTo(parser);
-    parser.addPositionalArgument("INPUT", "Input data file (text or XML format); the start values without it.",
+    parser.addPositionalArgument("INPUT", "Input data file (text or XML format); the start values without it. "
+                                          "With --batch, one or more.",
                                  "[INPUT]");
 
     if (!parser.parse(QCoreApplication::arguments())) {

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -76,6 +77,33 @@ void BM_Reference(benchmark::State &state)
     }
 }
 
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A first calculation, on memory the process has not held a grid in, against the same
+// calculation repeated: "cold_per_warm" is the ratio of their CPU times.
+void BM_ColdAgainstWarm(benchmark::State &state)
+{
+    double cold = 0, warm = 0;
+    for (auto _ : state) {
+        freshState(); // releases the grid, as at program start
+        test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
+        double start = cpuSeconds();
+        run_calculation(host);
+        cold += cpuSeconds() - start;
+        start = cpuSeconds();
+        run_calculation(host);
+        warm += cpuSeconds() - start;
+    }
+    state.counters["cold_ms"] = 1e3 * cold / double(state.iterations());
+    state.counters["warm_ms"] = 1e3 * warm / double(state.iterations());
+    state.counters["cold_per_warm"] = cold / warm;
+}
+
 // Registered first so that it runs in a process that has not yet held a large grid.
 // The peak is reset just before the run; "growth" is what the run added to the
 // resident memory, "tables" the bytes of Tab_Zero and the mask.
@@ -107,6 +135,7 @@ void BM_PeakMemory(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PeakMemory)->Args({2000, 2000})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdAgainstWarm)->Args({2000, 2000})->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run)->Args({50, 100})->Args({500, 500})->Args({2000, 2000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reference)->Args({50, 100})->Args({500, 500})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reference)->Args({2000, 2000})->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace zw;
 using zw::test::FakeHost;
@@ -23,6 +25,26 @@ QString describe(const char *what, std::size_t i, double value, double expected)
         .arg(what).arg(i).arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17);
 }
 
+
+// FNV-1a over the bits of every entry of the normal and fire curves: any change of a
+// single bit of any number changes it.
+quint64 curveBits()
+{
+    quint64 hash = 14695981039346656037ULL;
+    const auto add = [&hash](double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= (bits >> (8 * byte)) & 0xff;
+            hash *= 1099511628211ULL;
+        }
+    };
+    for (const auto *curve : {&Tab_SilaMoment_A, &Tab_SilaMoment_B, &Tab_SilaMoment_Pozar[0], &Tab_SilaMoment_Pozar[1]})
+        for (const TSilaMoment &entry : *curve) {
+            add(entry.M);
+            add(entry.N);
+        }
+    return hash;
+}
 
 } // namespace
 
@@ -108,6 +130,44 @@ private slots:
             compareWithReference(Tab_SilaMoment_Pozar[0], Tab_Pret_A, "fire A");
             compareWithReference(Tab_SilaMoment_Pozar[1], Tab_Pret_B, "fire B");
         }
+    }
+
+    // The curves keep the exact bits they had when every row entered every depth's sums.
+    void keepTheirBits_data()
+    {
+        QTest::addColumn<QString>("fck");
+        QTest::addColumn<QString>("gridX");
+        QTest::addColumn<QString>("gridY");
+        QTest::addColumn<QString>("depth");
+        QTest::addColumn<QString>("bars");
+        QTest::addColumn<quint64>("bits");
+        QTest::newRow("start values") << "50" << "50" << "100" << "0" << "4" << Q_UINT64_C(3619076229904699904);
+        QTest::newRow("Fck 30, 2000 x 2000, fire") << "30" << "2000" << "2000" << "0,05" << "8" << Q_UINT64_C(13162455473992847908);
+        QTest::newRow("Fck 70, 7 x 333, fire") << "70" << "7" << "333" << "0,04" << "6" << Q_UINT64_C(6489785493433070778);
+        QTest::newRow("Fck 90, 1 x 1, fire") << "90" << "1" << "1" << "0,1" << "16" << Q_UINT64_C(3999621882507767213);
+        QTest::newRow("Fck 100, 333 x 7") << "100" << "333" << "7" << "0" << "12" << Q_UINT64_C(7507488985336836734);
+    }
+
+    void keepTheirBits()
+    {
+        QFETCH(QString, fck);
+        QFETCH(QString, gridX);
+        QFETCH(QString, gridY);
+        QFETCH(QString, depth);
+        QFETCH(QString, bars);
+        QFETCH(quint64, bits);
+        // A grid of the same divisions from an earlier run is rewritten in place.
+        FakeHost earlier;
+        earlier.set(field::Srednica, "0,8").set(field::PodzialX, gridX.toStdString()).set(field::PodzialY, gridY.toStdString());
+        run_calculation(earlier);
+        FakeHost host;
+        host.set(field::Fck, fck.toStdString())
+            .set(field::PodzialX, gridX.toStdString())
+            .set(field::PodzialY, gridY.toStdString())
+            .set(field::Glebokosc, depth.toStdString())
+            .set(field::LiczbaPret, bars.toStdString());
+        run_calculation(host);
+        QCOMPARE(curveBits(), bits);
     }
 
     void pureTensionEnd()

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@ using namespace zw;
 using zw::test::FieldTexts;
 using zw::test::kStartElements;
 using zw::test::kStartTextFile;
+using zw::test::kStartXmlFile;
 using zw::test::xmlFile;
 using zw::test::Run;
 using zw::test::runCli;
@@ -122,6 +124,9 @@ private slots:
     void chartFormatBySuffix();
     void report_data();
     void report();
+    void batchWritesWhatSeparateRunsWrite();
+    void badBatch_data();
+    void badBatch();
 };
 
 void tst_ZerwintaCli::initTestCase()
@@ -612,6 +617,83 @@ void tst_ZerwintaCli::report()
         QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
     test::calculateDirectly({});
     QVERIFY(text.contains(QString::number(Tab_SilaMoment_A.back().N, 'f', 1).replace('.', ',')));
+}
+
+void tst_ZerwintaCli::batchWritesWhatSeparateRunsWrite()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray fire = QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,05\r\n");
+    const QMap<QString, QByteArray> inputs{
+        {"pal1.txt", fire},
+        {"pal2.xml", xmlFile(QByteArray(kStartElements).replace("<glebokosc>0<", "<glebokosc>0,04<").replace(">50<", ">35<"))},
+        {"pal3.txt", QByteArray(fire).replace("0,05\r\n435", "0,3\r\n435")}, // fire depth over the radius
+        {"pal5.txt", QByteArray(fire).replace("\r\n4\r\n", "\r\n12\r\n")},
+    };
+    QStringList paths;
+    for (auto it = inputs.begin(); it != inputs.end(); ++it) {
+        test::writeBytes(dir.filePath(it.key()), it.value());
+        paths << dir.filePath(it.key());
+    }
+    paths.insert(3, dir.filePath("pal4.txt")); // no such file
+    const QStringList options{"--grid-x", "40", "--step-m", "50", "--ned", "1500", "--med", "50"};
+
+    const QString out = dir.filePath("wyniki");
+    const Run batch = runCli(QStringList{"--batch", out, "--fire-output", "_pozar.txt", "--chart", ".png"} << options
+                             << paths);
+    QCOMPARE(batch.exitCode, 1);
+    QCOMPARE(batch.out, QByteArray());
+    const QStringList messages = batch.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(messages.size(), 2);
+    QVERIFY2(messages[0].contains("pal3.txt\", glebokosc") && messages[0].contains("'0,3'"), qPrintable(batch.err));
+    QVERIFY2(messages[1].contains("Cannot open \"" + dir.filePath("pal4.txt") + "\""), qPrintable(batch.err));
+
+    for (const QString &name : QStringList{"pal1", "pal2", "pal3", "pal5"}) {
+        const Run single = runCli(QStringList{"-o", dir.filePath("single_M-N.txt"), "--fire-output",
+                                              dir.filePath("single_pozar.txt"), "--chart", dir.filePath("single.png")}
+                                  << options << paths.filter(name));
+        const bool computed = single.exitCode == 0;
+        QCOMPARE(computed, name != QString("pal3"));
+        for (const QString &ending : QStringList{"_M-N.txt", "_pozar.txt", ".png"}) {
+            const QString written = out + "/" + name + ending;
+            QCOMPARE(QFile::exists(written), computed);
+            if (computed)
+                QVERIFY2(test::readBytes(written) == test::readBytes(dir.filePath("single" + ending)),
+                         qPrintable(written));
+        }
+    }
+    QCOMPARE(QDir(out).entryList(QDir::Files).size(), 9);
+}
+
+void tst_ZerwintaCli::badBatch_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // INPUT is dane_obwiednia.txt, OUTDIR its folder
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no input") << QStringList{"--batch", "OUTDIR"} << "--batch: no input files";
+    QTest::newRow("output replacing the input")
+        << QStringList{"--batch", "OUTDIR", "-o", ".txt", "INPUT"} << "would replace the input";
+    QTest::newRow("two inputs of one name")
+        << QStringList{"--batch", "OUTDIR", "INPUT", "OTHER"} << "would both write";
+}
+
+void tst_ZerwintaCli::badBatch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), kStartTextFile);
+    QVERIFY(QDir(dir.path()).mkdir("inne"));
+    test::writeBytes(dir.filePath("inne/dane_obwiednia.xml"), kStartXmlFile);
+    arguments.replaceInStrings(QRegularExpression("^OUTDIR$"), dir.path());
+    arguments.replaceInStrings(QRegularExpression("^INPUT$"), dir.filePath("dane_obwiednia.txt"));
+    arguments.replaceInStrings(QRegularExpression("^OTHER$"), dir.filePath("inne/dane_obwiednia.xml"));
+
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(test::readBytes(dir.filePath("dane_obwiednia.txt")), kStartTextFile);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"dane_obwiednia.txt"});
 }
 
 QTEST_MAIN(tst_ZerwintaCli)

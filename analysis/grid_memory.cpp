@@ -1,0 +1,41 @@
+#include "analysis/grid_memory.h"
+
+#include <cstdint>
+#include <new>
+
+#include <sys/mman.h>
+
+namespace zw {
+
+GridArena::GridArena(std::size_t bytes) : size_(bytes)
+{
+    void *p = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    // Only advice: where the kernel offers no huge pages the block works as it is.
+    madvise(p, size_, MADV_HUGEPAGE);
+    begin_ = static_cast<std::byte *>(p);
+}
+
+GridArena::~GridArena()
+{
+    munmap(begin_, size_);
+}
+
+void *GridArena::take(std::size_t bytes)
+{
+    constexpr std::size_t align = alignof(std::max_align_t);
+    const std::size_t start = (used_ + align - 1) / align * align;
+    if (start > size_ || bytes > size_ - start)
+        return nullptr;
+    used_ = start + bytes;
+    return begin_ + start;
+}
+
+bool GridArena::owns(const void *p) const
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(p), begin = reinterpret_cast<std::uintptr_t>(begin_);
+    return at >= begin && at - begin < size_;
+}
+
+} // namespace zw

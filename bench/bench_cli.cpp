@@ -1,0 +1,117 @@
+// zerwinta-cli as a program: its CPU time at the start values and at 2000 × 2000 against a
+// bare QCoreApplication program, and a batch of 1,000 input sets against 1,000 separate
+// runs of the same sets (with a check that both wrote the same bytes).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Usage {
+    double cpu = 0;  // s, user + system, of the program and every process it waited for
+    double wall = 0; // s
+    int status = -1;
+};
+
+Usage runProgram(const std::vector<std::string> &arguments)
+{
+    std::vector<char *> argv;
+    for (const std::string &a : arguments)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    Usage usage;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        rusage r{};
+        wait4(pid, &usage.status, 0, &r);
+        usage.cpu = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    usage.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return usage;
+}
+
+std::string contents(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// zerwinta-cli's CPU time over the bare program's, as the mean of a few runs of each.
+void BM_StartAgainstBareQt(benchmark::State &state)
+{
+    std::vector<std::string> cli{ZERWINTA_CLI_PATH, "-o", "/dev/null"};
+    if (state.range(0) > 0)
+        cli.insert(cli.end(), {"--grid-x", std::to_string(state.range(0)), "--grid-y", std::to_string(state.range(0))});
+    double own = 0, bare = 0;
+    for (auto _ : state) {
+        own += runProgram(cli).cpu;
+        bare += runProgram({BARE_CORE_APPLICATION_PATH}).cpu;
+    }
+    state.counters["cli_ms"] = 1e3 * own / double(state.iterations());
+    state.counters["bare_ms"] = 1e3 * bare / double(state.iterations());
+    state.counters["cli_per_bare"] = own / bare;
+}
+
+// 1,000 copies of the start values, computed by one --batch run and by 1,000 runs.
+void BM_BatchAgainstSeparateRuns(benchmark::State &state)
+{
+    const int sets = int(state.range(0));
+    const fs::path dir = fs::temp_directory_path() / ("zerwinta_bench_" + std::to_string(getpid()));
+    fs::create_directories(dir / "in");
+    const std::string startValues = "0,5\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n";
+    std::vector<std::string> batch{ZERWINTA_CLI_PATH, "--batch", (dir / "batch").string()};
+    for (int k = 0; k < sets; ++k) {
+        const fs::path input = dir / "in" / ("pal" + std::to_string(k) + ".txt");
+        std::ofstream(input, std::ios::binary) << startValues;
+        batch.push_back(input.string());
+    }
+    Usage together, separate;
+    bool identical = true;
+    for (auto _ : state) {
+        together = runProgram(batch);
+        separate = {};
+        for (int k = 0; k < sets; ++k) {
+            const std::string name = "pal" + std::to_string(k);
+            const fs::path output = dir / (name + "_M-N.txt");
+            const Usage one = runProgram({ZERWINTA_CLI_PATH, "-o", output.string(), (dir / "in" / (name + ".txt")).string()});
+            separate.cpu += one.cpu;
+            separate.wall += one.wall;
+            identical = identical && one.status == 0 && contents(output) == contents(dir / "batch" / (name + "_M-N.txt"));
+        }
+    }
+    fs::remove_all(dir);
+    state.counters["batch_s"] = together.wall;
+    state.counters["separate_s"] = separate.wall;
+    state.counters["separate_per_batch"] = separate.wall / together.wall;
+    state.counters["separate_per_batch_cpu"] = separate.cpu / together.cpu;
+    state.counters["identical"] = identical && together.status == 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_StartAgainstBareQt)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartAgainstBareQt)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchAgainstSeparateRuns)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+BENCHMARK_MAIN();
