@@ -81,8 +81,7 @@ void run_calculation(CalculationHost &host)
     MEd = from({field::MEd}, [&] { return fp::store(real(field::MEd)); });
 
     Glebokosc = from({field::Glebokosc}, [&] { return fp::store(real(field::Glebokosc)); });
-    Srednica_Pozar =
-        from({field::Srednica, field::Glebokosc}, [] { return fp::store(Srednica - 2.0L * Glebokosc); });
+    Srednica_Pozar = from({field::Srednica, field::Glebokosc}, [] { return fp::store(Srednica - 2.0L * Glebokosc); });
     Promien_Pozar = fp::store(Srednica_Pozar / 2.0L);
 
     if (Promien_Pozar < 0) {
@@ -92,8 +91,7 @@ void run_calculation(CalculationHost &host)
 
     Fyd_Pozar = from({field::FydPozar}, [&] { return fp::store(real(field::FydPozar) * 1000); });
     Es_Pozar = from({field::EsPozar}, [&] { return fp::store(real(field::EsPozar) * 1000 + 1e-8L); });
-    Eps_yd_Pozar =
-        from({field::FydPozar, field::EsPozar}, [] { return fp::store(fp::div(Fyd_Pozar, Es_Pozar)); });
+    Eps_yd_Pozar = from({field::FydPozar, field::EsPozar}, [] { return fp::store(fp::div(Fyd_Pozar, Es_Pozar)); });
 
     // Normally the section view has already replaced a too large cover; this catches the
     // case where it has not.
@@ -112,8 +110,8 @@ void run_calculation(CalculationHost &host)
     // Layout B has bar 0 on top of the vertical axis and goes on clockwise; layout A is
     // turned clockwise by half a spacing, so its two top bars straddle the axis.
     const double area = from({field::PolePret}, [&] { return fp::store(real(field::PolePret) / 10000); });
-    const double radius =
-        from({field::PolePret}, [&] { return fp::store(fp::sqrt(area / std::numbers::pi_v<long double>)); });
+    const double radius = from({field::PolePret},
+                               [&] { return fp::store(fp::sqrt(area / std::numbers::pi_v<long double>)); });
     const long double pi = std::numbers::pi_v<long double>;
     const long double n = Liczba_Pretow;
     from({field::Srednica, field::Otulina, field::PolePret}, [&] {

@@ -61,24 +61,24 @@ std::string_view startText(std::string_view control);
 // except the bar area, which the calculation then takes as no steel at all (the section
 // view still draws bars of the start area).
 namespace fallback {
-inline constexpr long double Fck = 50;          // MPa
+inline constexpr long double Fck = 50; // MPa
 inline constexpr long double GammaC = 1.4L;
-inline constexpr long double Srednica = 0.5L;   // m
-inline constexpr long double Otulina = 0.05L;   // m
-inline constexpr long double Fyd = 435;         // MPa
-inline constexpr long double Es = 200;          // GPa
-inline constexpr long double NEd = 0;           // kN
-inline constexpr long double MEd = 0;           // kNm
-inline constexpr long double Glebokosc = 0;     // m
-inline constexpr long double FydPozar = 435;    // MPa
-inline constexpr long double EsPozar = 200;     // GPa
-inline constexpr long double PolePret = 0;      // cm², in the calculation
+inline constexpr long double Srednica = 0.5L;      // m
+inline constexpr long double Otulina = 0.05L;      // m
+inline constexpr long double Fyd = 435;            // MPa
+inline constexpr long double Es = 200;             // GPa
+inline constexpr long double NEd = 0;              // kN
+inline constexpr long double MEd = 0;              // kNm
+inline constexpr long double Glebokosc = 0;        // m
+inline constexpr long double FydPozar = 435;       // MPa
+inline constexpr long double EsPozar = 200;        // GPa
+inline constexpr long double PolePret = 0;         // cm², in the calculation
 inline constexpr long double PolePretView = 2.02L; // cm², in the section view
 inline constexpr std::int32_t PodzialX = 50;
 inline constexpr std::int32_t PodzialY = 100;
 inline constexpr std::int32_t LiczbaPret = 4;
-inline constexpr std::int32_t SkokM = 100;      // kNm, also the chart's grid step at start
-inline constexpr std::int32_t SkokN = 1000;     // kN
+inline constexpr std::int32_t SkokM = 100;  // kNm, also the chart's grid step at start
+inline constexpr std::int32_t SkokN = 1000; // kN
 } // namespace fallback
 
 // What the run needs of the main window.
@@ -109,8 +109,7 @@ struct FailureSources {
 // A failure of type Failure (FloatingPointError, ConversionError) traced to its fields.
 template <typename Failure>
 struct FailureFromFields : Failure, FailureSources {
-    FailureFromFields(const Failure &failure, std::vector<std::string_view> sources)
-        : Failure(failure)
+    FailureFromFields(const Failure &failure, std::vector<std::string_view> sources) : Failure(failure)
     {
         controls = std::move(sources);
     }

@@ -29,8 +29,9 @@ std::vector<CountingRow> countingRows()
         if (cells.empty())
             continue;
         const std::int64_t count = Tryb_Pozar == 1
-            ? std::count(Tab_BetonMasa_Pozar[i].begin(), Tab_BetonMasa_Pozar[i].end(), true)
-            : std::count_if(cells.begin(), cells.end(), [](const TKomorka &c) { return c.Wewnatrz; });
+                                       ? std::count(Tab_BetonMasa_Pozar[i].begin(), Tab_BetonMasa_Pozar[i].end(), true)
+                                       : std::count_if(cells.begin(), cells.end(),
+                                                       [](const TKomorka &c) { return c.Wewnatrz; });
         if (count > 0)
             rows.push_back({cells.front().Y, static_cast<long double>(count)});
     }
@@ -71,9 +72,9 @@ void TGlobal::Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars)
     const double epsY = Prety_W_Rdzeniu ? Eps_yd : Eps_yd_Pozar;
     const IntegrationOptions options = integrationOptions;
     const std::vector<CountingRow> rows = options.exact ? std::vector<CountingRow>() : countingRows();
-    const std::vector<ConcreteResultant> *exact = options.exact
-        ? &exactConcreteOfDepths(Tab_Ksi, D, Tryb_Pozar == 1 ? Promien_Pozar : Promien, law, Fcd)
-        : nullptr;
+    const std::vector<ConcreteResultant> *exact = options.exact ? &exactConcreteOfDepths(
+                                                      Tab_Ksi, D, Tryb_Pozar == 1 ? Promien_Pozar : Promien, law, Fcd)
+                                                                : nullptr;
 
     table.resize(kLiczbaGlebokosci);
     for (int i = 0; i < kLiczbaGlebokosci; ++i) {

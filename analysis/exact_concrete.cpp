@@ -136,7 +136,8 @@ ConcreteResultant exactConcrete(const StrainPlane &plane, double R, const Concre
 
     const long double plateauLower = std::max<long double>(-R, yC2);
     if (plateauLower < R)
-        addPiece(angleOf(plateauLower, R), std::numbers::pi / 2, R, [fcd](double) { return fcd; }, sum);
+        addPiece(
+            angleOf(plateauLower, R), std::numbers::pi / 2, R, [fcd](double) { return fcd; }, sum);
     return sum;
 }
 

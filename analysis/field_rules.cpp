@@ -11,9 +11,9 @@ namespace zw {
 bool isCalculationInput(std::string_view control)
 {
     static constexpr std::array inputs{
-        field::Fck,      field::GammaC,   field::Srednica,   field::Otulina, field::Fyd,
-        field::Es,       field::PodzialX, field::PodzialY,   field::LiczbaPret,
-        field::PolePret, field::Glebokosc, field::FydPozar, field::EsPozar,
+        field::Fck,       field::GammaC,   field::Srednica, field::Otulina,    field::Fyd,
+        field::Es,        field::PodzialX, field::PodzialY, field::LiczbaPret, field::PolePret,
+        field::Glebokosc, field::FydPozar, field::EsPozar,
     };
     return std::find(inputs.begin(), inputs.end(), control) != inputs.end();
 }

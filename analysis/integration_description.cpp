@@ -11,8 +11,7 @@ std::string grid(std::int32_t podzialX, std::int32_t podzialY)
 
 } // namespace
 
-std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
-                       int language)
+std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language)
 {
     if (!options.exact && !options.net)
         return {};
@@ -24,8 +23,8 @@ std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX,
     return note;
 }
 
-std::string integrationDescription(const IntegrationOptions &options, std::int32_t podzialX,
-                                   std::int32_t podzialY, int language)
+std::string integrationDescription(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
+                                   int language)
 {
     const bool pl = language == 0;
     std::string text;

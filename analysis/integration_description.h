@@ -11,11 +11,10 @@ namespace zw {
 
 // The chart's short note on which curves it shows; empty for the grid over the gross
 // section, the curves the chart shows without a word.
-std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
-                       int language);
+std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language);
 
 // One or two sentences on how the concrete of the curves was summed, for the report.
-std::string integrationDescription(const IntegrationOptions &options, std::int32_t podzialX,
-                                   std::int32_t podzialY, int language);
+std::string integrationDescription(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
+                                   int language);
 
 } // namespace zw

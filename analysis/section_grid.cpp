@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <new>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace zw {
 
@@ -15,13 +15,11 @@ void checkGridSize(std::int32_t podzialX, std::int32_t podzialY)
 {
     if (podzialX < 0 || podzialY < 0)
         throw Error("Nieprawidłowa siatka przekroju: podział X = " + std::to_string(podzialX)
-                    + ", podział Y = " + std::to_string(podzialY)
-                    + "; podział nie może być ujemny.");
+                    + ", podział Y = " + std::to_string(podzialY) + "; podział nie może być ujemny.");
     const std::int64_t cells = std::int64_t{podzialX} * podzialY;
     if (cells > kMaxGridCells)
-        throw OutOfMemoryError("Za gęsta siatka przekroju: podział X × podział Y = "
-                               + std::to_string(cells) + " komórek, dopuszczalne najwyżej "
-                               + std::to_string(kMaxGridCells) + ".");
+        throw OutOfMemoryError("Za gęsta siatka przekroju: podział X × podział Y = " + std::to_string(cells)
+                               + " komórek, dopuszczalne najwyżej " + std::to_string(kMaxGridCells) + ".");
     for (const auto &[name, division] : {std::pair{"podział X", podzialX}, std::pair{"podział Y", podzialY}})
         if (division > kMaxGridDivision)
             throw OutOfMemoryError("Za gęsta siatka przekroju: " + std::string(name) + " = " + std::to_string(division)
@@ -70,8 +68,8 @@ void TGlobal::Wypelnij_Tab_Zero()
     // A grid of the same divisions is overwritten where it is; otherwise each cell is
     // written once, with its values, into memory nothing has touched before.
     const bool inPlace = Tab_Zero.size() == std::size_t(Podzial_Y)
-        && std::all_of(Tab_Zero.begin(), Tab_Zero.end(),
-                       [](const auto &row) { return row.size() == std::size_t(Podzial_X); });
+                         && std::all_of(Tab_Zero.begin(), Tab_Zero.end(),
+                                        [](const auto &row) { return row.size() == std::size_t(Podzial_X); });
     try {
         TTab_Zero grid;
         GridAllocator<TKomorka> cells;
@@ -120,7 +118,7 @@ void TGlobal::Wypelnij_Tab_BetonMasa_Pozar()
     // The outer edge of the bar ring may touch the reduced circle. Without bars none
     // lies outside.
     Prety_W_Rdzeniu = Tab_Pret_A.empty()
-        || static_cast<long double>(Promien) - Otulina + Tab_Pret_A[0].R_Pret <= Promien_Pozar;
+                      || static_cast<long double>(Promien) - Otulina + Tab_Pret_A[0].R_Pret <= Promien_Pozar;
 }
 
 } // namespace zw

@@ -84,8 +84,8 @@ inline TTab_BetonMasa_Pozar Tab_BetonMasa_Pozar;
 inline std::array<TTab_SilaMoment, 2> Tab_SilaMoment_Pozar;
 
 // Results and flags.
-inline double M_Min = 0, M_Max = 0; // kNm, over the two normal curves
-inline double N_Min = 0, N_Max = 0; // kN
+inline double M_Min = 0, M_Max = 0;  // kNm, over the two normal curves
+inline double N_Min = 0, N_Max = 0;  // kN
 inline bool Obliczono = false;       // the normal curves match the inputs
 inline bool Obliczono_Pozar = false; // the fire curves are current
 inline bool Pokaz_Punkt = false;     // draw the design point

@@ -35,8 +35,8 @@ QString outputClash(const QString &outDir, const QStringList &inputs, const QStr
                 continue;
             }
             if (QFileInfo(*taken).absoluteFilePath() == output)
-                return "--batch: the output " + QDir::toNativeSeparators(output) + " of " + input +
-                       " would replace the input " + *taken;
+                return "--batch: the output " + QDir::toNativeSeparators(output) + " of " + input
+                       + " would replace the input " + *taken;
             return "--batch: " + *taken + " and " + input + " would both write " + QDir::toNativeSeparators(output);
         }
     return {};

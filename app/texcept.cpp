@@ -24,8 +24,7 @@ void TExcept::Obsluz_Wyjatek(QObject *, const QString &E)
                           QString::fromUtf8(kLeadIn) + E);
 }
 
-TAplikacja::TAplikacja(int &argc, char **argv)
-    : QApplication(argc, argv)
+TAplikacja::TAplikacja(int &argc, char **argv) : QApplication(argc, argv)
 {
 }
 

@@ -130,11 +130,13 @@ QString startValues()
 
 // The command line's options; a new option is one more member here and in addTo().
 struct Options {
-    QCommandLineOption gridX = withStartText("grid-x", "Grid columns across the diameter (podział X), a whole "
-                                                       "number of at least 1",
+    QCommandLineOption gridX = withStartText("grid-x",
+                                             "Grid columns across the diameter (podział X), a whole "
+                                             "number of at least 1",
                                              zw::field::PodzialX);
-    QCommandLineOption gridY = withStartText("grid-y", "Grid rows across the diameter (podział Y), a whole number "
-                                                       "of at least 1",
+    QCommandLineOption gridY = withStartText("grid-y",
+                                             "Grid rows across the diameter (podział Y), a whole number "
+                                             "of at least 1",
                                              zw::field::PodzialY);
     QCommandLineOption output{{"o", "output"}, "Write the results to FILE instead of standard output.", "FILE"};
     QCommandLineOption fireOutput{"fire-output",
@@ -146,21 +148,25 @@ struct Options {
                            "for a spreadsheet to FILE.",
                            "FILE"};
 
-    QCommandLineOption chart{"chart", "Draw the interaction chart into FILE, a PNG picture, an SVG drawing or a PDF "
-                                      "page after its suffix (.png, .svg, .pdf).", "FILE"};
+    QCommandLineOption chart{"chart",
+                             "Draw the interaction chart into FILE, a PNG picture, an SVG drawing or a PDF "
+                             "page after its suffix (.png, .svg, .pdf).",
+                             "FILE"};
     QCommandLineOption chartSize{"chart-size", "Size of the chart picture in pixels, WxH; default 482x460.", "WxH",
                                  "482x460"};
-    QCommandLineOption stepM = withStartText("step-m", "Chart grid step of M in kNm (skok M), a whole number of "
-                                                       "at least 1",
+    QCommandLineOption stepM = withStartText("step-m",
+                                             "Chart grid step of M in kNm (skok M), a whole number of "
+                                             "at least 1",
                                              zw::field::SkokM);
-    QCommandLineOption stepN = withStartText("step-n", "Chart grid step of N in kN (skok N), a whole number of "
-                                                       "at least 1",
+    QCommandLineOption stepN = withStartText("step-n",
+                                             "Chart grid step of N in kN (skok N), a whole number of "
+                                             "at least 1",
                                              zw::field::SkokN);
-    QCommandLineOption ned{"ned", "Design axial force NEd in kN for the chart's design point, e.g. 1500 or "
-                                  "1500,5.",
+    QCommandLineOption ned{"ned",
+                           "Design axial force NEd in kN for the chart's design point, e.g. 1500 or "
+                           "1500,5.",
                            "TEXT"};
-    QCommandLineOption med{"med", "Design moment MEd in kNm for the chart's design point, e.g. 50 or 50,25.",
-                           "TEXT"};
+    QCommandLineOption med{"med", "Design moment MEd in kNm for the chart's design point, e.g. 50 or 50,25.", "TEXT"};
     QCommandLineOption batch{"batch", "Compute every INPUT given, writing each one's outputs to OUTDIR (see below).",
                              "OUTDIR"};
     // Set by --batch on the processes it starts: compute the inputs given here one by one.
@@ -174,17 +180,19 @@ struct Options {
     QCommandLineOption net{"net", "Net section: deduct the concrete under the bars."};
     QCommandLineOption accuracy{"accuracy", "Print the grid curves' largest differences from the exact curves "
                                             "instead of the curves."};
-    QCommandLineOption report{"report", "Write the calculation report (inputs, design values, section, results "
-                                        "and chart) to FILE as a PDF on A4.",
+    QCommandLineOption report{"report",
+                              "Write the calculation report (inputs, design values, section, results "
+                              "and chart) to FILE as a PDF on A4.",
                               "FILE"};
-    QCommandLineOption lang{"lang", "Language of the report and the chart's texts: pl (Polish, the default) or en "
-                                    "(English).",
+    QCommandLineOption lang{"lang",
+                            "Language of the report and the chart's texts: pl (Polish, the default) or en "
+                            "(English).",
                             "pl|en", "pl"};
 
     QList<QCommandLineOption> all() const
     {
-        return {gridX, gridY, output, fireOutput, csv,   chart, chartSize, stepM, stepN,  ned,
-                med,   exact, net,    accuracy,   report, lang, batch,     batchWorker};
+        return {gridX, gridY, output, fireOutput, csv,      chart,  chartSize, stepM, stepN,
+                ned,   med,   exact,  net,        accuracy, report, lang,      batch, batchWorker};
     }
     void addTo(QCommandLineParser &parser) const { parser.addOptions(all()); }
 };
@@ -196,8 +204,9 @@ std::int32_t positiveWholeNumber(const QCommandLineParser &parser, const QComman
     bool inRange = false;
     const int value = text.toInt(&inRange);
     if (!digits.match(text).hasMatch() || !inRange || value < 1)
-        throw UsageError(("--" + option.names().constLast() + ": '" + text +
-                          "' is not a whole number from 1 to 2147483647").toStdString());
+        throw UsageError(
+            ("--" + option.names().constLast() + ": '" + text + "' is not a whole number from 1 to 2147483647")
+                .toStdString());
     return value;
 }
 
@@ -245,8 +254,8 @@ int reportLanguage(const QCommandLineParser &parser, const Options &options)
 
 void writeToStandardOutput(const QByteArray &bytes)
 {
-    if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != static_cast<std::size_t>(bytes.size()) ||
-        std::fflush(stdout) != 0)
+    if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != static_cast<std::size_t>(bytes.size())
+        || std::fflush(stdout) != 0)
         throw zw::FileError("Cannot write the results to standard output");
 }
 
@@ -259,19 +268,18 @@ struct OutputFiles {
 // How the outputs of every input set are drawn.
 struct OutputSettings {
     QSize chartSize;
-    int language = 0; // of the chart's texts and the report
+    int language = 0;      // of the chart's texts and the report
     bool accuracy = false; // the grid's differences from the exact curves instead of the results
 };
 
 zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job)
 {
     try {
-        return zw::runBatchJob(host, job, [](const std::string &warning) {
-            std::cerr << "zerwinta-cli: warning: " << warning << "\n";
-        });
+        return zw::runBatchJob(
+            host, job, [](const std::string &warning) { std::cerr << "zerwinta-cli: warning: " << warning << "\n"; });
     } catch (const zw::OutOfMemoryError &e) {
-        throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " +
-                                   std::to_string(job.gridY) + ": " + e.what());
+        throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " + std::to_string(job.gridY)
+                                   + ": " + e.what());
     }
 }
 
@@ -323,8 +331,8 @@ void computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
     const zw::BatchResults results = runJob(host, job);
     const bool wantFire = !files.fire.isEmpty();
     if (wantFire && !results.fire)
-        throw zw::Error("--fire-output: no fire curves, the fire depth (glebokosc, " + std::string(zw::field::Glebokosc) +
-                        " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
+        throw zw::Error("--fire-output: no fire curves, the fire depth (glebokosc, " + std::string(zw::field::Glebokosc)
+                        + " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
     // The output files as a set: either every one is written or none is changed.
@@ -333,8 +341,8 @@ void computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
         outputs.add(files.chart, zw::chartFileContents(*zw::chartFormatOf(files.chart), settings.chartSize,
                                                        zw::chartValueFromState(settings.language)));
     if (!files.csv.isEmpty())
-        outputs.add(files.csv, zw::formatResultsCsv(results.layoutA, results.layoutB,
-                                                    results.fire ? &*results.fire : nullptr));
+        outputs.add(files.csv,
+                    zw::formatResultsCsv(results.layoutA, results.layoutB, results.fire ? &*results.fire : nullptr));
     if (!files.report.isEmpty())
         outputs.add(files.report, zw::reportPdf(zw::reportValueFromState(),
                                                 {settings.language, job.inputFile, QDateTime::currentDateTime()}));
@@ -355,8 +363,7 @@ QString valueIfSet(const QCommandLineParser &parser, const QCommandLineOption &o
     return parser.isSet(option) ? parser.value(option) : QString();
 }
 
-int runBatch(const QCommandLineParser &parser, const Options &options, zw::BatchJob job,
-             const OutputSettings &settings)
+int runBatch(const QCommandLineParser &parser, const Options &options, zw::BatchJob job, const OutputSettings &settings)
 {
     const QString outDir = parser.value(options.batch);
     const QStringList inputs = parser.positionalArguments();
@@ -394,9 +401,9 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
         const auto output = [&](const QString &ending) {
             return ending.isEmpty() ? QString() : zw::cli::batchOutputPath(outDir, input, ending);
         };
-        computeAndWrite(job, settings,
-                        {output(resultsEnding), output(fireEnding), output(chartEnding), output(csvEnding),
-                         output(reportEnding)});
+        computeAndWrite(
+            job, settings,
+            {output(resultsEnding), output(fireEnding), output(chartEnding), output(csvEnding), output(reportEnding)});
     };
     return zw::cli::computeEach(inputs, compute) ? 0 : kExitFailure;
 }
@@ -407,8 +414,8 @@ int run(const QCommandLineParser &parser, const Options &options)
     const OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
                                   parser.isSet(options.accuracy)};
     if (parser.isSet(options.chart) && !zw::chartFormatOf(parser.value(options.chart)))
-        throw UsageError("--chart: '" + parser.value(options.chart).toStdString() +
-                         "' does not end in .png, .svg or .pdf, which choose the format");
+        throw UsageError("--chart: '" + parser.value(options.chart).toStdString()
+                         + "' does not end in .png, .svg or .pdf, which choose the format");
     if (parser.isSet(options.batch))
         return runBatch(parser, options, job, settings);
     computeAndWrite(job, settings,
@@ -445,8 +452,8 @@ int main(int argc, char *argv[])
     });
     const Options options;
     const std::unique_ptr<QCoreApplication> app = wantsChart(argc, argv, options)
-        ? std::make_unique<QGuiApplication>(argc, argv)
-        : std::make_unique<QCoreApplication>(argc, argv);
+                                                      ? std::make_unique<QGuiApplication>(argc, argv)
+                                                      : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("zerwinta-cli");
     QCoreApplication::setApplicationVersion(ZERWINTA_VERSION);
 
@@ -455,8 +462,9 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     options.addTo(parser);
-    parser.addPositionalArgument("INPUT", "Input data file (text or XML format); the start values without it. "
-                                          "With --batch, one or more.",
+    parser.addPositionalArgument("INPUT",
+                                 "Input data file (text or XML format); the start values without it. "
+                                 "With --batch, one or more.",
                                  "[INPUT]");
 
     if (!parser.parse(QCoreApplication::arguments())) {

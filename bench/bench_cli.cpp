@@ -44,7 +44,8 @@ Usage runProgram(const std::vector<std::string> &arguments)
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         rusage r{};
         wait4(pid, &usage.status, 0, &r);
-        usage.cpu = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+        usage.cpu = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+                    + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
     }
     posix_spawn_file_actions_destroy(&actions);
     usage.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -94,10 +95,12 @@ void BM_BatchAgainstSeparateRuns(benchmark::State &state)
         for (int k = 0; k < sets; ++k) {
             const std::string name = "pal" + std::to_string(k);
             const fs::path output = dir / (name + "_M-N.txt");
-            const Usage one = runProgram({ZERWINTA_CLI_PATH, "-o", output.string(), (dir / "in" / (name + ".txt")).string()});
+            const Usage one = runProgram(
+                {ZERWINTA_CLI_PATH, "-o", output.string(), (dir / "in" / (name + ".txt")).string()});
             separate.cpu += one.cpu;
             separate.wall += one.wall;
-            identical = identical && one.status == 0 && contents(output) == contents(dir / "batch" / (name + "_M-N.txt"));
+            identical = identical && one.status == 0
+                        && contents(output) == contents(dir / "batch" / (name + "_M-N.txt"));
         }
     }
     fs::remove_all(dir);

@@ -24,8 +24,8 @@ QByteArray startXml()
 
 QByteArray nested(qsizetype depth)
 {
-    return "<dane_obwiednia><sred>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) +
-           "</sred></dane_obwiednia>";
+    return "<dane_obwiednia><sred>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth)
+           + "</sred></dane_obwiednia>";
 }
 
 // Loads the file with these contents, sparse up to `size` bytes when that is larger.
@@ -34,8 +34,8 @@ void load(benchmark::State &state, const QByteArray &contents, qint64 size = 0)
     QTemporaryDir dir;
     const QString path = dir.filePath("dane_obwiednia");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        (size > contents.size() && !file.resize(size))) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()
+        || (size > contents.size() && !file.resize(size))) {
         state.SkipWithError("cannot write the file");
         return;
     }

@@ -69,23 +69,23 @@ BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
     const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
     if (warn)
         for (const FieldFallback &fallback : fieldFallbacks(host))
-            warn(source + ", " + fieldName(fallback.control) + ": '" + fallback.text +
-                 "' is not a number; the calculation takes the default " + fallback.defaultText);
+            warn(source + ", " + fieldName(fallback.control) + ": '" + fallback.text
+                 + "' is not a number; the calculation takes the default " + fallback.defaultText);
 
     // A failure traced to fields is told with the fields' names and texts.
     const auto named = [&](const auto &step) {
         try {
             step();
         } catch (const FailureSources &sources) {
-            throw Error(describeSources(sources, host, source) + ": " +
-                        dynamic_cast<const std::exception &>(sources).what());
+            throw Error(describeSources(sources, host, source) + ": "
+                        + dynamic_cast<const std::exception &>(sources).what());
         }
     };
     const std::size_t messagesBefore = host.messages().size();
     named([&] { run_calculation(host); });
     if (host.messages().size() != messagesBefore)
-        throw Error(source + ", glebokosc (" + std::string(field::Glebokosc) + ") '" + host.text(field::Glebokosc) +
-                    "': " + host.messages().back() + " (the fire depth exceeds the section's radius)");
+        throw Error(source + ", glebokosc (" + std::string(field::Glebokosc) + ") '" + host.text(field::Glebokosc)
+                    + "': " + host.messages().back() + " (the fire depth exceeds the section's radius)");
 
     if (designPoint)
         named([&] { readDesignPoint(host); });

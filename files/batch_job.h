@@ -18,7 +18,7 @@
 namespace zw {
 
 struct BatchJob {
-    QString inputFile;        // an input file of either format; empty for the start texts
+    QString inputFile;                       // an input file of either format; empty for the start texts
     std::int32_t gridX = fallback::PodzialX; // lbe_podziaX_, grid columns across the diameter, at least 1
     std::int32_t gridY = fallback::PodzialY; // lbe_podziaY_, grid rows across the diameter, at least 1
     std::int32_t stepM = fallback::SkokM;    // lbe_skok_M_, chart grid step [kNm], at least 1

@@ -54,8 +54,8 @@ QByteArray pdfContents(QSize size, const ChartValue &value)
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Zerwinta"));
         writer.setTitle(QString::fromUtf8(kChartTitle));
-        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(size) / kScreenDpi, QPageSize::Inch),
-                                         QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(size) / kScreenDpi, QPageSize::Inch), QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);
         // One pixel of the window becomes 1/96 inch; the page is the picture.
         painter.scale(static_cast<double>(writer.width()) / size.width(),
@@ -108,7 +108,8 @@ void writeChartFile(const QString &fileName, QSize size, const ChartValue &value
 {
     const auto format = chartFormatOf(fileName);
     if (!format)
-        throw FileError(fileLabel(fileName) + ": the chart is written as .png, .svg or .pdf; the file name ends in none of them");
+        throw FileError(fileLabel(fileName)
+                        + ": the chart is written as .png, .svg or .pdf; the file name ends in none of them");
     saveFileContents(fileName, chartFileContents(*format, size, value));
 }
 

@@ -72,8 +72,8 @@ std::string cannotOpen(const QFile &file)
 QByteArray readFileContents(const QString &path, qint64 limit)
 {
     const auto tooLarge = [&] {
-        return FileError(fileLabel(path) + " is larger than " + std::to_string(limit) +
-                         " bytes, which no input data file is; it was not read");
+        return FileError(fileLabel(path) + " is larger than " + std::to_string(limit)
+                         + " bytes, which no input data file is; it was not read");
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -24,8 +24,7 @@ QByteArray lineText(const QByteArray &line)
 
 std::string lineLabel(const QString &path, std::size_t k)
 {
-    return fileLabel(path) + ", line " + std::to_string(k + 1) + " (" +
-           std::string(kInputSet[k].element) + ")";
+    return fileLabel(path) + ", line " + std::to_string(k + 1) + " (" + std::string(kInputSet[k].element) + ")";
 }
 
 } // namespace
@@ -38,9 +37,9 @@ QByteArray formatInputSetText(const InputTexts &texts)
         QStringEncoder encode(kCodePage);
         const QByteArray line = encode(QString::fromStdString(texts[k]));
         if (encode.hasError())
-            throw FileError("The text '" + texts[k] + "' of " + std::string(kInputSet[k].element) +
-                            " holds characters that the Windows-1250 text format cannot store;"
-                            " save it in the XML format");
+            throw FileError("The text '" + texts[k] + "' of " + std::string(kInputSet[k].element)
+                            + " holds characters that the Windows-1250 text format cannot store;"
+                              " save it in the XML format");
         bytes += line;
         bytes += "\r\n";
     }

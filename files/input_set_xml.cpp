@@ -66,9 +66,9 @@ QByteArray formatInputSetXml(const InputTexts &texts)
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const QString text = QString::fromStdString(texts[k]);
         if (const auto c = controlCharacter(text))
-            throw FileError("The text of " + std::string(kInputSet[k].element) + " holds the control character U+" +
-                            QString::number(*c, 16).rightJustified(4, u'0').toUpper().toStdString() +
-                            ", which the XML format cannot store; remove it from the field");
+            throw FileError("The text of " + std::string(kInputSet[k].element) + " holds the control character U+"
+                            + QString::number(*c, 16).rightJustified(4, u'0').toUpper().toStdString()
+                            + ", which the XML format cannot store; remove it from the field");
         QDomElement element = document.createElement(qName(kInputSet[k].element));
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
@@ -144,9 +144,10 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
         }
     }
     if (xml.hasError())
-        return {{}, 0,
-                fileLabel(path) + " is not well-formed XML: " + xml.errorString().toStdString() + " (line " +
-                    std::to_string(xml.lineNumber()) + ", column " + std::to_string(xml.columnNumber()) + ")"};
+        return {{},
+                0,
+                fileLabel(path) + " is not well-formed XML: " + xml.errorString().toStdString() + " (line "
+                    + std::to_string(xml.lineNumber()) + ", column " + std::to_string(xml.columnNumber()) + ")"};
     if (!rootFound)
         return {{}, 0, fileLabel(path) + " has no root element <" + kRoot + ">"};
 

@@ -20,11 +20,11 @@ namespace zw {
 // What the report shows, taken from the shared calculation state after a calculation.
 struct ReportValue {
     // The inputs as the calculation read them, in the units of the fields.
-    double diameter = 0;  // m
-    double cover = 0;     // m
+    double diameter = 0; // m
+    double cover = 0;    // m
     std::int32_t barCount = 0;
-    double barArea = 0;   // cm²
-    double fck = 0;       // MPa
+    double barArea = 0; // cm²
+    double fck = 0;     // MPa
     double gammaC = 0;
     double fyd = 0;       // MPa
     double Es = 0;        // GPa
@@ -35,14 +35,14 @@ struct ReportValue {
     std::int32_t gridY = 0;
     IntegrationOptions integration; // how the concrete of the curves was summed
     // Design values.
-    double fcd = 0;      // MPa
-    double epsC2 = 0;    // ‰
-    double epsCu2 = 0;   // ‰
-    double n = 0;        // exponent of the parabola
-    double epsYd = 0;    // ‰
-    double epsYdFire = 0; // ‰
-    double reducedDiameter = 0; // m
-    bool fire = false;          // the fire curves were computed
+    double fcd = 0;                // MPa
+    double epsC2 = 0;              // ‰
+    double epsCu2 = 0;             // ‰
+    double n = 0;                  // exponent of the parabola
+    double epsYd = 0;              // ‰
+    double epsYdFire = 0;          // ‰
+    double reducedDiameter = 0;    // m
+    bool fire = false;             // the fire curves were computed
     bool barsInsideReduced = true; // the fire curves took fyd and Es (else the fire values)
     SectionGeometry section;
     ChartValue chart;

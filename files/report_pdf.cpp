@@ -11,8 +11,8 @@
 #include "ui/painting/section_painting.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -52,10 +52,10 @@ QString kN(double value)
 
 // The extremes of one curve that an engineer reads off it.
 struct CurveSummary {
-    double nMax = 0;     // kN, pure compression (the last depth)
-    double nMin = 0;     // kN, the tension end (the first depth)
-    double mMax = 0;     // kNm, the largest moment
-    double nAtMMax = 0;  // kN, the axial force with it
+    double nMax = 0;    // kN, pure compression (the last depth)
+    double nMin = 0;    // kN, the tension end (the first depth)
+    double mMax = 0;    // kNm, the largest moment
+    double nAtMMax = 0; // kN, the axial force with it
 };
 
 CurveSummary summary(const TTab_SilaMoment &curve)
@@ -234,7 +234,8 @@ private:
             row(c, {"n", QStringLiteral("= 1,4 + 23,4 · ((90 − fck) / 100)^4 = %1").arg(num(v_.n, 4))});
         }
         row(c, {"fyd", QStringLiteral("= %1 MPa").arg(num(v_.fyd))});
-        row(c, {"εyd", QStringLiteral("= fyd / Es = %1 MPa / %2 GPa = %3 ‰").arg(num(v_.fyd), num(v_.Es), num(v_.epsYd, 4))});
+        row(c, {"εyd",
+                QStringLiteral("= fyd / Es = %1 MPa / %2 GPa = %3 ‰").arg(num(v_.fyd), num(v_.Es), num(v_.epsYd, 4))});
         if (!v_.fire) {
             row(c, {t("pożar", "fire"), t("bez pożaru (głębokość opalenia 0)", "no fire (burning depth 0)")});
             return;
@@ -270,8 +271,9 @@ private:
             curveRow(t("pożar, układ B", "fire, layout B"), v_.chart.fire[1]);
         }
         font(8);
-        text(kMargin, t("NRd,max: czyste ściskanie; NRd,min: koniec krzywej po stronie rozciągania; ściskanie dodatnie.",
-                        "NRd,max: pure compression; NRd,min: the tension end of the curve; compression positive."));
+        text(kMargin,
+             t("NRd,max: czyste ściskanie; NRd,min: koniec krzywej po stronie rozciągania; ściskanie dodatnie.",
+               "NRd,max: pure compression; NRd,min: the tension end of the curve; compression positive."));
         next();
         font(kBodySize);
     }
@@ -279,9 +281,8 @@ private:
     void accuracy()
     {
         next(0.5);
-        text(kMargin, t("Dokładność: podział X × Y = %1 × %2", "Accuracy: grid X × Y = %1 × %2")
-                          .arg(v_.gridX)
-                          .arg(v_.gridY));
+        text(kMargin,
+             t("Dokładność: podział X × Y = %1 × %2", "Accuracy: grid X × Y = %1 × %2").arg(v_.gridX).arg(v_.gridY));
         next();
         paragraph(QString::fromStdString(integrationDescription(v_.integration, v_.gridX, v_.gridY, rq_.language)));
     }
@@ -351,8 +352,8 @@ private:
         p_.setPen(QPen(clGray, 0.5));
         p_.drawLine(QPointF(kMargin, y - 10), QPointF(kPageWidth - kMargin, y - 10));
         p_.setPen(Qt::black);
-        p_.drawText(QPointF(kMargin, y), QStringLiteral("Zerwinta ") + QStringLiteral(ZERWINTA_VERSION) + " · " +
-                                             rq_.created.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        p_.drawText(QPointF(kMargin, y), QStringLiteral("Zerwinta ") + QStringLiteral(ZERWINTA_VERSION) + " · "
+                                             + rq_.created.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
         const QString number = t("strona %1 z 2", "page %1 of 2").arg(page);
         p_.drawText(QPointF(kPageWidth - kMargin - QFontMetricsF(p_.font()).horizontalAdvance(number), y), number);
     }
@@ -374,7 +375,8 @@ QByteArray reportPdf(const ReportValue &value, const ReportRequest &request)
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Zerwinta"));
-        writer.setTitle(request.language == 0 ? QStringLiteral("Raport obliczeń") : QStringLiteral("Calculation report"));
+        writer.setTitle(request.language == 0 ? QStringLiteral("Raport obliczeń")
+                                              : QStringLiteral("Calculation report"));
         writer.setResolution(kDpi);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         ReportWriter(writer, value, request).write();

@@ -31,8 +31,8 @@ QByteArray formatResults(const TTab_SilaMoment &a, const TTab_SilaMoment &b)
     checkSameLength({&a, &b});
     std::string text;
     for (std::size_t i = 0; i < a.size(); ++i)
-        text += formatFixed83(a[i].M) + "; " + formatFixed83(a[i].N) + "; " + formatFixed83(b[i].M) +
-                "; " + formatFixed83(b[i].N) + "\r\n";
+        text += formatFixed83(a[i].M) + "; " + formatFixed83(a[i].N) + "; " + formatFixed83(b[i].M) + "; "
+                + formatFixed83(b[i].N) + "\r\n";
     return QByteArray::fromStdString(text);
 }
 
@@ -59,8 +59,7 @@ QByteArray formatResultsCsv(const TTab_SilaMoment &a, const TTab_SilaMoment &b, 
     return QByteArray::fromStdString(text);
 }
 
-void writeResultsCsv(const QString &path, const TTab_SilaMoment &a, const TTab_SilaMoment &b,
-                     const FireCurves *fire)
+void writeResultsCsv(const QString &path, const TTab_SilaMoment &a, const TTab_SilaMoment &b, const FireCurves *fire)
 {
     saveFileContents(path, formatResultsCsv(a, b, fire));
 }

@@ -31,7 +31,6 @@ void writeResults(const QString &path, const TTab_SilaMoment &a, const TTab_Sila
 QByteArray formatResultsCsv(const TTab_SilaMoment &a, const TTab_SilaMoment &b, const FireCurves *fire);
 
 // Writes the CSV table as writeResults writes its file.
-void writeResultsCsv(const QString &path, const TTab_SilaMoment &a, const TTab_SilaMoment &b,
-                     const FireCurves *fire);
+void writeResultsCsv(const QString &path, const TTab_SilaMoment &a, const TTab_SilaMoment &b, const FireCurves *fire);
 
 } // namespace zw

@@ -47,7 +47,7 @@ zw::FileDialogSettings fileDialog(const char *title, const char *fileName, const
     settings.saving = saving;
     // Shown as the dialogs always have; the files keep their own encodings.
     settings.encodings = {QStringLiteral("ANSI"), QStringLiteral("ASCII"), QStringLiteral("Unicode"),
-                      QStringLiteral("UTF-8")};
+                          QStringLiteral("UTF-8")};
     return settings;
 }
 
@@ -87,8 +87,8 @@ void Tfrm_Obwiednia::btn_Zapisz_Click()
     const auto choice = execute(sfd_Zapisz_, this);
     if (!choice)
         return;
-    const bool xml = choice->filterIndex == kXmlFilter ||
-                     (choice->filterIndex != kTextFilter && hasSuffix(choice->fileName, u"xml"));
+    const bool xml = choice->filterIndex == kXmlFilter
+                     || (choice->filterIndex != kTextFilter && hasSuffix(choice->fileName, u"xml"));
     if (xml)
         zw::writeInputSetXml(choice->fileName, zw::inputTexts(*this));
     else
@@ -101,9 +101,9 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     const auto choice = execute(ofd_Wczytaj_, this);
     if (!choice)
         return;
-    const zw::InputSetReading reading = choice->filterIndex == kTextFilter ? zw::readInputSetText(choice->fileName)
-                                        : choice->filterIndex == kXmlFilter  ? zw::readInputSetXml(choice->fileName)
-                                                                             : zw::readInputSetFile(choice->fileName);
+    const zw::InputSetReading reading = choice->filterIndex == kTextFilter  ? zw::readInputSetText(choice->fileName)
+                                        : choice->filterIndex == kXmlFilter ? zw::readInputSetXml(choice->fileName)
+                                                                            : zw::readInputSetFile(choice->fileName);
 
     // Field by field in table order, each with the ordinary change handling; a field that
     // already holds its text does not change, so loading the set on screen keeps the results.
@@ -124,8 +124,7 @@ void Tfrm_Obwiednia::btn_ZapiszMN_Click()
             throw zw::Error("No fire curves to save: the last calculation had no fire depth greater than 0 "
                             "(Głębokość opalenia)");
         zw::writeResults(choice->fileName, zw::Tab_SilaMoment_Pozar[0], zw::Tab_SilaMoment_Pozar[1]);
-    } else if (filter == kCsvFilter ||
-               (filter != kCurvesFilter && hasSuffix(choice->fileName, u"csv"))) {
+    } else if (filter == kCsvFilter || (filter != kCurvesFilter && hasSuffix(choice->fileName, u"csv"))) {
         zw::writeResultsCsv(choice->fileName, zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B,
                             zw::Obliczono_Pozar ? &zw::Tab_SilaMoment_Pozar : nullptr);
     } else {

@@ -30,7 +30,6 @@ QFont formFont(int pixelHeight)
     return font;
 }
 
-
 // The client area the form is designed for, and how far the user may widen it.
 constexpr QSize kClientSize(604, 352);
 constexpr QSize kLargestClientSize(612, 363);
@@ -210,10 +209,10 @@ void Tfrm_Obwiednia::createControls()
     // buttons, then the action buttons.
     std::vector<QWidget *> order(fields_.begin(), fields_.end());
     order.insert(order.begin() + 13, upd_Liczba_Pret_);
-    for (QWidget *w : {static_cast<QWidget *>(btn_Wczytaj_), static_cast<QWidget *>(btn_Zapisz_),
-                       static_cast<QWidget *>(btn_Oblicz_), static_cast<QWidget *>(btn_Kropka_),
-                       static_cast<QWidget *>(btn_Wydruk_), static_cast<QWidget *>(btn_ZapiszMN_),
-                       static_cast<QWidget *>(btn_Koniec_)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(btn_Wczytaj_), static_cast<QWidget *>(btn_Zapisz_),
+          static_cast<QWidget *>(btn_Oblicz_), static_cast<QWidget *>(btn_Kropka_), static_cast<QWidget *>(btn_Wydruk_),
+          static_cast<QWidget *>(btn_ZapiszMN_), static_cast<QWidget *>(btn_Koniec_)})
         order.push_back(w);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

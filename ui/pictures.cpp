@@ -22,8 +22,7 @@ QImage polishFlag(const QSize &size)
 {
     QImage image = blank(size, Qt::white);
     QPainter painter(&image);
-    painter.fillRect(QRect(0, size.height() / 2, size.width(), size.height() - size.height() / 2),
-                     QColor(220, 20, 60));
+    painter.fillRect(QRect(0, size.height() / 2, size.width(), size.height() - size.height() / 2), QColor(220, 20, 60));
     return image;
 }
 

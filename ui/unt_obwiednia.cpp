@@ -39,8 +39,7 @@ void setCaption(QLabel *label, const QString &caption)
 
 } // namespace
 
-Tfrm_Obwiednia::Tfrm_Obwiednia(QWidget *parent)
-    : QWidget(parent)
+Tfrm_Obwiednia::Tfrm_Obwiednia(QWidget *parent) : QWidget(parent)
 {
     createControls();
     connectHandlers();
@@ -187,10 +186,8 @@ const QImage &Tfrm_Obwiednia::sectionPicture() const
 zw::SectionTexts Tfrm_Obwiednia::sectionTexts() const
 {
     return {
-        lbe_Srednica_->text().toStdString(),
-        lbe_Pole_Pret->text().toStdString(),
-        lbe_Otulina_->text().toStdString(),
-        lbe_Glebokosc_->text().toStdString(),
+        lbe_Srednica_->text().toStdString(),    lbe_Pole_Pret->text().toStdString(),
+        lbe_Otulina_->text().toStdString(),     lbe_Glebokosc_->text().toStdString(),
         lbe_Liczba_Pret_->text().toStdString(),
     };
 }

@@ -41,8 +41,8 @@ public:
     explicit WhiteBackgrounds(const QList<QWidget *> &widgets)
     {
         for (QWidget *widget : widgets) {
-            saved_.push_back({widget, widget->palette(), widget->testAttribute(Qt::WA_SetPalette),
-                              widget->autoFillBackground()});
+            saved_.push_back(
+                {widget, widget->palette(), widget->testAttribute(Qt::WA_SetPalette), widget->autoFillBackground()});
             QPalette white = widget->palette();
             white.setColor(QPalette::Window, Qt::white);
             widget->setPalette(white);
@@ -109,9 +109,9 @@ QSize chartClientSize(const QSize &sheet, int margin, int mainPictureHeight)
 Tfrm_Wydruk::Tfrm_Wydruk(QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       img_MainForm_(new zw::ImageControl(this, QStringLiteral("img_MainForm_"), zw::kMainFormImage,
-                                       zw::ImageControl::Fit::Proportional)),
-      img_Wykres_(new zw::ImageControl(this, QStringLiteral("img_Wykres_"), zw::kChartImage,
-                                     zw::ImageControl::Fit::Natural))
+                                         zw::ImageControl::Fit::Proportional)),
+      img_Wykres_(
+          new zw::ImageControl(this, QStringLiteral("img_Wykres_"), zw::kChartImage, zw::ImageControl::Fit::Natural))
 {
     setObjectName(QStringLiteral("frm_Wydruk"));
     setWindowTitle(QStringLiteral("Drukowanie danych i wykresu"));

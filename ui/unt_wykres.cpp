@@ -32,9 +32,7 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
       pnl_Wykres_(new QFrame(this)),
       img_Wykres_(new zw::ImageControl(pnl_Wykres_, QStringLiteral("img_Wykres_"),
                                        QRect(QPoint(kBevel, kBevel), kClientSize - QSize(2 * kBevel, 2 * kBevel)))),
-      act_Dokladne_(new QAction(this)),
-      act_Netto_(new QAction(this)),
-      mi_ZapiszWykres_(new QAction(this)),
+      act_Dokladne_(new QAction(this)), act_Netto_(new QAction(this)), mi_ZapiszWykres_(new QAction(this)),
       mi_Raport_(new QAction(this))
 {
     setObjectName(QStringLiteral("frm_Wykres"));
@@ -74,14 +72,15 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
     addAction(mi_Raport_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setMenuCaptions();
-    connect(mi_ZapiszWykres_, &QAction::triggered, this, [this] { zw::guard(this, [this] { mi_ZapiszWykres_Click(); }); });
+    connect(mi_ZapiszWykres_, &QAction::triggered, this,
+            [this] { zw::guard(this, [this] { mi_ZapiszWykres_Click(); }); });
     connect(mi_Raport_, &QAction::triggered, this, &Tfrm_Wykres::reportRequested);
 
     sfd_ZapiszWykres_.title = QStringLiteral("Zapisywanie wykresu");
     sfd_ZapiszWykres_.fileName = QStringLiteral("wykres_N-M");
     sfd_ZapiszWykres_.defaultSuffix = QStringLiteral("png");
-    sfd_ZapiszWykres_.filter =
-        QStringLiteral("Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Dokument PDF (*.pdf)|*.pdf");
+    sfd_ZapiszWykres_.filter = QStringLiteral(
+        "Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Dokument PDF (*.pdf)|*.pdf");
 
     FormCreate();
 }

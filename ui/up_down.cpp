@@ -21,8 +21,7 @@ QToolButton *arrowButton(QWidget *parent, Qt::ArrowType arrow, const QRect &geom
 
 } // namespace
 
-UpDown::UpDown(QWidget *parent, const QString &name, const QRect &geometry)
-    : QWidget(parent)
+UpDown::UpDown(QWidget *parent, const QString &name, const QRect &geometry) : QWidget(parent)
 {
     setObjectName(name);
     setGeometry(geometry);

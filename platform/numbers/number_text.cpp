@@ -128,8 +128,8 @@ std::string formatGeneral(double value)
 
     // 15 significant digits: d.dddddddddddddde±XX
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, 14);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                      14);
     const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto ePos = sci.find('e');
     std::string digits;

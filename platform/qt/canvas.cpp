@@ -30,8 +30,8 @@ struct ClippedLine {
 // Liang–Barsky clipping of the line (x0, y0)–(x1, y1) to the box [lo, hiX] × [lo, hiY],
 // in long double, which holds every 64-bit coordinate exactly. Nothing when the line
 // misses the box.
-std::optional<ClippedLine> clipLine(long double x0, long double y0, long double x1, long double y1,
-                                    long double lo, long double hiX, long double hiY)
+std::optional<ClippedLine> clipLine(long double x0, long double y0, long double x1, long double y1, long double lo,
+                                    long double hiX, long double hiY)
 {
     const long double dx = x1 - x0;
     const long double dy = y1 - y0;
@@ -77,8 +77,7 @@ Canvas::Canvas(QPaintDevice &device)
     setUp();
 }
 
-Canvas::Canvas(QPainter &painter, QSize size)
-    : painter_(painter), size_(size)
+Canvas::Canvas(QPainter &painter, QSize size) : painter_(painter), size_(size)
 {
     setUp();
 }

@@ -21,7 +21,8 @@ QStringList qtFilters(const QString &filter)
         const QString &caption = parts[i];
         // "*.*" means every file, also one without an extension; for Qt that is "*".
         const QString pattern = parts[i + 1] == QStringLiteral("*.*") ? QStringLiteral("*") : parts[i + 1];
-        result << (caption.contains(parts[i + 1]) ? caption : caption + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+        result << (caption.contains(parts[i + 1]) ? caption
+                                                  : caption + QStringLiteral(" (") + pattern + QLatin1Char(')'));
     }
     return result;
 }

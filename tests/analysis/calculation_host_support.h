@@ -68,9 +68,8 @@ public:
         ++sectionRedraws;
         if (!sectionViewCorrectsCover)
             return;
-        const SectionGeometry g = sectionGeometry({text(field::Srednica), text(field::PolePret),
-                                                   text(field::Otulina), text(field::Glebokosc),
-                                                   text(field::LiczbaPret)});
+        const SectionGeometry g = sectionGeometry({text(field::Srednica), text(field::PolePret), text(field::Otulina),
+                                                   text(field::Glebokosc), text(field::LiczbaPret)});
         if (g.correctedCover)
             setText(field::Otulina, *g.correctedCover);
     }

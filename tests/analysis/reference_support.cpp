@@ -42,7 +42,8 @@ void Licz_SilaMoment_Wzorzec(TTab_SilaMoment &table, const TTab_Pret &bars, TTab
         const auto strain = [&](double y) {
             if (x <= D)
                 return static_cast<double>(epsCu2 * (y - static_cast<long double>(y0)) / x);
-            return static_cast<double>(epsC2 * (y - static_cast<long double>(y0)) / (x - rho * static_cast<long double>(D)));
+            return static_cast<double>(epsC2 * (y - static_cast<long double>(y0))
+                                       / (x - rho * static_cast<long double>(D)));
         };
 
         for (std::size_t r = 0; r < Tab_Zero.size(); ++r) {
@@ -60,7 +61,8 @@ void Licz_SilaMoment_Wzorzec(TTab_SilaMoment &table, const TTab_Pret &bars, TTab
                 else if (Fck <= 50)
                     sigma = static_cast<double>(Fcd * (1 - (1 - eps / 2.0L) * (1 - eps / 2.0L)));
                 else
-                    sigma = static_cast<double>(Fcd * (1 - std::pow(1 - eps / static_cast<long double>(epsC2), static_cast<long double>(n))));
+                    sigma = static_cast<double>(
+                        Fcd * (1 - std::pow(1 - eps / static_cast<long double>(epsC2), static_cast<long double>(n))));
                 add(entry.N, sigma);
                 add(entry.M, static_cast<long double>(sigma) * cell.Y);
                 if (magnitudes) {

@@ -11,7 +11,6 @@ namespace zw::test {
 // With `magnitudes`, also the sums of the magnitudes of the terms of each entry
 // (Σ|σ × cell area| and Σ|σ × cell area × Y| plus the bars), the scale at which
 // rounding of the entry can be judged when its terms cancel.
-void Licz_SilaMoment_Wzorzec(TTab_SilaMoment &table, const TTab_Pret &bars,
-                             TTab_SilaMoment *magnitudes = nullptr);
+void Licz_SilaMoment_Wzorzec(TTab_SilaMoment &table, const TTab_Pret &bars, TTab_SilaMoment *magnitudes = nullptr);
 
 } // namespace zw::test

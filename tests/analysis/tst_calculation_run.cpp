@@ -45,8 +45,8 @@ struct Snapshot {
     bool curvesKept() const
     {
         return sameCurve(A, Tab_SilaMoment_A) && sameCurve(B, Tab_SilaMoment_B)
-            && sameCurve(fireA, Tab_SilaMoment_Pozar[0]) && sameCurve(fireB, Tab_SilaMoment_Pozar[1])
-            && mMin == M_Min && mMax == M_Max && nMin == N_Min && nMax == N_Max;
+               && sameCurve(fireA, Tab_SilaMoment_Pozar[0]) && sameCurve(fireB, Tab_SilaMoment_Pozar[1])
+               && mMin == M_Min && mMax == M_Max && nMin == N_Min && nMax == N_Max;
     }
 };
 
@@ -182,12 +182,23 @@ private slots:
         host.set(field::NEd == name ? field::MEd : field::NEd, "7");
         run_calculation(host);
         const std::map<std::string_view, double> state{
-            {field::PodzialX, Podzial_X}, {field::PodzialY, Podzial_Y},  {field::SkokM, Skok_M},
-            {field::SkokN, Skok_N},       {field::Fck, Fck},              {field::GammaC, Gamma_C},
-            {field::Srednica, Srednica},  {field::Otulina, Otulina},      {field::Fyd, Fyd},
-            {field::Es, Es},              {field::NEd, NEd},              {field::MEd, MEd},
-            {field::Glebokosc, Glebokosc}, {field::FydPozar, Fyd_Pozar}, {field::EsPozar, Es_Pozar},
-            {field::LiczbaPret, Liczba_Pretow}, {field::PolePret, Tab_Pret_A.at(0).A_Pret},
+            {field::PodzialX, Podzial_X},
+            {field::PodzialY, Podzial_Y},
+            {field::SkokM, Skok_M},
+            {field::SkokN, Skok_N},
+            {field::Fck, Fck},
+            {field::GammaC, Gamma_C},
+            {field::Srednica, Srednica},
+            {field::Otulina, Otulina},
+            {field::Fyd, Fyd},
+            {field::Es, Es},
+            {field::NEd, NEd},
+            {field::MEd, MEd},
+            {field::Glebokosc, Glebokosc},
+            {field::FydPozar, Fyd_Pozar},
+            {field::EsPozar, Es_Pozar},
+            {field::LiczbaPret, Liczba_Pretow},
+            {field::PolePret, Tab_Pret_A.at(0).A_Pret},
         };
         QCOMPARE(state.at(name), stored);
         QCOMPARE(QString::fromStdString(fallbackDefault(name, text.toStdString()).value_or("")), named);
@@ -278,8 +289,10 @@ private slots:
     {
         QTest::addColumn<QString>("gridX");
         QTest::addColumn<QString>("gridY");
-        QTest::newRow("podział X 0") << "0" << "100";
-        QTest::newRow("podział Y 0") << "50" << "0";
+        QTest::newRow("podział X 0") << "0"
+                                     << "100";
+        QTest::newRow("podział Y 0") << "50"
+                                     << "0";
     }
 
     void zeroGridDivision()
@@ -321,8 +334,10 @@ private slots:
         QTest::addColumn<QString>("gridX");
         QTest::addColumn<QString>("gridY");
         QTest::addColumn<bool>("tooDense");
-        QTest::newRow("99999999 x 100") << "99999999" << "100" << true;
-        QTest::newRow("negative X") << "-5" << "100" << false;
+        QTest::newRow("99999999 x 100") << "99999999"
+                                        << "100" << true;
+        QTest::newRow("negative X") << "-5"
+                                    << "100" << false;
     }
 
     void unusableGrid()
@@ -365,14 +380,13 @@ private slots:
             return FieldTexts{{QString(control.data()), text}};
         };
         // The typed -1e-8 cancels the added 1e-8 exactly.
-        QTest::newRow("partial factor -0,00000001") << one(field::GammaC, "-0,00000001")
-                                                    << "Floating point division by zero"
-                                                    << QStringList{"lbe_gammaC_"} << false;
-        QTest::newRow("Fck 1E306: Fcd beyond a double") << one(field::Fck, "1E306") << "Floating point overflow"
-                                                        << QStringList{"lbe_Fck_"} << false;
-        QTest::newRow("Fck 1E400: a number beyond a double") << one(field::Fck, "1E400")
-                                                             << "Floating point overflow" << QStringList{"lbe_Fck_"}
-                                                             << false;
+        QTest::newRow("partial factor -0,00000001")
+            << one(field::GammaC, "-0,00000001") << "Floating point division by zero" << QStringList{"lbe_gammaC_"}
+            << false;
+        QTest::newRow("Fck 1E306: Fcd beyond a double")
+            << one(field::Fck, "1E306") << "Floating point overflow" << QStringList{"lbe_Fck_"} << false;
+        QTest::newRow("Fck 1E400: a number beyond a double")
+            << one(field::Fck, "1E400") << "Floating point overflow" << QStringList{"lbe_Fck_"} << false;
         QTest::newRow("negative bar area") << one(field::PolePret, "-1") << "Invalid floating point operation"
                                            << QStringList{"lbe_Pole_Pret"} << false;
         QTest::newRow("concrete force beyond a double")

@@ -22,9 +22,11 @@ namespace {
 QString describe(const char *what, std::size_t i, double value, double expected)
 {
     return QString("%1 of entry %2 is %3, expected %4")
-        .arg(what).arg(i).arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17);
+        .arg(what)
+        .arg(i)
+        .arg(value, 0, 'g', 17)
+        .arg(expected, 0, 'g', 17);
 }
-
 
 // FNV-1a over the bits of every entry of the normal and fire curves: any change of a
 // single bit of any number changes it.
@@ -87,14 +89,70 @@ private slots:
         QTest::addColumn<QString>("bars");
         QTest::addColumn<QString>("barArea");
         QTest::addColumn<QString>("fireSteel");
-        QTest::newRow("Fck 50, defaults") << "50" << "0,5" << "50" << "100" << "0" << "4" << "2,02" << "435";
-        QTest::newRow("Fck 30, fire, bars inside") << "30" << "0,5" << "50" << "100" << "0,04" << "6" << "2,02" << "200";
-        QTest::newRow("Fck 50, fire, bars outside") << "50" << "0,5" << "40" << "40" << "0,05" << "16" << "2,02" << "200";
-        QTest::newRow("Fck 70, 7 x 333, fire") << "70" << "0,5" << "7" << "333" << "0,05" << "6" << "3,14" << "300";
-        QTest::newRow("Fck 90, 1 x 1, fire") << "90" << "0,5" << "1" << "1" << "0,1" << "4" << "2,02" << "200";
-        QTest::newRow("Fck 100, 333 x 7") << "100" << "0,5" << "333" << "7" << "0" << "16" << "4,91" << "435";
-        QTest::newRow("Fck 55, fire depth equal to the radius") << "55" << "0,5" << "20" << "30" << "0,25" << "8" << "2,02" << "200";
-        QTest::newRow("Fck 60, 1,2 m, no steel, fire") << "60" << "1,2" << "35" << "21" << "0,2" << "10" << "0" << "200";
+        QTest::newRow("Fck 50, defaults") << "50"
+                                          << "0,5"
+                                          << "50"
+                                          << "100"
+                                          << "0"
+                                          << "4"
+                                          << "2,02"
+                                          << "435";
+        QTest::newRow("Fck 30, fire, bars inside") << "30"
+                                                   << "0,5"
+                                                   << "50"
+                                                   << "100"
+                                                   << "0,04"
+                                                   << "6"
+                                                   << "2,02"
+                                                   << "200";
+        QTest::newRow("Fck 50, fire, bars outside") << "50"
+                                                    << "0,5"
+                                                    << "40"
+                                                    << "40"
+                                                    << "0,05"
+                                                    << "16"
+                                                    << "2,02"
+                                                    << "200";
+        QTest::newRow("Fck 70, 7 x 333, fire") << "70"
+                                               << "0,5"
+                                               << "7"
+                                               << "333"
+                                               << "0,05"
+                                               << "6"
+                                               << "3,14"
+                                               << "300";
+        QTest::newRow("Fck 90, 1 x 1, fire") << "90"
+                                             << "0,5"
+                                             << "1"
+                                             << "1"
+                                             << "0,1"
+                                             << "4"
+                                             << "2,02"
+                                             << "200";
+        QTest::newRow("Fck 100, 333 x 7") << "100"
+                                          << "0,5"
+                                          << "333"
+                                          << "7"
+                                          << "0"
+                                          << "16"
+                                          << "4,91"
+                                          << "435";
+        QTest::newRow("Fck 55, fire depth equal to the radius") << "55"
+                                                                << "0,5"
+                                                                << "20"
+                                                                << "30"
+                                                                << "0,25"
+                                                                << "8"
+                                                                << "2,02"
+                                                                << "200";
+        QTest::newRow("Fck 60, 1,2 m, no steel, fire") << "60"
+                                                       << "1,2"
+                                                       << "35"
+                                                       << "21"
+                                                       << "0,2"
+                                                       << "10"
+                                                       << "0"
+                                                       << "200";
     }
 
     void matchesReference()
@@ -141,11 +199,31 @@ private slots:
         QTest::addColumn<QString>("depth");
         QTest::addColumn<QString>("bars");
         QTest::addColumn<quint64>("bits");
-        QTest::newRow("start values") << "50" << "50" << "100" << "0" << "4" << Q_UINT64_C(3619076229904699904);
-        QTest::newRow("Fck 30, 2000 x 2000, fire") << "30" << "2000" << "2000" << "0,05" << "8" << Q_UINT64_C(13162455473992847908);
-        QTest::newRow("Fck 70, 7 x 333, fire") << "70" << "7" << "333" << "0,04" << "6" << Q_UINT64_C(6489785493433070778);
-        QTest::newRow("Fck 90, 1 x 1, fire") << "90" << "1" << "1" << "0,1" << "16" << Q_UINT64_C(3999621882507767213);
-        QTest::newRow("Fck 100, 333 x 7") << "100" << "333" << "7" << "0" << "12" << Q_UINT64_C(7507488985336836734);
+        QTest::newRow("start values") << "50"
+                                      << "50"
+                                      << "100"
+                                      << "0"
+                                      << "4" << Q_UINT64_C(3619076229904699904);
+        QTest::newRow("Fck 30, 2000 x 2000, fire") << "30"
+                                                   << "2000"
+                                                   << "2000"
+                                                   << "0,05"
+                                                   << "8" << Q_UINT64_C(13162455473992847908);
+        QTest::newRow("Fck 70, 7 x 333, fire") << "70"
+                                               << "7"
+                                               << "333"
+                                               << "0,04"
+                                               << "6" << Q_UINT64_C(6489785493433070778);
+        QTest::newRow("Fck 90, 1 x 1, fire") << "90"
+                                             << "1"
+                                             << "1"
+                                             << "0,1"
+                                             << "16" << Q_UINT64_C(3999621882507767213);
+        QTest::newRow("Fck 100, 333 x 7") << "100"
+                                          << "333"
+                                          << "7"
+                                          << "0"
+                                          << "12" << Q_UINT64_C(7507488985336836734);
     }
 
     void keepTheirBits()
@@ -158,7 +236,9 @@ private slots:
         QFETCH(quint64, bits);
         // A grid of the same divisions from an earlier run is rewritten in place.
         FakeHost earlier;
-        earlier.set(field::Srednica, "0,8").set(field::PodzialX, gridX.toStdString()).set(field::PodzialY, gridY.toStdString());
+        earlier.set(field::Srednica, "0,8")
+            .set(field::PodzialX, gridX.toStdString())
+            .set(field::PodzialY, gridY.toStdString());
         run_calculation(earlier);
         FakeHost host;
         host.set(field::Fck, fck.toStdString())
@@ -177,7 +257,8 @@ private slots:
         // No concrete counts; the four bars yield in tension, symmetric about the centre.
         const double N = -4 * 435 * 1000 * 2.02 / 10000;
         for (const auto *curve : {&Tab_SilaMoment_A, &Tab_SilaMoment_B}) {
-            QVERIFY2(std::fabs((*curve)[0].N - N) <= 1e-14 * std::fabs(N), qPrintable(describe("N", 0, (*curve)[0].N, N)));
+            QVERIFY2(std::fabs((*curve)[0].N - N) <= 1e-14 * std::fabs(N),
+                     qPrintable(describe("N", 0, (*curve)[0].N, N)));
             QVERIFY2(std::fabs((*curve)[0].M) <= 1e-12, qPrintable(describe("M", 0, (*curve)[0].M, 0)));
         }
     }
@@ -203,7 +284,8 @@ private slots:
         const double M = E * A * slope * 2 * rs * rs;
         for (const auto *curve : {&Tab_SilaMoment_A, &Tab_SilaMoment_B}) {
             QVERIFY2(std::fabs((*curve)[128].N - N) <= 1e-7 * N, qPrintable(describe("N", 128, (*curve)[128].N, N)));
-            QVERIFY2(std::fabs((*curve)[128].M - M) <= 1e-8 * N * Promien, qPrintable(describe("M", 128, (*curve)[128].M, M)));
+            QVERIFY2(std::fabs((*curve)[128].M - M) <= 1e-8 * N * Promien,
+                     qPrintable(describe("M", 128, (*curve)[128].M, M)));
         }
     }
 

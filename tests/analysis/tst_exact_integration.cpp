@@ -32,8 +32,7 @@ std::array<long double, 4> segmentMoments(long double a, long double R)
     const long double root = std::sqrt(R * R - a * a);
     const long double c = R * R - a * a;
     const long double pi = std::numbers::pi_v<long double>;
-    return {R * R * (pi / 2 - alpha) - a * root,
-            2.0L / 3 * c * root,
+    return {R * R * (pi / 2 - alpha) - a * root, 2.0L / 3 * c * root,
             2 * (R * R * R * R / 8 * (pi / 2 - alpha) - a * (2 * a * a - R * R) * root / 8),
             2.0L / 3 * R * R * c * root - 2.0L / 5 * c * c * root};
 }
@@ -81,10 +80,12 @@ class tst_exact_integration : public QObject {
     static void compare(const ConcreteResultant &r, const ConcreteResultant &expected, double tolerance)
     {
         const double scaleN = kFcd * std::numbers::pi * kR * kR;
-        QVERIFY2(std::fabs(static_cast<double>(r.N - expected.N)) <= tolerance * scaleN,
-                 qPrintable(QString("N %1, expected %2").arg(double(r.N), 0, 'g', 17).arg(double(expected.N), 0, 'g', 17)));
-        QVERIFY2(std::fabs(static_cast<double>(r.M - expected.M)) <= tolerance * scaleN * kR,
-                 qPrintable(QString("M %1, expected %2").arg(double(r.M), 0, 'g', 17).arg(double(expected.M), 0, 'g', 17)));
+        QVERIFY2(
+            std::fabs(static_cast<double>(r.N - expected.N)) <= tolerance * scaleN,
+            qPrintable(QString("N %1, expected %2").arg(double(r.N), 0, 'g', 17).arg(double(expected.N), 0, 'g', 17)));
+        QVERIFY2(
+            std::fabs(static_cast<double>(r.M - expected.M)) <= tolerance * scaleN * kR,
+            qPrintable(QString("M %1, expected %2").arg(double(r.M), 0, 'g', 17).arg(double(expected.M), 0, 'g', 17)));
     }
 
 private slots:
@@ -161,10 +162,13 @@ private slots:
         const int panels = 20000;
         ConcreteResultant expected;
         for (int i = 0; i < panels; ++i) {
-            const long double from = static_cast<long double>(i) / panels, to = static_cast<long double>(i + 1) / panels;
+            const long double from = static_cast<long double>(i) / panels,
+                              to = static_cast<long double>(i + 1) / panels;
             for (int power : {0, 1})
-                (power == 0 ? expected.N : expected.M) +=
-                    (to - from) / 6 * (integrand(from, power) + 4 * integrand((from + to) / 2, power) + integrand(to, power));
+                (power == 0 ? expected.N : expected.M) += (to - from) / 6
+                                                          * (integrand(from, power)
+                                                             + 4 * integrand((from + to) / 2, power)
+                                                             + integrand(to, power));
         }
         if (highY < kR) {
             const ConcreteResultant plateau = polynomialBetween(highY, kR, {kFcd, 0, 0});
@@ -206,9 +210,15 @@ private slots:
                 M += sigma * bar.A_Pret * bar.Y;
             }
             QVERIFY2(std::fabs(Tab_SilaMoment_A[i].N - static_cast<double>(N)) <= 1e-9 * largestN,
-                     qPrintable(QString("N of entry %1: %2, expected %3").arg(i).arg(Tab_SilaMoment_A[i].N, 0, 'g', 17).arg(double(N), 0, 'g', 17)));
+                     qPrintable(QString("N of entry %1: %2, expected %3")
+                                    .arg(i)
+                                    .arg(Tab_SilaMoment_A[i].N, 0, 'g', 17)
+                                    .arg(double(N), 0, 'g', 17)));
             QVERIFY2(std::fabs(Tab_SilaMoment_A[i].M - static_cast<double>(M)) <= 1e-9 * largestM,
-                     qPrintable(QString("M of entry %1: %2, expected %3").arg(i).arg(Tab_SilaMoment_A[i].M, 0, 'g', 17).arg(double(M), 0, 'g', 17)));
+                     qPrintable(QString("M of entry %1: %2, expected %3")
+                                    .arg(i)
+                                    .arg(Tab_SilaMoment_A[i].M, 0, 'g', 17)
+                                    .arg(double(M), 0, 'g', 17)));
         }
     }
 

@@ -42,9 +42,10 @@ private slots:
         TGlobal::Wypelnij_Tab_Ksi();
         QCOMPARE(Tab_Ksi.size(), std::size_t{129});
         for (std::size_t i = 0; i < texts.size(); ++i)
-            QVERIFY2(Tab_Ksi[i] == std::strtod(texts[i].c_str(), nullptr),
-                     qPrintable(QString("entry %1 should be %2, is %3")
-                                    .arg(i).arg(texts[i].c_str()).arg(Tab_Ksi[i], 0, 'g', 17)));
+            QVERIFY2(
+                Tab_Ksi[i] == std::strtod(texts[i].c_str(), nullptr),
+                qPrintable(
+                    QString("entry %1 should be %2, is %3").arg(i).arg(texts[i].c_str()).arg(Tab_Ksi[i], 0, 'g', 17)));
     }
 
     void concreteLawParameters_data()
@@ -183,15 +184,15 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<QString>("message");
-        QTest::newRow("99999999 x 100")
-            << 99999999 << 100
-            << "Za gęsta siatka przekroju: podział X × podział Y = 9999999900 komórek, dopuszczalne najwyżej 100000000.";
+        QTest::newRow("99999999 x 100") << 99999999 << 100
+                                        << "Za gęsta siatka przekroju: podział X × podział Y = 9999999900 komórek, "
+                                           "dopuszczalne najwyżej 100000000.";
         QTest::newRow("one cell too many")
             << 100000001 << 1
             << "Za gęsta siatka przekroju: podział X × podział Y = 100000001 komórek, dopuszczalne najwyżej 100000000.";
-        QTest::newRow("product beyond 32 bits")
-            << 2147483647 << 2147483647
-            << "Za gęsta siatka przekroju: podział X × podział Y = 4611686014132420609 komórek, dopuszczalne najwyżej 100000000.";
+        QTest::newRow("product beyond 32 bits") << 2147483647 << 2147483647
+                                                << "Za gęsta siatka przekroju: podział X × podział Y = "
+                                                   "4611686014132420609 komórek, dopuszczalne najwyżej 100000000.";
         QTest::newRow("rows beyond the row limit")
             << 1 << 10000000 << "Za gęsta siatka przekroju: podział Y = 10000000, dopuszczalne najwyżej 100000.";
         // No cells, yet every row would be allocated before the division by zero.
@@ -200,9 +201,11 @@ private slots:
         QTest::newRow("columns beyond the column limit")
             << 100001 << 1 << "Za gęsta siatka przekroju: podział X = 100001, dopuszczalne najwyżej 100000.";
         QTest::newRow("negative X")
-            << -5 << 100 << "Nieprawidłowa siatka przekroju: podział X = -5, podział Y = 100; podział nie może być ujemny.";
+            << -5 << 100
+            << "Nieprawidłowa siatka przekroju: podział X = -5, podział Y = 100; podział nie może być ujemny.";
         QTest::newRow("negative Y")
-            << 50 << -1 << "Nieprawidłowa siatka przekroju: podział X = 50, podział Y = -1; podział nie może być ujemny.";
+            << 50 << -1
+            << "Nieprawidłowa siatka przekroju: podział X = 50, podział Y = -1; podział nie może być ujemny.";
     }
 
     void gridLimits()

@@ -68,16 +68,18 @@ void tst_ErrorReport::messageOfEachFailure_data()
 {
     QTest::addColumn<std::function<void()>>("failure");
     QTest::addColumn<QString>("message");
-    QTest::newRow("conversion") << std::function<void()>([] { throw zw::ConversionError("'a' is not a valid floating point value"); })
-                                << "'a' is not a valid floating point value";
-    QTest::newRow("division by zero") << std::function<void()>([] { throw zw::FloatingPointError(zw::kDivisionByZero); })
-                                      << "Floating point division by zero";
+    QTest::newRow("conversion") << std::function<void()>([] {
+        throw zw::ConversionError("'a' is not a valid floating point value");
+    }) << "'a' is not a valid floating point value";
+    QTest::newRow("division by zero") << std::function<void()>([] {
+        throw zw::FloatingPointError(zw::kDivisionByZero);
+    }) << "Floating point division by zero";
     QTest::newRow("file") << std::function<void()>([] { throw zw::FileError("Nie można otworzyć pliku a.txt"); })
                           << "Nie można otworzyć pliku a.txt";
-    QTest::newRow("out of memory, own check") << std::function<void()>([] { throw zw::OutOfMemoryError("Out of memory"); })
-                                              << "Out of memory";
-    QTest::newRow("out of memory, allocation") << std::function<void()>([] { throw std::bad_alloc(); })
-                                               << "Out of memory";
+    QTest::newRow("out of memory, own check")
+        << std::function<void()>([] { throw zw::OutOfMemoryError("Out of memory"); }) << "Out of memory";
+    QTest::newRow("out of memory, allocation")
+        << std::function<void()>([] { throw std::bad_alloc(); }) << "Out of memory";
 }
 
 void tst_ErrorReport::messageOfEachFailure()

@@ -87,9 +87,9 @@ inline QImage pdfPage(const QString &pdf, int page, int dpi)
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
     const QString number = QString::number(page);
-    if (!toolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                                 QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                                 QStringLiteral("-singlefile"), pdf, prefix}))
+    if (!toolOutput(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+                     QStringLiteral("-l"), number, QStringLiteral("-singlefile"), pdf, prefix}))
         return {};
     return QImage(prefix + QStringLiteral(".png"));
 }

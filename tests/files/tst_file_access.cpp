@@ -39,8 +39,8 @@ struct SmallDisk {
 
     explicit SmallDisk(const QString &size)
     {
-        mounted = dir.isValid() &&
-                  QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", dir.path()}) == 0;
+        mounted = dir.isValid()
+                  && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", dir.path()}) == 0;
     }
     ~SmallDisk()
     {

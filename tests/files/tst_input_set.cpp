@@ -17,10 +17,10 @@ using namespace zw;
 using zw::test::kStartElements;
 using zw::test::kStartTextFile;
 using zw::test::kStartXmlFile;
-using zw::test::xmlFile;
 using zw::test::readBytes;
 using zw::test::readTexts;
 using zw::test::writeBytes;
+using zw::test::xmlFile;
 
 namespace {
 
@@ -28,12 +28,9 @@ const QStringList kStartTexts{"0,5", "0,05", "50", "1,4", "435", "200", "0", "43
 
 // Odd texts a field may hold: XML's own characters, nothing, a non-number, a number with
 // a point, Polish letters, blanks around a value; line 10 stays a whole number.
-const QStringList kOddTexts{"<&>", "", "abc", "1.4", QString::fromUtf8("Łódź"), " 200 ",
-                            QString::fromUtf8("żółć"), "-435", "2e2", " 6 ", "2,02 cm"};
-
-
-
-
+const QStringList kOddTexts{
+    "<&>",  "",    "abc", "1.4",    QString::fromUtf8("Łódź"), " 200 ", QString::fromUtf8("żółć"),
+    "-435", "2e2", " 6 ", "2,02 cm"};
 
 } // namespace
 
@@ -131,9 +128,8 @@ void tst_InputSet::readingTextFormat_data()
     QTest::newRow("three lines: the empty line 10 refuses the whole file")
         << QByteArray("0,5\r\n0,05\r\n50\r\n") << QStringList{} << 0
         << QStringList{"line 10 (liczba_pretow): '' is not a valid integer value"};
-    QTest::newRow("ten lines: the bar area reads empty")
-        << kStartTextFile.left(kStartTextFile.lastIndexOf("2,02")) << (kStartTexts.mid(0, 10) << "") << 4
-        << QStringList{};
+    QTest::newRow("ten lines: the bar area reads empty") << kStartTextFile.left(kStartTextFile.lastIndexOf("2,02"))
+                                                         << (kStartTexts.mid(0, 10) << "") << 4 << QStringList{};
     QTest::newRow("line 10 not a number")
         << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\nabc\r\n") << QStringList{} << 0
         << QStringList{"line 10 (liczba_pretow): 'abc' is not a valid integer value"};
@@ -143,15 +139,19 @@ void tst_InputSet::readingTextFormat_data()
     QTest::newRow("line 10 beyond 32 bits")
         << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n4294967300\r\n") << QStringList{} << 0
         << QStringList{"'4294967300' is not a valid integer value"};
-    QTest::newRow("line 10 of 20 is read as 20")
-        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n20\r\n")
-        << (QStringList(nine) << "20" << "2,02") << 20 << QStringList{};
+    QTest::newRow("line 10 of 20 is read as 20") << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n20\r\n")
+                                                 << (QStringList(nine) << "20"
+                                                                       << "2,02")
+                                                 << 20 << QStringList{};
     QTest::newRow("LF alone ends a line, no end after the last")
         << QByteArray("0,5\n0,05\n50\n1,4\n435\n200\n0\n435\n200\n4\n2,02") << kStartTexts << 4 << QStringList{};
     QTest::newRow("the rest of a line after a CR is skipped")
         << QByteArray(kStartTextFile).replace("0,5\r\n", "0,5\rignored\r\n") << kStartTexts << 4 << QStringList{};
     QTest::newRow("blanks are kept, a byte-order mark starts a UTF-8 file")
-        << "\xEF\xBB\xBF" + QByteArray(kStartTextFile).replace("0,5\r\n", " 0,5 \r\n").replace("\n50\r", "\n\xC5\xBC\xC3\xB3\xC5\x82\r")
+        << "\xEF\xBB\xBF"
+               + QByteArray(kStartTextFile)
+                     .replace("0,5\r\n", " 0,5 \r\n")
+                     .replace("\n50\r", "\n\xC5\xBC\xC3\xB3\xC5\x82\r")
         << (QStringList{" 0,5 ", "0,05", QString::fromUtf8("żół")} << kStartTexts.mid(3)) << 4 << QStringList{};
     QTest::newRow("lines after the eleventh are not read")
         << kStartTextFile + "extra\r\n\r\nmore" << kStartTexts << 4 << QStringList{};
@@ -269,15 +269,17 @@ void tst_InputSet::readingXmlFormat_data()
                    "<fck>50</fck><otul>0,05</otul><sred>0,5</sred>\r\n")
         << kStartTexts << 4 << QStringList{};
     QTest::newRow("the first of two elements of a name counts")
-        << xmlFile("<sred>0,6</sred>" + kStartElements) << (QStringList{"0,6"} << kStartTexts.mid(1)) << 4 << QStringList{};
+        << xmlFile("<sred>0,6</sred>" + kStartElements) << (QStringList{"0,6"} << kStartTexts.mid(1)) << 4
+        << QStringList{};
     QTest::newRow("character data and an empty-element tag")
-        << xmlFile(QByteArray(kStartElements).replace("<sred>0,5</sred>", "<sred><![CDATA[<0,5>]]></sred>")
+        << xmlFile(QByteArray(kStartElements)
+                       .replace("<sred>0,5</sred>", "<sred><![CDATA[<0,5>]]></sred>")
                        .replace("<otul>0,05</otul>", "<otul/>"))
         << (QStringList{"<0,5>", ""} << kStartTexts.mid(2)) << 4 << QStringList{};
-    QTest::newRow("not well-formed")
-        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<dane_obwiednia>\r\n"
-                      "  <sred>0,5</sred>\r\n  <otul>0,05</fck>\r\n</dane_obwiednia>\r\n")
-        << QStringList{} << 0 << QStringList{"is not well-formed XML: ", "(line 4, column "};
+    QTest::newRow("not well-formed") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<dane_obwiednia>\r\n"
+                                                   "  <sred>0,5</sred>\r\n  <otul>0,05</fck>\r\n</dane_obwiednia>\r\n")
+                                     << QStringList{} << 0
+                                     << QStringList{"is not well-formed XML: ", "(line 4, column "};
     QTest::newRow("the text format is not XML") << kStartTextFile << QStringList{} << 0 << QStringList{"(line 1,"};
     QTest::newRow("no root dane_obwiednia")
         << QByteArray("<?xml version=\"1.0\"?>\r\n<dane>" + kStartElements + "</dane>\r\n") << QStringList{} << 0
@@ -285,18 +287,17 @@ void tst_InputSet::readingXmlFormat_data()
     QTest::newRow("names compare with case")
         << xmlFile(QByteArray(kStartElements).replace("sred>", "SRED>")) << QStringList{} << 0
         << QStringList{"<dane_obwiednia> has no element <sred>"};
-    QTest::newRow("missing element")
-        << xmlFile(QByteArray(kStartElements).replace("<fck>50</fck>", "")) << QStringList{} << 0
-        << QStringList{"<dane_obwiednia> has no element <fck>"};
+    QTest::newRow("missing element") << xmlFile(QByteArray(kStartElements).replace("<fck>50</fck>", ""))
+                                     << QStringList{} << 0 << QStringList{"<dane_obwiednia> has no element <fck>"};
     QTest::newRow("element holding an element")
-        << xmlFile(QByteArray(kStartElements).replace("<wsp>1,4</wsp>", "<wsp><x>1,4</x></wsp>"))
-        << QStringList{} << 0 << QStringList{"element <wsp> does not contain a single text node"};
+        << xmlFile(QByteArray(kStartElements).replace("<wsp>1,4</wsp>", "<wsp><x>1,4</x></wsp>")) << QStringList{} << 0
+        << QStringList{"element <wsp> does not contain a single text node"};
     QTest::newRow("element holding text and an element")
-        << xmlFile(QByteArray(kStartElements).replace("<fyd>435</fyd>", "<fyd>435<b/></fyd>"))
-        << QStringList{} << 0 << QStringList{"element <fyd> does not contain a single text node"};
+        << xmlFile(QByteArray(kStartElements).replace("<fyd>435</fyd>", "<fyd>435<b/></fyd>")) << QStringList{} << 0
+        << QStringList{"element <fyd> does not contain a single text node"};
     QTest::newRow("bar count not a whole number")
-        << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>4,5<"))
-        << QStringList{} << 0 << QStringList{"element <liczba_pretow>: '4,5' is not a valid integer value"};
+        << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>4,5<")) << QStringList{} << 0
+        << QStringList{"element <liczba_pretow>: '4,5' is not a valid integer value"};
     QTest::newRow("bar count of 5 is read as 5")
         << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>5<"))
         << QStringList(kStartTexts).replaceInStrings(QRegularExpression("^4$"), "5") << 5 << QStringList{};
@@ -356,13 +357,13 @@ void tst_InputSet::largeOrDeepFileIsRefused_data()
     QTest::addColumn<QString>("error");
 
     const auto nested = [](int depth) {
-        return "<dane_obwiednia><sred>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) +
-               "</sred></dane_obwiednia>";
+        return "<dane_obwiednia><sred>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth)
+               + "</sred></dane_obwiednia>";
     };
     const QString tooLarge = "is larger than 1048576 bytes";
     QTest::newRow("a gigabyte of text") << kStartTextFile << (qint64(1) << 30) << tooLarge;
-    QTest::newRow("a gigabyte in an XML comment") << QByteArray("<dane_obwiednia><!--") << (qint64(1) << 30)
-                                                  << tooLarge;
+    QTest::newRow("a gigabyte in an XML comment")
+        << QByteArray("<dane_obwiednia><!--") << (qint64(1) << 30) << tooLarge;
     QTest::newRow("200000 nested elements") << nested(200000) << qint64(0) << tooLarge;
     QTest::newRow("140000 nested elements, within the limit")
         << nested(140000) << qint64(0) << "element <sred> does not contain a single text node";

@@ -43,27 +43,64 @@ void tst_Report::contents_data()
 
     QTest::newRow("Polish, bars outside the reduced section")
         << 0 << "0,08"
-        << QStringList{"Raport obliczeń", "Plik danych:", "dane_slupa.txt", "Średnica", "= 0,6 m", "= 0,06 m",
-                       "= 8", "= 3,14 cm²", "= 60 MPa", "= 1,5", "= 435 MPa", "= 200 GPa", "= 0,08 m", "= 300 MPa",
-                       "= 180 GPa", "fcd", "= 0,9 · fck / γc = 0,9 · 60 / 1,5 = 36 MPa",
-                       "= 2,0 + 0,085 · (fck − 50)^0,53 = 2,288 ‰", "= 2,6 + 35 · ((90 − fck) / 100)^4 = 2,884 ‰",
-                       "= fyd / Es = 435 MPa / 200 GPa = 2,175 ‰", "= D − 2 · g = 0,6 − 2 · 0,08 = 0,44 m",
-                       "pręty poza przekrojem zredukowanym", "= fyd,fi / Es,fi = 300 MPa / 180 GPa = 1,667 ‰",
-                       "pożar, układ B", "Dokładność: podział X × Y = 40 × 80", "M [kNm]", "N [kN]", "układ A:",
-                       "układ B:", "pożar:", "strona 2 z 2",
-                       "Beton sumowany po siatce 40 × 80 komórek", "przekrój brutto"}
+        << QStringList{"Raport obliczeń",
+                       "Plik danych:",
+                       "dane_slupa.txt",
+                       "Średnica",
+                       "= 0,6 m",
+                       "= 0,06 m",
+                       "= 8",
+                       "= 3,14 cm²",
+                       "= 60 MPa",
+                       "= 1,5",
+                       "= 435 MPa",
+                       "= 200 GPa",
+                       "= 0,08 m",
+                       "= 300 MPa",
+                       "= 180 GPa",
+                       "fcd",
+                       "= 0,9 · fck / γc = 0,9 · 60 / 1,5 = 36 MPa",
+                       "= 2,0 + 0,085 · (fck − 50)^0,53 = 2,288 ‰",
+                       "= 2,6 + 35 · ((90 − fck) / 100)^4 = 2,884 ‰",
+                       "= fyd / Es = 435 MPa / 200 GPa = 2,175 ‰",
+                       "= D − 2 · g = 0,6 − 2 · 0,08 = 0,44 m",
+                       "pręty poza przekrojem zredukowanym",
+                       "= fyd,fi / Es,fi = 300 MPa / 180 GPa = 1,667 ‰",
+                       "pożar, układ B",
+                       "Dokładność: podział X × Y = 40 × 80",
+                       "M [kNm]",
+                       "N [kN]",
+                       "układ A:",
+                       "układ B:",
+                       "pożar:",
+                       "strona 2 z 2",
+                       "Beton sumowany po siatce 40 × 80 komórek",
+                       "przekrój brutto"}
         << false;
     QTest::newRow("English, bars inside the reduced section")
         << 1 << "0,01"
-        << QStringList{"Calculation report", "Input file:", "Diameter", "= 0,6 m", "bars inside the reduced section",
-                       "fire, layout A", "Accuracy: grid X × Y = 40 × 80", "layout A:", "layout B:", "fire:",
-                       "page 2 of 2", "Concrete summed over a grid of 40 × 80 cells", "gross section"}
+        << QStringList{"Calculation report",
+                       "Input file:",
+                       "Diameter",
+                       "= 0,6 m",
+                       "bars inside the reduced section",
+                       "fire, layout A",
+                       "Accuracy: grid X × Y = 40 × 80",
+                       "layout A:",
+                       "layout B:",
+                       "fire:",
+                       "page 2 of 2",
+                       "Concrete summed over a grid of 40 × 80 cells",
+                       "gross section"}
         << false;
     QTest::newRow("Polish, no fire") << 0 << "0"
                                      << QStringList{"bez pożaru (głębokość opalenia 0)", "układ B", "podział X × Y"}
                                      << false;
     QTest::newRow("English, exact integration, net section")
-        << 1 << "0" << QStringList{"Concrete integrated exactly over the section's circle", "centre times the bar's area is deducted"} << true;
+        << 1 << "0"
+        << QStringList{"Concrete integrated exactly over the section's circle",
+                       "centre times the bar's area is deducted"}
+        << true;
 }
 
 void tst_Report::contents()
@@ -72,9 +109,17 @@ void tst_Report::contents()
     QFETCH(QString, depth);
     QFETCH(QStringList, expected);
     QFETCH(bool, exactNet);
-    test::calculateDirectly({{"lbe_Srednica_", "0,6"}, {"lbe_Otulina_", "0,06"}, {"lbe_Fck_", "60"}, {"lbe_gammaC_", "1,5"},
-               {"lbe_Glebokosc_", depth}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "180"},
-               {"lbe_Liczba_Pret_", "8"}, {"lbe_Pole_Pret", "3,14"}, {"lbe_podziaX_", "40"}, {"lbe_podziaY_", "80"}});
+    test::calculateDirectly({{"lbe_Srednica_", "0,6"},
+                             {"lbe_Otulina_", "0,06"},
+                             {"lbe_Fck_", "60"},
+                             {"lbe_gammaC_", "1,5"},
+                             {"lbe_Glebokosc_", depth},
+                             {"lbe_Fyd_Pozar_", "300"},
+                             {"lbe_Es_Pozar_", "180"},
+                             {"lbe_Liczba_Pret_", "8"},
+                             {"lbe_Pole_Pret", "3,14"},
+                             {"lbe_podziaX_", "40"},
+                             {"lbe_podziaY_", "80"}});
     QVERIFY(Obliczono);
     QCOMPARE(Obliczono_Pozar, depth != "0");
     if (exactNet) {

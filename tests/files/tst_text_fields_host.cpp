@@ -79,14 +79,30 @@ void tst_TextFieldsHost::settingAField_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("resultsValid");
 
-    QTest::newRow("a leading minus is removed") << "lbe_Fck_" << "-5" << "5" << false;
-    QTest::newRow("two leading minus signs are removed") << "lbe_Srednica_" << "--0,6" << "0,6" << false;
-    QTest::newRow("a minus further in stays") << "lbe_Fck_" << "5-" << "5-" << false;
-    QTest::newRow("minus on a calculated value removed, still a change") << "lbe_Fck_" << "-50" << "50" << false;
-    QTest::newRow("the same text changes nothing") << "lbe_Otulina_" << "0,05" << "0,05" << true;
-    QTest::newRow("design force keeps its minus") << "lbe_NEd_" << "-500" << "-500" << true;
-    QTest::newRow("grid step is not a calculation input") << "lbe_skok_M_" << "50" << "50" << true;
-    QTest::newRow("grid division is a calculation input") << "lbe_podziaX_" << "60" << "60" << false;
+    QTest::newRow("a leading minus is removed") << "lbe_Fck_"
+                                                << "-5"
+                                                << "5" << false;
+    QTest::newRow("two leading minus signs are removed") << "lbe_Srednica_"
+                                                         << "--0,6"
+                                                         << "0,6" << false;
+    QTest::newRow("a minus further in stays") << "lbe_Fck_"
+                                              << "5-"
+                                              << "5-" << false;
+    QTest::newRow("minus on a calculated value removed, still a change") << "lbe_Fck_"
+                                                                         << "-50"
+                                                                         << "50" << false;
+    QTest::newRow("the same text changes nothing") << "lbe_Otulina_"
+                                                   << "0,05"
+                                                   << "0,05" << true;
+    QTest::newRow("design force keeps its minus") << "lbe_NEd_"
+                                                  << "-500"
+                                                  << "-500" << true;
+    QTest::newRow("grid step is not a calculation input") << "lbe_skok_M_"
+                                                          << "50"
+                                                          << "50" << true;
+    QTest::newRow("grid division is a calculation input") << "lbe_podziaX_"
+                                                          << "60"
+                                                          << "60" << false;
 }
 
 void tst_TextFieldsHost::settingAField()
@@ -111,10 +127,18 @@ void tst_TextFieldsHost::sectionViewCorrectsATooLargeCover_data()
     QTest::addColumn<QString>("cover");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("0,3 with diameter 0,5 becomes a tenth of the radius") << "0,5" << "0,3" << "0,025";
-    QTest::newRow("cover equal to the radius stays") << "0,5" << "0,25" << "0,25";
-    QTest::newRow("start cover stays") << "0,5" << "0,05" << "0,05";
-    QTest::newRow("diameter 0 is taken as 1e-8 m") << "0" << "0,05" << "5E-10";
+    QTest::newRow("0,3 with diameter 0,5 becomes a tenth of the radius") << "0,5"
+                                                                         << "0,3"
+                                                                         << "0,025";
+    QTest::newRow("cover equal to the radius stays") << "0,5"
+                                                     << "0,25"
+                                                     << "0,25";
+    QTest::newRow("start cover stays") << "0,5"
+                                       << "0,05"
+                                       << "0,05";
+    QTest::newRow("diameter 0 is taken as 1e-8 m") << "0"
+                                                   << "0,05"
+                                                   << "5E-10";
 }
 
 void tst_TextFieldsHost::sectionViewCorrectsATooLargeCover()
@@ -147,11 +171,16 @@ void tst_TextFieldsHost::loadingSetsTheFields_data()
     QTest::addColumn<QString>("diameterShown");
     QTest::addColumn<QString>("barCountShown");
 
-    QTest::newRow("-0,5 shows as 0,5") << "-0,5" << 4 << "0,5" << "4";
-    QTest::newRow("6 bars") << "0,5" << 6 << "0,5" << "6";
-    QTest::newRow("5 bars stay 5") << "0,5" << 5 << "0,5" << "5";
-    QTest::newRow("20 bars are kept at 16") << "0,5" << 20 << "0,5" << "16";
-    QTest::newRow("-6 bars are kept at 4") << "0,5" << -6 << "0,5" << "4";
+    QTest::newRow("-0,5 shows as 0,5") << "-0,5" << 4 << "0,5"
+                                       << "4";
+    QTest::newRow("6 bars") << "0,5" << 6 << "0,5"
+                            << "6";
+    QTest::newRow("5 bars stay 5") << "0,5" << 5 << "0,5"
+                                   << "5";
+    QTest::newRow("20 bars are kept at 16") << "0,5" << 20 << "0,5"
+                                            << "16";
+    QTest::newRow("-6 bars are kept at 4") << "0,5" << -6 << "0,5"
+                                           << "4";
 }
 
 void tst_TextFieldsHost::loadingSetsTheFields()
@@ -164,8 +193,8 @@ void tst_TextFieldsHost::loadingSetsTheFields()
     TextFieldsHost host;
     InputSetReading reading{kStartSet, barCount, std::nullopt};
     reading.texts[0] = diameter.toStdString();
-    reading.texts[4] = "500";   // fyd
-    reading.texts[7] = "300";   // fyd_pozar
+    reading.texts[4] = "500"; // fyd
+    reading.texts[7] = "300"; // fyd_pozar
     reading.texts[9] = "ignored, the number counts";
     applyInputSet(host, reading);
 

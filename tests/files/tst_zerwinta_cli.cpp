@@ -2,11 +2,11 @@
 // output and error, and the files it leaves.
 
 #include "analysis/calculation_run.h"
-#include "cli_run_support.h"
 #include "analysis/unt_struktury.h"
+#include "cli_run_support.h"
+#include "document_tools_support.h"
 #include "files/results_export.h"
 #include "files/text_fields_host.h"
-#include "document_tools_support.h"
 #include "files_support.h"
 #include "input_files_support.h"
 #include "ui/painting/chart_painting.h"
@@ -30,9 +30,9 @@ using zw::test::FieldTexts;
 using zw::test::kStartElements;
 using zw::test::kStartTextFile;
 using zw::test::kStartXmlFile;
-using zw::test::xmlFile;
 using zw::test::Run;
 using zw::test::runCli;
+using zw::test::xmlFile;
 
 namespace {
 
@@ -77,8 +77,8 @@ for row in rows[1:]:
     python.start("python3", {"-c", script, path});
     CsvReading reading;
     if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        reading.error = "python3 (exit " + QString::number(python.exitCode()) + ", " + python.errorString() +
-                        "): " + QString::fromUtf8(python.readAllStandardError());
+        reading.error = "python3 (exit " + QString::number(python.exitCode()) + ", " + python.errorString()
+                        + "): " + QString::fromUtf8(python.readAllStandardError());
         return reading;
     }
     QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -156,13 +156,13 @@ void tst_ZerwintaCli::inputFileAsTheWindowReadsIt_data()
     QTest::newRow("XML file with the start values") << xmlFile(kStartElements) << QStringList{} << FieldTexts{};
     QTest::newRow("leading minus dropped, 5 bars, too large cover replaced")
         << QByteArray("-0,6\r\n0,4\r\n--40\r\n1,5\r\n500\r\n-210\r\n0\r\n435\r\n200\r\n5\r\n3,14\r\n") << QStringList{}
-        << FieldTexts{{"lbe_Srednica_", "0,6"}, {"lbe_Otulina_", "0,03"}, {"lbe_Fck_", "40"},
-                      {"lbe_gammaC_", "1,5"},   {"lbe_Fyd_", "500"},       {"lbe_Es_", "210"},
+        << FieldTexts{{"lbe_Srednica_", "0,6"},  {"lbe_Otulina_", "0,03"}, {"lbe_Fck_", "40"},
+                      {"lbe_gammaC_", "1,5"},    {"lbe_Fyd_", "500"},      {"lbe_Es_", "210"},
                       {"lbe_Liczba_Pret_", "5"}, {"lbe_Pole_Pret", "3,14"}};
     QTest::newRow("20 bars kept at 16, elements in another order")
-        << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>20<") +
-                   "  <sred>0,9</sred>\r\n")
-                   .replace("  <sred>0,5</sred>\r\n", "")
+        << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>20<")
+                   + "  <sred>0,9</sred>\r\n")
+               .replace("  <sred>0,5</sred>\r\n", "")
         << QStringList{} << FieldTexts{{"lbe_Srednica_", "0,9"}, {"lbe_Liczba_Pret_", "16"}};
     QTest::newRow("a non-number takes the field's default, a point is no decimal separator")
         << QByteArray(kStartTextFile).replace("0,05\r\n50\r\n", "0,05\r\nC50\r\n").replace("2,02", "3.14")
@@ -181,7 +181,10 @@ void tst_ZerwintaCli::inputFileAsTheWindowReadsIt()
     QVERIFY(dir.isValid());
     test::writeBytes(dir.filePath("dane_obwiednia.txt"), file);
 
-    const Run run = runCli(withPaths(options << "-o" << "OUT" << "INPUT", dir));
+    const Run run = runCli(withPaths(options << "-o"
+                                             << "OUT"
+                                             << "INPUT",
+                                     dir));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")), directExport(fields));
@@ -191,9 +194,9 @@ void tst_ZerwintaCli::fireCurvesToTheirOwnFile()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    test::writeBytes(dir.filePath("dane_obwiednia.txt"),
-                     QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,05\r\n").replace("\r\n435\r\n200\r\n4",
-                                                                                              "\r\n300\r\n150\r\n4"));
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), QByteArray(kStartTextFile)
+                                                             .replace("200\r\n0\r\n", "200\r\n0,05\r\n")
+                                                             .replace("\r\n435\r\n200\r\n4", "\r\n300\r\n150\r\n4"));
 
     const Run run = runCli(withPaths({"--fire-output", "FIRE", "INPUT"}, dir));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
@@ -211,7 +214,8 @@ void tst_ZerwintaCli::csvForSpreadsheets_data()
     QTest::addColumn<QString>("fireDepth");
     QTest::addColumn<QString>("header");
 
-    QTest::newRow("no fire depth: layouts A and B") << "0" << "M_A [kNm];N_A [kN];M_B [kNm];N_B [kN]";
+    QTest::newRow("no fire depth: layouts A and B") << "0"
+                                                    << "M_A [kNm];N_A [kN];M_B [kNm];N_B [kN]";
     QTest::newRow("fire depth: the fire curves too")
         << "0,05"
         << "M_A [kNm];N_A [kN];M_B [kNm];N_B [kN];M_A_pozar [kNm];N_A_pozar [kN];M_B_pozar [kNm];N_B_pozar [kN]";
@@ -251,7 +255,7 @@ void tst_ZerwintaCli::csvForSpreadsheets()
 void tst_ZerwintaCli::exportMatchesTheReference_data()
 {
     QTest::addColumn<QStringList>("arguments"); // the output goes to OUT
-    QTest::addColumn<QString>("reference");      // in reference/, what OUT must hold byte for byte
+    QTest::addColumn<QString>("reference");     // in reference/, what OUT must hold byte for byte
 
     QTest::newRow("start values") << QStringList{"-o", "OUT"} << "start_values_M-N.txt";
     QTest::newRow("fire curves: depth 0,05, fyd 300, Es 150")
@@ -283,8 +287,9 @@ void tst_ZerwintaCli::fallbackToDefaultsIsWarned()
                      "0,5\r\n0,05\r\nabc\r\n1.4\r\n435\r\n200\r\n0\r\n435\r\n\r\n4\r\n2,02\r\n");
     const Run run = runCli(withPaths({"-o", "OUT", "INPUT"}, dir));
     QCOMPARE(run.exitCode, 0);
-    const QString warning = "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.txt") + "\", %1: '%2' is not"
-                            " a number; the calculation takes the default %3";
+    const QString warning = "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.txt")
+                            + "\", %1: '%2' is not"
+                              " a number; the calculation takes the default %3";
     QCOMPARE(run.err.split(u'\n', Qt::SkipEmptyParts),
              (QStringList{warning.arg("fck (lbe_Fck_)", "abc", "50"), warning.arg("wsp (lbe_gammaC_)", "1.4", "1,4"),
                           warning.arg("Es_pozar (lbe_Es_Pozar_)", "", "200")}));
@@ -303,12 +308,12 @@ void tst_ZerwintaCli::badInput_data()
     const QStringList readInput{"-o", "OUT", "INPUT"};
     QTest::newRow("missing file") << QByteArray() << QStringList{"-o", "OUT", "nosuch.txt"} << 1
                                   << QStringList{"Cannot open \"nosuch.txt\"", "No such file"};
-    QTest::newRow("malformed XML")
-        << xmlFile(QByteArray(kStartElements).replace("<otul>0,05</otul>", "<otul>0,05</fck>")) << readInput << 1
-        << QStringList{"dane_obwiednia.txt\" is not well-formed XML", "line 4"};
-    QTest::newRow("missing element")
-        << xmlFile(QByteArray(kStartElements).replace("  <fck>50</fck>\r\n", "")) << readInput << 1
-        << QStringList{"dane_obwiednia.txt\"", "has no element <fck>"};
+    QTest::newRow("malformed XML") << xmlFile(
+        QByteArray(kStartElements).replace("<otul>0,05</otul>", "<otul>0,05</fck>"))
+                                   << readInput << 1
+                                   << QStringList{"dane_obwiednia.txt\" is not well-formed XML", "line 4"};
+    QTest::newRow("missing element") << xmlFile(QByteArray(kStartElements).replace("  <fck>50</fck>\r\n", ""))
+                                     << readInput << 1 << QStringList{"dane_obwiednia.txt\"", "has no element <fck>"};
     QTest::newRow("bar count not a whole number")
         << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n6,5\r\n") << readInput << 1
         << QStringList{"dane_obwiednia.txt\", line 10 (liczba_pretow): '6,5' is not a valid integer value"};
@@ -322,8 +327,8 @@ void tst_ZerwintaCli::badInput_data()
         << QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\n1E400\r\n") << readInput << 1
         << QStringList{"dane_obwiednia.txt\", fck (lbe_Fck_) '1E400': Floating point overflow"};
     QTest::newRow("the concrete and steel sums beyond a double")
-        << QByteArray(kStartTextFile).replace("0,5\r\n", "1E150\r\n").replace("\r\n1,4\r\n", "\r\n0\r\n")
-        << readInput << 1
+        << QByteArray(kStartTextFile).replace("0,5\r\n", "1E150\r\n").replace("\r\n1,4\r\n", "\r\n0\r\n") << readInput
+        << 1
         << QStringList{"dane_obwiednia.txt\", sred (lbe_Srednica_) '1E150'", "wsp (lbe_gammaC_) '0'", "--grid-y '100'",
                        ": Floating point overflow"};
     QTest::newRow("fire output without a fire depth")
@@ -335,11 +340,11 @@ void tst_ZerwintaCli::badInput_data()
                                   << QStringList{"--grid-y: '0' is not a whole number"};
     QTest::newRow("negative grid") << kStartTextFile << QStringList{"--grid-x", "-3", "-o", "OUT"} << 2
                                    << QStringList{"--grid-x: '-3' is not a whole number"};
-    QTest::newRow("grid beyond 32 bits") << kStartTextFile << QStringList{"--grid-x", "4294967296", "-o", "OUT"}
-                                         << 2 << QStringList{"--grid-x: '4294967296' is not a whole number"};
-    QTest::newRow("grid too large for memory") << kStartTextFile
-                                               << QStringList{"--grid-x", "99999999", "-o", "OUT", "INPUT"} << 1
-                                               << QStringList{"--grid-x 99999999 --grid-y 100: "};
+    QTest::newRow("grid beyond 32 bits") << kStartTextFile << QStringList{"--grid-x", "4294967296", "-o", "OUT"} << 2
+                                         << QStringList{"--grid-x: '4294967296' is not a whole number"};
+    QTest::newRow("grid too large for memory")
+        << kStartTextFile << QStringList{"--grid-x", "99999999", "-o", "OUT", "INPUT"} << 1
+        << QStringList{"--grid-x 99999999 --grid-y 100: "};
     QTest::newRow("grid rows beyond the limit")
         << kStartTextFile << QStringList{"--grid-x", "1", "--grid-y", "10000000", "-o", "OUT", "INPUT"} << 1
         << QStringList{"--grid-x 1 --grid-y 10000000: Za gęsta siatka przekroju: podział Y = 10000000, "
@@ -389,13 +394,13 @@ void tst_ZerwintaCli::outputsAreWrittenAsASet()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    test::writeBytes(dir.filePath("dane_obwiednia.txt"), QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,05\r\n"));
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"),
+                     QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,05\r\n"));
     test::writeBytes(dir.filePath("pozar_M-N.txt"), "earlier fire curves\r\n");
     const QString unwritable = dir.filePath("no such folder/wyniki_M-N.txt");
 
-    const Run run = runCli(withPaths({"--chart", dir.filePath("wykres.png"), "--fire-output", "FIRE", "-o", unwritable,
-                                      "INPUT"},
-                                     dir));
+    const Run run = runCli(
+        withPaths({"--chart", dir.filePath("wykres.png"), "--fire-output", "FIRE", "-o", unwritable, "INPUT"}, dir));
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(unwritable), qPrintable(run.err));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"dane_obwiednia.txt", "pozar_M-N.txt"}));
@@ -408,8 +413,8 @@ void tst_ZerwintaCli::overwritesAFileInAFolderClosedToNewFiles()
     QVERIFY(dir.isValid());
     const QString output = dir.filePath("wyniki_M-N.txt");
     test::writeBytes(output, "earlier results\r\n");
-    const auto all = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup |
-                     QFile::ExeOther;
+    const auto all = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup
+                     | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(output, all | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     QVERIFY(QFile::setPermissions(dir.path(), all));
 
@@ -434,9 +439,9 @@ void tst_ZerwintaCli::helpExplainsTheOptions()
 {
     const Run run = runCli({"--help"});
     QCOMPARE(run.exitCode, 0);
-    for (const char *part : {"[INPUT]", "--grid-x <N>", "--grid-y <N>", "-o, --output <FILE>", "--fire-output <FILE>",
-                             "--csv <FILE>", "%8.3f", "Exit status", "diameter 0,5 m, cover 0,05 m",
-                             "4 bars of 2,02 cm2", "default 50.", "default 1000."})
+    for (const char *part :
+         {"[INPUT]", "--grid-x <N>", "--grid-y <N>", "-o, --output <FILE>", "--fire-output <FILE>", "--csv <FILE>",
+          "%8.3f", "Exit status", "diameter 0,5 m, cover 0,05 m", "4 bars of 2,02 cm2", "default 50.", "default 1000."})
         QVERIFY2(run.out.contains(part), part);
 }
 
@@ -444,7 +449,8 @@ void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    test::writeBytes(dir.filePath("dane_obwiednia.txt"), QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,05\r\n"));
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"),
+                     QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,05\r\n"));
     const QString png = dir.filePath("wykres.png");
 
     const Run run = runCli(withPaths({"--chart", png, "--chart-size", "400x300", "--step-m", "50", "--ned", "1500",
@@ -454,7 +460,8 @@ void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
 
     // The window after loading the file, typing the steps and the design point, pressing
     // "Obliczenia" and then "Pokaż (NEd, MEd)".
-    test::calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_skok_M_", "50"}, {"lbe_NEd_", "1500"}, {"lbe_MEd_", "50,5"}});
+    test::calculateDirectly(
+        {{"lbe_Glebokosc_", "0,05"}, {"lbe_skok_M_", "50"}, {"lbe_NEd_", "1500"}, {"lbe_MEd_", "50,5"}});
     NEd = 1500;
     MEd = 50.5;
     Pokaz_Punkt = true;
@@ -480,7 +487,8 @@ void tst_ZerwintaCli::chartOfPartialFactorZero()
     // 10^9 grid steps, drawn a line per pixel.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    test::writeBytes(dir.filePath("dane_obwiednia.txt"), QByteArray(kStartTextFile).replace("\r\n1,4\r\n", "\r\n0\r\n"));
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"),
+                     QByteArray(kStartTextFile).replace("\r\n1,4\r\n", "\r\n0\r\n"));
     const QString png = dir.filePath("wykres.png");
     const Run run = runCli(withPaths({"--chart", png, "-o", "OUT", "INPUT"}, dir));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
@@ -499,9 +507,8 @@ void tst_ZerwintaCli::badChartOptions_data()
     QTest::newRow("step of zero") << QStringList{"--step-m", "0"} << 2 << "--step-m: '0'";
     QTest::newRow("design force not a number")
         << QStringList{"--ned", "abc", "--med", "50"} << 1 << "--ned 'abc': 'abc' is not a valid floating point value";
-    QTest::newRow("design moment with a point")
-        << QStringList{"--ned", "1500", "--med", "50.5"} << 1
-        << "--med '50.5': '50.5' is not a valid floating point value";
+    QTest::newRow("design moment with a point") << QStringList{"--ned", "1500", "--med", "50.5"} << 1
+                                                << "--med '50.5': '50.5' is not a valid floating point value";
     QTest::newRow("design moment beyond a double")
         << QStringList{"--ned", "1500", "--med", "1E400"} << 1 << "--med '1E400': Floating point overflow";
 }
@@ -515,7 +522,9 @@ void tst_ZerwintaCli::badChartOptions()
     QVERIFY(dir.isValid());
     const QString png = dir.filePath("wykres.png");
 
-    const Run run = runCli(withPaths(arguments << "--chart" << png << "-o" << "OUT", dir));
+    const Run run = runCli(withPaths(arguments << "--chart" << png << "-o"
+                                               << "OUT",
+                                     dir));
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(png));
@@ -578,7 +587,8 @@ void tst_ZerwintaCli::chartFormatBySuffix()
         QCOMPARE(test::pdfImageCount(path), 0);
         // The page is the picture at 96 dots per inch, in whole points.
         const QSize page = test::pdfPage(path, 1, 96).size();
-        QVERIFY2(qAbs(page.width() - 482) <= 1 && qAbs(page.height() - 460) <= 1, qPrintable(QString::number(page.width())));
+        QVERIFY2(qAbs(page.width() - 482) <= 1 && qAbs(page.height() - 460) <= 1,
+                 qPrintable(QString::number(page.width())));
     }
 }
 
@@ -592,7 +602,8 @@ void tst_ZerwintaCli::report_data()
     QTest::newRow("English, with the design point")
         << QStringList{"--lang", "en", "--ned", "1500", "--med", "50,5"} << 0
         << QStringList{"Calculation report", "dane_obwiednia.txt", "Diameter", "= 1500 kN, 50,5 kNm", "design point"};
-    QTest::newRow("unknown language") << QStringList{"--lang", "de"} << 2 << QStringList{"--lang: 'de' is neither pl nor en"};
+    QTest::newRow("unknown language") << QStringList{"--lang", "de"} << 2
+                                      << QStringList{"--lang: 'de' is neither pl nor en"};
 }
 
 void tst_ZerwintaCli::report()
@@ -604,7 +615,10 @@ void tst_ZerwintaCli::report()
     QVERIFY(dir.isValid());
     test::writeBytes(dir.filePath("dane_obwiednia.txt"), kStartTextFile);
     const QString pdf = dir.filePath("raport.pdf");
-    const Run run = runCli(withPaths(arguments << "--report" << pdf << "-o" << "OUT" << "INPUT", dir));
+    const Run run = runCli(withPaths(arguments << "--report" << pdf << "-o"
+                                               << "OUT"
+                                               << "INPUT",
+                                     dir));
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode != 0) {
         QVERIFY2(run.err.contains(expected.constFirst()), qPrintable(run.err));
@@ -626,7 +640,8 @@ void tst_ZerwintaCli::batchWritesWhatSeparateRunsWrite()
     const QByteArray fire = QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,05\r\n");
     const QMap<QString, QByteArray> inputs{
         {"pal1.txt", fire},
-        {"pal2.xml", xmlFile(QByteArray(kStartElements).replace("<glebokosc>0<", "<glebokosc>0,04<").replace(">50<", ">35<"))},
+        {"pal2.xml",
+         xmlFile(QByteArray(kStartElements).replace("<glebokosc>0<", "<glebokosc>0,04<").replace(">50<", ">35<"))},
         {"pal3.txt", QByteArray(fire).replace("0,05\r\n435", "0,3\r\n435")}, // fire depth over the radius
         {"pal5.txt", QByteArray(fire).replace("\r\n4\r\n", "\r\n12\r\n")},
     };
@@ -640,7 +655,7 @@ void tst_ZerwintaCli::batchWritesWhatSeparateRunsWrite()
 
     const QString out = dir.filePath("wyniki");
     const Run batch = runCli(QStringList{"--batch", out, "--fire-output", "_pozar.txt", "--chart", ".png"} << options
-                             << paths);
+                                                                                                           << paths);
     QCOMPARE(batch.exitCode, 1);
     QCOMPARE(batch.out, QByteArray());
     const QStringList messages = batch.err.split('\n', Qt::SkipEmptyParts);
@@ -672,8 +687,7 @@ void tst_ZerwintaCli::badBatch_data()
     QTest::newRow("no input") << QStringList{"--batch", "OUTDIR"} << "--batch: no input files";
     QTest::newRow("output replacing the input")
         << QStringList{"--batch", "OUTDIR", "-o", ".txt", "INPUT"} << "would replace the input";
-    QTest::newRow("two inputs of one name")
-        << QStringList{"--batch", "OUTDIR", "INPUT", "OTHER"} << "would both write";
+    QTest::newRow("two inputs of one name") << QStringList{"--batch", "OUTDIR", "INPUT", "OTHER"} << "would both write";
 }
 
 void tst_ZerwintaCli::badBatch()

@@ -3,9 +3,9 @@
 // from the exact curves.
 
 #include "analysis/calculation_run.h"
-#include "cli_run_support.h"
 #include "analysis/integration_options.h"
 #include "analysis/unt_struktury.h"
+#include "cli_run_support.h"
 #include "files/results_export.h"
 #include "files/text_fields_host.h"
 #include "files_support.h"
@@ -78,7 +78,8 @@ private slots:
         QVERIFY(dir.isValid());
         const QString input = dir.filePath("dane.txt"), fire = dir.filePath("pozar.txt");
         const QString png = dir.filePath("wykres.png");
-        test::writeBytes(input, QByteArray(test::kStartTextFile).replace("200\r\n0\r\n", "200\r\n" + depth.toUtf8() + "\r\n"));
+        test::writeBytes(input,
+                         QByteArray(test::kStartTextFile).replace("200\r\n0\r\n", "200\r\n" + depth.toUtf8() + "\r\n"));
         const bool withFire = depth != "0";
         if (withFire)
             options << "--fire-output" << fire;
@@ -92,7 +93,8 @@ private slots:
         QVERIFY(run.out != grid);
         if (withFire)
             QCOMPARE(test::readBytes(fire), formatResults(Tab_SilaMoment_Pozar[0], Tab_SilaMoment_Pozar[1]));
-        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValueFromState()));
+        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32)
+                == renderChart(QSize(482, 460), chartValueFromState()));
     }
 
     // Each line names a curve and gives the largest |grid − exact| of N and of M, the
@@ -116,25 +118,30 @@ private slots:
         QVERIFY(dir.isValid());
         const QString input = dir.filePath("dane.txt"), output = dir.filePath("wyniki.txt");
         const QString png = dir.filePath("wykres.png");
-        test::writeBytes(input, QByteArray(test::kStartTextFile).replace("200\r\n0\r\n", "200\r\n" + depth.toUtf8() + "\r\n"));
-        const Run run = runCli(options << "--accuracy" << "-o" << output << "--chart" << png << input);
+        test::writeBytes(input,
+                         QByteArray(test::kStartTextFile).replace("200\r\n0\r\n", "200\r\n" + depth.toUtf8() + "\r\n"));
+        const Run run = runCli(options << "--accuracy"
+                                       << "-o" << output << "--chart" << png << input);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
         calculate({false, net}, depth, grid);
         const std::array<TTab_SilaMoment, 4> gridCurves{Tab_SilaMoment_A, Tab_SilaMoment_B, Tab_SilaMoment_Pozar[0],
-                                                         Tab_SilaMoment_Pozar[1]};
+                                                        Tab_SilaMoment_Pozar[1]};
         // The other outputs are those of the grid, as without --accuracy.
         QCOMPARE(test::readBytes(output), formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
-        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValueFromState()));
+        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32)
+                == renderChart(QSize(482, 460), chartValueFromState()));
         calculate({true, net}, depth, grid);
         const std::array<TTab_SilaMoment, 4> exactCurves{Tab_SilaMoment_A, Tab_SilaMoment_B, Tab_SilaMoment_Pozar[0],
-                                                          Tab_SilaMoment_Pozar[1]};
+                                                         Tab_SilaMoment_Pozar[1]};
 
         const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
         const int curves = depth == "0" ? 2 : 4;
         QCOMPARE(lines.size(), 1 + curves);
         QVERIFY2(lines[0].startsWith(QStringLiteral("Grid %1 x %2 (%3 section) against the exact integration")
-                                         .arg(grid ? grid : 50).arg(grid ? grid : 100).arg(net ? "net" : "gross")),
+                                         .arg(grid ? grid : 50)
+                                         .arg(grid ? grid : 100)
+                                         .arg(net ? "net" : "gross")),
                  qPrintable(lines[0]));
         const QStringList names{"layout A", "layout B", "fire, layout A", "fire, layout B"};
         static const QRegularExpression pattern(

@@ -46,8 +46,10 @@ private slots:
         QTest::addColumn<int>("jezyk");
         QTest::addColumn<QString>("note");
         QTest::newRow("exact, Polish") << true << false << 0 << QStringLiteral("całkowanie dokładne");
-        QTest::newRow("exact and net, English") << true << true << 1 << QStringLiteral("exact integration, net section");
-        QTest::newRow("net on the grid, Polish") << false << true << 0 << QStringLiteral("siatka 50 × 100, przekrój netto");
+        QTest::newRow("exact and net, English")
+            << true << true << 1 << QStringLiteral("exact integration, net section");
+        QTest::newRow("net on the grid, Polish")
+            << false << true << 0 << QStringLiteral("siatka 50 × 100, przekrój netto");
         QTest::newRow("net on the grid, English") << false << true << 1 << QStringLiteral("grid 50 × 100, net section");
     }
 

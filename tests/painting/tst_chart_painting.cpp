@@ -116,14 +116,18 @@ QImage everyGridLine(QSize size)
                 c.textOut(s.Poczatek_X - 12, at(i) - 8, value);
         }
     };
-    side(rnd(std::fabs(s.M_Od) / sM), [&](std::int64_t i) { return s.Poczatek_X - rnd(i * sM * s.Skala_X); }, true,
-         -1, Skok_M);
-    side(rnd(std::fabs(s.M_Do) / sM), [&](std::int64_t i) { return rnd(i * sM * s.Skala_X) + s.Poczatek_X; }, true,
-         1, Skok_M);
-    side(rnd(std::fabs(s.N_Od) / sN), [&](std::int64_t i) { return rnd(H + i * sN * s.Skala_Y) - s.Poczatek_Y; },
-         false, -1, Skok_N);
-    side(rnd(std::fabs(s.N_Do) / sN), [&](std::int64_t i) { return rnd(H - i * sN * s.Skala_Y) - s.Poczatek_Y; },
-         false, 1, Skok_N);
+    side(
+        rnd(std::fabs(s.M_Od) / sM), [&](std::int64_t i) { return s.Poczatek_X - rnd(i * sM * s.Skala_X); }, true, -1,
+        Skok_M);
+    side(
+        rnd(std::fabs(s.M_Do) / sM), [&](std::int64_t i) { return rnd(i * sM * s.Skala_X) + s.Poczatek_X; }, true, 1,
+        Skok_M);
+    side(
+        rnd(std::fabs(s.N_Od) / sN), [&](std::int64_t i) { return rnd(H + i * sN * s.Skala_Y) - s.Poczatek_Y; }, false,
+        -1, Skok_N);
+    side(
+        rnd(std::fabs(s.N_Do) / sN), [&](std::int64_t i) { return rnd(H - i * sN * s.Skala_Y) - s.Poczatek_Y; }, false,
+        1, Skok_N);
     return image;
 }
 
@@ -204,14 +208,14 @@ void tst_ChartPainting::scale_data()
     QTest::addColumn<qint64>("poczatekX");
     QTest::addColumn<qint64>("poczatekY");
     QTest::newRow("worked example") << kSize << QList<double>{0, 100, -1000, 4000}
-                                    << QList<double>{-3, 103, -1150, 4150} << 472 / 106.00000001
-                                    << 450 / 5300.00000001 << qint64(18) << qint64(103);
-    QTest::newRow("worked example, larger window") << QSize(1010, 810) << QList<double>{0, 100, -1000, 4000}
-                                                   << QList<double>{-3, 103, -1150, 4150} << 1000 / 106.00000001
-                                                   << 800 / 5300.00000001 << qint64(33) << qint64(179);
+                                    << QList<double>{-3, 103, -1150, 4150} << 472 / 106.00000001 << 450 / 5300.00000001
+                                    << qint64(18) << qint64(103);
+    QTest::newRow("worked example, larger window")
+        << QSize(1010, 810) << QList<double>{0, 100, -1000, 4000} << QList<double>{-3, 103, -1150, 4150}
+        << 1000 / 106.00000001 << 800 / 5300.00000001 << qint64(33) << qint64(179);
     // Before the first calculation: all extremes 0, spans of 1e-8.
-    QTest::newRow("equal extremes") << kSize << QList<double>{0, 0, 0, 0} << QList<double>{0, 0, 0, 0}
-                                    << 472 / 1e-8 << 450 / 1e-8 << qint64(5) << qint64(5);
+    QTest::newRow("equal extremes") << kSize << QList<double>{0, 0, 0, 0} << QList<double>{0, 0, 0, 0} << 472 / 1e-8
+                                    << 450 / 1e-8 << qint64(5) << qint64(5);
 }
 
 void tst_ChartPainting::scale()
@@ -374,8 +378,8 @@ void tst_ChartPainting::readout_data()
                                     << QStringLiteral(" (  40,873; 3026,889)");
     QTest::newRow("origin") << QList<double>{0, 100, -1000, 4000} << QPoint(18, 357)
                             << QStringLiteral(" (   0,000;    0,000)");
-    QTest::newRow("wider than 8 characters") << QList<double>{-20000, 20000, -30000, 100000} << QPoint(5, 5)
-                                             << QStringLiteral(" (-21200,000; 103809,333)");
+    QTest::newRow("wider than 8 characters")
+        << QList<double>{-20000, 20000, -30000, 100000} << QPoint(5, 5) << QStringLiteral(" (-21200,000; 103809,333)");
     QTest::newRow("equal extremes") << QList<double>{0, 0, 0, 0} << QPoint(200, 100)
                                     << QStringLiteral(" (   0,000;    0,000)");
 }

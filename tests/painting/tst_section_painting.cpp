@@ -22,7 +22,6 @@ constexpr int kSize = 258;
 constexpr double kCentre = 129;
 constexpr double kScale = 496; // pixels per metre
 
-
 struct Texts {
     QString diameter = QStringLiteral("0,5");
     QString barArea = QStringLiteral("2,02");
@@ -35,9 +34,8 @@ QImage paint(const Texts &t, bool layoutB)
 {
     QImage image(kSize, kSize, QImage::Format_RGB32);
     image.fill(Qt::magenta);
-    const SectionGeometry g = sectionGeometry({t.diameter.toStdString(), t.barArea.toStdString(),
-                                               t.cover.toStdString(), t.depth.toStdString(),
-                                               t.barCount.toStdString()});
+    const SectionGeometry g = sectionGeometry({t.diameter.toStdString(), t.barArea.toStdString(), t.cover.toStdString(),
+                                               t.depth.toStdString(), t.barCount.toStdString()});
     paintSection(image, g, layoutB);
     return image;
 }
@@ -146,8 +144,10 @@ void tst_SectionPainting::bars_data()
     QTest::addColumn<bool>("layoutB");
     QTest::addColumn<QList<double>>("angles");      // clockwise from the top, where the discs are
     QTest::addColumn<QList<double>>("otherAngles"); // where the other layout has them
-    QTest::newRow("4 bars, layout A") << "4" << false << QList<double>{45, 135, 225, 315} << QList<double>{0, 90, 180, 270};
-    QTest::newRow("4 bars, layout B") << "4" << true << QList<double>{0, 90, 180, 270} << QList<double>{45, 135, 225, 315};
+    QTest::newRow("4 bars, layout A") << "4" << false << QList<double>{45, 135, 225, 315}
+                                      << QList<double>{0, 90, 180, 270};
+    QTest::newRow("4 bars, layout B") << "4" << true << QList<double>{0, 90, 180, 270}
+                                      << QList<double>{45, 135, 225, 315};
     QTest::newRow("6 bars, layout A") << "6" << false << QList<double>{30, 90, 150, 210, 270, 330}
                                       << QList<double>{0, 60, 120, 180, 240, 300};
     QTest::newRow("6 bars, layout B") << "6" << true << QList<double>{0, 60, 120, 180, 240, 300}

@@ -71,11 +71,11 @@ void tst_Canvas::fillRect_data()
     QTest::addColumn<qint64>("x2");
     QTest::addColumn<qint64>("y2");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("inside, right and bottom edge left out") << qint64(1) << qint64(2) << qint64(4) << qint64(5)
-                                                            << box(1, 2, 4, 5);
+    QTest::newRow("inside, right and bottom edge left out")
+        << qint64(1) << qint64(2) << qint64(4) << qint64(5) << box(1, 2, 4, 5);
     QTest::newRow("whole image") << qint64(0) << qint64(0) << qint64(8) << qint64(6) << box(0, 0, 8, 6);
-    QTest::newRow("far beyond the int range") << qint64(-5'000'000'000'000) << qint64(3) << qint64(5'000'000'000'000)
-                                              << qint64(4) << box(0, 3, 8, 4);
+    QTest::newRow("far beyond the int range")
+        << qint64(-5'000'000'000'000) << qint64(3) << qint64(5'000'000'000'000) << qint64(4) << box(0, 3, 8, 4);
     QTest::newRow("empty box") << qint64(3) << qint64(3) << qint64(3) << qint64(5) << QStringList();
     QTest::newRow("outside") << qint64(8) << qint64(0) << qint64(12) << qint64(6) << QStringList();
 }
@@ -108,8 +108,8 @@ void tst_Canvas::lineLeavesEndPixel_data()
     QTest::newRow("diagonal") << 1 << QPoint(1, 1) << QPoint(4, 4)
                               << QStringList{QStringLiteral("1,1"), QStringLiteral("2,2"), QStringLiteral("3,3")};
     QTest::newRow("width 2 horizontal adds the row above") << 2 << QPoint(2, 3) << QPoint(6, 3) << box(2, 2, 6, 4);
-    QTest::newRow("width 2 vertical adds the column to the left") << 2 << QPoint(4, 1) << QPoint(4, 5)
-                                                                  << box(3, 1, 5, 5);
+    QTest::newRow("width 2 vertical adds the column to the left")
+        << 2 << QPoint(4, 1) << QPoint(4, 5) << box(3, 1, 5, 5);
 }
 
 void tst_Canvas::lineLeavesEndPixel()
@@ -142,8 +142,9 @@ void tst_Canvas::polylineJoinsSegments()
         canvas.lineTo(4, 1);
         canvas.lineTo(4, 4);
     }
-    QCOMPARE(pixelsOf(image, kBlack), (QStringList{QStringLiteral("1,1"), QStringLiteral("2,1"), QStringLiteral("3,1"),
-                                                   QStringLiteral("4,1"), QStringLiteral("4,2"), QStringLiteral("4,3")}));
+    QCOMPARE(pixelsOf(image, kBlack),
+             (QStringList{QStringLiteral("1,1"), QStringLiteral("2,1"), QStringLiteral("3,1"), QStringLiteral("4,1"),
+                          QStringLiteral("4,2"), QStringLiteral("4,3")}));
 }
 
 void tst_Canvas::farLineKeepsSlope_data()
@@ -155,8 +156,8 @@ void tst_Canvas::farLineKeepsSlope_data()
     QTest::addColumn<int>("dxPerRow"); // columns per row along the line through (0, 0)
     const qint64 far = 4'000'000'000'000'000'000;
     QTest::newRow("diagonal through the image") << -far << -far << far << far << 1;
-    QTest::newRow("slope one in two, ends beyond 32 bits") << qint64(0) << qint64(0) << qint64(20'000'000'000)
-                                                           << qint64(10'000'000'000) << 2;
+    QTest::newRow("slope one in two, ends beyond 32 bits")
+        << qint64(0) << qint64(0) << qint64(20'000'000'000) << qint64(10'000'000'000) << 2;
 }
 
 void tst_Canvas::farLineKeepsSlope()
@@ -186,12 +187,12 @@ void tst_Canvas::dottedLine_data()
     QTest::addColumn<QList<int>>("dots");
     QTest::addColumn<QRgb>("gap");
     // One pixel in three, counted from the first one; the end pixel stays undrawn.
-    QTest::newRow("clear brush, to the right") << int(BrushStyle::Clear) << qint64(0) << qint64(10)
-                                               << QList<int>{0, 3, 6, 9} << kWhite;
-    QTest::newRow("clear brush, to the left") << int(BrushStyle::Clear) << qint64(10) << qint64(0)
-                                              << QList<int>{10, 7, 4, 1} << kWhite;
-    QTest::newRow("solid brush fills the gaps") << int(BrushStyle::Solid) << qint64(0) << qint64(10)
-                                                << QList<int>{0, 3, 6, 9} << kRed;
+    QTest::newRow("clear brush, to the right")
+        << int(BrushStyle::Clear) << qint64(0) << qint64(10) << QList<int>{0, 3, 6, 9} << kWhite;
+    QTest::newRow("clear brush, to the left")
+        << int(BrushStyle::Clear) << qint64(10) << qint64(0) << QList<int>{10, 7, 4, 1} << kWhite;
+    QTest::newRow("solid brush fills the gaps")
+        << int(BrushStyle::Solid) << qint64(0) << qint64(10) << QList<int>{0, 3, 6, 9} << kRed;
     // 1 000 003 pixels before column 0 the dots fall on columns 2, 5, 8.
     QTest::newRow("from far left") << int(BrushStyle::Clear) << qint64(-1'000'003) << qint64(12)
                                    << QList<int>{2, 5, 8, 11} << kWhite;

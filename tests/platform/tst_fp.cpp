@@ -27,14 +27,12 @@ void TestFp::failures_data()
 
     QTest::newRow("division by zero") << std::function<void()>([] { fp::div(1, 0); })
                                       << "Floating point division by zero";
-    QTest::newRow("zero by zero") << std::function<void()>([] { fp::div(0, 0); })
-                                  << "Invalid floating point operation";
+    QTest::newRow("zero by zero") << std::function<void()>([] { fp::div(0, 0); }) << "Invalid floating point operation";
     QTest::newRow("quotient overflows") << std::function<void()>([] { fp::store(fp::div(1e300L, 1e-300L)); })
                                         << "Floating point overflow";
     QTest::newRow("store beyond double") << std::function<void()>([] { fp::store(1e309L); })
                                          << "Floating point overflow";
-    QTest::newRow("store NaN") << std::function<void()>([] { fp::store(NAN); })
-                               << "Invalid floating point operation";
+    QTest::newRow("store NaN") << std::function<void()>([] { fp::store(NAN); }) << "Invalid floating point operation";
     QTest::newRow("root of negative") << std::function<void()>([] { fp::sqrt(-1e-9L); })
                                       << "Invalid floating point operation";
     QTest::newRow("power of negative") << std::function<void()>([] { fp::pow(-0.5L, 1.4L); })

@@ -23,10 +23,7 @@ public:
     ScriptedChoices(const ScriptedChoices &) = delete;
     ScriptedChoices &operator=(const ScriptedChoices &) = delete;
 
-    void message(QWidget *, const QString &caption, const QString &text) override
-    {
-        messages.append({caption, text});
-    }
+    void message(QWidget *, const QString &caption, const QString &text) override { messages.append({caption, text}); }
 
     // Answers with the next queued file; an empty file name, or none queued, cancels.
     std::optional<zw::FileChoice> chooseFile(QWidget *, const zw::FileDialogSettings &settings) override

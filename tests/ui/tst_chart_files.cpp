@@ -65,8 +65,10 @@ void tst_ChartFiles::contextMenu_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("saveCaption");
     QTest::addColumn<QString>("reportCaption");
-    QTest::newRow("Polish") << false << "Zapisz wykres…" << "Raport PDF…";
-    QTest::newRow("English") << true << "Save chart…" << "PDF report…";
+    QTest::newRow("Polish") << false << "Zapisz wykres…"
+                            << "Raport PDF…";
+    QTest::newRow("English") << true << "Save chart…"
+                             << "PDF report…";
 }
 
 void tst_ChartFiles::contextMenu()
@@ -127,8 +129,9 @@ void tst_ChartFiles::formats()
         QImage image(chart->picture().size(), QImage::Format_RGB32);
         paintChart(image, scale, chartValueFromState());
         for (const TSilaMoment &point : Tab_SilaMoment_A) {
-            const QPoint pixel(static_cast<int>(scale.Poczatek_X + std::lrint(point.M * scale.Skala_X)),
-                               static_cast<int>(image.height() - scale.Poczatek_Y - std::lrint(point.N * scale.Skala_Y)));
+            const QPoint pixel(
+                static_cast<int>(scale.Poczatek_X + std::lrint(point.M * scale.Skala_X)),
+                static_cast<int>(image.height() - scale.Poczatek_Y - std::lrint(point.N * scale.Skala_Y)));
             QVERIFY2(green->contains(pixel), qPrintable(QString("%1,%2").arg(pixel.x()).arg(pixel.y())));
         }
     } else {

@@ -19,8 +19,8 @@ namespace {
 
 // The 13 fields whose change invalidates the results, and the four that do not.
 const QStringList kCalculationInputs{
-    "lbe_Fck_",    "lbe_gammaC_",  "lbe_Srednica_",    "lbe_Otulina_",  "lbe_Fyd_",
-    "lbe_Es_",     "lbe_podziaX_", "lbe_podziaY_",     "lbe_Liczba_Pret_", "lbe_Pole_Pret",
+    "lbe_Fck_",       "lbe_gammaC_",    "lbe_Srednica_", "lbe_Otulina_",     "lbe_Fyd_",
+    "lbe_Es_",        "lbe_podziaX_",   "lbe_podziaY_",  "lbe_Liczba_Pret_", "lbe_Pole_Pret",
     "lbe_Glebokosc_", "lbe_Fyd_Pozar_", "lbe_Es_Pozar_",
 };
 const QStringList kOtherFields{"lbe_MEd_", "lbe_NEd_", "lbe_skok_M_", "lbe_skok_N_"};
@@ -175,24 +175,74 @@ void tst_MainWindow::fields_data()
     const QColor yellow(255, 255, 0);
     const QColor lime(0, 255, 0);
     const QColor red(255, 0, 0);
-    QTest::newRow("fck") << "lbe_Fck_" << "fck [MPa]" << "50" << "wytrzymałość na ściskanie" << yellow;
-    QTest::newRow("gamma_C") << "lbe_gammaC_" << "gamma_C" << "1,4" << "współczynnik częściowy" << yellow;
-    QTest::newRow("diameter") << "lbe_Srednica_" << "Średnica [m]" << "0,5" << "średnica przekroju" << yellow;
-    QTest::newRow("cover") << "lbe_Otulina_" << "Otulina (a) [m]" << "0,05" << "otulina" << yellow;
-    QTest::newRow("fyd") << "lbe_Fyd_" << "fyd [MPa]" << "435" << "granica plastyczności" << lime;
-    QTest::newRow("Es") << "lbe_Es_" << "Es [GPa]" << "200" << "moduł sprężystości" << lime;
-    QTest::newRow("MEd") << "lbe_MEd_" << "MEd [kNm]" << "0" << "" << none;
-    QTest::newRow("NEd") << "lbe_NEd_" << "NEd [kN]" << "0" << "" << none;
-    QTest::newRow("grid M") << "lbe_skok_M_" << "skok M [kNm]" << "100" << "" << none;
-    QTest::newRow("grid N") << "lbe_skok_N_" << "skok N [kN]" << "1000" << "" << none;
-    QTest::newRow("division X") << "lbe_podziaX_" << "podział X" << "50" << "" << none;
-    QTest::newRow("division Y") << "lbe_podziaY_" << "podział Y" << "100" << "" << none;
-    QTest::newRow("bar count") << "lbe_Liczba_Pret_" << "Liczba prętów" << "4" << "" << lime;
-    QTest::newRow("bar area") << "lbe_Pole_Pret" << "Pole A0 [cm2]" << "2,02" << "" << lime;
-    QTest::newRow("fire depth") << "lbe_Glebokosc_" << "Głębokość opalenia [m]" << "0" << "głębokość penetracji ognia"
-                                << red;
-    QTest::newRow("fire fyd") << "lbe_Fyd_Pozar_" << "fyd [MPa]" << "435" << "granica plastyczności" << red;
-    QTest::newRow("fire Es") << "lbe_Es_Pozar_" << "Es [GPa]" << "200" << "moduł sprężystości" << red;
+    QTest::newRow("fck") << "lbe_Fck_"
+                         << "fck [MPa]"
+                         << "50"
+                         << "wytrzymałość na ściskanie" << yellow;
+    QTest::newRow("gamma_C") << "lbe_gammaC_"
+                             << "gamma_C"
+                             << "1,4"
+                             << "współczynnik częściowy" << yellow;
+    QTest::newRow("diameter") << "lbe_Srednica_"
+                              << "Średnica [m]"
+                              << "0,5"
+                              << "średnica przekroju" << yellow;
+    QTest::newRow("cover") << "lbe_Otulina_"
+                           << "Otulina (a) [m]"
+                           << "0,05"
+                           << "otulina" << yellow;
+    QTest::newRow("fyd") << "lbe_Fyd_"
+                         << "fyd [MPa]"
+                         << "435"
+                         << "granica plastyczności" << lime;
+    QTest::newRow("Es") << "lbe_Es_"
+                        << "Es [GPa]"
+                        << "200"
+                        << "moduł sprężystości" << lime;
+    QTest::newRow("MEd") << "lbe_MEd_"
+                         << "MEd [kNm]"
+                         << "0"
+                         << "" << none;
+    QTest::newRow("NEd") << "lbe_NEd_"
+                         << "NEd [kN]"
+                         << "0"
+                         << "" << none;
+    QTest::newRow("grid M") << "lbe_skok_M_"
+                            << "skok M [kNm]"
+                            << "100"
+                            << "" << none;
+    QTest::newRow("grid N") << "lbe_skok_N_"
+                            << "skok N [kN]"
+                            << "1000"
+                            << "" << none;
+    QTest::newRow("division X") << "lbe_podziaX_"
+                                << "podział X"
+                                << "50"
+                                << "" << none;
+    QTest::newRow("division Y") << "lbe_podziaY_"
+                                << "podział Y"
+                                << "100"
+                                << "" << none;
+    QTest::newRow("bar count") << "lbe_Liczba_Pret_"
+                               << "Liczba prętów"
+                               << "4"
+                               << "" << lime;
+    QTest::newRow("bar area") << "lbe_Pole_Pret"
+                              << "Pole A0 [cm2]"
+                              << "2,02"
+                              << "" << lime;
+    QTest::newRow("fire depth") << "lbe_Glebokosc_"
+                                << "Głębokość opalenia [m]"
+                                << "0"
+                                << "głębokość penetracji ognia" << red;
+    QTest::newRow("fire fyd") << "lbe_Fyd_Pozar_"
+                              << "fyd [MPa]"
+                              << "435"
+                              << "granica plastyczności" << red;
+    QTest::newRow("fire Es") << "lbe_Es_Pozar_"
+                             << "Es [GPa]"
+                             << "200"
+                             << "moduł sprężystości" << red;
 }
 
 void tst_MainWindow::fields()
@@ -221,11 +271,11 @@ void tst_MainWindow::fields()
 void tst_MainWindow::tabOrder()
 {
     const QStringList expected{
-        "lbe_Fck_",      "lbe_gammaC_",      "lbe_Srednica_",    "lbe_Otulina_",  "lbe_Fyd_",
-        "lbe_Es_",       "lbe_MEd_",         "lbe_NEd_",         "lbe_skok_M_",   "lbe_skok_N_",
-        "lbe_podziaX_",  "lbe_podziaY_",     "lbe_Liczba_Pret_", "upd_Liczba_Pret_", "lbe_Pole_Pret",
-        "lbe_Glebokosc_", "lbe_Fyd_Pozar_",  "lbe_Es_Pozar_",    "btn_Wczytaj_",  "btn_Zapisz_",
-        "btn_Oblicz_",   "btn_Kropka_",      "btn_Wydruk_",      "btn_ZapiszMN_", "btn_Koniec_",
+        "lbe_Fck_",       "lbe_gammaC_",    "lbe_Srednica_",    "lbe_Otulina_",     "lbe_Fyd_",
+        "lbe_Es_",        "lbe_MEd_",       "lbe_NEd_",         "lbe_skok_M_",      "lbe_skok_N_",
+        "lbe_podziaX_",   "lbe_podziaY_",   "lbe_Liczba_Pret_", "upd_Liczba_Pret_", "lbe_Pole_Pret",
+        "lbe_Glebokosc_", "lbe_Fyd_Pozar_", "lbe_Es_Pozar_",    "btn_Wczytaj_",     "btn_Zapisz_",
+        "btn_Oblicz_",    "btn_Kropka_",    "btn_Wydruk_",      "btn_ZapiszMN_",    "btn_Koniec_",
     };
     QStringList chain;
     QWidget *first = f->edit("lbe_Fck_");
@@ -283,10 +333,14 @@ void tst_MainWindow::minusSigns_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
-    QTest::newRow("minus then 5") << "-5" << "5";
-    QTest::newRow("two minus signs then 5") << "--5" << "5";
-    QTest::newRow("5 then minus") << "5-" << "5-";
-    QTest::newRow("minus inside") << "1-2" << "1-2";
+    QTest::newRow("minus then 5") << "-5"
+                                  << "5";
+    QTest::newRow("two minus signs then 5") << "--5"
+                                            << "5";
+    QTest::newRow("5 then minus") << "5-"
+                                  << "5-";
+    QTest::newRow("minus inside") << "1-2"
+                                  << "1-2";
 }
 
 void tst_MainWindow::minusSigns()
@@ -361,10 +415,14 @@ void tst_MainWindow::gridSteps_data()
     QTest::addColumn<QString>("stepN");
     QTest::addColumn<int>("skokM");
     QTest::addColumn<int>("skokN");
-    QTest::newRow("typed values") << "250" << "500" << 250 << 500;
-    QTest::newRow("M of 0 counts as 1") << "0" << "1000" << 1 << 1000;
-    QTest::newRow("empty N gives 1000") << "100" << "" << 100 << 1000;
-    QTest::newRow("empty M gives 100") << "" << "0" << 100 << 1;
+    QTest::newRow("typed values") << "250"
+                                  << "500" << 250 << 500;
+    QTest::newRow("M of 0 counts as 1") << "0"
+                                        << "1000" << 1 << 1000;
+    QTest::newRow("empty N gives 1000") << "100"
+                                        << "" << 100 << 1000;
+    QTest::newRow("empty M gives 100") << ""
+                                       << "0" << 100 << 1;
 }
 
 void tst_MainWindow::gridSteps()
@@ -457,14 +515,22 @@ void tst_MainWindow::designPoint_data()
     QTest::addColumn<double>("storedMEd");
     QTest::addColumn<bool>("shown");
     // Before the button, the calculation has stored NEd = 7 and MEd = 3.
-    QTest::newRow("both numbers") << "1500" << "-120,5" << "" << 1500.0 << -120.5 << true;
-    QTest::newRow("point on the chart") << "1500" << "100" << "" << 1500.0 << 100.0 << true;
-    QTest::newRow("letter in NEd") << "a" << "50" << "'a' is not a valid floating point value" << 7.0 << 3.0
-                                   << false;
-    QTest::newRow("letter in MEd keeps the new NEd") << "1500" << "x" << "'x' is not a valid floating point value"
-                                                     << 1500.0 << 3.0 << false;
-    QTest::newRow("decimal point") << "1.5" << "0" << "'1.5' is not a valid floating point value" << 7.0 << 3.0
-                                   << false;
+    QTest::newRow("both numbers") << "1500"
+                                  << "-120,5"
+                                  << "" << 1500.0 << -120.5 << true;
+    QTest::newRow("point on the chart") << "1500"
+                                        << "100"
+                                        << "" << 1500.0 << 100.0 << true;
+    QTest::newRow("letter in NEd") << "a"
+                                   << "50"
+                                   << "'a' is not a valid floating point value" << 7.0 << 3.0 << false;
+    QTest::newRow("letter in MEd keeps the new NEd")
+        << "1500"
+        << "x"
+        << "'x' is not a valid floating point value" << 1500.0 << 3.0 << false;
+    QTest::newRow("decimal point") << "1.5"
+                                   << "0"
+                                   << "'1.5' is not a valid floating point value" << 7.0 << 3.0 << false;
 }
 
 void tst_MainWindow::designPoint()
@@ -512,9 +578,8 @@ void tst_MainWindow::exitCloses()
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
     QVERIFY(f->window->chartWindow()->isVisible());
     // Closed, not only hidden: the application's loop ends with it, as the program's does.
-    QTimer::singleShot(0, f->button("btn_Koniec_"), [this] {
-        QTest::mouseClick(f->button("btn_Koniec_"), Qt::LeftButton);
-    });
+    QTimer::singleShot(0, f->button("btn_Koniec_"),
+                       [this] { QTest::mouseClick(f->button("btn_Koniec_"), Qt::LeftButton); });
     QTimer stillRunning;
     stillRunning.setSingleShot(true);
     connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
@@ -528,13 +593,25 @@ void tst_MainWindow::fallbackMarks_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("note"); // the default named, in Polish; empty: no mark
-    QTest::newRow("fck abc") << "lbe_Fck_" << "abc" << "obliczenia przyjmują wartość domyślną 50.";
-    QTest::newRow("bar area with a point") << "lbe_Pole_Pret" << "3.14" << "obliczenia przyjmują wartość domyślną 0.";
-    QTest::newRow("division X empty") << "lbe_podziaX_" << "" << "obliczenia przyjmują wartość domyślną 50.";
-    QTest::newRow("fire Es empty") << "lbe_Es_Pozar_" << "" << "obliczenia przyjmują wartość domyślną 200.";
-    QTest::newRow("gamma_C with a point") << "lbe_gammaC_" << "1.4" << "obliczenia przyjmują wartość domyślną 1,4.";
+    QTest::newRow("fck abc") << "lbe_Fck_"
+                             << "abc"
+                             << "obliczenia przyjmują wartość domyślną 50.";
+    QTest::newRow("bar area with a point") << "lbe_Pole_Pret"
+                                           << "3.14"
+                                           << "obliczenia przyjmują wartość domyślną 0.";
+    QTest::newRow("division X empty") << "lbe_podziaX_"
+                                      << ""
+                                      << "obliczenia przyjmują wartość domyślną 50.";
+    QTest::newRow("fire Es empty") << "lbe_Es_Pozar_"
+                                   << ""
+                                   << "obliczenia przyjmują wartość domyślną 200.";
+    QTest::newRow("gamma_C with a point") << "lbe_gammaC_"
+                                          << "1.4"
+                                          << "obliczenia przyjmują wartość domyślną 1,4.";
     // Read strictly by "Pokaż (NEd, MEd)", which reports such a text itself.
-    QTest::newRow("NEd abc") << "lbe_NEd_" << "abc" << "";
+    QTest::newRow("NEd abc") << "lbe_NEd_"
+                             << "abc"
+                             << "";
 }
 
 void tst_MainWindow::fallbackMarks()

@@ -2,8 +2,8 @@
 // with the person at the screen scripted: the dialogs, the two formats byte for byte,
 // loading field by field with the ordinary change handling, and every failure reported.
 
-#include "main_window_support.h"
 #include "input_files_support.h"
+#include "main_window_support.h"
 #include "rgb_support.h"
 
 #include "files/results_export.h"
@@ -28,7 +28,7 @@ namespace {
 
 // The eleven fields of the input set, in file order.
 const QStringList kInputFields{
-    "lbe_Srednica_", "lbe_Otulina_",   "lbe_Fck_",      "lbe_gammaC_",      "lbe_Fyd_",      "lbe_Es_",
+    "lbe_Srednica_",  "lbe_Otulina_",   "lbe_Fck_",      "lbe_gammaC_",      "lbe_Fyd_",      "lbe_Es_",
     "lbe_Glebokosc_", "lbe_Fyd_Pozar_", "lbe_Es_Pozar_", "lbe_Liczba_Pret_", "lbe_Pole_Pret",
 };
 const QStringList kStartTexts{"0,5", "0,05", "50", "1,4", "435", "200", "0", "435", "200", "4", "2,02"};
@@ -50,18 +50,16 @@ constexpr int kResultsAllFilesFilter = 4;
 // What "Zapisz M-N" writes, from the curves of the last calculation.
 enum class Export { Curves, Csv, FireCurves, Nothing };
 
-
 QByteArray textFile(const QStringList &lines)
 {
     return (lines.join("\r\n") + "\r\n").toUtf8();
 }
 
-
 // The eleven elements of kFileTexts, one per line, with `name` holding `content` instead.
 QByteArray fileElements(const QByteArray &name = {}, const QByteArray &content = {})
 {
-    static const QByteArrayList names{"sred", "otul", "fck", "wsp", "fyd", "Es", "glebokosc", "fyd_pozar",
-                                      "Es_pozar", "liczba_pretow", "pole_preta"};
+    static const QByteArrayList names{"sred",      "otul",      "fck",      "wsp",           "fyd",       "Es",
+                                      "glebokosc", "fyd_pozar", "Es_pozar", "liczba_pretow", "pole_preta"};
     QByteArray elements;
     for (int k = 0; k < names.size(); ++k) {
         if (names[k] == name && content.isNull())
@@ -187,12 +185,12 @@ void tst_MainWindowFiles::dialogs_data()
     QTest::addColumn<bool>("saving");
 
     const QString inputFilter("Pliki tekstowe (*.txt)|*.txt|Pliki konfiguracyjne (*.xml)|*.xml|Wszystkie pliki|*.*");
-    QTest::newRow("sfd_Zapisz_") << QByteArray("btn_Zapisz_") << "Zapisywanie danych" << "dane_obwiednia"
-                                 << inputFilter << true;
-    QTest::newRow("ofd_Wczytaj_") << QByteArray("btn_Wczytaj_") << "Wczytywanie danych" << "dane_obwiednia"
-                                  << inputFilter << false;
-    QTest::newRow("sfd_ZapiszMN_") << QByteArray("btn_ZapiszMN_") << "Zapisywanie danych" << "wyniki_M-N"
-                                   << kResultsFilter << true;
+    QTest::newRow("sfd_Zapisz_") << QByteArray("btn_Zapisz_") << "Zapisywanie danych"
+                                 << "dane_obwiednia" << inputFilter << true;
+    QTest::newRow("ofd_Wczytaj_") << QByteArray("btn_Wczytaj_") << "Wczytywanie danych"
+                                  << "dane_obwiednia" << inputFilter << false;
+    QTest::newRow("sfd_ZapiszMN_") << QByteArray("btn_ZapiszMN_") << "Zapisywanie danych"
+                                   << "wyniki_M-N" << kResultsFilter << true;
 }
 
 void tst_MainWindowFiles::dialogs()
@@ -231,7 +229,7 @@ void tst_MainWindowFiles::eachDialogRemembersItsOwnChoice()
 {
     clickWithFile("btn_Zapisz_", dir->filePath("saved.xml"), kXmlFilter);
     QTest::mouseClick(f->button("btn_Wczytaj_"), Qt::LeftButton); // cancelled
-    QTest::mouseClick(f->button("btn_Zapisz_"), Qt::LeftButton);   // cancelled
+    QTest::mouseClick(f->button("btn_Zapisz_"), Qt::LeftButton);  // cancelled
 
     QCOMPARE(f->choices.fileDialogs.size(), 3);
     QCOMPARE(f->choices.fileDialogs[1].fileName, QStringLiteral("dane_obwiednia"));
@@ -391,10 +389,14 @@ void tst_MainWindowFiles::barCountGoesToTheUpDown_data()
     QTest::addColumn<QString>("shown");
 
     for (const auto &[format, filter] : {std::pair{"text", kTextFilter}, std::pair{"xml", kXmlFilter}}) {
-        QTest::addRow("%s: 20 is held at 16", format) << filter << "20" << "16";
-        QTest::addRow("%s: 6", format) << filter << "6" << "6";
-        QTest::addRow("%s: 5, between the arrows' steps", format) << filter << "5" << "5";
-        QTest::addRow("%s: 2 is held at 4", format) << filter << "2" << "4";
+        QTest::addRow("%s: 20 is held at 16", format) << filter << "20"
+                                                      << "16";
+        QTest::addRow("%s: 6", format) << filter << "6"
+                                       << "6";
+        QTest::addRow("%s: 5, between the arrows' steps", format) << filter << "5"
+                                                                  << "5";
+        QTest::addRow("%s: 2 is held at 4", format) << filter << "2"
+                                                    << "4";
     }
 }
 
@@ -609,15 +611,20 @@ void tst_MainWindowFiles::exportFilters_data()
     QTest::addColumn<QString>("fireDepth");
     QTest::addColumn<Export>("written");
 
-    QTest::newRow("text files: the curves") << kCurvesFilter << "wyniki.txt" << "0,05" << Export::Curves;
-    QTest::newRow("CSV without a fire depth") << kCsvFilter << "wyniki.txt" << "0" << Export::Csv;
-    QTest::newRow("CSV with the fire columns") << kCsvFilter << "wyniki.csv" << "0,05" << Export::Csv;
-    QTest::newRow("fire curves alone") << kFireCurvesFilter << "pozar.txt" << "0,05" << Export::FireCurves;
-    QTest::newRow("fire curves without a fire depth")
-        << kFireCurvesFilter << "pozar.txt" << "0" << Export::Nothing;
-    QTest::newRow("all files, .csv: CSV") << kResultsAllFilesFilter << "wyniki.CSV" << "0,05" << Export::Csv;
-    QTest::newRow("all files, other name: the curves")
-        << kResultsAllFilesFilter << "wyniki.dat" << "0,05" << Export::Curves;
+    QTest::newRow("text files: the curves") << kCurvesFilter << "wyniki.txt"
+                                            << "0,05" << Export::Curves;
+    QTest::newRow("CSV without a fire depth") << kCsvFilter << "wyniki.txt"
+                                              << "0" << Export::Csv;
+    QTest::newRow("CSV with the fire columns") << kCsvFilter << "wyniki.csv"
+                                               << "0,05" << Export::Csv;
+    QTest::newRow("fire curves alone") << kFireCurvesFilter << "pozar.txt"
+                                       << "0,05" << Export::FireCurves;
+    QTest::newRow("fire curves without a fire depth") << kFireCurvesFilter << "pozar.txt"
+                                                      << "0" << Export::Nothing;
+    QTest::newRow("all files, .csv: CSV") << kResultsAllFilesFilter << "wyniki.CSV"
+                                          << "0,05" << Export::Csv;
+    QTest::newRow("all files, other name: the curves") << kResultsAllFilesFilter << "wyniki.dat"
+                                                       << "0,05" << Export::Curves;
 }
 
 void tst_MainWindowFiles::exportFilters()

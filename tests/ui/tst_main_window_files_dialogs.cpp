@@ -87,8 +87,8 @@ void tst_MainWindowFilesDialogs::saveDialog()
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
-        QCOMPARE(dialog->nameFilters(), QStringList({"Pliki tekstowe (*.txt)", "Pliki konfiguracyjne (*.xml)",
-                                                     "Wszystkie pliki (*)"}));
+        QCOMPARE(dialog->nameFilters(),
+                 QStringList({"Pliki tekstowe (*.txt)", "Pliki konfiguracyjne (*.xml)", "Wszystkie pliki (*)"}));
         QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Pliki tekstowe (*.txt)"));
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(),
                  QStringLiteral("dane_obwiednia"));
@@ -142,14 +142,16 @@ void tst_MainWindowFilesDialogs::suffixFollowsTheFilter_data()
 
     const QByteArray xml("<?xml version");
     const QByteArray text("0,5\r\n0,05\r\n");
-    QTest::newRow("input set, XML") << QByteArray("btn_Zapisz_") << QList<int>{1} << "dane" << "dane.xml" << xml;
-    QTest::newRow("input set, XML offered again")
-        << QByteArray("btn_Zapisz_") << QList<int>{1, -1} << "dane" << "dane.xml" << xml;
-    QTest::newRow("input set, XML and back to text")
-        << QByteArray("btn_Zapisz_") << QList<int>{1, 0} << "dane" << "dane.txt" << text;
-    QTest::newRow("input set, all files") << QByteArray("btn_Zapisz_") << QList<int>{2} << "dane" << "dane.txt"
-                                          << text;
-    QTest::newRow("curves, CSV") << QByteArray("btn_ZapiszMN_") << QList<int>{1} << "wyniki" << "wyniki.csv"
+    QTest::newRow("input set, XML") << QByteArray("btn_Zapisz_") << QList<int>{1} << "dane"
+                                    << "dane.xml" << xml;
+    QTest::newRow("input set, XML offered again") << QByteArray("btn_Zapisz_") << QList<int>{1, -1} << "dane"
+                                                  << "dane.xml" << xml;
+    QTest::newRow("input set, XML and back to text") << QByteArray("btn_Zapisz_") << QList<int>{1, 0} << "dane"
+                                                     << "dane.txt" << text;
+    QTest::newRow("input set, all files") << QByteArray("btn_Zapisz_") << QList<int>{2} << "dane"
+                                          << "dane.txt" << text;
+    QTest::newRow("curves, CSV") << QByteArray("btn_ZapiszMN_") << QList<int>{1} << "wyniki"
+                                 << "wyniki.csv"
                                  << QByteArray("M_A [kNm];N_A [kN];M_B [kNm];N_B [kN]\r\n0,000;-351,480;");
 }
 

@@ -114,8 +114,8 @@ void tst_MainWindowFilesPrint::sheetLayout_data()
 
     // Sheet: A4 is 210 × 297 mm, 793 × 1122 screen pixels at 96 per inch (truncated).
     // Chart window: the sheet less 35 pixels on every side and below the main picture.
-    QTest::newRow("A4") << int(QPageSize::A4) << int(QPageLayout::Portrait) << QSize(793, 1122) << QRect(30, 30, 604, 352)
-                        << QSize(723, 700);
+    QTest::newRow("A4") << int(QPageSize::A4) << int(QPageLayout::Portrait) << QSize(793, 1122)
+                        << QRect(30, 30, 604, 352) << QSize(723, 700);
     QTest::newRow("A4 landscape") << int(QPageSize::A4) << int(QPageLayout::Landscape) << QSize(1122, 793)
                                   << QRect(30, 30, 604, 352) << QSize(1052, 371);
     // A5 is 148 mm wide, 560 pixels: the picture 490 wide and 490 × 352 / 604 = 285.56 high.
@@ -167,9 +167,9 @@ void tst_MainWindowFilesPrint::whitePanelsColouredFields()
 
     const QImage picture = printForm()->img_MainForm_->picture();
     const QColor white(Qt::white);
-    QCOMPARE(pixel(picture, 337, 100), white); // the window between the data and section panels
-    QCOMPARE(pixel(picture, 145, 220), white); // pnl_Dane_
-    QCOMPARE(pixel(picture, 305, 285), white); // pnl_Przyciski_
+    QCOMPARE(pixel(picture, 337, 100), white);             // the window between the data and section panels
+    QCOMPARE(pixel(picture, 145, 220), white);             // pnl_Dane_
+    QCOMPARE(pixel(picture, 305, 285), white);             // pnl_Przyciski_
     QCOMPARE(pixel(picture, 70, 40), QColor(255, 255, 0)); // lbe_Fck_, yellow
     QCOMPARE(pixel(picture, 235, 40), QColor(0, 255, 0));  // lbe_Fyd_, lime
     QCOMPARE(pixel(picture, 235, 120), QColor(255, 0, 0)); // lbe_Glebokosc_, red
@@ -180,8 +180,7 @@ void tst_MainWindowFilesPrint::whitePanelsColouredFields()
     const QColor buttonFace = QApplication::palette().color(QPalette::Window);
     QCOMPARE(f->window->palette().color(QPalette::Window), buttonFace);
     QCOMPARE(f->window->findChild<QFrame *>("pnl_Dane_")->palette().color(QPalette::Window), buttonFace);
-    QCOMPARE(f->window->findChild<QFrame *>("pnl_Przekroj_")->palette().color(QPalette::Window),
-             QColor(192, 220, 192));
+    QCOMPARE(f->window->findChild<QFrame *>("pnl_Przekroj_")->palette().color(QPalette::Window), QColor(192, 220, 192));
     QCOMPARE(pixel(f->window->grab().toImage(), 337, 100), buttonFace);
 }
 

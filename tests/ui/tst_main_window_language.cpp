@@ -15,11 +15,11 @@ using namespace zw;
 
 namespace {
 
-const QString kAboutPl = QString::fromUtf8("Program został wykonany w \r\n" ZERWINTA_DEPARTMENT_PL "\r\n"
-                                           ZERWINTA_INSTITUTION_PL ".\r\n"
+const QString kAboutPl = QString::fromUtf8("Program został wykonany w \r\n" ZERWINTA_DEPARTMENT_PL
+                                           "\r\n" ZERWINTA_INSTITUTION_PL ".\r\n"
                                            "Uwagi, zauważone błędy - proszę przesłać info na\r\n" ZERWINTA_CONTACT);
-const QString kAboutEn = QString::fromUtf8("Programm designed by\r\n" ZERWINTA_DEPARTMENT_EN "\r\n"
-                                           ZERWINTA_INSTITUTION_EN ".\r\n"
+const QString kAboutEn = QString::fromUtf8("Programm designed by\r\n" ZERWINTA_DEPARTMENT_EN
+                                           "\r\n" ZERWINTA_INSTITUTION_EN ".\r\n"
                                            "Comments, bugs - please send info to\r\n" ZERWINTA_CONTACT);
 
 // Every text the person can see on the main window: titles, label and button captions,

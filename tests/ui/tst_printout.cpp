@@ -1,8 +1,8 @@
 // The printout: the sheet in screen pixels, the places of the two pictures, the chart
 // window resized for the sheet (also while hidden), one page at the sheet's physical scale.
 
-#include "ui/unt_wydruk.h"
 #include "platform/numbers/errors.h"
+#include "ui/unt_wydruk.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -174,8 +174,8 @@ void tst_Printout::composesTheSheet_data()
 
     QTest::newRow("A4") << QSize(793, 1122) << QRect(30, 30, 604, 352) << QSize(723, 700);
     QTest::newRow("A4 landscape") << QSize(1122, 793) << QRect(30, 30, 604, 352) << QSize(1052, 371);
-    QTest::newRow("A5: picture narrowed, chart moved up") << QSize(560, 793) << QRect(30, 30, 490, 286)
-                                                           << QSize(490, 437);
+    QTest::newRow("A5: picture narrowed, chart moved up")
+        << QSize(560, 793) << QRect(30, 30, 490, 286) << QSize(490, 437);
 }
 
 void tst_Printout::composesTheSheet()

@@ -186,8 +186,7 @@ void ChartPainter::Rysuj_Wykres()
         [&](std::int64_t x, const QString &text) { c_.textOut(minus(x, 10), plus(axisRow, 5), text); }, true,
         c_.textWidth(QStringLiteral("  "))};
     const GridValue nValue{
-        [&](std::int64_t y, const QString &text) { c_.textOut(minus(s_.Poczatek_X, 12), minus(y, 8), text); },
-        false};
+        [&](std::int64_t y, const QString &text) { c_.textOut(minus(s_.Poczatek_X, 12), minus(y, 8), text); }, false};
 
     const std::int64_t k1 = rnd(std::fabs(static_cast<long double>(s_.M_Od)) / sM);
     gridSide(GridWalk{k1, -1, W, [&](std::int64_t i) { return minus(s_.Poczatek_X, rnd(i * sM * s_.Skala_X)); }},

@@ -13,10 +13,10 @@
 namespace zw {
 
 struct ChartValue {
-    bool current = false;     // Obliczono: the curves match the inputs (else the chart is blank)
-    bool fireCurrent = false; // Obliczono_Pozar: the fire curves are drawn too
-    TTab_SilaMoment layoutA;  // Tab_SilaMoment_A
-    TTab_SilaMoment layoutB;  // Tab_SilaMoment_B
+    bool current = false;                // Obliczono: the curves match the inputs (else the chart is blank)
+    bool fireCurrent = false;            // Obliczono_Pozar: the fire curves are drawn too
+    TTab_SilaMoment layoutA;             // Tab_SilaMoment_A
+    TTab_SilaMoment layoutB;             // Tab_SilaMoment_B
     std::array<TTab_SilaMoment, 2> fire; // Tab_SilaMoment_Pozar: layout A, then B
     // The extremes over the two normal curves, which set the drawn range.
     double M_Min = 0;

@@ -30,8 +30,7 @@ void circle(Canvas &canvas, const SectionMapping &map, long double x, long doubl
 
 } // namespace
 
-SectionMapping::SectionMapping(double R, int width, int imageHeight)
-    : height(imageHeight)
+SectionMapping::SectionMapping(double R, int width, int imageHeight) : height(imageHeight)
 {
     const double Lx = static_cast<double>(2.0L * R + 1e-8L);
     const double Ly = Lx;

@@ -16,10 +16,10 @@ class Canvas;
 // Where the section lands in an image of a given size: the world window from -R to R
 // in both directions, mapped with 5 pixels to spare on each side.
 struct SectionMapping {
-    double scale = 0;      // s, pixels per metre (the smaller of the two directions)
+    double scale = 0;         // s, pixels per metre (the smaller of the two directions)
     std::int64_t originX = 0; // ox, column of the centre
     std::int64_t originY = 0; // oy, the centre's row is height - oy
-    int height = 0;        // H of the image
+    int height = 0;           // H of the image
 
     SectionMapping(double R, int width, int imageHeight);
     std::int64_t column(long double x) const; // x in metres, to the right
