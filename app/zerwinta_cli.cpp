@@ -128,7 +128,7 @@ QString startValues()
     return parts.join(", ");
 }
 
-// The command line's options; a new option is one more member here and in addTo().
+// The command line's options; a new option is one more member here and in all().
 struct Options {
     QCommandLineOption gridX = withStartText("grid-x",
                                              "Grid columns across the diameter (podział X), a whole "
