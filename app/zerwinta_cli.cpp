@@ -272,11 +272,13 @@ struct OutputSettings {
     bool accuracy = false; // the grid's differences from the exact curves instead of the results
 };
 
-zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job)
+// The job's calculation; with `warn`, a field computed with its default is told on
+// standard error.
+zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job, bool warn)
 {
+    const auto warning = [](const std::string &text) { std::cerr << "zerwinta-cli: warning: " << text << "\n"; };
     try {
-        return zw::runBatchJob(
-            host, job, [](const std::string &warning) { std::cerr << "zerwinta-cli: warning: " << warning << "\n"; });
+        return warn ? zw::runBatchJob(host, job, warning) : zw::runBatchJob(host, job);
     } catch (const zw::OutOfMemoryError &e) {
         throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " + std::to_string(job.gridY)
                                    + ": " + e.what());
@@ -301,9 +303,10 @@ QByteArray accuracyReport(zw::BatchJob job)
 {
     zw::TextFieldsHost host;
     job.integration.exact = false;
-    const zw::BatchResults grid = runJob(host, job);
+    // The job's own run below tells of the fields computed with their defaults, once.
+    const zw::BatchResults grid = runJob(host, job, false);
     job.integration.exact = true;
-    const zw::BatchResults exact = runJob(host, job);
+    const zw::BatchResults exact = runJob(host, job, false);
     QString report = QStringLiteral("Grid %1 x %2 (%3 section) against the exact integration, largest "
                                     "differences (grid - exact):\n")
                          .arg(job.gridX)
@@ -328,7 +331,7 @@ void computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
     // Computed first: the chart is drawn from the state the job's own run leaves.
     const QByteArray accuracy = settings.accuracy ? accuracyReport(job) : QByteArray();
     zw::TextFieldsHost host;
-    const zw::BatchResults results = runJob(host, job);
+    const zw::BatchResults results = runJob(host, job, true);
     const bool wantFire = !files.fire.isEmpty();
     if (wantFire && !results.fire)
         throw zw::Error("--fire-output: no fire curves, the fire depth (glebokosc, " + std::string(zw::field::Glebokosc)
