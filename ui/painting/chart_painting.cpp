@@ -122,7 +122,7 @@ struct GridValue {
 class ChartPainter {
 public:
     ChartPainter(Canvas &canvas, const ChartScale &scale, const ChartValue &value)
-        : c_(canvas), s_(scale), v_(value), H_(canvas.height()), Skok_M(value.Skok_M), Skok_N(value.Skok_N)
+        : c_(canvas), s_(scale), v_(value), H_(canvas.height())
     {
     }
 
@@ -142,9 +142,6 @@ private:
     const ChartScale &s_;
     const ChartValue &v_;
     const int H_;
-    // The value's grid steps.
-    const std::int32_t Skok_M;
-    const std::int32_t Skok_N;
 };
 
 void ChartPainter::Rysuj_Wykres()
@@ -166,8 +163,8 @@ void ChartPainter::Rysuj_Wykres()
     // Grid, dotted over a clear background; the zero lines belong to both sides.
     c_.setPen(clGray, 1, PenStyle::Dot);
     c_.setBrushStyle(BrushStyle::Clear);
-    const std::int64_t stepM = gridStep(Skok_M);
-    const std::int64_t stepN = gridStep(Skok_N);
+    const std::int64_t stepM = gridStep(v_.Skok_M);
+    const std::int64_t stepN = gridStep(v_.Skok_N);
     const auto sM = static_cast<long double>(stepM);
     const auto sN = static_cast<long double>(stepN);
     const std::int64_t bottom = row(s_.N_Od);
