@@ -5,13 +5,13 @@
 #include "analysis/curve_accuracy.h"
 #include "app/cli_batch.h"
 #include "files/batch_job.h"
-#include "files/chart_files.h"
+#include "documents/chart_files.h"
 #include "files/file_access.h"
-#include "files/report.h"
+#include "documents/report.h"
 #include "files/results_export.h"
 #include "packaging/program_info.h"
 #include "platform/numbers/errors.h"
-#include "ui/painting/chart_value.h"
+#include "analysis/chart_value.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

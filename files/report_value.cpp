@@ -1,4 +1,4 @@
-#include "files/report.h"
+#include "files/report_value.h"
 
 #include "analysis/concrete_law.h"
 #include "analysis/unt_struktury.h"

@@ -3,7 +3,7 @@
 
 #include "ui/unt_obwiednia.h"
 
-#include "files/report.h"
+#include "documents/report.h"
 #include "platform/qt/choices.h"
 #include "platform/qt/error_reporter.h"
 #include "ui/unt_wykres.h"

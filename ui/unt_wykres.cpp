@@ -1,7 +1,7 @@
 #include "ui/unt_wykres.h"
 
 #include "analysis/integration_options.h"
-#include "files/chart_files.h"
+#include "documents/chart_files.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
 #include "ui/unt_language.h"

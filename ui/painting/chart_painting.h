@@ -11,7 +11,7 @@
 // rnd rounds halves to the even neighbour; a value it cannot round (too large, not a
 // number) raises FloatingPointError, as does an overflowing scale.
 
-#include "ui/painting/chart_value.h"
+#include "analysis/chart_value.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "ui/painting/chart_value.h"
+#include "analysis/chart_value.h"
 
 #include "analysis/integration_description.h"
 

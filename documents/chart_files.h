@@ -3,24 +3,14 @@
 // PDF (the same drawing as lines and texts). The chart window's "Zapisz wykres…" and the
 // batch tool's --chart write through here.
 
-#include "ui/painting/chart_value.h"
+#include "analysis/chart_value.h"
+#include "files/chart_format.h"
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 
-#include <optional>
-
 namespace zw {
-
-enum class ChartFormat { Png, Svg, Pdf };
-
-// The format a file name's suffix stands for (.png, .svg, .pdf, in any case); nothing
-// for any other name.
-std::optional<ChartFormat> chartFormatOf(const QString &fileName);
-
-// The suffix of a format, without the dot.
-QString chartSuffix(ChartFormat format);
 
 // The whole file of the chart of `value` drawn at `size` (pixels; for SVG and PDF the
 // picture's size at 96 dots per inch).

@@ -1,4 +1,4 @@
-#include "files/chart_files.h"
+#include "documents/chart_files.h"
 
 #include "files/file_access.h"
 #include "platform/numbers/errors.h"
@@ -68,28 +68,6 @@ QByteArray pdfContents(QSize size, const ChartValue &value)
 }
 
 } // namespace
-
-std::optional<ChartFormat> chartFormatOf(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (ChartFormat format : {ChartFormat::Png, ChartFormat::Svg, ChartFormat::Pdf})
-        if (suffix == chartSuffix(format))
-            return format;
-    return std::nullopt;
-}
-
-QString chartSuffix(ChartFormat format)
-{
-    switch (format) {
-    case ChartFormat::Png:
-        return QStringLiteral("png");
-    case ChartFormat::Svg:
-        return QStringLiteral("svg");
-    case ChartFormat::Pdf:
-        return QStringLiteral("pdf");
-    }
-    return {};
-}
 
 QByteArray chartFileContents(ChartFormat format, QSize size, const ChartValue &value)
 {

@@ -1,4 +1,4 @@
-#include "files/report.h"
+#include "documents/report.h"
 
 #include "analysis/integration_description.h"
 

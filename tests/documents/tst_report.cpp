@@ -4,7 +4,7 @@
 
 #include "analysis/integration_options.h"
 #include "analysis/unt_struktury.h"
-#include "files/report.h"
+#include "documents/report.h"
 #include "platform/numbers/errors.h"
 
 #include "document_tools_support.h"

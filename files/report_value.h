@@ -1,15 +1,12 @@
 #pragma once
-// The calculation report: a PDF on A4, its texts as text, in Polish or English. Page 1
-// holds the title block, the inputs with their units, the design values with the
-// formulas the calculation uses, the section of both bar layouts, the results of each
-// curve and the accuracy; page 2 the interaction chart with its legend and units.
-// The window's "Raport PDF…" and the batch tool's --report write it.
+// What the calculation report shows, as one value taken from the shared calculation
+// state, and what the request adds (language, input file, date). Plain data, so the
+// command line builds it without the drawing code that writes the PDF.
 
+#include "analysis/chart_value.h"
 #include "analysis/integration_options.h"
 #include "analysis/section_geometry.h"
-#include "ui/painting/chart_value.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -56,11 +53,5 @@ struct ReportRequest {
     QString inputFile; // the input data file the fields hold, empty when typed
     QDateTime created;
 };
-
-// The whole PDF.
-QByteArray reportPdf(const ReportValue &value, const ReportRequest &request);
-
-// Writes the report of the current results to the file, all or nothing.
-void writeReport(const QString &fileName, const ReportRequest &request);
 
 } // namespace zw

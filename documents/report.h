@@ -1,0 +1,21 @@
+#pragma once
+// The calculation report: a PDF on A4, its texts as text, in Polish or English. Page 1
+// holds the title block, the inputs with their units, the design values with the
+// formulas the calculation uses, the section of both bar layouts, the results of each
+// curve and the accuracy; page 2 the interaction chart with its legend and units.
+// The window's "Raport PDF…" and the batch tool's --report write it.
+
+#include "files/report_value.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zw {
+
+// The whole PDF.
+QByteArray reportPdf(const ReportValue &value, const ReportRequest &request);
+
+// Writes the report of the current results to the file, all or nothing.
+void writeReport(const QString &fileName, const ReportRequest &request);
+
+} // namespace zw
