@@ -2,9 +2,11 @@
 
 #include "analysis/integration_description.h"
 
+#include <utility>
+
 namespace zw {
 
-ChartValue chartValueFromState(int jezyk)
+ChartValue chartValueFromState(int jezyk, std::vector<LoadCaseMarker> loadCases)
 {
     ChartValue value;
     value.current = Obliczono;
@@ -21,6 +23,7 @@ ChartValue chartValueFromState(int jezyk)
     if (Pokaz_Punkt)
         value.designPoint = TSilaMoment{MEd, NEd};
     value.curvesNote = curvesNote(integrationOptions, Podzial_X, Podzial_Y, jezyk);
+    value.loadCases = std::move(loadCases);
     return value;
 }
 

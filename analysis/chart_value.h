@@ -9,8 +9,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zw {
+
+// A load case as the chart marks it: its number in the load-case table, its point
+// (M taken as |MEd|, the side the check uses), whether it holds, and whether its row is
+// selected.
+struct LoadCaseMarker {
+    int number = 0;
+    double MEd = 0; // kNm, at least 0
+    double NEd = 0; // kN
+    bool holds = false;
+    bool selected = false;
+};
 
 struct ChartValue {
     bool current = false;                // Obliczono: the curves match the inputs (else the chart is blank)
@@ -28,13 +40,15 @@ struct ChartValue {
     // (MEd, NEd), shown after "Pokaż (NEd, MEd)". The load cases of a design check
     // are marked beside it.
     std::optional<TSilaMoment> designPoint;
+    // Drawn over current curves only.
+    std::vector<LoadCaseMarker> loadCases;
     // Which curves these are, in words (UTF-8), for the chart's corner; empty for the
     // grid over the gross section, which the chart shows without a word.
     std::string curvesNote;
 };
 
 // The chart of the shared calculation state, as the chart window shows it now, with its
-// note in the language `jezyk` (0 Polish, 1 English).
-ChartValue chartValueFromState(int jezyk = 0);
+// note in the language `jezyk` (0 Polish, 1 English) and the load cases' markers.
+ChartValue chartValueFromState(int jezyk = 0, std::vector<LoadCaseMarker> loadCases = {});
 
 } // namespace zw

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -114,6 +115,17 @@ void Tfrm_Wykres::setLanguage(int jezyk)
     requestRepaint();
 }
 
+void Tfrm_Wykres::setLoadCaseMarkers(std::vector<zw::LoadCaseMarker> markers)
+{
+    loadCaseMarkers_ = std::move(markers);
+    requestRepaint();
+}
+
+zw::ChartValue Tfrm_Wykres::chartValue() const
+{
+    return zw::chartValueFromState(jezyk_, loadCaseMarkers_);
+}
+
 void Tfrm_Wykres::setMenuCaptions()
 {
     act_Dokladne_->setText(zw::napis(zw::Napis::CalkowanieDokladne, jezyk_));
@@ -134,7 +146,7 @@ void Tfrm_Wykres::mi_ZapiszWykres_Click()
         const int filter = std::clamp(choice->filterIndex, 1, static_cast<int>(std::size(kChartFilters)));
         fileName += QLatin1Char('.') + zw::chartSuffix(kChartFilters[filter - 1]);
     }
-    zw::writeChartFile(fileName, img_Wykres_->picture().size(), zw::chartValueFromState(jezyk_));
+    zw::writeChartFile(fileName, img_Wykres_->picture().size(), chartValue());
 }
 
 QWidget *Tfrm_Wykres::chartImage() const
@@ -187,7 +199,7 @@ void Tfrm_Wykres::FormResize()
 
 void Tfrm_Wykres::FormPaint()
 {
-    const zw::ChartValue value = zw::chartValueFromState(jezyk_);
+    const zw::ChartValue value = chartValue();
     // A report needs results that match the inputs.
     mi_Raport_->setEnabled(value.current);
     zw::paintChart(img_Wykres_->picture(), scale_, value);

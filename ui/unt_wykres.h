@@ -2,7 +2,7 @@
 // The chart window frm_Wykres: a secondary top-level window owned by the main window,
 // showing the interaction chart in its image img_Wykres_ and the model coordinates under
 // the pointer in its caption. It keeps no calculation data: every repaint reads the
-// calculation state afresh. Closing it only hides it.
+// calculation state afresh, with the load cases' markers it was last given. Closing it only hides it.
 
 #include "platform/qt/choices.h"
 #include "ui/painting/chart_painting.h"
@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -36,6 +37,8 @@ public:
     void showAndRepaint();
     // The caption: the title of the current language, also while hidden.
     void setTitle(const QString &title);
+    // The load cases' markers drawn over the curves from now on; repaints.
+    void setLoadCaseMarkers(std::vector<zw::LoadCaseMarker> markers);
     // The language of the context menu and the chart's note (0 Polish, 1 English); repaints.
     void setLanguage(int jezyk);
 
@@ -72,6 +75,7 @@ private:
     void img_Wykres_MouseMove(const QPoint &position);
     void act_Calkowanie_Toggled();
     void setMenuCaptions();
+    zw::ChartValue chartValue() const;
 
     QFrame *const pnl_Wykres_;
     zw::ImageControl *const img_Wykres_;
@@ -82,6 +86,7 @@ private:
     QAction *const mi_Raport_;
     zw::FileDialogSettings sfd_ZapiszWykres_;
     int jezyk_ = 0;
+    std::vector<zw::LoadCaseMarker> loadCaseMarkers_;
     // Where the user left the window (its client area's top-left corner) when closing it:
     // a window manager places a window that is shown again afresh unless told where.
     std::optional<QPoint> closedAt_;

@@ -14,5 +14,8 @@ inline const QColor clRed(255, 0, 0);
 inline const QColor clYellow(255, 255, 0);
 inline const QColor clLime(0, 255, 0);
 inline const QColor clMoneyGreen(192, 220, 192);
+// The load cases' markers on the chart, apart from the curves' green, blue and red.
+inline const QColor clLoadCaseHolds(128, 0, 128);
+inline const QColor clLoadCaseFails(255, 140, 0);
 
 } // namespace zw

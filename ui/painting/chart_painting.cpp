@@ -130,6 +130,7 @@ public:
     void Rysuj_Krzywe_Pozar();
     void Rysuj_Punkt();
     void drawCurvesNote();
+    void drawLoadCase(const LoadCaseMarker &marker);
 
 private:
     std::int64_t column(long double M) const { return plus(rnd(s_.Skala_X * M), s_.Poczatek_X); }
@@ -225,6 +226,59 @@ void ChartPainter::Rysuj_Punkt()
                minus(rnd(n + 5), s_.Poczatek_Y));
 }
 
+// A load case: a circle when it holds, a square when it does not, with its number beside
+// it; the selected one on a yellow disc. A case beyond the drawn range sits just inside
+// the edge it lies beyond, with an arrow to that edge, so no case is left out.
+void ChartPainter::drawLoadCase(const LoadCaseMarker &marker)
+{
+    constexpr int kRadius = 5;
+    constexpr int kArrow = 12; // pixels from the edge to the marker of a case beyond it
+    const auto outside = [](double value, double from, double to) { return value < from ? -1 : value > to ? 1 : 0; };
+    const int dx = outside(marker.MEd, s_.M_Od, s_.M_Do);
+    const int dy = -outside(marker.NEd, s_.N_Od, s_.N_Do);
+    std::int64_t x = column(std::clamp(marker.MEd, s_.M_Od, s_.M_Do));
+    std::int64_t y = row(std::clamp(marker.NEd, s_.N_Od, s_.N_Do));
+    const QColor colour = marker.holds ? clLoadCaseHolds : clLoadCaseFails;
+    if (dx != 0 || dy != 0) {
+        const std::int64_t edgeX = x;
+        const std::int64_t edgeY = y;
+        x = minus(x, dx * kArrow);
+        y = minus(y, dy * kArrow);
+        c_.setPen(colour, 2, PenStyle::Solid);
+        c_.moveTo(x, y);
+        c_.lineTo(edgeX, edgeY);
+        // The head: two strokes back from the edge, across the arrow's direction.
+        c_.moveTo(edgeX, edgeY);
+        c_.lineTo(minus(edgeX, 5 * dx - 4 * dy), minus(edgeY, 5 * dy + 4 * dx));
+        c_.moveTo(edgeX, edgeY);
+        c_.lineTo(minus(edgeX, 5 * dx + 4 * dy), minus(edgeY, 5 * dy - 4 * dx));
+    }
+    if (marker.selected) {
+        c_.setPen(clBlack, 1, PenStyle::Solid);
+        c_.setBrush(clYellow, BrushStyle::Solid);
+        c_.ellipse(minus(x, 2 * kRadius), minus(y, 2 * kRadius), plus(x, 2 * kRadius + 1), plus(y, 2 * kRadius + 1));
+    }
+    c_.setPen(clBlack, 1, PenStyle::Solid);
+    c_.setBrush(colour, BrushStyle::Solid);
+    if (marker.holds) {
+        c_.ellipse(minus(x, kRadius), minus(y, kRadius), plus(x, kRadius + 1), plus(y, kRadius + 1));
+    } else {
+        c_.fillRect(minus(x, kRadius), minus(y, kRadius), plus(x, kRadius + 1), plus(y, kRadius + 1));
+        c_.moveTo(minus(x, kRadius), minus(y, kRadius));
+        c_.lineTo(plus(x, kRadius), minus(y, kRadius));
+        c_.lineTo(plus(x, kRadius), plus(y, kRadius));
+        c_.lineTo(minus(x, kRadius), plus(y, kRadius));
+        c_.lineTo(minus(x, kRadius), minus(y, kRadius));
+    }
+    c_.setFontSize(kNoteFontSize);
+    c_.setBrushStyle(BrushStyle::Clear);
+    const QString number = QString::number(marker.number);
+    // Beside the marker, on the side away from the edge it may point to.
+    const std::int64_t textX = dx > 0 ? minus(x, kRadius + 3 + c_.textWidth(number)) : plus(x, kRadius + 3);
+    const std::int64_t textY = dy < 0 ? plus(y, kRadius) : minus(y, kRadius + c_.textHeight());
+    c_.textOut(textX, textY, number);
+}
+
 // Which curves these are, right-aligned in the top right corner on white, when they are
 // not the grid's over the gross section.
 void ChartPainter::drawCurvesNote()
@@ -307,6 +361,15 @@ void paintChart(Canvas &canvas, ChartScale &scale, const ChartValue &value)
     }
     if (value.designPoint)
         painter.Rysuj_Punkt();
+    if (value.current) {
+        // The selected case last, so that no other covers it.
+        for (const LoadCaseMarker &marker : value.loadCases)
+            if (!marker.selected)
+                painter.drawLoadCase(marker);
+        for (const LoadCaseMarker &marker : value.loadCases)
+            if (marker.selected)
+                painter.drawLoadCase(marker);
+    }
 }
 
 void paintChart(QPaintDevice &device, ChartScale &scale, const ChartValue &value)

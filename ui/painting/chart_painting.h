@@ -1,6 +1,6 @@
 #pragma once
 // The interaction chart: axes, dotted grid with its values, the curves of the two bar
-// layouts, the fire curves and the design point, painted from a ChartValue on any paint
+// layouts, the fire curves, the design point and the load cases' markers, painted from a ChartValue on any paint
 // device. The chart window, the printout, the chart files, the report and the batch tool
 // all draw through paintChart, so they show the same drawing for the same value and size.
 //
@@ -47,7 +47,8 @@ void Licz_Skale(ChartScale &scale, const ChartValue &value, int width, int heigh
 
 // The repaint (FormPaint): white background, the scale from the value's extremes, then
 // the curves, grid and axes if current (with the fire curves if those are current too),
-// and the design point if there is one. Curves integrated otherwise than over the grid's
+// and the design point if there is one, then over current curves the load cases'
+// markers (the selected ones last). Curves integrated otherwise than over the grid's
 // gross section are named in the top right corner (the value's note). Writes only `scale`
 // and the drawing. A failure leaves what was drawn so far.
 void paintChart(Canvas &canvas, ChartScale &scale, const ChartValue &value);

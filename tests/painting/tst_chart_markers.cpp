@@ -1,0 +1,166 @@
+// The load cases' markers on the chart: a circle for a case that holds, a square for one
+// that fails, each in its own colour with its number beside it; a case beyond the drawn
+// range at the edge with an arrow outward; the selected one on a yellow disc; none over
+// curves that are out of date.
+
+#include "analysis/chart_value.h"
+#include "platform/numbers/rounding.h"
+#include "ui/painting/chart_painting.h"
+
+#include "rgb_support.h"
+
+#include <QTest>
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+const QSize kSize(482, 460);
+const QRgb kHolds = qRgb(128, 0, 128);
+const QRgb kFails = qRgb(255, 140, 0);
+const QRgb kYellow = qRgb(255, 255, 0);
+
+// M from 0 to 100 kNm, N from -1000 to 4000 kN, no curves: the drawn range is
+// M -3 … 103, N -1150 … 4150.
+ChartValue example(std::vector<LoadCaseMarker> markers)
+{
+    ChartValue value;
+    value.current = true;
+    value.M_Max = 100;
+    value.N_Min = -1000;
+    value.N_Max = 4000;
+    value.Skok_M = 100;
+    value.Skok_N = 1000;
+    value.loadCases = std::move(markers);
+    return value;
+}
+
+// The pixel of (M, N) by the chart's mapping.
+QPoint pixelOf(const ChartScale &s, double M, double N)
+{
+    return {static_cast<int>(s.Poczatek_X + rnd(s.Skala_X * M)),
+            static_cast<int>(rnd(kSize.height() - s.Skala_Y * N) - s.Poczatek_Y)};
+}
+
+int count(const QImage &image, const QRect &region, QRgb colour)
+{
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (image.valid(x, y) && image.pixel(x, y) == colour)
+                ++n;
+    return n;
+}
+
+struct Painted {
+    QImage image;
+    ChartScale scale;
+};
+
+Painted paint(const ChartValue &value)
+{
+    Painted p{QImage(kSize, QImage::Format_RGB32), {}};
+    paintChart(p.image, p.scale, value);
+    return p;
+}
+
+} // namespace
+
+class tst_ChartMarkers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void markerAtItsPoint_data();
+    void markerAtItsPoint();
+    void caseBeyondTheRangeAtTheEdge_data();
+    void caseBeyondTheRangeAtTheEdge();
+    void selectedCaseHighlighted();
+    void noMarkersOverOutOfDateCurves();
+};
+
+void tst_ChartMarkers::markerAtItsPoint_data()
+{
+    QTest::addColumn<bool>("holds");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<bool>("square");
+    QTest::newRow("holds: a circle") << true << kHolds << false;
+    QTest::newRow("fails: a square") << false << kFails << true;
+}
+
+void tst_ChartMarkers::markerAtItsPoint()
+{
+    QFETCH(bool, holds);
+    QFETCH(QRgb, colour);
+    QFETCH(bool, square);
+
+    const Painted p = paint(example({{7, 50, 1000, holds, false}}));
+    const QPoint at = pixelOf(p.scale, 50, 1000);
+    QCOMPARE(p.image.pixel(at), colour);
+    // The marker's colour fills a box of 9 × 9 pixels around the point; only a square fills its corners.
+    QVERIFY(count(p.image, QRect(at - QPoint(4, 4), QSize(9, 9)), colour) >= 45);
+    QCOMPARE(p.image.pixel(at + QPoint(4, 4)) == colour, square);
+    QCOMPARE(p.image.pixel(at - QPoint(4, 4)) == colour, square);
+    // Its number is written above right of it.
+    QVERIFY(count(p.image, QRect(at + QPoint(7, -22), QSize(12, 16)), kBlack) > 5);
+    // Nothing of the marker's colour anywhere else.
+    QCOMPARE(count(p.image, p.image.rect(), colour), count(p.image, QRect(at - QPoint(6, 6), QSize(13, 13)), colour));
+}
+
+void tst_ChartMarkers::caseBeyondTheRangeAtTheEdge_data()
+{
+    QTest::addColumn<double>("M");
+    QTest::addColumn<double>("N");
+    QTest::addColumn<double>("edgeM"); // where the arrow meets the drawn range's edge
+    QTest::addColumn<double>("edgeN");
+    QTest::addColumn<QPoint>("inward"); // from the edge to the marker, in pixels
+    QTest::newRow("above") << 50.0 << 1e6 << 50.0 << 4150.0 << QPoint(0, 12);
+    QTest::newRow("below") << 50.0 << -5000.0 << 50.0 << -1150.0 << QPoint(0, -12);
+    QTest::newRow("right, far beyond any pixel") << 1e300 << 1000.0 << 103.0 << 1000.0 << QPoint(-12, 0);
+    QTest::newRow("right and above") << 500.0 << 9000.0 << 103.0 << 4150.0 << QPoint(-12, 12);
+}
+
+void tst_ChartMarkers::caseBeyondTheRangeAtTheEdge()
+{
+    QFETCH(double, M);
+    QFETCH(double, N);
+    QFETCH(double, edgeM);
+    QFETCH(double, edgeN);
+    QFETCH(QPoint, inward);
+
+    const Painted p = paint(example({{3, M, N, false, false}}));
+    const QPoint edge = pixelOf(p.scale, edgeM, edgeN);
+    QCOMPARE(p.image.pixel(edge + inward), kFails);
+    QVERIFY(count(p.image, QRect(edge + inward - QPoint(4, 4), QSize(9, 9)), kFails) >= 81 - 16);
+    // The arrow runs on to the edge.
+    QCOMPARE(p.image.pixel(edge + inward / 2), kFails);
+    QCOMPARE(p.image.pixel(edge + inward / 6), kFails);
+}
+
+void tst_ChartMarkers::selectedCaseHighlighted()
+{
+    const Painted plain = paint(example({{1, 50, 1000, true, false}, {2, 20, 3000, false, false}}));
+    const Painted selected = paint(example({{1, 50, 1000, true, false}, {2, 20, 3000, false, true}}));
+    const QPoint first = pixelOf(plain.scale, 50, 1000);
+    const QPoint second = pixelOf(plain.scale, 20, 3000);
+    QCOMPARE(count(plain.image, plain.image.rect(), kYellow), 0);
+    // A yellow ring around the second marker only, the marker itself unchanged on top.
+    QCOMPARE(selected.image.pixel(second + QPoint(8, 0)), kYellow);
+    QCOMPARE(selected.image.pixel(second - QPoint(8, 0)), kYellow);
+    QCOMPARE(selected.image.pixel(second), kFails);
+    QCOMPARE(count(selected.image, QRect(first - QPoint(12, 12), QSize(25, 25)), kYellow), 0);
+    QCOMPARE(count(selected.image, QRect(second - QPoint(11, 11), QSize(23, 23)), kYellow),
+             count(selected.image, selected.image.rect(), kYellow));
+}
+
+void tst_ChartMarkers::noMarkersOverOutOfDateCurves()
+{
+    ChartValue without = example({});
+    ChartValue with = example({{1, 50, 1000, true, false}, {2, 1e9, 1e9, false, true}});
+    QCOMPARE(renderChart(kSize, with).pixel(pixelOf(paint(with).scale, 50, 1000)), kHolds);
+    without.current = with.current = false;
+    QCOMPARE(renderChart(kSize, with), renderChart(kSize, without));
+}
+
+QTEST_MAIN(tst_ChartMarkers)
+#include "tst_chart_markers.moc"
