@@ -69,11 +69,11 @@ std::string cannotOpen(const QFile &file)
     return "Cannot open " + fileLabel(file.fileName()) + ": " + reason(file);
 }
 
-QByteArray readFileContents(const QString &path, qint64 limit)
+QByteArray readFileContents(const QString &path, qint64 limit, const char *kind)
 {
     const auto tooLarge = [&] {
         return FileError(fileLabel(path) + " is larger than " + std::to_string(limit)
-                         + " bytes, which no input data file is; it was not read");
+                         + " bytes, which no " + kind + " is; it was not read");
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

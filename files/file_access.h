@@ -19,8 +19,9 @@ std::string fileLabel(const QString &path);
 std::string cannotOpen(const QFile &file);
 
 // The whole file, when it holds at most `limit` bytes; FileError naming the file for one
-// that cannot be opened or read and, before reading anything, for a larger one.
-QByteArray readFileContents(const QString &path, qint64 limit);
+// that cannot be opened or read and, before reading anything, for a larger one, which no
+// file of the `kind` read is.
+QByteArray readFileContents(const QString &path, qint64 limit, const char *kind = "input data file");
 
 // Files written together, all or none. add() writes each one in full beside its target
 // (checking every write, also the last one that a full disk refuses); commit() puts them

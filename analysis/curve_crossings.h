@@ -1,0 +1,91 @@
+#pragma once
+// Where a level of N, or a ray from the origin, meets one segment of a curve's polyline:
+// the arithmetic shared by the check over every segment and the indexed one, so that both
+// give the same bits.
+
+#include "analysis/unt_struktury.h"
+
+#include <limits>
+#include <optional>
+
+namespace zw::crossing {
+
+// Raises `best` to the M of the segment a-b at N = level: an end on the level gives its own
+// M as it stands, a level strictly between the ends the interpolated M.
+inline void raiseMomentAt(const TSilaMoment &a, const TSilaMoment &b, double level, std::optional<double> &best)
+{
+    const auto raise = [&best](double M) {
+        if (!best || M > *best)
+            best = M;
+    };
+    if (a.N == level)
+        raise(a.M);
+    if (b.N == level)
+        raise(b.M);
+    if ((a.N < level && level < b.N) || (b.N < level && level < a.N))
+        raise(a.M + (level - a.N) / (b.N - a.N) * (b.M - a.M));
+}
+
+// The ray from the origin through P = (m, n) with m > 0, in extended precision so that
+// no pair of doubles overflows its products.
+struct Ray {
+    long double m, n, pp;
+    Ray(double M, double N) : m(M), n(N), pp(m * m + n * n) {}
+    // Which side of the ray's line a point lies on; 0 on the line.
+    long double side(const TSilaMoment &v) const { return m * v.N - n * v.M; }
+    // The t of the point t·P nearest to (M, N).
+    long double along(long double M, long double N) const { return (M * m + N * n) / pp; }
+};
+
+inline constexpr long double kNoHit = std::numeric_limits<long double>::infinity();
+
+// Lowers `t` to where the ray meets the segment a-b, for a meeting at t >= 0. An end on
+// the ray's line is taken as it stands, so a case placed on a point of the curve meets it
+// at exactly t = 1. The side of an end is computed alike for both segments sharing it, so
+// a ray through a point of the curve never slips between the two.
+inline void lowerRayHit(const Ray &ray, const TSilaMoment &a, const TSilaMoment &b, long double &t)
+{
+    const long double sa = ray.side(a), sb = ray.side(b);
+    if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0))
+        return;
+    long double hit;
+    if (sa == 0 && sb == 0) {
+        // The segment lies on the ray's line: its nearer end, or the origin when it lies on it.
+        const long double ta = ray.along(a.M, a.N), tb = ray.along(b.M, b.N);
+        const long double lo = ta < tb ? ta : tb, hi = ta < tb ? tb : ta;
+        hit = lo <= 0 && hi >= 0 ? 0 : lo;
+    } else if (sa == 0) {
+        hit = ray.along(a.M, a.N);
+    } else if (sb == 0) {
+        hit = ray.along(b.M, b.N);
+    } else {
+        const long double w = sa / (sa - sb);
+        hit = ray.along(a.M + w * (static_cast<long double>(b.M) - a.M),
+                        a.N + w * (static_cast<long double>(b.N) - a.N));
+    }
+    if (hit >= 0 && hit < t)
+        t = hit;
+}
+
+// The utilisation of the nearest meeting: none is +infinity (nothing carries the case), and
+// so is a curve through the origin (nothing is carried along this ray).
+inline double utilisationOf(long double t)
+{
+    if (t == kNoHit || t == 0)
+        return std::numeric_limits<double>::infinity();
+    return static_cast<double>(1 / t);
+}
+
+// The ray along the N axis (MEd = 0) meets the curve at its ends: the last entry for
+// compression, the first for tension; an end on the other side carries nothing.
+inline double utilisationOnAxis(const TTab_SilaMoment &curve, double N)
+{
+    if (N == 0)
+        return 0;
+    const double end = curve.empty() ? 0 : N > 0 ? curve.back().N : curve.front().N;
+    if ((N > 0) != (end > 0) || end == 0)
+        return std::numeric_limits<double>::infinity();
+    return static_cast<double>(static_cast<long double>(N) / end);
+}
+
+} // namespace zw::crossing

@@ -1,0 +1,48 @@
+#pragma once
+// A curve prepared once for many load cases: the same answers as momentCapacityAt and
+// utilisationAlongRay, bit for bit, found among the few segments that can meet a level of
+// N or a ray instead of among all 128.
+
+#include "analysis/unt_struktury.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace zw {
+
+class IndexedCurve {
+public:
+    explicit IndexedCurve(const TTab_SilaMoment &curve);
+
+    std::optional<double> momentCapacityAt(double N) const;
+    double utilisationAlongRay(double N, double M) const;
+
+    // The segments (by their first entry) whose key range [lo, hi] holds a key.
+    struct KeyRange {
+        double lo = 0, hi = 0;
+        std::uint32_t segment = 0;
+    };
+    class SegmentLookup {
+    public:
+        explicit SegmentLookup(const std::vector<KeyRange> &ranges);
+        // Every segment whose range holds `key`, perhaps with some neighbours.
+        std::span<const std::uint32_t> candidates(double key) const;
+
+    private:
+        std::vector<double> cuts_;           // every range end, ascending, each once
+        std::vector<std::uint32_t> offsets_; // where each interval between two cuts starts in members_
+        std::vector<std::uint32_t> members_; // the segments meeting each closed interval
+    };
+
+private:
+    TTab_SilaMoment curve_;
+    // Segments through or next to the origin, which a ray of any angle may meet; filled
+    // while byAngle_ is built, so declared before it.
+    std::vector<std::uint32_t> nearOrigin_;
+    SegmentLookup byN_;     // by the N each segment spans
+    SegmentLookup byAngle_; // by the angle, seen from the origin, that each segment spans
+};
+
+} // namespace zw

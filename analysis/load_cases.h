@@ -1,0 +1,61 @@
+#pragma once
+// The design check: load cases against the interaction curves. A curve is taken as the
+// chart draws it, an open polyline through its 129 points in table order.
+
+#include "analysis/unt_struktury.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zw {
+
+struct LoadCase {
+    std::string name; // UTF-8
+    double NEd = 0;   // kN, compression positive
+    double MEd = 0;   // kNm
+};
+
+// MRd at NEd: the largest M of the polyline where N = NEd (linear interpolation on every
+// segment that N = NEd crosses, its end points included); nothing when NEd lies outside
+// the curve's N range.
+std::optional<double> momentCapacityAt(const TTab_SilaMoment &curve, double NEd);
+
+// The utilisation along the ray from the origin through P = (|MEd|, NEd): with t the
+// smallest t > 0 where t·P lies on the polyline, 1 / t. With MEd = 0: NEd / N of the last
+// entry for compression, NEd / N of the first entry for tension; 0 at the origin.
+// +infinity when the ray meets the polyline nowhere (the case cannot be carried).
+double utilisationAlongRay(const TTab_SilaMoment &curve, double NEd, double MEd);
+
+struct CurveCheck {
+    std::optional<double> MRd; // kNm, MRd at NEd
+    double eta = 0;            // utilisation along the ray
+};
+
+// A case against a pair of curves (layouts A and B): the governing utilisation is the
+// larger of the two, and the case holds when it is at most 1.
+struct PairCheck {
+    CurveCheck A;
+    CurveCheck B;
+    double eta = 0;
+    bool holds = false;
+};
+
+struct LoadCaseCheck {
+    PairCheck normal;              // against Tab_SilaMoment_A and _B
+    std::optional<PairCheck> fire; // against the two fire curves, when they were given
+    bool holds() const { return normal.holds && (!fire || fire->holds); }
+};
+
+// The curves a check runs against; `fire` null when there are no fire curves.
+struct CheckedCurves {
+    const TTab_SilaMoment &A;
+    const TTab_SilaMoment &B;
+    const std::array<TTab_SilaMoment, 2> *fire = nullptr;
+};
+
+LoadCaseCheck checkLoadCase(const LoadCase &loadCase, const CheckedCurves &curves);
+std::vector<LoadCaseCheck> checkLoadCases(const std::vector<LoadCase> &cases, const CheckedCurves &curves);
+
+} // namespace zw

@@ -1,0 +1,207 @@
+#include "files/load_case_file.h"
+
+#include "files/file_access.h"
+#include "platform/numbers/errors.h"
+#include "platform/numbers/number_text.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <charconv>
+#include <cmath>
+
+namespace zw {
+
+namespace {
+
+// The bytes as text: UTF-8 when they are, else Windows-1250.
+QString decode(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows1250("windows-1250");
+    return windows1250(bytes);
+}
+
+// The fields of a line split at ";" and tabs outside double quotes, unquoted and trimmed.
+// Nothing for a line whose quotes do not close.
+std::optional<QStringList> splitFields(const QString &line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c != '"')
+                field += c;
+            else if (i + 1 < line.size() && line[i + 1] == '"')
+                field += line[++i];
+            else
+                quoted = false;
+        } else if (c == '"' && field.trimmed().isEmpty()) {
+            field.clear();
+            quoted = true;
+        } else if (c == ';' || c == '\t') {
+            fields << field.trimmed();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    fields << field.trimmed();
+    return fields;
+}
+
+// A number with a decimal comma or point; nothing for any other text. A number beyond a
+// double throws the overflow of parseReal.
+std::optional<double> number(const QString &field)
+{
+    QString text = field;
+    if (text.contains('.')) {
+        if (text.contains(','))
+            return std::nullopt;
+        text.replace('.', ',');
+    }
+    const std::optional<long double> value = parseReal(text.toStdString());
+    if (!value)
+        return std::nullopt;
+    return static_cast<double>(*value);
+}
+
+std::optional<double> numberAt(const QStringList &fields, qsizetype k)
+{
+    return k < fields.size() ? number(fields[k]) : std::nullopt;
+}
+
+// A number in the table: fixed decimals and a decimal comma, zero without a minus sign.
+std::string fixed(double value, int decimals)
+{
+    if (std::isinf(value))
+        return value > 0 ? "inf" : "-inf";
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text[point] = ',';
+    return text;
+}
+
+// A field as a message quotes it: control characters as "?", at most 40 characters.
+std::string shown(const QString &field)
+{
+    constexpr qsizetype kShown = 40;
+    QString text = field.left(kShown);
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control)
+            c = '?';
+    return text.toStdString() + (field.size() > kShown ? "..." : "");
+}
+
+std::string momentField(const std::optional<double> &MRd)
+{
+    return MRd ? fixed(*MRd, 3) : std::string();
+}
+
+std::string verdict(bool holds)
+{
+    return holds ? "OK" : "NOT OK";
+}
+
+// A name as a field: quoted when it holds a separator or a quote; line breaks, which no
+// line can hold, become blanks.
+std::string nameField(const std::string &name)
+{
+    QString text = QString::fromStdString(name);
+    text.replace('\r', ' ').replace('\n', ' ');
+    if (text.contains(';') || text.contains('\t') || text.contains('"'))
+        text = '"' + text.replace("\"", "\"\"") + '"';
+    return text.toStdString();
+}
+
+std::string pairFields(const PairCheck &pair)
+{
+    return momentField(pair.A.MRd) + "; " + momentField(pair.B.MRd);
+}
+
+} // namespace
+
+std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fileLabel)
+{
+    QString text = decode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const QStringList lines = text.split(QRegularExpression("\r\n|\n|\r"));
+    std::vector<LoadCase> cases;
+    bool first = true;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const auto bad = [&](const std::string &what) {
+            return FileError(zw::fileLabel(fileLabel) + ", line " + std::to_string(k + 1) + ": " + what);
+        };
+        if (lines[k].trimmed().isEmpty())
+            continue;
+        const std::optional<QStringList> fields = splitFields(lines[k]);
+        if (!fields)
+            throw bad("a double quote is not closed");
+        std::optional<double> axial, moment;
+        try {
+            axial = numberAt(*fields, 1);
+            moment = numberAt(*fields, 2);
+        } catch (const FloatingPointError &e) {
+            throw bad(std::string(e.what()) + " (a number beyond the range of a double)");
+        }
+        const bool header = first && !axial && !moment;
+        first = false;
+        if (header)
+            continue;
+        if (fields->size() < 3)
+            throw bad("expected \"name; NEd; MEd\", found " + std::to_string(fields->size()) + " field"
+                      + (fields->size() == 1 ? "" : "s"));
+        if (!axial)
+            throw bad("NEd '" + shown((*fields)[1]) + "' is not a number");
+        if (!moment)
+            throw bad("MEd '" + shown((*fields)[2]) + "' is not a number");
+        cases.push_back({(*fields)[0].toStdString(), *axial, *moment});
+    }
+    if (cases.empty())
+        throw FileError(zw::fileLabel(fileLabel) + " holds no load case (lines \"name; NEd; MEd\")");
+    return cases;
+}
+
+std::vector<LoadCase> readLoadCases(const QString &fileName)
+{
+    return parseLoadCases(readFileContents(fileName, kLoadCaseFileLimit, "load-case file"), fileName);
+}
+
+QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::vector<LoadCaseCheck> &checks, bool fire)
+{
+    if (checks.size() != cases.size())
+        throw Error("The load cases and their checks differ in number");
+    std::string text = "name; NEd [kN]; MEd [kNm]; MRd_A [kNm]; MRd_B [kNm]; eta_A; eta_B; eta; verdict";
+    if (fire)
+        text += "; MRd_fire_A [kNm]; MRd_fire_B [kNm]; eta_fire; verdict_fire";
+    text += "\r\n";
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const LoadCase &c = cases[k];
+        const PairCheck &normal = checks[k].normal;
+        text += nameField(c.name) + "; " + fixed(c.NEd, 3) + "; " + fixed(c.MEd, 3) + "; " + pairFields(normal) + "; "
+                + fixed(normal.A.eta, 4) + "; " + fixed(normal.B.eta, 4) + "; " + fixed(normal.eta, 4) + "; "
+                + verdict(normal.holds);
+        if (fire) {
+            if (!checks[k].fire)
+                throw Error("A load case was checked without the fire curves");
+            const PairCheck &f = *checks[k].fire;
+            text += "; " + pairFields(f) + "; " + fixed(f.eta, 4) + "; " + verdict(f.holds);
+        }
+        text += "\r\n";
+    }
+    return QByteArray::fromStdString(text);
+}
+
+} // namespace zw

@@ -1,0 +1,175 @@
+// The load-case file: cases read as spreadsheets write them, bad lines named by file and
+// line, the size bound, and the results table, which reads back as its cases.
+
+#include "files/load_case_file.h"
+#include "files_support.h"
+#include "platform/numbers/errors.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+using namespace zw;
+
+Q_DECLARE_METATYPE(std::vector<zw::LoadCase>)
+
+namespace {
+
+// The cases as "name|NEd|MEd" lines, numbers as the shortest text that reads back.
+QStringList describe(const std::vector<LoadCase> &cases)
+{
+    QStringList lines;
+    for (const LoadCase &c : cases)
+        lines << QString::fromStdString(c.name) + "|" + QString::number(c.NEd, 'g', 17) + "|"
+                     + QString::number(c.MEd, 'g', 17);
+    return lines;
+}
+
+template <typename Read>
+QString fileErrorOf(Read read)
+{
+    try {
+        read();
+    } catch (const FileError &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+// A check of known numbers, written out by hand: the table shows each of them.
+LoadCaseCheck knownCheck(bool withFire)
+{
+    LoadCaseCheck check;
+    check.normal = {{123.4564, 0.98766}, {std::nullopt, 1.00006}, 1.00006, false};
+    if (withFire)
+        check.fire = PairCheck{{-0.0001, 0.5},
+                               {7, std::numeric_limits<double>::infinity()},
+                               std::numeric_limits<double>::infinity(),
+                               false};
+    return check;
+}
+
+} // namespace
+
+class tst_load_case_file : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsCases_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("cases");
+        QTest::newRow("semicolons, decimal comma")
+            << QByteArray("G1; 1500,5; 20\nG2;-10;-3,25\n") << QStringList{"G1|1500.5|20", "G2|-10|-3.25"};
+        QTest::newRow("tabs, decimal point, CR LF") << QByteArray("Wind\t1200.25\t-80.5\r\nSnow\t0.5\t1e2\r\n")
+                                                    << QStringList{"Wind|1200.25|-80.5", "Snow|0.5|100"};
+        QTest::newRow("header, blank lines, more fields")
+            << QByteArray("name; NEd [kN]; MEd [kNm]; MRd_A\n\n  \nA; 1; 2; 3; OK\r\n\nB; 4; 5\n")
+            << QStringList{"A|1|2", "B|4|5"};
+        QTest::newRow("BOM and a header after blank lines")
+            << QByteArray("\xEF\xBB\xBF\n\nCase;N;M\nc;0;0") << QStringList{"c|0|0"};
+        QTest::newRow("first line is a case") << QByteArray("1; 2; 3\n") << QStringList{"1|2|3"};
+        QTest::newRow("UTF-8 name") << QByteArray("Ściana \xC5\xBC; 1; 2\n") << QStringList{"Ściana ż|1|2"};
+        QTest::newRow("Windows-1250 name") << QByteArray("\x8C"
+                                                         "ciana \xBF; 1; 2\n")
+                                           << QStringList{"Ściana ż|1|2"};
+        QTest::newRow("quoted names") << QByteArray("\"a; b\"; 1; 2\n\"say \"\"x\"\"\"\t3\t4\n")
+                                      << QStringList{"a; b|1|2", "say \"x\"|3|4"};
+        QTest::newRow("old Mac line ends") << QByteArray("a;1;2\rb;3;4\r") << QStringList{"a|1|2", "b|3|4"};
+    }
+
+    void readsCases()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, cases);
+        QCOMPARE(describe(parseLoadCases(bytes, "cases.csv")), cases);
+    }
+
+    void namesBadLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("NEd not a number")
+            << QByteArray("name;N;M\na;1;2\n\nb; 1,2,3; 4\n") << "\"cases.csv\", line 4: NEd '1,2,3' is not a number";
+        QTest::newRow("MEd not a number")
+            << QByteArray("a; 1; x\n") << "\"cases.csv\", line 1: MEd 'x' is not a number";
+        QTest::newRow("comma and point") << QByteArray("a; 1,000.5; 2\n")
+                                         << "\"cases.csv\", line 1: NEd '1,000.5' is not a number";
+        QTest::newRow("too few fields") << QByteArray("a;1;2\nb;3\n")
+                                        << "\"cases.csv\", line 2: expected \"name; NEd; MEd\", found 2 fields";
+        QTest::newRow("a header later on")
+            << QByteArray("a;1;2\nname;NEd;MEd\n") << "\"cases.csv\", line 2: NEd 'NEd' is not a number";
+        QTest::newRow("unclosed quote") << QByteArray("\"a;1;2\n")
+                                        << "\"cases.csv\", line 1: a double quote is not closed";
+        QTest::newRow("overflow") << QByteArray("a;1E400;2\n")
+                                  << "\"cases.csv\", line 1: Floating point overflow (a number beyond the range of "
+                                     "a double)";
+        QTest::newRow("binary garbage") << QByteArray("a;1;2\n\x01\x02\x00\xff;\x00\x07;5\n", 16)
+                                        << "\"cases.csv\", line 2: NEd '?"
+                                           "?' is not a number";
+        QTest::newRow("a long field shown in part")
+            << "a; " + QByteArray(100, 'x') + "; 1\n"
+            << "\"cases.csv\", line 1: NEd '" + QString(40, 'x') + "...' is not a number";
+        QTest::newRow("only a header") << QByteArray("name; NEd; MEd\n\n")
+                                       << "\"cases.csv\" holds no load case (lines \"name; NEd; MEd\")";
+        QTest::newRow("empty") << QByteArray() << "\"cases.csv\" holds no load case (lines \"name; NEd; MEd\")";
+    }
+
+    void namesBadLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QCOMPARE(fileErrorOf([&] { parseLoadCases(bytes, "cases.csv"); }), message);
+    }
+
+    void readsFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cases.csv");
+        test::writeBytes(path, "a;1;2\n");
+        QCOMPARE(describe(readLoadCases(path)), QStringList{"a|1|2"});
+        // Over the bound the file is refused before its first line is looked at.
+        test::writeBytes(path, "a;1;2\n" + QByteArray(kLoadCaseFileLimit, '\n'));
+        QCOMPARE(fileErrorOf([&] { readLoadCases(path); }),
+                 "\"" + path + "\" is larger than 4194304 bytes, which no load-case file is; it was not read");
+        QVERIFY(fileErrorOf([&] { readLoadCases(dir.filePath("missing.csv")); }).startsWith("Cannot open"));
+    }
+
+    void formatsTable_data()
+    {
+        QTest::addColumn<bool>("fire");
+        QTest::addColumn<QByteArray>("table");
+        QTest::newRow("normal") << false
+                                << QByteArray(
+                                       "name; NEd [kN]; MEd [kNm]; MRd_A [kNm]; MRd_B [kNm]; eta_A; eta_B; eta; "
+                                       "verdict\r\n"
+                                       "\"G; 1\"; 1500,500; -20,125; 123,456; ; 0,9877; 1,0001; 1,0001; NOT OK\r\n");
+        QTest::newRow("fire") << true
+                              << QByteArray("name; NEd [kN]; MEd [kNm]; MRd_A [kNm]; MRd_B [kNm]; eta_A; eta_B; eta; "
+                                            "verdict; MRd_fire_A [kNm]; MRd_fire_B [kNm]; eta_fire; verdict_fire\r\n"
+                                            "\"G; 1\"; 1500,500; -20,125; 123,456; ; 0,9877; 1,0001; 1,0001; NOT OK; "
+                                            "0,000; 7,000; inf; NOT OK\r\n");
+    }
+
+    void formatsTable()
+    {
+        QFETCH(bool, fire);
+        QFETCH(QByteArray, table);
+        const std::vector<LoadCase> cases{{"G; 1", 1500.5, -20.125}};
+        QCOMPARE(formatLoadCaseTable(cases, {knownCheck(fire)}, fire), table);
+        // The table reads back as its cases.
+        QCOMPARE(describe(parseLoadCases(table, "table.csv")), describe(cases));
+    }
+
+    void verdicts()
+    {
+        LoadCaseCheck holds;
+        holds.normal = {{1, 0.5}, {1, 1}, 1, true};
+        const QByteArray table = formatLoadCaseTable({{"a", 0, 0}}, {holds}, false);
+        QVERIFY2(table.endsWith("; 1,0000; 1,0000; OK\r\n"), table.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_load_case_file)
+#include "tst_load_case_file.moc"
