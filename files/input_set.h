@@ -4,6 +4,7 @@
 // Nothing is parsed on saving; on loading only the bar count becomes a number.
 
 #include "analysis/calculation_run.h"
+#include "analysis/load_cases.h"
 
 #include <QByteArray>
 #include <QString>
@@ -55,6 +56,9 @@ struct InputSetReading {
     std::int32_t barCount = 0;
     // Why the file cannot be loaded, naming the file and the value.
     std::optional<std::string> error;
+    // The load-case list, when the file carries one (only an XML file can); a file
+    // without it leaves the list the program holds as it is.
+    std::optional<std::vector<LoadCase>> loadCases = std::nullopt;
 };
 
 // The UTF-8 byte-order mark that some editors put at a file's start.

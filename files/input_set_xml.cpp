@@ -9,12 +9,19 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 
 namespace zw {
 
 namespace {
 
 constexpr const char *kRoot = "dane_obwiednia";
+constexpr const char *kCasesElement = "przypadki_obciazenia";
+constexpr const char *kCaseElement = "przypadek";
+constexpr const char *kNameAttribute = "nazwa";
+constexpr const char *kNEdAttribute = "NEd";
+constexpr const char *kMEdAttribute = "MEd";
 constexpr const char *kDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
 
 QString qName(std::string_view name)
@@ -56,9 +63,51 @@ std::optional<QString> singleText(const ElementContent &content)
     return std::nullopt;
 }
 
+// A load case as the file holds it, before its numbers are read.
+struct CaseTexts {
+    std::optional<QString> name;
+    std::optional<QString> NEd;
+    std::optional<QString> MEd;
+};
+
+std::string caseLabel(const QString &path, std::size_t index, const QString &name)
+{
+    return fileLabel(path) + ", load case " + std::to_string(index + 1) + " (\"" + name.toStdString() + "\")";
+}
+
+QString attributeText(const QString &text)
+{
+    // A tab would come back as a blank: attribute values are normalised on reading.
+    return text.toHtmlEscaped().replace(u'\t', QStringLiteral("&#9;"));
+}
+
+// The element of the load-case list, its lines indented as the document's.
+QStringList caseLines(const std::vector<LoadCase> &loadCases)
+{
+    if (loadCases.size() > kMaxLoadCases)
+        throw FileError("The list of " + std::to_string(loadCases.size()) + " load cases is longer than the "
+                        + std::to_string(kMaxLoadCases) + " an input file can carry; export them as CSV instead");
+    QStringList lines;
+    lines.append(QStringLiteral("  <%1>").arg(kCasesElement));
+    for (std::size_t i = 0; i < loadCases.size(); ++i) {
+        const LoadCase &loadCase = loadCases[i];
+        const QString name = QString::fromStdString(loadCase.name);
+        if (const auto c = controlCharacter(name))
+            throw FileError("The name of load case " + std::to_string(i + 1) + " holds the control character U+"
+                            + QString::number(*c, 16).rightJustified(4, u'0').toUpper().toStdString()
+                            + ", which the XML format cannot store; rename the case");
+        lines.append(QStringLiteral(R"(    <%1 %2="%3" %4="%5" %6="%7"/>)")
+                         .arg(kCaseElement, kNameAttribute, attributeText(name), kNEdAttribute,
+                              QString::fromStdString(formatGeneral(loadCase.NEd)), kMEdAttribute,
+                              QString::fromStdString(formatGeneral(loadCase.MEd))));
+    }
+    lines.append(QStringLiteral("  </%1>").arg(kCasesElement));
+    return lines;
+}
+
 } // namespace
 
-QByteArray formatInputSetXml(const InputTexts &texts)
+QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases)
 {
     QDomDocument document;
     QDomElement root = document.createElement(kRoot);
@@ -77,12 +126,31 @@ QByteArray formatInputSetXml(const InputTexts &texts)
     body.chop(1); // the line end after the root's end tag
     QStringList lines = body.split('\n');
     lines.prepend(kDeclaration);
-    return (lines.join("\r\n") + "\r\n").toUtf8();
+    // Before the root's end tag.
+    if (!loadCases.empty())
+        for (const QString &line : caseLines(loadCases))
+            lines.insert(lines.size() - 1, line);
+    QByteArray bytes = (lines.join("\r\n") + "\r\n").toUtf8();
+    if (bytes.size() > kInputFileLimit)
+        throw FileError("The input set with its " + std::to_string(loadCases.size())
+                        + " load cases would be larger than the " + std::to_string(kInputFileLimit)
+                        + " bytes an input file may have; shorten their names or export them as CSV instead");
+    return bytes;
+}
+
+QByteArray formatInputSetXml(const InputTexts &texts)
+{
+    return formatInputSetXml(texts, {});
+}
+
+void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases)
+{
+    saveFileContents(path, formatInputSetXml(texts, loadCases));
 }
 
 void writeInputSetXml(const QString &path, const InputTexts &texts)
 {
-    saveFileContents(path, formatInputSetXml(texts));
+    writeInputSetXml(path, texts, {});
 }
 
 InputSetReading readInputSetXml(const QString &path)
@@ -96,6 +164,10 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
     std::array<ElementContent, kInputSet.size()> contents;
     ElementContent *current = nullptr; // the child being read, when it is one of those
     bool rootFound = false;
+    bool casesFound = false; // the first load-case list was met
+    bool inCases = false;    // and is being read
+    std::vector<CaseTexts> cases;
+    bool tooManyCases = false;
     int depth = 0;
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
@@ -113,14 +185,30 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                 current = content && !content->present ? content : nullptr;
                 if (current)
                     current->present = true;
+                inCases = !casesFound && xml.qualifiedName() == QLatin1String(kCasesElement);
+                casesFound = casesFound || inCases;
+            } else if (depth == 3 && inCases && xml.qualifiedName() == QLatin1String(kCaseElement)) {
+                // Counted before they are kept, so a hostile file costs no more memory than allowed.
+                if (cases.size() == kMaxLoadCases) {
+                    tooManyCases = true;
+                } else {
+                    const auto attribute = [&](const char *name) -> std::optional<QString> {
+                        if (!xml.attributes().hasAttribute(QLatin1String(name)))
+                            return std::nullopt;
+                        return xml.attributes().value(QLatin1String(name)).toString();
+                    };
+                    cases.push_back({attribute(kNameAttribute), attribute(kNEdAttribute), attribute(kMEdAttribute)});
+                }
             } else if (depth == 3 && current) {
                 ++current->nodes;
                 current->lastNodeIsText = false;
             }
             break;
         case QXmlStreamReader::EndElement:
-            if (depth == 2)
+            if (depth == 2) {
                 current = nullptr;
+                inCases = false;
+            }
             --depth;
             break;
         case QXmlStreamReader::Characters:
@@ -167,6 +255,46 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
         }
         reading.texts.push_back(text->toStdString());
     }
+    if (!casesFound)
+        return reading;
+    if (tooManyCases)
+        return {{},
+                0,
+                fileLabel(path) + ": <" + kCasesElement + "> holds more than " + std::to_string(kMaxLoadCases)
+                    + " load cases"};
+    std::vector<LoadCase> loadCases;
+    loadCases.reserve(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const CaseTexts &c = cases[i];
+        const QString name = c.name.value_or(QString());
+        // Beyond a double counts as no number too.
+        const auto number = [](const std::optional<QString> &text) -> std::optional<double> {
+            if (!text)
+                return std::nullopt;
+            try {
+                if (const auto value = parseReal(text->toStdString()))
+                    return static_cast<double>(*value);
+            } catch (const FloatingPointError &) {
+            }
+            return std::nullopt;
+        };
+        const auto forceNEd = number(c.NEd);
+        const auto momentMEd = number(c.MEd);
+        for (const auto &[text, value, attribute] :
+             {std::tuple{c.NEd, forceNEd, kNEdAttribute}, std::tuple{c.MEd, momentMEd, kMEdAttribute}}) {
+            if (!text)
+                return {{}, 0, caseLabel(path, i, name) + " has no attribute " + attribute};
+            if (!value)
+                return {{},
+                        0,
+                        caseLabel(path, i, name) + ": " + attribute + " '" + text->toStdString()
+                            + "' is not a number with the decimal comma"};
+        }
+        if (!c.name)
+            return {{}, 0, caseLabel(path, i, name) + " has no attribute " + kNameAttribute};
+        loadCases.push_back({name.toStdString(), *forceNEd, *momentMEd});
+    }
+    reading.loadCases = std::move(loadCases);
     return reading;
 }
 

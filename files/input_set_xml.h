@@ -1,22 +1,36 @@
 #pragma once
 // The XML format of the input set: the declaration, the root <dane_obwiednia> and one
 // element per value, indented by two spaces, CR LF after every line, UTF-8 without a
-// byte-order mark.
+// byte-order mark. A non-empty load-case list follows the values as one more element,
+//   <przypadki_obciazenia>
+//     <przypadek nazwa="K1" NEd="1500" MEd="120,5"/>
+//   </przypadki_obciazenia>
+// with the numbers as the fields write them (decimal comma); loaders that know only the
+// eleven values pass over it.
 
 #include "files/input_set.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <vector>
+
 namespace zw {
 
-// The file's fourteen lines as bytes. A text holding a control character (other than a
-// tab), which XML cannot carry and the file could not be loaded with, throws FileError
-// naming the field.
+// The most load cases a file carries.
+inline constexpr std::size_t kMaxLoadCases = 10'000;
+
+// The file's lines as bytes: fourteen without load cases. A text holding a control
+// character (other than a tab), which XML cannot carry and the file could not be loaded
+// with, throws FileError naming the field or the case; so do more than kMaxLoadCases
+// cases and a file larger than kInputFileLimit, which could not be loaded either.
+QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases);
 QByteArray formatInputSetXml(const InputTexts &texts);
 
 // Writes the file, replacing an existing one; FileError naming the file on failure.
 // A failed save leaves no partly written file behind.
+void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases);
 void writeInputSetXml(const QString &path, const InputTexts &texts);
 
 // Reads the file (see readInputFile) and parses it.
@@ -27,7 +41,9 @@ InputSetReading readInputSetXml(const QString &path);
 // order, the first child element of that exact name. Element order, other elements,
 // attributes and comments do not matter. The reading's error is the first of: a file
 // that is not well-formed, a missing root, and in table order a missing element, an
-// element that holds anything but text, a bar count that is not a whole number.
+// element that holds anything but text, a bar count that is not a whole number, then in
+// the first <przypadki_obciazenia> (if any) a <przypadek> without its three attributes or
+// whose NEd or MEd is not a number, and more than kMaxLoadCases cases.
 InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes);
 
 } // namespace zw

@@ -1,7 +1,7 @@
 // The main window's file commands: "Zapisz dane" and "Wczytaj dane" (the input set in a
-// text or an XML file), "Zapisz M-N" (the curves, also as a CSV table for a spreadsheet)
-// and "Drukowanie" (the window and the chart on one sheet), with their dialogs. Each
-// dialog remembers the file name and filter last chosen in it.
+// text or an XML file, the XML file with the load cases), "Zapisz M-N" (the curves, also
+// as a CSV table for a spreadsheet) and "Drukowanie" (the window and the chart on one
+// sheet), with their dialogs. Each dialog remembers the file name and filter last chosen.
 
 #include "ui/unt_obwiednia.h"
 
@@ -12,6 +12,7 @@
 #include "files/results_export.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/choices.h"
+#include "ui/load_case_window.h"
 #include "ui/unt_wydruk.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
@@ -90,7 +91,7 @@ void Tfrm_Obwiednia::btn_Zapisz_Click()
     const bool xml = choice->filterIndex == kXmlFilter
                      || (choice->filterIndex != kTextFilter && hasSuffix(choice->fileName, u"xml"));
     if (xml)
-        zw::writeInputSetXml(choice->fileName, zw::inputTexts(*this));
+        zw::writeInputSetXml(choice->fileName, zw::inputTexts(*this), frm_Przypadki->model().cases());
     else
         zw::writeInputSetText(choice->fileName, zw::inputTexts(*this));
     Plik_Danych = choice->fileName;
@@ -108,6 +109,8 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     // Field by field in table order, each with the ordinary change handling; a field that
     // already holds its text does not change, so loading the set on screen keeps the results.
     zw::applyInputSet(*this, reading);
+    if (reading.loadCases)
+        frm_Przypadki->model().setCases(*reading.loadCases);
     if (choice->filterIndex == kTextFilter || choice->filterIndex == kXmlFilter)
         Plik_Danych = choice->fileName;
     repaint();

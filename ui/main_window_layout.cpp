@@ -189,6 +189,8 @@ void Tfrm_Obwiednia::createControls()
     btn_ZapiszMN_ = addButton(p, QStringLiteral("btn_ZapiszMN_"), QRect(135, 43, 120, 25),
                               zw::napis(zw::Napis::ZapiszMN, 0));
     btn_Koniec_ = addButton(p, QStringLiteral("btn_Koniec_"), QRect(265, 43, 120, 25), zw::napis(zw::Napis::Koniec, 0));
+    btn_Przypadki_ = addButton(p, QStringLiteral("btn_Przypadki_"), QRect(265, 8, 120, 25),
+                               zw::napis(zw::Napis::PrzypadkiObciazenia, 0));
     btn_Wydruk_->setEnabled(false);
     btn_ZapiszMN_->setEnabled(false);
 
@@ -209,10 +211,10 @@ void Tfrm_Obwiednia::createControls()
     // buttons, then the action buttons.
     std::vector<QWidget *> order(fields_.begin(), fields_.end());
     order.insert(order.begin() + 13, upd_Liczba_Pret_);
-    for (QWidget *w :
-         {static_cast<QWidget *>(btn_Wczytaj_), static_cast<QWidget *>(btn_Zapisz_),
-          static_cast<QWidget *>(btn_Oblicz_), static_cast<QWidget *>(btn_Kropka_), static_cast<QWidget *>(btn_Wydruk_),
-          static_cast<QWidget *>(btn_ZapiszMN_), static_cast<QWidget *>(btn_Koniec_)})
+    for (QWidget *w : {static_cast<QWidget *>(btn_Wczytaj_), static_cast<QWidget *>(btn_Zapisz_),
+                       static_cast<QWidget *>(btn_Oblicz_), static_cast<QWidget *>(btn_Kropka_),
+                       static_cast<QWidget *>(btn_Wydruk_), static_cast<QWidget *>(btn_ZapiszMN_),
+                       static_cast<QWidget *>(btn_Przypadki_), static_cast<QWidget *>(btn_Koniec_)})
         order.push_back(w);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

@@ -1,5 +1,5 @@
 #pragma once
-// The caption table: 23 rows, each a Polish text (entry 2k) and an English one
+// The caption table: 50 rows, each a Polish text (entry 2k) and an English one
 // (entry 2k + 1), fetched as Napisy[2k + Jezyk] with Jezyk 0 = Polish, 1 = English.
 // Texts are UTF-8.
 
@@ -17,7 +17,7 @@ inline constexpr const char *kTytulAplikacji = "Zerwinta";
 
 // The table and its row names are laid out by hand, a row a line.
 // clang-format off
-inline constexpr std::array<const char *, 50> Napisy{
+inline constexpr std::array<const char *, 100> Napisy{
     "Krzywa interakcji N-M, przekrój kołowy", "N-M interaction curve, circle section", // 0
     "Obliczenia", "Calculate",                                                          // 1
     "Pokaż (NEd, MEd)", "Draw (NEd, MEd)",                                              // 2
@@ -47,6 +47,32 @@ inline constexpr std::array<const char *, 50> Napisy{
     "Przekrój netto", "Net section",                                                    // 22, chart window
     "Zapisz wykres…", "Save chart…",                                                     // 23, chart window
     "Raport PDF…", "PDF report…",                                                       // 24, chart window
+    "Przypadki obciążenia", "Load cases",                                               // 25, load-case window
+    "z pól NEd, MEd", "from the NEd, MEd fields",                                       // 26
+    "Nazwa", "Name",                                                                    // 27
+    "NEd [kN]", "NEd [kN]",                                                             // 28
+    "MEd [kNm]", "MEd [kNm]",                                                           // 29
+    "MRd A [kNm]", "MRd A [kNm]",                                                       // 30
+    "MRd B [kNm]", "MRd B [kNm]",                                                       // 31
+    "η A", "η A",                                                                       // 32
+    "η B", "η B",                                                                       // 33
+    "η", "η",                                                                           // 34
+    "Wynik", "Verdict",                                                                 // 35
+    "MRd pożar A [kNm]", "MRd fire A [kNm]",                                            // 36
+    "MRd pożar B [kNm]", "MRd fire B [kNm]",                                            // 37
+    "η pożar", "η fire",                                                                // 38
+    "Wynik pożar", "Verdict fire",                                                      // 39
+    "spełnia", "holds",                                                                 // 40
+    "nie spełnia", "fails",                                                             // 41
+    "Dodaj", "Add",                                                                     // 42
+    "Usuń", "Delete",                                                                   // 43
+    "Wczytaj CSV…", "Import CSV…",                                                      // 44
+    "Zapisz CSV…", "Export CSV…",                                                       // 45
+    "schowek", "clipboard",                                                             // 46
+    "Wczytywanie przypadków obciążenia", "Loading load cases",                          // 47
+    "Zapisywanie przypadków obciążenia", "Saving load cases",                           // 48
+    "Arkusz kalkulacyjny CSV (*.csv)|*.csv|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*",
+    "CSV spreadsheet (*.csv)|*.csv|Text files (*.txt)|*.txt|All files|*.*",             // 49
 };
 
 // Row numbers of the table.
@@ -58,6 +84,14 @@ enum class Napis : int {
     Wczytaj, Zapisz, Wersja, LogoHint, OProgramie,
     // the chart window's context menu
     CalkowanieDokladne, PrzekrojNetto, ZapiszWykres, Raport,
+    // the load-case window: its title (also the main window's button), the design point's
+    // row, the columns, the verdicts, the buttons, the clipboard as a paste's source, the
+    // file dialogs
+    PrzypadkiObciazenia, PunktZPol,
+    KolumnaNazwa, KolumnaNEd, KolumnaMEd, KolumnaMRdA, KolumnaMRdB, KolumnaEtaA, KolumnaEtaB, KolumnaEta,
+    KolumnaWynik, KolumnaMRdPozarA, KolumnaMRdPozarB, KolumnaEtaPozar, KolumnaWynikPozar,
+    Spelnia, NieSpelnia, Dodaj, Usun, WczytajCsv, ZapiszCsv, Schowek,
+    WczytywaniePrzypadkow, ZapisywaniePrzypadkow, FiltrPrzypadkow,
 };
 // clang-format on
 

@@ -4,11 +4,13 @@
 #include "analysis/field_rules.h"
 #include "analysis/section_geometry.h"
 #include "analysis/unt_struktury.h"
+#include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/choices.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
 #include "ui/fallback_mark.h"
+#include "ui/load_case_window.h"
 #include "ui/painting/section_painting.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"
@@ -46,7 +48,12 @@ Tfrm_Obwiednia::Tfrm_Obwiednia(QWidget *parent) : QWidget(parent)
     FormCreate();
 }
 
-Tfrm_Obwiednia::~Tfrm_Obwiednia() = default;
+Tfrm_Obwiednia::~Tfrm_Obwiednia()
+{
+    // The load-case window goes first, telling the chart nothing on its way out.
+    frm_Przypadki->disconnect(this);
+    frm_Przypadki.reset();
+}
 
 template <class Handler>
 void Tfrm_Obwiednia::guarded(Handler &&handler)
@@ -72,6 +79,9 @@ void Tfrm_Obwiednia::connectHandlers()
     connect(btn_Wczytaj_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Wczytaj_Click(); }); });
     connect(btn_Zapisz_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Zapisz_Click(); }); });
     connect(btn_Koniec_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Koniec_Click(); }); });
+    connect(btn_Przypadki_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Przypadki_Click(); }); });
+    for (QLineEdit *edit : {lbe_NEd_, lbe_MEd_})
+        connect(edit, &QLineEdit::textChanged, this, [this] { guarded([&] { refreshDesignPointRow(); }); });
     connect(img_LogoQeld_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_LogoQeld_Click(); }); });
     connect(img_Polski_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_Polski_Click(); }); });
     connect(img_English_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_English_Click(); }); });
@@ -92,6 +102,10 @@ void Tfrm_Obwiednia::FormCreate()
     upd_Liczba_Pret_->setMaximum(16);
     frm_Wykres = new Tfrm_Wykres(this);
     connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this, [this] { guarded([&] { Calkowanie_Change(); }); });
+    frm_Przypadki = std::make_unique<zw::LoadCaseWindow>();
+    connect(frm_Przypadki.get(), &zw::LoadCaseWindow::markersChanged, this,
+            [this] { frm_Wykres->setLoadCaseMarkers(frm_Przypadki->markers()); });
+    refreshDesignPointRow();
     createFileCommands();
     createReportCommand();
     Ustaw_Domyslne();
@@ -208,6 +222,8 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
     setWindowTitle(text(Napis::Tytul));
     frm_Wykres->setTitle(text(Napis::Tytul));
     frm_Wykres->setLanguage(Jezyk);
+    frm_Przypadki->setLanguage(Jezyk);
+    btn_Przypadki_->setText(text(Napis::PrzypadkiObciazenia));
     btn_Oblicz_->setText(text(Napis::Oblicz));
     btn_Kropka_->setText(text(Napis::Kropka));
     btn_ZapiszMN_->setText(text(Napis::ZapiszMN));
@@ -271,6 +287,7 @@ void Tfrm_Obwiednia::resultsOutOfDate()
     Plik_Danych.clear();
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(false);
+    frm_Przypadki->model().setCurves(std::nullopt);
     repaintChart();
 }
 
@@ -283,7 +300,49 @@ void Tfrm_Obwiednia::lbe_skok_MN_Change()
 
 void Tfrm_Obwiednia::btn_Oblicz_Click()
 {
-    zw::run_calculation(*this);
+    // The load cases are checked against what the run computed, also when a later step failed.
+    try {
+        zw::run_calculation(*this);
+    } catch (...) {
+        refreshLoadCaseCurves();
+        throw;
+    }
+    refreshLoadCaseCurves();
+}
+
+void Tfrm_Obwiednia::refreshLoadCaseCurves()
+{
+    if (!zw::Obliczono) {
+        frm_Przypadki->model().setCurves(std::nullopt);
+        return;
+    }
+    frm_Przypadki->model().setCurves(
+        zw::LoadCaseCurves{zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B,
+                           zw::Obliczono_Pozar ? std::optional(zw::Tab_SilaMoment_Pozar) : std::nullopt});
+}
+
+// Read as "Pokaż (NEd, MEd)" reads them; a text that is not a number leaves the row without values.
+void Tfrm_Obwiednia::refreshDesignPointRow()
+{
+    const QString textNEd = lbe_NEd_->text();
+    const QString textMEd = lbe_MEd_->text();
+    std::optional<zw::LoadCase> point;
+    try {
+        const auto NEd = zw::parseReal(textNEd.toStdString());
+        const auto MEd = zw::parseReal(textMEd.toStdString());
+        if (NEd && MEd)
+            point = zw::LoadCase{{}, static_cast<double>(*NEd), static_cast<double>(*MEd)};
+    } catch (const zw::FloatingPointError &) {
+        // Beyond a double: no values, as for any text that is no number; "Pokaż" says why.
+    }
+    frm_Przypadki->model().setDesignPoint(point, textNEd, textMEd);
+}
+
+void Tfrm_Obwiednia::btn_Przypadki_Click()
+{
+    frm_Przypadki->show();
+    frm_Przypadki->raise();
+    frm_Przypadki->activateWindow();
 }
 
 void Tfrm_Obwiednia::btn_Kropka_Click()

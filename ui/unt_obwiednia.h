@@ -30,6 +30,7 @@ class QTimer;
 namespace zw {
 class FallbackMark;
 class ImageControl;
+class LoadCaseWindow;
 class UpDown;
 } // namespace zw
 
@@ -58,6 +59,7 @@ public:
     static QLabel *editLabel(const QLineEdit *edit);
     bool fallbackMarked(const QLineEdit *edit) const;
     Tfrm_Wykres *chartWindow() const { return frm_Wykres; }
+    zw::LoadCaseWindow *loadCaseWindow() const { return frm_Przypadki.get(); }
 
     std::uint8_t language() const { return Jezyk; }
     bool showsLayoutB() const { return Uklad_B; }
@@ -79,6 +81,7 @@ public:
     void btn_Oblicz_Click();
     void btn_Kropka_Click();
     void btn_Koniec_Click();
+    void btn_Przypadki_Click();
     void img_LogoQeld_Click();
     void img_Polski_Click();
     void img_English_Click();
@@ -106,6 +109,10 @@ private:
     void repaintChart();
     // The results no longer match the inputs: flags cleared, result buttons off, chart blank.
     void resultsOutOfDate();
+    // The load cases are checked against the curves the calculation left, or shown blank
+    // while there are none; row 0 follows the NEd and MEd fields.
+    void refreshLoadCaseCurves();
+    void refreshDesignPointRow();
     // What the section view reads from the fields.
     zw::SectionTexts sectionTexts() const;
     // Marks the field when its text falls back to the field's default, or clears the mark.
@@ -155,9 +162,12 @@ private:
     QPushButton *btn_Wydruk_ = nullptr;
     QPushButton *btn_ZapiszMN_ = nullptr;
     QPushButton *btn_Koniec_ = nullptr;
+    QPushButton *btn_Przypadki_ = nullptr;
 
     QTimer *t_Licznik_ = nullptr;
     Tfrm_Wykres *frm_Wykres = nullptr;
+    // A window of its own, outside the main window's focus chain; it closes with the program.
+    std::unique_ptr<zw::LoadCaseWindow> frm_Przypadki;
 
     // The file commands and their dialogs (main_window_files.cpp).
     void createFileCommands();

@@ -4,6 +4,7 @@
 #include "files/file_access.h"
 #include "files_support.h"
 #include "platform/numbers/errors.h"
+#include "small_disk_support.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,33 +31,6 @@ QString fileErrorOf(Write write)
         return QString::fromUtf8(e.what());
     }
     return {};
-}
-
-// A small file system of its own (root may mount one), unmounted when done.
-struct SmallDisk {
-    QTemporaryDir dir;
-    bool mounted = false;
-
-    explicit SmallDisk(const QString &size)
-    {
-        mounted = dir.isValid()
-                  && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", dir.path()}) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (mounted)
-            QProcess::execute("umount", {dir.path()});
-    }
-};
-
-// Fills the file system with one file until it refuses more.
-void fill(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(512, 'x');
-    while (file.write(block) == block.size()) {
-    }
 }
 
 } // namespace

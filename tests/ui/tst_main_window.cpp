@@ -271,11 +271,11 @@ void tst_MainWindow::fields()
 void tst_MainWindow::tabOrder()
 {
     const QStringList expected{
-        "lbe_Fck_",       "lbe_gammaC_",    "lbe_Srednica_",    "lbe_Otulina_",     "lbe_Fyd_",
-        "lbe_Es_",        "lbe_MEd_",       "lbe_NEd_",         "lbe_skok_M_",      "lbe_skok_N_",
-        "lbe_podziaX_",   "lbe_podziaY_",   "lbe_Liczba_Pret_", "upd_Liczba_Pret_", "lbe_Pole_Pret",
-        "lbe_Glebokosc_", "lbe_Fyd_Pozar_", "lbe_Es_Pozar_",    "btn_Wczytaj_",     "btn_Zapisz_",
-        "btn_Oblicz_",    "btn_Kropka_",    "btn_Wydruk_",      "btn_ZapiszMN_",    "btn_Koniec_",
+        "lbe_Fck_",         "lbe_gammaC_",      "lbe_Srednica_", "lbe_Otulina_",   "lbe_Fyd_",       "lbe_Es_",
+        "lbe_MEd_",         "lbe_NEd_",         "lbe_skok_M_",   "lbe_skok_N_",    "lbe_podziaX_",   "lbe_podziaY_",
+        "lbe_Liczba_Pret_", "upd_Liczba_Pret_", "lbe_Pole_Pret", "lbe_Glebokosc_", "lbe_Fyd_Pozar_", "lbe_Es_Pozar_",
+        "btn_Wczytaj_",     "btn_Zapisz_",      "btn_Oblicz_",   "btn_Kropka_",    "btn_Wydruk_",    "btn_ZapiszMN_",
+        "btn_Przypadki_",   "btn_Koniec_",
     };
     QStringList chain;
     QWidget *first = f->edit("lbe_Fck_");

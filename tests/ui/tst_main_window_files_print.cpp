@@ -169,7 +169,7 @@ void tst_MainWindowFilesPrint::whitePanelsColouredFields()
     const QColor white(Qt::white);
     QCOMPARE(pixel(picture, 337, 100), white);             // the window between the data and section panels
     QCOMPARE(pixel(picture, 145, 220), white);             // pnl_Dane_
-    QCOMPARE(pixel(picture, 305, 285), white);             // pnl_Przyciski_
+    QCOMPARE(pixel(picture, 397, 285), white);             // pnl_Przyciski_
     QCOMPARE(pixel(picture, 70, 40), QColor(255, 255, 0)); // lbe_Fck_, yellow
     QCOMPARE(pixel(picture, 235, 40), QColor(0, 255, 0));  // lbe_Fyd_, lime
     QCOMPARE(pixel(picture, 235, 120), QColor(255, 0, 0)); // lbe_Glebokosc_, red

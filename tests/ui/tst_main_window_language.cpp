@@ -108,6 +108,7 @@ void tst_MainWindowLanguage::english_data()
     row("btn_ZapiszMN_ text", "Save M-N");
     row("btn_Wydruk_ text", "Print");
     row("btn_Koniec_ text", "Exit");
+    row("btn_Przypadki_ text", "Load cases");
     row("lbe_skok_N_EditLabel text", "grid N [kN]");
     row("lbe_skok_M_EditLabel text", "grid M [kNm]");
     row("lbe_Srednica_EditLabel text", "Diameter [m]");
@@ -135,11 +136,11 @@ void tst_MainWindowLanguage::english()
     QVERIFY(!f->window->chartWindow()->isVisible());
     const QMap<QString, QString> after = captions(*f->window);
     QCOMPARE(after.value(key), text);
-    // Exactly the 20 targets of the table change, nothing else.
+    // Exactly the 21 targets of the table change, nothing else.
     int changed = 0;
     for (auto it = before.begin(); it != before.end(); ++it)
         changed += after.value(it.key()) != it.value();
-    QCOMPARE(changed, 20);
+    QCOMPARE(changed, 21);
     QCOMPARE(after.value(QStringLiteral("lbe_Fck_EditLabel text")), QStringLiteral("fck [MPa]"));
 }
 

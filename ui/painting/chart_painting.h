@@ -1,7 +1,7 @@
 #pragma once
 // The interaction chart: axes, dotted grid with its values, the curves of the two bar
-// layouts, the fire curves, the design point and the load cases' markers, painted from a ChartValue on any paint
-// device. The chart window, the printout, the chart files, the report and the batch tool
+// layouts, the fire curves, the design point and the load cases' markers, painted from
+// a ChartValue on any paint device. The chart window, the printout, the chart files, the report and the batch tool
 // all draw through paintChart, so they show the same drawing for the same value and size.
 //
 // Model axes: M [kNm] to the right, N [kN] upward. Pixels: origin at the top-left

@@ -1,0 +1,441 @@
+// The load-case window as the user sees it: the cells' texts with the decimal comma, the
+// design point's row, failing rows marked, the values blank while the curves are out of
+// date, pasting, adding and deleting rows, CSV import and export through the dialogs, the
+// markers on the chart, the cases in the XML input file, both languages.
+
+#include "analysis/load_cases.h"
+#include "files/load_case_file.h"
+#include "main_window_support.h"
+#include "small_disk_support.h"
+#include "ui/load_case_model.h"
+#include "ui/load_case_window.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using zw::LoadCase;
+using zw::LoadCaseModel;
+
+namespace {
+
+const QColor kFailingRow(255, 214, 170);
+const QRgb kHolds = qRgb(128, 0, 128);
+const QRgb kFails = qRgb(255, 140, 0);
+const QRgb kYellow = qRgb(255, 255, 0);
+
+// Start values: N from about -350 to 6600 kN, M up to about 360 kNm.
+const std::vector<LoadCase> kCases{{"K1", 1000, 100}, {"K2", 1000, 1000}, {"K3", 20000, 0}, {"K4", 1000, -100}};
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(u'.', u',');
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+int countPixels(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+class tst_LoadCaseWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { f_.reset(); }
+
+    void buttonOpensTheWindowInTheFreePlace();
+    void cellsAsTheUserSeesThem();
+    void designPointRowFollowsTheFields();
+    void valuesBlankWhileCurvesAreOutOfDate();
+    void fireColumnsWithFireCurves();
+    void editingChecksTheNumber_data();
+    void editingChecksTheNumber();
+    void pasteAddAndDelete();
+    void badPastePastesNothing();
+    void csvExportAndImport();
+    void failedExportKeepsTheOldFile();
+    void markersOnTheChart();
+    void casesTravelInTheXmlFile();
+    void followsTheLanguage();
+
+private:
+    LoadCaseModel &model() const { return f_->window->loadCaseWindow()->model(); }
+    QTableView *table() const { return f_->window->loadCaseWindow()->table(); }
+    QString cell(int row, int column) const { return model().index(row, column).data().toString(); }
+    void calculate() const { f_->button("btn_Oblicz_")->click(); }
+    void click(const char *name) const
+    {
+        f_->window->loadCaseWindow()->findChild<QPushButton *>(QLatin1String(name))->click();
+    }
+
+    std::unique_ptr<MainWindowFixture> f_;
+    QTemporaryDir dir_;
+};
+
+void tst_LoadCaseWindow::init()
+{
+    f_ = std::make_unique<MainWindowFixture>();
+}
+
+void tst_LoadCaseWindow::buttonOpensTheWindowInTheFreePlace()
+{
+    QPushButton *button = f_->button("btn_Przypadki_");
+    QVERIFY(button);
+    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("pnl_Przyciski_"));
+    QCOMPARE(button->geometry(), QRect(265, 8, 120, 25));
+    QCOMPARE(button->text(), QStringLiteral("Przypadki obciążenia"));
+    QVERIFY(!f_->window->loadCaseWindow()->isVisible());
+    f_->window->show();
+    button->click();
+    QVERIFY(f_->window->loadCaseWindow()->isVisible());
+    QCOMPARE(f_->window->loadCaseWindow()->windowTitle(), QStringLiteral("Przypadki obciążenia"));
+}
+
+void tst_LoadCaseWindow::cellsAsTheUserSeesThem()
+{
+    model().setCases(kCases);
+    calculate();
+    QCOMPARE(model().rowCount(), 5);
+    QCOMPARE(model().columnCount(), LoadCaseModel::kColumnsWithoutFire);
+    QCOMPARE(model().headerData(LoadCaseModel::ColEta, Qt::Horizontal, Qt::DisplayRole).toString(), "η");
+
+    // K1: inside both curves, its values as the check gives them.
+    const zw::LoadCaseCheck k1 = zw::checkLoadCase(kCases[0], {zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B, nullptr});
+    QCOMPARE(cell(1, LoadCaseModel::ColName), "K1");
+    QCOMPARE(cell(1, LoadCaseModel::ColNEd), "1000,000");
+    QCOMPARE(cell(1, LoadCaseModel::ColMEd), "100,000");
+    QCOMPARE(cell(1, LoadCaseModel::ColMRdA), fixed(*k1.normal.A.MRd, 3));
+    QCOMPARE(cell(1, LoadCaseModel::ColMRdB), fixed(*k1.normal.B.MRd, 3));
+    QCOMPARE(cell(1, LoadCaseModel::ColEtaA), fixed(k1.normal.A.eta, 4));
+    QCOMPARE(cell(1, LoadCaseModel::ColEtaB), fixed(k1.normal.B.eta, 4));
+    QCOMPARE(cell(1, LoadCaseModel::ColEta), fixed(std::max(k1.normal.A.eta, k1.normal.B.eta), 4));
+    QVERIFY(k1.normal.eta > 0.1 && k1.normal.eta < 1);
+    QCOMPARE(cell(1, LoadCaseModel::ColVerdict), "spełnia");
+    QVERIFY(!model().index(1, LoadCaseModel::ColVerdict).data(Qt::BackgroundRole).isValid());
+
+    // K2 and K3 fail: the verdict word and the row's colour; K3 lies beyond the curves' N.
+    for (int row : {2, 3}) {
+        QCOMPARE(cell(row, LoadCaseModel::ColVerdict), "nie spełnia");
+        for (int column = 0; column < model().columnCount(); ++column)
+            QCOMPARE(model().index(row, column).data(Qt::BackgroundRole).value<QColor>(), kFailingRow);
+    }
+    QVERIFY(cell(2, LoadCaseModel::ColEta).toDouble() == 0); // a comma, never a point
+    QVERIFY(cell(2, LoadCaseModel::ColEta).contains(u','));
+    QCOMPARE(cell(3, LoadCaseModel::ColMRdA), "—");
+
+    // A negative MEd is checked as its size: K4 has K1's utilisation.
+    QCOMPARE(cell(4, LoadCaseModel::ColMEd), "-100,000");
+    QCOMPARE(cell(4, LoadCaseModel::ColEta), cell(1, LoadCaseModel::ColEta));
+
+    // Only names and forces of the user's cases can be edited.
+    QVERIFY(model().flags(model().index(1, LoadCaseModel::ColMEd)) & Qt::ItemIsEditable);
+    QVERIFY(!(model().flags(model().index(1, LoadCaseModel::ColEta)) & Qt::ItemIsEditable));
+    QVERIFY(!(model().flags(model().index(0, LoadCaseModel::ColNEd)) & Qt::ItemIsEditable));
+}
+
+void tst_LoadCaseWindow::designPointRowFollowsTheFields()
+{
+    calculate();
+    f_->edit("lbe_NEd_")->setText("1000");
+    f_->edit("lbe_MEd_")->setText("100,5");
+    QCOMPARE(cell(0, LoadCaseModel::ColName), "z pól NEd, MEd");
+    QCOMPARE(cell(0, LoadCaseModel::ColNEd), "1000,000");
+    QCOMPARE(cell(0, LoadCaseModel::ColMEd), "100,500");
+    QCOMPARE(cell(0, LoadCaseModel::ColVerdict), "spełnia");
+    f_->edit("lbe_MEd_")->setText("5000");
+    QCOMPARE(cell(0, LoadCaseModel::ColVerdict), "nie spełnia");
+    // A text that is no number stays as typed, without values.
+    f_->edit("lbe_MEd_")->setText("1.5");
+    QCOMPARE(cell(0, LoadCaseModel::ColMEd), "1.5");
+    QCOMPARE(cell(0, LoadCaseModel::ColEta), QString());
+    QVERIFY(f_->errors.messages.isEmpty());
+}
+
+void tst_LoadCaseWindow::valuesBlankWhileCurvesAreOutOfDate()
+{
+    model().setCases(kCases);
+    QCOMPARE(cell(1, LoadCaseModel::ColEta), QString()); // nothing calculated yet
+    calculate();
+    QVERIFY(f_->resultButtonsEnabled());
+    QVERIFY(!cell(1, LoadCaseModel::ColEta).isEmpty());
+
+    f_->edit("lbe_Fck_")->setText("40");
+    QVERIFY(f_->resultButtonsDisabled());
+    for (int row = 0; row < model().rowCount(); ++row)
+        for (int column = LoadCaseModel::ColMRdA; column < model().columnCount(); ++column)
+            QCOMPARE(cell(row, column), QString());
+    QCOMPARE(cell(1, LoadCaseModel::ColNEd), "1000,000");
+    QVERIFY(!model().index(2, 0).data(Qt::BackgroundRole).isValid());
+
+    calculate();
+    QCOMPARE(cell(2, LoadCaseModel::ColVerdict), "nie spełnia");
+}
+
+void tst_LoadCaseWindow::fireColumnsWithFireCurves()
+{
+    model().setCases(kCases);
+    f_->edit("lbe_Glebokosc_")->setText("0,05");
+    calculate();
+    QVERIFY(zw::Obliczono_Pozar);
+    QCOMPARE(model().columnCount(), LoadCaseModel::kColumnsWithFire);
+    QCOMPARE(model().headerData(LoadCaseModel::ColEtaFire, Qt::Horizontal, Qt::DisplayRole).toString(), "η pożar");
+    const zw::LoadCaseCheck k1 = zw::checkLoadCase(
+        kCases[0], {zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B, &zw::Tab_SilaMoment_Pozar});
+    QCOMPARE(cell(1, LoadCaseModel::ColMRdFireA), fixed(*k1.fire->A.MRd, 3));
+    QCOMPARE(cell(1, LoadCaseModel::ColEtaFire), fixed(k1.fire->eta, 4));
+    QVERIFY(k1.fire->eta > k1.normal.eta);
+    QCOMPARE(cell(1, LoadCaseModel::ColVerdictFire), k1.fire->holds ? "spełnia" : "nie spełnia");
+}
+
+void tst_LoadCaseWindow::editingChecksTheNumber_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("NEd with a comma") << int(LoadCaseModel::ColNEd) << "1500,25"
+                                      << "1500,250" << false;
+    QTest::newRow("MEd negative") << int(LoadCaseModel::ColMEd) << "-12,5"
+                                  << "-12,500" << false;
+    QTest::newRow("NEd with a point") << int(LoadCaseModel::ColNEd) << "1500.25"
+                                      << "1000,000" << true;
+    QTest::newRow("MEd beyond a double") << int(LoadCaseModel::ColMEd) << "1E400"
+                                         << "100,000" << true;
+    QTest::newRow("name on one line") << int(LoadCaseModel::ColName) << "a\tb\nc"
+                                      << "a b c" << false;
+}
+
+void tst_LoadCaseWindow::editingChecksTheNumber()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+
+    model().setCases({kCases[0]});
+    QCOMPARE(model().setData(model().index(1, column), typed, Qt::EditRole), !refused);
+    QCOMPARE(cell(1, column), shown);
+    QCOMPARE(f_->errors.messages.size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY2(f_->errors.messages.front().contains(typed), qPrintable(f_->errors.messages.front()));
+}
+
+void tst_LoadCaseWindow::pasteAddAndDelete()
+{
+    calculate();
+    model().setCases({kCases[0]});
+    QGuiApplication::clipboard()->setText("Nazwa\tNEd\tMEd\nA\t1500\t20,5\n\nB\t-100\t0\n");
+    table()->setCurrentIndex(model().index(1, 0));
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+    // Pasted after the current row and selected.
+    QCOMPARE(model().rowCount(), 4);
+    QCOMPARE(cell(2, LoadCaseModel::ColName), "A");
+    QCOMPARE(cell(2, LoadCaseModel::ColMEd), "20,500");
+    QCOMPARE(cell(3, LoadCaseModel::ColNEd), "-100,000");
+    QVERIFY(!cell(3, LoadCaseModel::ColVerdict).isEmpty());
+    QCOMPARE(table()->selectionModel()->selectedRows().size(), 2);
+
+    // Add: a new case after the current row, named by its number.
+    table()->setCurrentIndex(model().index(1, 0));
+    click("btn_Dodaj_");
+    QCOMPARE(model().rowCount(), 5);
+    QCOMPARE(cell(2, LoadCaseModel::ColName), "4");
+    QCOMPARE(cell(2, LoadCaseModel::ColNEd), "0,000");
+    QCOMPARE(cell(2, LoadCaseModel::ColEta), "0,0000");
+
+    // Delete: the key, then the button, on the selected rows; the design point's row stays.
+    table()->clearSelection();
+    table()->selectionModel()->select(model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table()->selectionModel()->select(model().index(4, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(table(), Qt::Key_Delete);
+    QCOMPARE(model().rowCount(), 3);
+    QCOMPARE(cell(1, LoadCaseModel::ColName), "K1");
+    QCOMPARE(cell(2, LoadCaseModel::ColName), "A");
+    table()->selectAll();
+    click("btn_Usun_");
+    QCOMPARE(model().rowCount(), 1);
+    QVERIFY(model().cases().empty());
+}
+
+void tst_LoadCaseWindow::badPastePastesNothing()
+{
+    model().setCases({kCases[0]});
+    QGuiApplication::clipboard()->setText("A\t1500\t20\nB\tdużo\t0\n");
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(model().rowCount(), 2);
+    QCOMPARE(f_->errors.messages.size(), 1);
+    QVERIFY2(f_->errors.messages.front().contains("schowek") && f_->errors.messages.front().contains("line 2"),
+             qPrintable(f_->errors.messages.front()));
+}
+
+void tst_LoadCaseWindow::csvExportAndImport()
+{
+    model().setCases(kCases);
+    // Out of date: nothing to export, said before any dialog.
+    click("btn_ZapiszCsv_");
+    QCOMPARE(f_->errors.messages.size(), 1);
+    QVERIFY(f_->choices.fileDialogs.isEmpty());
+
+    calculate();
+    const QString path = dir_.filePath("przypadki.csv");
+    f_->choices.fileAnswers.push_back({path, 1});
+    click("btn_ZapiszCsv_");
+    QCOMPARE(f_->errors.messages.size(), 1);
+    QCOMPARE(f_->choices.fileDialogs.back().title, QStringLiteral("Zapisywanie przypadków obciążenia"));
+    QCOMPARE(fileBytes(path), zw::formatLoadCaseTable(kCases, model().checks(), false));
+    const QList<QByteArray> lines = fileBytes(path).split('\n');
+    QCOMPARE(lines.size(), 6); // header, four cases, nothing after the last line end
+    QVERIFY2(lines[2].startsWith("K2; 1000,000; 1000,000; "), lines[2].constData());
+
+    // Read back into an emptied list: the same cases.
+    model().setCases({});
+    f_->choices.fileAnswers.push_back({path, 1});
+    click("btn_WczytajCsv_");
+    QCOMPARE(f_->choices.fileDialogs.back().title, QStringLiteral("Wczytywanie przypadków obciążenia"));
+    QCOMPARE(model().cases().size(), kCases.size());
+    for (std::size_t i = 0; i < kCases.size(); ++i) {
+        QCOMPARE(model().cases()[i].name, kCases[i].name);
+        QCOMPARE(model().cases()[i].NEd, kCases[i].NEd);
+        QCOMPARE(model().cases()[i].MEd, kCases[i].MEd);
+    }
+    QCOMPARE(cell(2, LoadCaseModel::ColVerdict), "nie spełnia");
+
+    // A file that is not a list of cases changes nothing.
+    const QString bad = dir_.filePath("zly.csv");
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("K1; 1; 2\nK2; x; 3\n");
+    file.close();
+    f_->choices.fileAnswers.push_back({bad, 1});
+    click("btn_WczytajCsv_");
+    QCOMPARE(f_->errors.messages.size(), 2);
+    QVERIFY2(f_->errors.messages.back().contains(bad), qPrintable(f_->errors.messages.back()));
+    QCOMPARE(model().cases().size(), kCases.size());
+}
+
+void tst_LoadCaseWindow::failedExportKeepsTheOldFile()
+{
+    const SmallDisk disk("64k");
+    if (!disk.mounted)
+        QSKIP("a full disk is made by mounting a small tmpfs, which needs root");
+    const QString path = disk.dir.filePath("przypadki.csv");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old contents\r\n");
+    old.close();
+    fill(disk.dir.filePath("filler"));
+
+    model().setCases(std::vector<LoadCase>(200, kCases[0]));
+    calculate();
+    f_->choices.fileAnswers.push_back({path, 1});
+    click("btn_ZapiszCsv_");
+    QCOMPARE(f_->errors.messages.size(), 1);
+    QVERIFY2(f_->errors.messages.front().contains(path), qPrintable(f_->errors.messages.front()));
+    QCOMPARE(fileBytes(path), QByteArray("old contents\r\n"));
+}
+
+void tst_LoadCaseWindow::markersOnTheChart()
+{
+    calculate();
+    const QImage before = f_->window->chartWindow()->picture();
+    QCOMPARE(countPixels(before, kHolds) + countPixels(before, kFails), 0);
+
+    model().setCases(kCases);
+    const QImage withCases = f_->window->chartWindow()->picture();
+    QVERIFY(countPixels(withCases, kHolds) > 40); // K1 and K4, at the same point
+    QVERIFY(countPixels(withCases, kFails) > 80); // K2 and K3, beyond the range
+    QCOMPARE(countPixels(withCases, kYellow), 0);
+
+    // Selecting a row highlights its marker; clearing the selection takes the highlight away.
+    table()->selectRow(1);
+    QVERIFY(countPixels(f_->window->chartWindow()->picture(), kYellow) > 100);
+    table()->clearSelection();
+    QCOMPARE(countPixels(f_->window->chartWindow()->picture(), kYellow), 0);
+
+    // Out of date: no markers; an empty list: the chart as before.
+    f_->edit("lbe_Fck_")->setText("40");
+    QCOMPARE(countPixels(f_->window->chartWindow()->picture(), kHolds), 0);
+    f_->edit("lbe_Fck_")->setText("50");
+    model().setCases({});
+    calculate();
+    QCOMPARE(f_->window->chartWindow()->picture(), before);
+}
+
+void tst_LoadCaseWindow::casesTravelInTheXmlFile()
+{
+    model().setCases(kCases);
+    const QString xml = dir_.filePath("dane.xml");
+    const QString text = dir_.filePath("dane.txt");
+    f_->choices.fileAnswers.push_back({xml, 2});
+    f_->button("btn_Zapisz_")->click();
+    f_->choices.fileAnswers.push_back({text, 1});
+    f_->button("btn_Zapisz_")->click();
+    QVERIFY(fileBytes(xml).contains("<przypadek nazwa=\"K3\" NEd=\"20000\" MEd=\"0\"/>"));
+    QCOMPARE(fileBytes(text).count('\n'), 11);
+
+    // A file without cases keeps the list; one with cases replaces it.
+    model().setCases({{"X", 1, 2}});
+    f_->choices.fileAnswers.push_back({text, 1});
+    f_->button("btn_Wczytaj_")->click();
+    QCOMPARE(model().cases().size(), std::size_t{1});
+    f_->choices.fileAnswers.push_back({xml, 2});
+    f_->button("btn_Wczytaj_")->click();
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+    QCOMPARE(model().cases().size(), kCases.size());
+    QCOMPARE(model().cases()[3].MEd, -100.0);
+
+    // A bad list changes neither the fields nor the list.
+    QFile file(xml);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes =
+        file.readAll().replace("<sred>0,5</sred>", "<sred>0,7</sred>").replace("MEd=\"1000\"", "MEd=\"x\"");
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    model().setCases({{"X", 1, 2}});
+    f_->choices.fileAnswers.push_back({xml, 2});
+    f_->button("btn_Wczytaj_")->click();
+    QCOMPARE(f_->errors.messages.size(), 1);
+    QVERIFY2(f_->errors.messages.front().contains("load case 2 (\"K2\")"), qPrintable(f_->errors.messages.front()));
+    QCOMPARE(f_->edit("lbe_Srednica_")->text(), "0,5");
+    QCOMPARE(model().cases().size(), std::size_t{1});
+}
+
+void tst_LoadCaseWindow::followsTheLanguage()
+{
+    model().setCases(kCases);
+    calculate();
+    f_->window->img_English_Click();
+    zw::LoadCaseWindow *window = f_->window->loadCaseWindow();
+    QCOMPARE(window->windowTitle(), "Load cases");
+    QCOMPARE(f_->button("btn_Przypadki_")->text(), "Load cases");
+    QCOMPARE(model().headerData(LoadCaseModel::ColVerdict, Qt::Horizontal, Qt::DisplayRole).toString(), "Verdict");
+    QCOMPARE(cell(1, LoadCaseModel::ColVerdict), "holds");
+    QCOMPARE(cell(2, LoadCaseModel::ColVerdict), "fails");
+    QCOMPARE(window->findChild<QPushButton *>("btn_ZapiszCsv_")->text(), "Export CSV…");
+    f_->window->img_Polski_Click();
+    QCOMPARE(cell(0, LoadCaseModel::ColName), "z pól NEd, MEd");
+    QCOMPARE(window->findChild<QPushButton *>("btn_Dodaj_")->text(), "Dodaj");
+}
+
+QTEST_MAIN(tst_LoadCaseWindow)
+#include "tst_load_case_window.moc"

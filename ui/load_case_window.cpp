@@ -1,0 +1,201 @@
+#include "ui/load_case_window.h"
+
+#include "files/file_access.h"
+#include "files/load_case_file.h"
+#include "platform/numbers/errors.h"
+#include "platform/qt/error_reporter.h"
+#include "ui/unt_language.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zw {
+
+namespace {
+
+const QSize kStartSize(960, 420);
+constexpr int kNameWidth = 160; // pixels: "z pól NEd, MEd" and a usual case name
+
+FileDialogSettings csvDialog(bool saving)
+{
+    FileDialogSettings settings;
+    settings.fileName = QStringLiteral("przypadki_obciazenia");
+    settings.defaultSuffix = QStringLiteral("csv");
+    settings.saving = saving;
+    return settings;
+}
+
+} // namespace
+
+LoadCaseWindow::LoadCaseWindow()
+    : model_(new LoadCaseModel(this)), table_(new QTableView(this)), btn_Dodaj_(new QPushButton(this)),
+      btn_Usun_(new QPushButton(this)), btn_WczytajCsv_(new QPushButton(this)), btn_ZapiszCsv_(new QPushButton(this)),
+      ofd_WczytajCsv_(csvDialog(false)), sfd_ZapiszCsv_(csvDialog(true))
+{
+    setObjectName(QStringLiteral("frm_Przypadki"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(kStartSize);
+    table_->setObjectName(QStringLiteral("tbl_Przypadki_"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                            | QAbstractItemView::AnyKeyPressed);
+    // Fixed row heights: the view then lays out any number of rows without measuring them.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    // The name column widened again whenever the columns are laid out anew.
+    const auto widenName = [this] { table_->setColumnWidth(LoadCaseModel::ColName, kNameWidth); };
+    widenName();
+    connect(model_, &QAbstractItemModel::modelReset, this, widenName);
+    table_->installEventFilter(this);
+
+    btn_Dodaj_->setObjectName(QStringLiteral("btn_Dodaj_"));
+    btn_Usun_->setObjectName(QStringLiteral("btn_Usun_"));
+    btn_WczytajCsv_->setObjectName(QStringLiteral("btn_WczytajCsv_"));
+    btn_ZapiszCsv_->setObjectName(QStringLiteral("btn_ZapiszCsv_"));
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {btn_Dodaj_, btn_Usun_, btn_WczytajCsv_, btn_ZapiszCsv_})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(table_);
+
+    const auto run = [this](void (LoadCaseWindow::*command)()) {
+        return [this, command] { guard(this, [&] { (this->*command)(); }); };
+    };
+    connect(btn_Dodaj_, &QPushButton::clicked, this, run(&LoadCaseWindow::addCase));
+    connect(btn_Usun_, &QPushButton::clicked, this, run(&LoadCaseWindow::deleteSelected));
+    connect(btn_WczytajCsv_, &QPushButton::clicked, this, run(&LoadCaseWindow::importCsv));
+    connect(btn_ZapiszCsv_, &QPushButton::clicked, this, run(&LoadCaseWindow::exportCsv));
+
+    connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::markersChanged);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &LoadCaseWindow::markersChanged);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &LoadCaseWindow::markersChanged);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &LoadCaseWindow::markersChanged);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LoadCaseWindow::markersChanged);
+
+    setLanguage(0);
+}
+
+void LoadCaseWindow::setLanguage(int jezyk)
+{
+    jezyk_ = jezyk;
+    setWindowTitle(napis(Napis::PrzypadkiObciazenia, jezyk));
+    btn_Dodaj_->setText(napis(Napis::Dodaj, jezyk));
+    btn_Usun_->setText(napis(Napis::Usun, jezyk));
+    btn_WczytajCsv_->setText(napis(Napis::WczytajCsv, jezyk));
+    btn_ZapiszCsv_->setText(napis(Napis::ZapiszCsv, jezyk));
+    ofd_WczytajCsv_.title = napis(Napis::WczytywaniePrzypadkow, jezyk);
+    sfd_ZapiszCsv_.title = napis(Napis::ZapisywaniePrzypadkow, jezyk);
+    ofd_WczytajCsv_.filter = sfd_ZapiszCsv_.filter = napis(Napis::FiltrPrzypadkow, jezyk);
+    model_->setLanguage(jezyk);
+}
+
+std::vector<int> LoadCaseWindow::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &index : table_->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<LoadCaseMarker> LoadCaseWindow::markers() const
+{
+    std::vector<LoadCaseMarker> markers = model_->markers(-1);
+    for (const int row : selectedRows())
+        if (row >= 1 && static_cast<std::size_t>(row) <= markers.size())
+            markers[static_cast<std::size_t>(row) - 1].selected = true;
+    return markers;
+}
+
+std::size_t LoadCaseWindow::insertionPoint() const
+{
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? static_cast<std::size_t>(current.row()) : model_->cases().size();
+}
+
+void LoadCaseWindow::selectRows(int first, int last)
+{
+    table_->setCurrentIndex(model_->index(first, 0));
+    table_->selectionModel()->select(QItemSelection(model_->index(first, 0), model_->index(last, 0)),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void LoadCaseWindow::addCase()
+{
+    const std::size_t at = insertionPoint();
+    // Named by its number in the list, which the user may change.
+    model_->insertCases(at, {LoadCase{std::to_string(model_->cases().size() + 1), 0, 0}});
+    const int row = static_cast<int>(at) + 1;
+    selectRows(row, row);
+    table_->edit(model_->index(row, LoadCaseModel::ColName));
+}
+
+void LoadCaseWindow::deleteSelected()
+{
+    model_->removeRowsOf(selectedRows());
+}
+
+void LoadCaseWindow::paste()
+{
+    // Parsed whole before anything is inserted: a bad line pastes nothing.
+    const std::vector<LoadCase> cases = parseLoadCases(QGuiApplication::clipboard()->text().toUtf8(),
+                                                       napis(Napis::Schowek, jezyk_));
+    if (cases.empty())
+        return;
+    const std::size_t at = insertionPoint();
+    model_->insertCases(at, cases);
+    selectRows(static_cast<int>(at) + 1, static_cast<int>(at + cases.size()));
+}
+
+void LoadCaseWindow::importCsv()
+{
+    const auto choice = choices().chooseFile(this, ofd_WczytajCsv_);
+    if (!choice)
+        return;
+    ofd_WczytajCsv_.fileName = choice->fileName;
+    ofd_WczytajCsv_.filterIndex = choice->filterIndex;
+    model_->setCases(readLoadCases(choice->fileName));
+}
+
+void LoadCaseWindow::exportCsv()
+{
+    if (!model_->hasResults())
+        throw Error("The load cases' results are out of date: calculate the curves first (Obliczenia)");
+    const auto choice = choices().chooseFile(this, sfd_ZapiszCsv_);
+    if (!choice)
+        return;
+    sfd_ZapiszCsv_.fileName = choice->fileName;
+    sfd_ZapiszCsv_.filterIndex = choice->filterIndex;
+    saveFileContents(choice->fileName, formatLoadCaseTable(model_->cases(), model_->checks(), model_->fireColumns()));
+}
+
+bool LoadCaseWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            guard(this, [this] { paste(); });
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete) {
+            guard(this, [this] { deleteSelected(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zw

@@ -1,0 +1,63 @@
+#pragma once
+// The load-case window "Przypadki obciążenia": the load-case table (see LoadCaseModel) with
+// buttons to add and delete cases and to import and export them as CSV. Ctrl+V in the
+// table pastes rows copied from a spreadsheet (tab-separated), the Delete key deletes the
+// selected cases. Closing it only hides it; the program ends with the main window alone.
+
+#include "analysis/chart_value.h"
+#include "platform/qt/choices.h"
+#include "ui/load_case_model.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QPushButton;
+class QTableView;
+
+namespace zw {
+
+class LoadCaseWindow : public QWidget {
+    Q_OBJECT
+public:
+    LoadCaseWindow();
+
+    LoadCaseModel &model() { return *model_; }
+    QTableView *table() const { return table_; }
+    void setLanguage(int jezyk);
+
+    // The chart's markers of the cases, the selected rows' ones highlighted.
+    std::vector<LoadCaseMarker> markers() const;
+
+    // The commands, as the buttons and keys run them; failures go to the error reporter.
+    void addCase();
+    void deleteSelected();
+    void paste();
+    void importCsv();
+    void exportCsv();
+
+signals:
+    // The cases, their checks or the selection changed: the chart's markers are to be redrawn.
+    void markersChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::vector<int> selectedRows() const;
+    // The user's case before which new cases go: after the current row, or at the end.
+    std::size_t insertionPoint() const;
+    void selectRows(int first, int last);
+
+    LoadCaseModel *const model_;
+    QTableView *const table_;
+    QPushButton *const btn_Dodaj_;
+    QPushButton *const btn_Usun_;
+    QPushButton *const btn_WczytajCsv_;
+    QPushButton *const btn_ZapiszCsv_;
+    FileDialogSettings ofd_WczytajCsv_;
+    FileDialogSettings sfd_ZapiszCsv_;
+    int jezyk_ = 0;
+};
+
+} // namespace zw
