@@ -2,7 +2,8 @@
 // The calculation report: a PDF on A4, its texts as text, in Polish or English. Page 1
 // holds the title block, the inputs with their units, the design values with the
 // formulas the calculation uses, the section of both bar layouts, the results of each
-// curve and the accuracy; page 2 the interaction chart with its legend and units.
+// curve and the accuracy; page 2 the interaction chart with its legend and units, then
+// the load cases of the request with their check, on as many more pages as they need.
 // The window's "Raport PDF…" and the batch tool's --report write it.
 
 #include "files/report_value.h"

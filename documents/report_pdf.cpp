@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace zw {
 
@@ -74,15 +76,17 @@ CurveSummary summary(const TTab_SilaMoment &curve)
 
 class ReportWriter {
 public:
-    ReportWriter(QPdfWriter &writer, const ReportValue &value, const ReportRequest &request)
-        : writer_(writer), p_(&writer), v_(value), rq_(request)
+    // `pages`: the count the footers name, known from a first writing of the same report.
+    ReportWriter(QPdfWriter &writer, const ReportValue &value, const ReportRequest &request, int pages)
+        : writer_(writer), p_(&writer), v_(value), rq_(request), pages_(pages)
     {
         if (!p_.isActive())
             throw FileError("The report cannot be composed as PDF");
         p_.setRenderHint(QPainter::Antialiasing);
     }
 
-    void write()
+    // Writes the report; returns the number of its pages.
+    int write()
     {
         titleBlock();
         inputs();
@@ -93,9 +97,9 @@ public:
         writer_.newPage();
         y_ = kMargin;
         chart();
-        // The design check's table of load cases (MRd at NEd, η, verdict per case) follows
-        // the chart and its legend here.
-        footer(2);
+        loadCaseTable();
+        footer(page_);
+        return page_;
     }
 
 private:
@@ -345,6 +349,66 @@ private:
         }
     }
 
+    // The design check: the design point and the load cases with MRd at NEd, η and the
+    // verdict, against the normal curves and, when computed, the fire curves; continued
+    // on further pages as needed, its header repeated.
+    void loadCaseTable()
+    {
+        std::vector<LoadCase> cases;
+        if (rq_.designPoint)
+            cases.push_back(*rq_.designPoint);
+        cases.insert(cases.end(), rq_.loadCases.begin(), rq_.loadCases.end());
+        if (cases.empty())
+            return;
+        const std::vector<LoadCaseCheck> checks = checkLoadCases(
+            cases, {v_.chart.layoutA, v_.chart.layoutB, v_.fire ? &v_.chart.fire : nullptr});
+        heading(t("Przypadki obciążenia", "Load cases"));
+        const QList<double> c = v_.fire ? QList<double>{0, 22, 112, 162, 212, 262, 312, 350, 403, 441}
+                                        : QList<double>{0, 22, 140, 200, 260, 320, 380, 425};
+        const double nameWidth = c[2] - c[1] - 6;
+        const auto header = [&] {
+            font(8, true);
+            QStringList cells{t("nr", "no."), t("nazwa", "name"), "NEd [kN]",          "MEd [kNm]",
+                              "MRd A [kNm]",  "MRd B [kNm]",      QStringLiteral("η"), t("wynik", "verdict")};
+            if (v_.fire)
+                cells << t("η pożar", "η fire") << t("wynik pożar", "verdict fire");
+            row(c, cells);
+            font(8);
+        };
+        const auto verdict = [&](bool holds) { return holds ? t("spełnia", "holds") : t("nie spełnia", "fails"); };
+        const auto fixed = [](double value, int decimals) {
+            return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+        };
+        const auto capacity = [&](const std::optional<double> &MRd) {
+            return MRd ? fixed(*MRd, 1) : QStringLiteral("—");
+        };
+        const auto utilisation = [&](double eta) { return std::isinf(eta) ? QStringLiteral("∞") : fixed(eta, 3); };
+        header();
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            if (y_ > kPageHeight - kMargin - kLine) {
+                footer(page_++);
+                writer_.newPage();
+                y_ = kMargin;
+                header();
+            }
+            const bool designRow = rq_.designPoint && i == 0;
+            const QString name = designRow ? t("z pól NEd, MEd", "from the NEd, MEd fields")
+                                           : QString::fromStdString(cases[i].name);
+            const int number = static_cast<int>(i) + (rq_.designPoint ? 0 : 1);
+            const LoadCaseCheck &check = checks[i];
+            QStringList cells{
+                QString::number(number),       QFontMetricsF(p_.font()).elidedText(name, Qt::ElideRight, nameWidth),
+                fixed(cases[i].NEd, 1),        fixed(cases[i].MEd, 1),
+                capacity(check.normal.A.MRd),  capacity(check.normal.B.MRd),
+                utilisation(check.normal.eta), verdict(check.normal.holds)};
+            if (check.fire)
+                cells << utilisation(check.fire->eta) << verdict(check.fire->holds);
+            font(8, !check.holds());
+            row(c, cells);
+        }
+        font(kBodySize);
+    }
+
     void footer(int page)
     {
         font(8);
@@ -354,7 +418,7 @@ private:
         p_.setPen(Qt::black);
         p_.drawText(QPointF(kMargin, y), QStringLiteral("Zerwinta ") + QStringLiteral(ZERWINTA_VERSION) + " · "
                                              + rq_.created.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-        const QString number = t("strona %1 z 2", "page %1 of 2").arg(page);
+        const QString number = t("strona %1 z %2", "page %1 of %2").arg(page).arg(pages_);
         p_.drawText(QPointF(kPageWidth - kMargin - QFontMetricsF(p_.font()).horizontalAdvance(number), y), number);
     }
 
@@ -362,12 +426,12 @@ private:
     QPainter p_;
     const ReportValue &v_;
     const ReportRequest &rq_;
+    const int pages_;
+    int page_ = 2; // the page being written once page 1 is done
     double y_ = kMargin;
 };
 
-} // namespace
-
-QByteArray reportPdf(const ReportValue &value, const ReportRequest &request)
+QByteArray composeReport(const ReportValue &value, const ReportRequest &request, int pages, int *written)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -379,8 +443,21 @@ QByteArray reportPdf(const ReportValue &value, const ReportRequest &request)
                                               : QStringLiteral("Calculation report"));
         writer.setResolution(kDpi);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        ReportWriter(writer, value, request).write();
+        *written = ReportWriter(writer, value, request, pages).write();
     }
+    return bytes;
+}
+
+} // namespace
+
+QByteArray reportPdf(const ReportValue &value, const ReportRequest &request)
+{
+    // Two pages unless a long table of load cases takes more: then the report is written
+    // twice, the second time with the footers naming the count the first one gave.
+    int pages = 0;
+    QByteArray bytes = composeReport(value, request, 2, &pages);
+    if (pages != 2)
+        bytes = composeReport(value, request, pages, &pages);
     return bytes;
 }
 

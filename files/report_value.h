@@ -5,12 +5,15 @@
 
 #include "analysis/chart_value.h"
 #include "analysis/integration_options.h"
+#include "analysis/load_cases.h"
 #include "analysis/section_geometry.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace zw {
 
@@ -52,6 +55,10 @@ struct ReportRequest {
     int language = 0;  // 0 Polish, 1 English
     QString inputFile; // the input data file the fields hold, empty when typed
     QDateTime created;
+    // The design check after the chart: the design point of the NEd and MEd fields (when
+    // both are numbers) and the load cases; without either the report has no such table.
+    std::optional<LoadCase> designPoint = std::nullopt;
+    std::vector<LoadCase> loadCases = {};
 };
 
 } // namespace zw

@@ -6,6 +6,7 @@
 #include "documents/report.h"
 #include "platform/qt/choices.h"
 #include "platform/qt/error_reporter.h"
+#include "ui/load_case_window.h"
 #include "ui/unt_wykres.h"
 
 #include <QDateTime>
@@ -29,5 +30,7 @@ void Tfrm_Obwiednia::mi_Raport_Click()
     QString fileName = choice->fileName;
     if (QFileInfo(fileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         fileName += QStringLiteral(".pdf");
-    zw::writeReport(fileName, {Jezyk, Plik_Danych, QDateTime::currentDateTime()});
+    const zw::LoadCaseModel &loadCases = frm_Przypadki->model();
+    zw::writeReport(fileName,
+                    {Jezyk, Plik_Danych, QDateTime::currentDateTime(), loadCases.designPoint(), loadCases.cases()});
 }

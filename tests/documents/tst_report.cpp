@@ -3,6 +3,7 @@
 // the fire curves and the extremes of every curve, in Polish and in English.
 
 #include "analysis/integration_options.h"
+#include "analysis/load_cases.h"
 #include "analysis/unt_struktury.h"
 #include "documents/report.h"
 #include "platform/numbers/errors.h"
@@ -32,6 +33,8 @@ private slots:
     void contents_data();
     void contents();
     void onlyForCurrentResults();
+    void loadCaseTable_data();
+    void loadCaseTable();
 };
 
 void tst_Report::contents_data()
@@ -172,6 +175,45 @@ void tst_Report::onlyForCurrentResults()
     const QString path = dir.filePath("raport.pdf");
     QVERIFY_THROWS_EXCEPTION(Error, writeReport(path, {}));
     QVERIFY(!QFile::exists(path));
+}
+
+void tst_Report::loadCaseTable_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Polish, a few cases") << 0 << 2 << 2
+                                         << QStringList{"Przypadki obciążenia", "z pól NEd, MEd", "K1", "1000,0", "K2",
+                                                        "nie spełnia",          "strona 2 z 2"};
+    QTest::newRow("English, a list over more pages")
+        << 1 << 150 << 5 << QStringList{"Load cases", "fails", "K150", "page 5 of 5", "page 1 of 5"};
+}
+
+void tst_Report::loadCaseTable()
+{
+    QFETCH(int, language);
+    QFETCH(int, cases);
+    QFETCH(int, pages);
+    QFETCH(QStringList, expected);
+    test::calculateDirectly({});
+    std::vector<LoadCase> list{{"K1", 1000, 100}, {"K2", 1000, 1000}};
+    for (int i = 3; i <= cases; ++i)
+        list.push_back({"K" + std::to_string(i), 100.0 * i, 10});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(path, {language, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 1000, 100}, list});
+
+    const QString text = test::pdfText(path).remove(' ');
+    for (QString part : expected)
+        QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
+    // The case's row: NEd, MEd, MRd of both layouts, η, verdict.
+    const LoadCaseCheck k1 = checkLoadCase(list[0], {Tab_SilaMoment_A, Tab_SilaMoment_B, nullptr});
+    for (const QString &value : {oneDecimal(*k1.normal.A.MRd), oneDecimal(*k1.normal.B.MRd),
+                                 QString::number(k1.normal.eta, 'f', 3).replace('.', ',')})
+        QVERIFY2(text.contains(value), qPrintable(value));
+    QVERIFY(!test::pdfPage(path, pages, 72).isNull());
+    QVERIFY(test::pdfPage(path, pages + 1, 72).isNull());
 }
 
 QTEST_MAIN(tst_Report)
