@@ -22,7 +22,8 @@ namespace zw {
 
 namespace {
 
-const QSize kStartSize(960, 420);
+const QSize kStartSize(920, 420);
+constexpr int kColumnWidth = 88; // pixels: "-12345,678" and "MRd A [kNm]"
 constexpr int kNameWidth = 160; // pixels: "z pól NEd, MEd" and a usual case name
 
 FileDialogSettings csvDialog(bool saving)
@@ -52,6 +53,7 @@ LoadCaseWindow::LoadCaseWindow()
                             | QAbstractItemView::AnyKeyPressed);
     // Fixed row heights: the view then lays out any number of rows without measuring them.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     table_->horizontalHeader()->setStretchLastSection(true);
     // The name column widened again whenever the columns are laid out anew.
     const auto widenName = [this] { table_->setColumnWidth(LoadCaseModel::ColName, kNameWidth); };
