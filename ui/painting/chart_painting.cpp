@@ -130,9 +130,10 @@ public:
     void Rysuj_Krzywe_Pozar();
     void Rysuj_Punkt();
     void drawCurvesNote();
-    void drawLoadCase(const LoadCaseMarker &marker);
+    void drawLoadCases();
 
 private:
+    void drawLoadCase(const LoadCaseMarker &marker, int textHeight);
     std::int64_t column(long double M) const { return plus(rnd(s_.Skala_X * M), s_.Poczatek_X); }
     std::int64_t row(long double N) const { return minus(rnd(H_ - s_.Skala_Y * N), s_.Poczatek_Y); }
     void drawCurve(const TTab_SilaMoment &curve);
@@ -226,10 +227,22 @@ void ChartPainter::Rysuj_Punkt()
                minus(rnd(n + 5), s_.Poczatek_Y));
 }
 
+// Every load case, the selected ones last so that no other covers them; their numbers in
+// the note's font.
+void ChartPainter::drawLoadCases()
+{
+    c_.setFontSize(kNoteFontSize);
+    const int textHeight = c_.textHeight();
+    for (const bool selected : {false, true})
+        for (const LoadCaseMarker &marker : v_.loadCases)
+            if (marker.selected == selected)
+                drawLoadCase(marker, textHeight);
+}
+
 // A load case: a circle when it holds, a square when it does not, with its number beside
 // it; the selected one on a yellow disc. A case beyond the drawn range sits just inside
 // the edge it lies beyond, with an arrow to that edge, so no case is left out.
-void ChartPainter::drawLoadCase(const LoadCaseMarker &marker)
+void ChartPainter::drawLoadCase(const LoadCaseMarker &marker, int textHeight)
 {
     constexpr int kRadius = 5;
     constexpr int kArrow = 12; // pixels from the edge to the marker of a case beyond it
@@ -270,12 +283,11 @@ void ChartPainter::drawLoadCase(const LoadCaseMarker &marker)
         c_.lineTo(minus(x, kRadius), plus(y, kRadius));
         c_.lineTo(minus(x, kRadius), minus(y, kRadius));
     }
-    c_.setFontSize(kNoteFontSize);
     c_.setBrushStyle(BrushStyle::Clear);
     const QString number = QString::number(marker.number);
     // Beside the marker, on the side away from the edge it may point to.
     const std::int64_t textX = dx > 0 ? minus(x, kRadius + 3 + c_.textWidth(number)) : plus(x, kRadius + 3);
-    const std::int64_t textY = dy < 0 ? plus(y, kRadius) : minus(y, kRadius + c_.textHeight());
+    const std::int64_t textY = dy < 0 ? plus(y, kRadius) : minus(y, kRadius + textHeight);
     c_.textOut(textX, textY, number);
 }
 
@@ -361,15 +373,8 @@ void paintChart(Canvas &canvas, ChartScale &scale, const ChartValue &value)
     }
     if (value.designPoint)
         painter.Rysuj_Punkt();
-    if (value.current) {
-        // The selected case last, so that no other covers it.
-        for (const LoadCaseMarker &marker : value.loadCases)
-            if (!marker.selected)
-                painter.drawLoadCase(marker);
-        for (const LoadCaseMarker &marker : value.loadCases)
-            if (marker.selected)
-                painter.drawLoadCase(marker);
-    }
+    if (value.current)
+        painter.drawLoadCases();
 }
 
 void paintChart(QPaintDevice &device, ChartScale &scale, const ChartValue &value)

@@ -1,0 +1,94 @@
+// The load-case window with 1 and with 10,000 cases after a calculation of the default
+// section: replacing the list (the checks, the table's reset and the chart repainted with
+// every marker), selecting a row (the chart repainted with the highlight), and painting
+// the table (a screenful of cells, whatever the number of rows). The ratio of the two
+// sizes shows what a long list costs. Times are wall-clock times.
+
+#include "analysis/unt_struktury.h"
+#include "ui/load_case_window.h"
+#include "ui/unt_obwiednia.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace zw;
+
+namespace {
+
+// Cases spread over the default section's range: about half of them fail.
+std::vector<LoadCase> cases(std::size_t count)
+{
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> N(-500, 7000);
+    std::uniform_real_distribution<double> M(-400, 400);
+    std::vector<LoadCase> list;
+    for (std::size_t i = 0; i < count; ++i)
+        list.push_back({"P" + std::to_string(i + 1), N(random), M(random)});
+    return list;
+}
+
+struct CalculatedWindow {
+    CalculatedWindow()
+    {
+        Zeruj_Stan();
+        window.findChild<QPushButton *>(QStringLiteral("btn_Oblicz_"))->click();
+        loadCases().resize(920, 420);
+    }
+    LoadCaseWindow &loadCases() { return *window.loadCaseWindow(); }
+
+    Tfrm_Obwiednia window;
+};
+
+void BM_ReplaceList(benchmark::State &state)
+{
+    CalculatedWindow w;
+    const std::vector<LoadCase> list = cases(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        w.loadCases().model().setCases(list);
+}
+
+void BM_SelectRow(benchmark::State &state)
+{
+    CalculatedWindow w;
+    w.loadCases().model().setCases(cases(static_cast<std::size_t>(state.range(0))));
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % (static_cast<int>(state.range(0)) + 1);
+        w.loadCases().table()->selectRow(row);
+    }
+}
+
+void BM_PaintTable(benchmark::State &state)
+{
+    CalculatedWindow w;
+    w.loadCases().model().setCases(cases(static_cast<std::size_t>(state.range(0))));
+    QImage image(w.loadCases().size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        w.loadCases().render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ReplaceList)->Arg(1)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SelectRow)->Arg(1)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PaintTable)->Arg(1)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
