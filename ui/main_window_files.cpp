@@ -13,6 +13,7 @@
 #include "platform/numbers/errors.h"
 #include "platform/qt/choices.h"
 #include "ui/load_case_window.h"
+#include "ui/unt_language.h"
 #include "ui/unt_wydruk.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
@@ -95,6 +96,9 @@ void Tfrm_Obwiednia::btn_Zapisz_Click()
     else
         zw::writeInputSetText(choice->fileName, zw::inputTexts(*this));
     Plik_Danych = choice->fileName;
+    // The text format keeps its eleven lines: the user learns that the list was not saved.
+    if (!xml && !frm_Przypadki->model().cases().empty())
+        message(zw::napis(zw::Napis::PrzypadkiTylkoXml, Jezyk).toStdString());
 }
 
 void Tfrm_Obwiednia::btn_Wczytaj_Click()

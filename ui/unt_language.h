@@ -1,5 +1,5 @@
 #pragma once
-// The caption table: 50 rows, each a Polish text (entry 2k) and an English one
+// The caption table: 51 rows, each a Polish text (entry 2k) and an English one
 // (entry 2k + 1), fetched as Napisy[2k + Jezyk] with Jezyk 0 = Polish, 1 = English.
 // Texts are UTF-8.
 
@@ -17,7 +17,7 @@ inline constexpr const char *kTytulAplikacji = "Zerwinta";
 
 // The table and its row names are laid out by hand, a row a line.
 // clang-format off
-inline constexpr std::array<const char *, 100> Napisy{
+inline constexpr std::array<const char *, 102> Napisy{
     "Krzywa interakcji N-M, przekrój kołowy", "N-M interaction curve, circle section", // 0
     "Obliczenia", "Calculate",                                                          // 1
     "Pokaż (NEd, MEd)", "Draw (NEd, MEd)",                                              // 2
@@ -73,6 +73,10 @@ inline constexpr std::array<const char *, 100> Napisy{
     "Zapisywanie przypadków obciążenia", "Saving load cases",                           // 48
     "Arkusz kalkulacyjny CSV (*.csv)|*.csv|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*",
     "CSV spreadsheet (*.csv)|*.csv|Text files (*.txt)|*.txt|All files|*.*",             // 49
+    "Plik tekstowy przechowuje tylko dane przekroju, bez przypadków obciążenia; "
+    "zapisz dane w formacie XML, aby je zachować.",
+    "A text file holds the section's data only, without the load cases; "
+    "save the data as XML to keep them.",                                               // 50
 };
 
 // Row numbers of the table.
@@ -92,6 +96,8 @@ enum class Napis : int {
     KolumnaWynik, KolumnaMRdPozarA, KolumnaMRdPozarB, KolumnaEtaPozar, KolumnaWynikPozar,
     Spelnia, NieSpelnia, Dodaj, Usun, WczytajCsv, ZapiszCsv, Schowek,
     WczytywaniePrzypadkow, ZapisywaniePrzypadkow, FiltrPrzypadkow,
+    // "Zapisz dane" as text while there are load cases
+    PrzypadkiTylkoXml,
 };
 // clang-format on
 

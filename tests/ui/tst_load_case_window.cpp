@@ -386,10 +386,14 @@ void tst_LoadCaseWindow::casesTravelInTheXmlFile()
     const QString text = dir_.filePath("dane.txt");
     f_->choices.fileAnswers.push_back({xml, 2});
     f_->button("btn_Zapisz_")->click();
+    QVERIFY(f_->choices.messages.isEmpty());
     f_->choices.fileAnswers.push_back({text, 1});
     f_->button("btn_Zapisz_")->click();
     QVERIFY(fileBytes(xml).contains("<przypadek nazwa=\"K3\" NEd=\"20000\" MEd=\"0\"/>"));
     QCOMPARE(fileBytes(text).count('\n'), 11);
+    // Saved as text, the list is not in the file, and the user is told so.
+    QCOMPARE(f_->choices.messages.size(), 1);
+    QVERIFY2(f_->choices.messages.front().text.contains("XML"), qPrintable(f_->choices.messages.front().text));
 
     // A file without cases keeps the list; one with cases replaces it.
     model().setCases({{"X", 1, 2}});
