@@ -80,6 +80,10 @@ public:
     ReportWriter(QPdfWriter &writer, const ReportValue &value, const ReportRequest &request, int pages)
         : writer_(writer), p_(&writer), v_(value), rq_(request), pages_(pages)
     {
+        if (rq_.designPoint)
+            cases_.push_back(*rq_.designPoint);
+        cases_.insert(cases_.end(), rq_.loadCases.begin(), rq_.loadCases.end());
+        checks_ = checkLoadCases(cases_, {v_.chart.layoutA, v_.chart.layoutB, v_.fire ? &v_.chart.fire : nullptr});
         if (!p_.isActive())
             throw FileError("The report cannot be composed as PDF");
         p_.setRenderHint(QPainter::Antialiasing);
@@ -307,7 +311,7 @@ private:
         p_.scale(box.width() / pixels.width(), box.height() / pixels.height());
         Canvas canvas(p_, pixels);
         ChartScale scale;
-        paintChart(canvas, scale, v_.chart);
+        paintChart(canvas, scale, chartWithLoadCases());
         p_.restore();
         p_.setPen(QPen(clGray, 0.5));
         p_.setBrush(Qt::NoBrush);
@@ -321,6 +325,17 @@ private:
                           .arg(v_.chart.Skok_N));
         next(1.5);
         legend();
+    }
+
+    // The chart with the user's load cases marked, numbered as in the table.
+    ChartValue chartWithLoadCases() const
+    {
+        ChartValue chart = v_.chart;
+        const std::size_t first = rq_.designPoint ? 1 : 0;
+        for (std::size_t i = first; i < cases_.size(); ++i)
+            chart.loadCases.push_back(
+                {static_cast<int>(i + 1 - first), std::fabs(cases_[i].MEd), cases_[i].NEd, checks_[i].holds(), false});
+        return chart;
     }
 
     void legend()
@@ -347,6 +362,18 @@ private:
             text(kMargin + 32, t("punkt obliczeniowy (MEd, NEd)", "design point (MEd, NEd)"));
             next();
         }
+        if (!rq_.loadCases.empty()) {
+            p_.setPen(QPen(clBlack, 1));
+            p_.setBrush(clLoadCaseHolds);
+            p_.drawEllipse(QPointF(kMargin + 6, y_ - 3), 4, 4);
+            p_.setBrush(clLoadCaseFails);
+            p_.drawRect(QRectF(kMargin + 14, y_ - 7, 8, 8));
+            p_.setBrush(Qt::NoBrush);
+            font(kBodySize);
+            text(kMargin + 32, t("przypadki obciążenia: koło spełnia, kwadrat nie spełnia",
+                                 "load cases: a circle holds, a square fails"));
+            next();
+        }
     }
 
     // The design check: the design point and the load cases with MRd at NEd, η and the
@@ -354,22 +381,17 @@ private:
     // on further pages as needed, its header repeated.
     void loadCaseTable()
     {
-        std::vector<LoadCase> cases;
-        if (rq_.designPoint)
-            cases.push_back(*rq_.designPoint);
-        cases.insert(cases.end(), rq_.loadCases.begin(), rq_.loadCases.end());
+        const std::vector<LoadCase> &cases = cases_;
         if (cases.empty())
             return;
-        const std::vector<LoadCaseCheck> checks = checkLoadCases(
-            cases, {v_.chart.layoutA, v_.chart.layoutB, v_.fire ? &v_.chart.fire : nullptr});
-        heading(t("Przypadki obciążenia", "Load cases"));
-        const QList<double> c = v_.fire ? QList<double>{0, 22, 112, 162, 212, 262, 312, 350, 403, 441}
-                                        : QList<double>{0, 22, 140, 200, 260, 320, 380, 425};
+        heading(t("Przypadki obciążenia (N w kN, M w kNm)", "Load cases (N in kN, M in kNm)"));
+        const QList<double> c = v_.fire ? QList<double>{0, 22, 100, 145, 190, 240, 290, 330, 390, 430}
+                                        : QList<double>{0, 22, 130, 180, 230, 290, 350, 400};
         const double nameWidth = c[2] - c[1] - 6;
         const auto header = [&] {
             font(8, true);
-            QStringList cells{t("nr", "no."), t("nazwa", "name"), "NEd [kN]",          "MEd [kNm]",
-                              "MRd A [kNm]",  "MRd B [kNm]",      QStringLiteral("η"), t("wynik", "verdict")};
+            QStringList cells{t("nr", "no."),      t("nazwa", "name"),   "NEd", "MEd", "MRd A", "MRd B",
+                              QStringLiteral("η"), t("wynik", "verdict")};
             if (v_.fire)
                 cells << t("η pożar", "η fire") << t("wynik pożar", "verdict fire");
             row(c, cells);
@@ -395,7 +417,7 @@ private:
             const QString name = designRow ? t("z pól NEd, MEd", "from the NEd, MEd fields")
                                            : QString::fromStdString(cases[i].name);
             const int number = static_cast<int>(i) + (rq_.designPoint ? 0 : 1);
-            const LoadCaseCheck &check = checks[i];
+            const LoadCaseCheck &check = checks_[i];
             QStringList cells{
                 QString::number(number),       QFontMetricsF(p_.font()).elidedText(name, Qt::ElideRight, nameWidth),
                 fixed(cases[i].NEd, 1),        fixed(cases[i].MEd, 1),
@@ -427,6 +449,8 @@ private:
     const ReportValue &v_;
     const ReportRequest &rq_;
     const int pages_;
+    std::vector<LoadCase> cases_; // the design point of the request, if any, then its load cases
+    std::vector<LoadCaseCheck> checks_;
     int page_ = 2; // the page being written once page 1 is done
     double y_ = kMargin;
 };

@@ -212,6 +212,17 @@ void tst_Report::loadCaseTable()
     for (const QString &value : {oneDecimal(*k1.normal.A.MRd), oneDecimal(*k1.normal.B.MRd),
                                  QString::number(k1.normal.eta, 'f', 3).replace('.', ',')})
         QVERIFY2(text.contains(value), qPrintable(value));
+    // The chart (470 points high, its top 80 points down the page, the legend below it)
+    // marks the cases: K2 fails (an orange square), K1 holds (a purple circle).
+    const QImage chart = test::pdfPage(path, 2, 144);
+    int holds = 0;
+    int fails = 0;
+    for (int y = 2 * 80; y < 2 * 550; ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            holds += chart.pixel(x, y) == qRgb(128, 0, 128);
+            fails += chart.pixel(x, y) == qRgb(255, 140, 0);
+        }
+    QVERIFY2(holds > 20 && fails > 20, qPrintable(QString("%1 %2").arg(holds).arg(fails)));
     QVERIFY(!test::pdfPage(path, pages, 72).isNull());
     QVERIFY(test::pdfPage(path, pages + 1, 72).isNull());
 }
