@@ -1,5 +1,6 @@
 #include "app/cli_batch.h"
 
+#include "app/cli_loads.h"
 #include "files/file_access.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ bool computeEach(const QStringList &inputs, const std::function<void(const QStri
     return allDone;
 }
 
-bool computeInWorkers(const QStringList &inputs, const QStringList &arguments, int workers)
+int computeInWorkers(const QStringList &inputs, const QStringList &arguments, int workers)
 {
     std::vector<std::unique_ptr<QProcess>> processes;
     std::vector<QStringList> shares;
@@ -72,14 +73,17 @@ bool computeInWorkers(const QStringList &inputs, const QStringList &arguments, i
         process->start(QCoreApplication::applicationFilePath(), QStringList(arguments) << "--" << shares.back());
         processes.push_back(std::move(process));
     }
-    bool allDone = true;
+    bool allDone = true, allHold = true;
     for (std::size_t k = 0; k < processes.size(); ++k) {
         QProcess &process = *processes[k];
         const bool finished = process.waitForFinished(-1);
         const QByteArray messages = process.readAllStandardError();
         std::fwrite(messages.constData(), 1, static_cast<std::size_t>(messages.size()), stderr);
-        if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        const bool normal = finished && process.exitStatus() == QProcess::NormalExit;
+        if (normal && (process.exitCode() == 0 || process.exitCode() == kExitCaseFails)) {
+            allHold = allHold && process.exitCode() == 0;
             continue;
+        }
         allDone = false;
         if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 1)
             std::cerr << "zerwinta-cli: the computation of " << shares[k].join(", ").toStdString()
@@ -87,7 +91,7 @@ bool computeInWorkers(const QStringList &inputs, const QStringList &arguments, i
                       << "); outputs of these inputs may be missing\n";
     }
     std::fflush(stderr);
-    return allDone;
+    return !allDone ? 1 : allHold ? 0 : kExitCaseFails;
 }
 
 } // namespace zw::cli

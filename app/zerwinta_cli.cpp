@@ -4,9 +4,11 @@
 #include "analysis/calculation_run.h"
 #include "analysis/curve_accuracy.h"
 #include "app/cli_batch.h"
+#include "app/cli_loads.h"
 #include "files/batch_job.h"
 #include "documents/chart_files.h"
 #include "files/file_access.h"
+#include "files/load_case_file.h"
 #include "documents/report.h"
 #include "files/results_export.h"
 #include "packaging/program_info.h"
@@ -91,7 +93,23 @@ wyniki/pal1_pozar.txt and wyniki/pal1.png. Each file is exactly what a single ru
 writes. An input that fails is reported on standard error by its name, with nothing
 written for it, and the others still run.
 
-Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
+--loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
+MEd" (kN and kNm, compression positive), separated by ";" or a tab, numbers with a
+decimal comma or point, an optional header line, blank lines ignored. For each case and
+each curve it gives MRd at NEd, the largest M of the curve at N = NEd (empty when NEd is
+beyond the curve), and the utilisation eta along the ray from the origin through
+(|MEd|, NEd): 1 / t for the first point t(|MEd|, NEd) on the curve, so a case holds when
+eta is at most 1 (with MEd = 0, NEd over the N of the curve's end). The table goes to
+standard output instead of the curves (the curves still go to -o), or to --loads-output
+FILE: "name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict", with a fire depth
+followed by "; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire"; "; " between the fields,
+forces and moments with 3 decimals, eta with 4, decimal comma, verdicts OK and NOT OK,
+"inf" for a case no scale of which the curve reaches. A bad line of CASES.csv is an error
+naming the line, before anything is written. With --batch the same cases are checked for
+every input, each table named with the ending of --loads-output (default _loads.csv).
+
+Exit status: 0 on success; 3 when a load case of --loads does not hold (with --batch: in
+any input, when all of them were computed); 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
 reason on standard error (with --batch: when any input failed); 2 for a mistake on the
 command line.)help";
@@ -184,6 +202,12 @@ struct Options {
                               "Write the calculation report (inputs, design values, section, results "
                               "and chart) to FILE as a PDF on A4.",
                               "FILE"};
+    QCommandLineOption loads{"loads",
+                             "Check the load cases of FILE (lines \"name; NEd; MEd\") against the curves (see "
+                             "below).",
+                             "FILE"};
+    QCommandLineOption loadsOutput{"loads-output",
+                                   "Write the load cases' results table to FILE instead of standard output.", "FILE"};
     QCommandLineOption lang{"lang",
                             "Language of the report and the chart's texts: pl (Polish, the default) or en "
                             "(English).",
@@ -191,8 +215,8 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {gridX, gridY, output, fireOutput, csv,      chart,  chartSize, stepM, stepN,
-                ned,   med,   exact,  net,        accuracy, report, lang,      batch, batchWorker};
+        return {gridX, gridY, output, fireOutput, csv,    chart, chartSize, stepM,       stepN, ned,
+                med,   exact, net,    accuracy,   report, lang,  batch,     batchWorker, loads, loadsOutput};
     }
     void addTo(QCommandLineParser &parser) const { parser.addOptions(all()); }
 };
@@ -263,6 +287,7 @@ void writeToStandardOutput(const QByteArray &bytes)
 // results, which then go to standard output.
 struct OutputFiles {
     QString results, fire, chart, csv, report;
+    QString loads; // the load cases' table; standard output instead of the results when empty
 };
 
 // How the outputs of every input set are drawn.
@@ -270,6 +295,7 @@ struct OutputSettings {
     QSize chartSize;
     int language = 0;      // of the chart's texts and the report
     bool accuracy = false; // the grid's differences from the exact curves instead of the results
+    const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads
 };
 
 // The job's calculation; with `warn`, a field computed with its default is told on
@@ -326,7 +352,8 @@ QByteArray accuracyReport(zw::BatchJob job)
     return report.toUtf8();
 }
 
-void computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files)
+// False when a load case does not hold.
+bool computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files)
 {
     // Computed first: the chart is drawn from the state the job's own run leaves.
     const QByteArray accuracy = settings.accuracy ? accuracyReport(job) : QByteArray();
@@ -338,6 +365,9 @@ void computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
                         + " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
+    const std::optional<zw::cli::LoadCaseTable> loads = settings.loadCases ? std::optional(
+                                                            zw::cli::checkCases(*settings.loadCases, results))
+                                                                           : std::nullopt;
     // The output files as a set: either every one is written or none is changed.
     zw::FileSet outputs;
     if (!files.chart.isEmpty())
@@ -353,11 +383,16 @@ void computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
         outputs.add(files.fire, zw::formatResults((*results.fire)[0], (*results.fire)[1]));
     if (!files.results.isEmpty())
         outputs.add(files.results, curves);
+    if (loads && !files.loads.isEmpty())
+        outputs.add(files.loads, loads->table);
     outputs.commit();
     if (settings.accuracy)
         writeToStandardOutput(accuracy);
+    else if (loads && files.loads.isEmpty())
+        writeToStandardOutput(loads->table);
     else if (files.results.isEmpty())
         writeToStandardOutput(curves);
+    return !loads || loads->allHold;
 }
 
 // The value of an output option, or empty when it is not given.
@@ -379,12 +414,23 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     const QString chartEnding = valueIfSet(parser, options.chart);
     const QString csvEnding = valueIfSet(parser, options.csv);
     const QString reportEnding = valueIfSet(parser, options.report);
+    const QString loadsEnding = parser.isSet(options.loadsOutput) ? parser.value(options.loadsOutput)
+                                : settings.loadCases              ? zw::cli::kLoadsEnding
+                                                                  : QString();
     QStringList endings{resultsEnding};
-    for (const QString &ending : {fireEnding, chartEnding, csvEnding, reportEnding})
+    for (const QString &ending : {fireEnding, chartEnding, csvEnding, reportEnding, loadsEnding})
         if (!ending.isEmpty())
             endings << ending;
     if (const QString clash = zw::cli::outputClash(outDir, inputs, endings); !clash.isEmpty())
         throw UsageError(clash.toStdString());
+    if (settings.loadCases) {
+        QStringList outputs;
+        for (const QString &input : inputs)
+            for (const QString &ending : endings)
+                outputs << zw::cli::batchOutputPath(outDir, input, ending);
+        if (const QString clash = zw::cli::outputReplacingCases(parser.value(options.loads), outputs); !clash.isEmpty())
+            throw UsageError(clash.toStdString());
+    }
     if (!QDir().mkpath(outDir))
         throw zw::FileError("--batch: cannot create the folder " + zw::fileLabel(outDir));
 
@@ -397,35 +443,54 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
                 continue;
             arguments << (option.valueName().isEmpty() ? name : name + "=" + parser.value(option));
         }
-        return zw::cli::computeInWorkers(inputs, arguments, workers) ? 0 : kExitFailure;
+        return zw::cli::computeInWorkers(inputs, arguments, workers);
     }
+    bool allHold = true;
     const auto compute = [&](const QString &input) {
         job.inputFile = input;
         const auto output = [&](const QString &ending) {
             return ending.isEmpty() ? QString() : zw::cli::batchOutputPath(outDir, input, ending);
         };
-        computeAndWrite(
-            job, settings,
-            {output(resultsEnding), output(fireEnding), output(chartEnding), output(csvEnding), output(reportEnding)});
+        allHold &= computeAndWrite(job, settings,
+                                   {output(resultsEnding), output(fireEnding), output(chartEnding), output(csvEnding),
+                                    output(reportEnding), output(loadsEnding)});
     };
-    return zw::cli::computeEach(inputs, compute) ? 0 : kExitFailure;
+    if (!zw::cli::computeEach(inputs, compute))
+        return kExitFailure;
+    return allHold ? 0 : zw::cli::kExitCaseFails;
 }
 
 int run(const QCommandLineParser &parser, const Options &options)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
-    const OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
-                                  parser.isSet(options.accuracy)};
+    OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
+                            parser.isSet(options.accuracy)};
+    // The cases are read before anything is computed, so a bad line writes nothing.
+    std::vector<zw::LoadCase> loadCases;
+    if (parser.isSet(options.loadsOutput) && !parser.isSet(options.loads))
+        throw UsageError("--loads-output needs --loads, the file of the load cases");
+    if (parser.isSet(options.loads)) {
+        if (settings.accuracy && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
+            throw UsageError("--accuracy and --loads both print to standard output; give --loads-output FILE");
+        loadCases = zw::readLoadCases(parser.value(options.loads));
+        settings.loadCases = &loadCases;
+    }
     if (parser.isSet(options.chart) && !zw::chartFormatOf(parser.value(options.chart)))
         throw UsageError("--chart: '" + parser.value(options.chart).toStdString()
                          + "' does not end in .png, .svg or .pdf, which choose the format");
     if (parser.isSet(options.batch))
         return runBatch(parser, options, job, settings);
-    computeAndWrite(job, settings,
-                    {valueIfSet(parser, options.output), valueIfSet(parser, options.fireOutput),
-                     valueIfSet(parser, options.chart), valueIfSet(parser, options.csv),
-                     valueIfSet(parser, options.report)});
-    return 0;
+    const OutputFiles files{valueIfSet(parser, options.output), valueIfSet(parser, options.fireOutput),
+                            valueIfSet(parser, options.chart),  valueIfSet(parser, options.csv),
+                            valueIfSet(parser, options.report), valueIfSet(parser, options.loadsOutput)};
+    if (settings.loadCases) {
+        const QString clash = zw::cli::outputReplacingCases(
+            parser.value(options.loads),
+            {files.results, files.fire, files.chart, files.csv, files.report, files.loads});
+        if (!clash.isEmpty())
+            throw UsageError(clash.toStdString());
+    }
+    return computeAndWrite(job, settings, files) ? 0 : zw::cli::kExitCaseFails;
 }
 
 // Whether the command line asks for a chart or a report (which draws one), read before any
