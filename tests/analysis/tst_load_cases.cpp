@@ -48,7 +48,7 @@ bool near(double value, double expected)
 {
     if (std::isinf(expected))
         return value == expected;
-    return std::fabs(value - expected) <= 1e-12 * std::max(1.0, std::fabs(expected));
+    return std::fabs(value - expected) <= 1e-12 * (expected == 0 ? 1 : std::fabs(expected));
 }
 
 QString text(std::optional<double> value)
@@ -146,6 +146,8 @@ private slots:
         QTest::newRow("N axis, no tension end") << kHigh << -10.0 << 0.0 << kInfinity;
         QTest::newRow("meets the level segment") << kHigh << 100.0 << 20.0 << 2.0;
         QTest::newRow("empty curve") << TTab_SilaMoment{} << 10.0 << 10.0 << kInfinity;
+        QTest::newRow("huge case") << kBox << 5e101 << -5e101 << 5e99;
+        QTest::newRow("tiny case") << kBox << -1e-150 << 2e-150 << 2e-152;
     }
 
     void utilisation()
