@@ -20,7 +20,9 @@ constexpr double kHalfTurn = 2;
 
 double pseudoAngle(double M, double N)
 {
-    const double r = N / (std::fabs(M) + std::fabs(N));
+    const double sum = std::fabs(M) + std::fabs(N);
+    // Halved where the sum would be beyond a double, which leaves the ratio as it is.
+    const double r = std::isinf(sum) ? 0.5 * N / (0.5 * std::fabs(M) + 0.5 * std::fabs(N)) : N / sum;
     return M >= 0 ? r : N >= 0 ? 2 - r : -2 - r;
 }
 
@@ -89,7 +91,8 @@ IndexedCurve::SegmentLookup::SegmentLookup(const std::vector<KeyRange> &ranges, 
 
 std::size_t IndexedCurve::SegmentLookup::bucketOf(double key) const
 {
-    if (!(width_ > 0))
+    // Keys all alike, or spread beyond a double's range: one bucket holds every segment.
+    if (!(width_ > 0) || !std::isfinite(width_))
         return 0;
     return std::min(static_cast<std::size_t>((key - lo_) / width_), buckets_ - 1);
 }
