@@ -107,9 +107,10 @@ forces and moments with 3 decimals, eta with 4, decimal comma, verdicts OK and N
 "inf" for a case no scale of which the curve reaches. A bad line of CASES.csv is an error
 naming the line, before anything is written. With --batch the same cases are checked for
 every input, each table named with the ending of --loads-output (default _loads.csv).
+The exit status is 3 instead of 0 when a load case does not hold (with --batch: in any
+input, when every input was computed).
 
-Exit status: 0 on success; 3 when a load case of --loads does not hold (with --batch: in
-any input, when all of them were computed); 1 when the input cannot be read, the calculation fails (for
+Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
 reason on standard error (with --batch: when any input failed); 2 for a mistake on the
 command line.)help";
@@ -365,9 +366,9 @@ bool computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
                         + " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
-    const std::optional<zw::cli::LoadCaseTable> loads = settings.loadCases ? std::optional(
-                                                            zw::cli::checkCases(*settings.loadCases, results))
-                                                                           : std::nullopt;
+    std::optional<zw::cli::LoadCaseTable> loads;
+    if (settings.loadCases)
+        loads = zw::cli::checkCases(*settings.loadCases, results);
     // The output files as a set: either every one is written or none is changed.
     zw::FileSet outputs;
     if (!files.chart.isEmpty())

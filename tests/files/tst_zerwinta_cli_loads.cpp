@@ -243,7 +243,7 @@ private slots:
         const Run run = runCli({"--help"});
         QCOMPARE(run.exitCode, 0);
         for (const char *part : {"--loads <FILE>", "--loads-output <FILE>", "name; NEd; MEd; MRd_A; MRd_B",
-                                 "3 when a load case of --loads does not hold"})
+                                 "The exit status is 3 instead of 0 when a load case does not hold"})
             QVERIFY2(run.out.contains(part), part);
     }
 
