@@ -5,6 +5,7 @@
 #include "analysis/curve_accuracy.h"
 #include "analysis/chart_value.h"
 #include "app/cli_batch.h"
+#include "app/cli_messages.h"
 #include "app/document_writers.h"
 #include "files/batch_job.h"
 #include "files/chart_format.h"
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -286,7 +286,7 @@ struct OutputSettings {
 // standard error.
 zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job, bool warn)
 {
-    const auto warning = [](const std::string &text) { std::cerr << "zerwinta-cli: warning: " << text << "\n"; };
+    const auto warning = [](const std::string &text) { zw::cli::tell("warning: " + text); };
     try {
         return warn ? zw::runBatchJob(host, job, warning) : zw::runBatchJob(host, job);
     } catch (const zw::OutOfMemoryError &e) {
@@ -462,7 +462,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type == QtFatalMsg || type == QtCriticalMsg)
-            std::cerr << message.toStdString() << "\n";
+            std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     const Options options;
     zw::DocumentWriters *documents = nullptr;
@@ -475,7 +475,7 @@ int main(int argc, char *argv[])
             app = std::make_unique<QCoreApplication>(argc, argv);
         }
     } catch (const zw::Error &e) {
-        std::cerr << "zerwinta-cli: " << e.what() << "\n";
+        zw::cli::tell(e.what());
         return kExitFailure;
     }
     QCoreApplication::setApplicationName("zerwinta-cli");
@@ -492,7 +492,7 @@ int main(int argc, char *argv[])
                                  "[INPUT]");
 
     if (!parser.parse(QCoreApplication::arguments())) {
-        std::cerr << "zerwinta-cli: " << parser.errorText().toStdString() << "\n";
+        zw::cli::tell(parser.errorText().toStdString());
         return kExitUsage;
     }
     if (parser.isSet("help") || parser.isSet("help-all"))
@@ -503,10 +503,10 @@ int main(int argc, char *argv[])
     try {
         return run(parser, options, documents);
     } catch (const UsageError &e) {
-        std::cerr << "zerwinta-cli: " << e.what() << "\nTry 'zerwinta-cli --help'.\n";
+        zw::cli::tell(std::string(e.what()) + "\nTry 'zerwinta-cli --help'.");
         return kExitUsage;
     } catch (const std::exception &e) {
-        std::cerr << "zerwinta-cli: " << e.what() << "\n";
+        zw::cli::tell(e.what());
         return kExitFailure;
     }
 }
