@@ -117,8 +117,8 @@ void TGlobal::Wypelnij_Tab_Zero()
             const double Y = fp::store(Promien - (i + 0.5L) * dy);
             const long double Y2 = static_cast<long double>(Y) * Y;
             // A centre exactly on the circle counts as inside.
-            const ColumnRun run =
-                insideRun(columns.size(), centre, [&](std::size_t j) { return columns[j].X2 + Y2 <= R2; });
+            const ColumnRun run = insideRun(columns.size(), centre,
+                                            [&](std::size_t j) { return columns[j].X2 + Y2 <= R2; });
             counts[i] = static_cast<std::int64_t>(run.last - run.first);
             const auto cellAt = [&](std::size_t j) { return TKomorka{columns[j].X, Y, run.contains(j)}; };
             auto &row = inPlace ? Tab_Zero[i] : grid.emplace_back(cells);

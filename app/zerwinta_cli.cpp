@@ -2,8 +2,8 @@
 // desktop program computes them, written as the results export.
 
 #include "analysis/calculation_run.h"
-#include "analysis/curve_accuracy.h"
 #include "analysis/chart_value.h"
+#include "analysis/curve_accuracy.h"
 #include "app/cli_batch.h"
 #include "app/cli_messages.h"
 #include "app/document_writers.h"
@@ -242,7 +242,7 @@ QSize chartSize(const QCommandLineParser &parser, const Options &options)
     const qsizetype x = text.indexOf(u'x');
     const QStringView width = QStringView(text).left(x), height = QStringView(text).mid(x + 1);
     const QSize size = x > 0 && isDigits(width, 5) && isDigits(height, 5) ? QSize(width.toInt(), height.toInt())
-                                                                           : QSize();
+                                                                          : QSize();
     // The chart window cannot become smaller than this, and keeps 5 pixels to spare.
     if (size.width() < 20 || size.height() < 20 || size.width() > 10000 || size.height() > 10000)
         throw UsageError("--chart-size: '" + text.toStdString() + "' is not WxH with each from 20 to 10000");

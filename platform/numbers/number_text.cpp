@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <cmath>
 #include <limits>
 
 namespace zw {
@@ -178,8 +178,8 @@ std::string formatFixed83(double value)
     // command-line run at the start values spends more on these 516 numbers than on the
     // curves.
     if (std::fabs(value) < 9e15) {
-        const auto thousandths =
-            static_cast<std::int64_t>(std::fabs(std::nearbyint(static_cast<long double>(value) * 1000)));
+        const auto thousandths = static_cast<std::int64_t>(
+            std::fabs(std::nearbyint(static_cast<long double>(value) * 1000)));
         // A value that rounds to zero is written as zero, without a minus sign.
         if (value < 0 && thousandths != 0)
             *end++ = '-';

@@ -541,7 +541,7 @@ void tst_ZerwintaCli::needsTheGuiPartOnlyForDrawing()
         QProcess readelf;
         readelf.start("readelf", {"-d", file});
         return readelf.waitForFinished(60000) && readelf.exitCode() == 0 ? readelf.readAllStandardOutput()
-                                                                          : QByteArray();
+                                                                         : QByteArray();
     };
     const QByteArray cli = needed(ZERWINTA_CLI_PATH);
     QVERIFY2(cli.contains("(NEEDED)") && cli.contains("libQt6Core"), cli.constData());

@@ -198,8 +198,19 @@ void TestNumberText::formatFixed83()
 // values of every size, halfway cases (multiples of 1/16) and both sides of 9·10^15.
 void TestNumberText::formatFixed83AsPrintf()
 {
-    std::vector<double> values{0.0625, -0.0625, 0.1875, 2.0625, -1e-4, 5e-4, -5e-4, 9e15, -9e15,
-                               std::nextafter(9e15, 0.0), std::nextafter(-9e15, 0.0), 1e300, -0.0};
+    std::vector<double> values{0.0625,
+                               -0.0625,
+                               0.1875,
+                               2.0625,
+                               -1e-4,
+                               5e-4,
+                               -5e-4,
+                               9e15,
+                               -9e15,
+                               std::nextafter(9e15, 0.0),
+                               std::nextafter(-9e15, 0.0),
+                               1e300,
+                               -0.0};
     std::mt19937_64 random(7);
     for (int k = 0; k < 200000; ++k) {
         const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-5, 17)(random));
@@ -211,7 +222,8 @@ void TestNumberText::formatFixed83AsPrintf()
         std::snprintf(expected, sizeof expected, "%8.3f", value);
         std::string text(expected);
         std::replace(text.begin(), text.end(), '.', ',');
-        if (const auto minus = text.find('-'); minus != std::string::npos && text.find_first_of("123456789") == std::string::npos)
+        if (const auto minus = text.find('-');
+            minus != std::string::npos && text.find_first_of("123456789") == std::string::npos)
             text[minus] = ' ';
         QVERIFY2(zw::formatFixed83(value) == text, qPrintable(QString::number(value, 'g', 17)));
     }
