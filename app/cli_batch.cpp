@@ -1,4 +1,5 @@
 #include "app/cli_batch.h"
+#include "app/cli_messages.h"
 
 #include "app/cli_loads.h"
 #include "files/file_access.h"
@@ -11,7 +12,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -54,7 +54,7 @@ bool computeEach(const QStringList &inputs, const std::function<void(const QStri
             const std::string label = fileLabel(input);
             if (message.find(label) == std::string::npos)
                 message = label + ": " + message;
-            std::cerr << "zerwinta-cli: " << message << "\n";
+            tell(message);
             allDone = false;
         }
     }
@@ -86,9 +86,8 @@ int computeInWorkers(const QStringList &inputs, const QStringList &arguments, in
         }
         allDone = false;
         if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 1)
-            std::cerr << "zerwinta-cli: the computation of " << shares[k].join(", ").toStdString()
-                      << " ended abnormally (" << process.errorString().toStdString()
-                      << "); outputs of these inputs may be missing\n";
+            tell("the computation of " + shares[k].join(", ").toStdString() + " ended abnormally ("
+                 + process.errorString().toStdString() + "); outputs of these inputs may be missing");
     }
     std::fflush(stderr);
     return !allDone ? 1 : allHold ? 0 : kExitCaseFails;

@@ -2,30 +2,29 @@
 // desktop program computes them, written as the results export.
 
 #include "analysis/calculation_run.h"
+#include "analysis/chart_value.h"
 #include "analysis/curve_accuracy.h"
 #include "app/cli_batch.h"
 #include "app/cli_loads.h"
+#include "app/cli_messages.h"
+#include "app/document_writers.h"
 #include "files/batch_job.h"
-#include "documents/chart_files.h"
+#include "files/chart_format.h"
 #include "files/file_access.h"
 #include "files/load_case_file.h"
-#include "documents/report.h"
+#include "files/report_value.h"
 #include "files/results_export.h"
 #include "packaging/program_info.h"
 #include "platform/numbers/errors.h"
-#include "analysis/chart_value.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -222,13 +221,21 @@ struct Options {
     void addTo(QCommandLineParser &parser) const { parser.addOptions(all()); }
 };
 
+// Digits only, 1 to `most` of them: no sign, no blank, no other numeral. (Checked by hand
+// rather than with a regular expression, whose compilation costs more than the rest of a
+// run at the start values.)
+bool isDigits(QStringView text, qsizetype most)
+{
+    return !text.isEmpty() && text.size() <= most
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 std::int32_t positiveWholeNumber(const QCommandLineParser &parser, const QCommandLineOption &option)
 {
-    static const QRegularExpression digits("^[0-9]+$");
     const QString text = parser.value(option);
     bool inRange = false;
     const int value = text.toInt(&inRange);
-    if (!digits.match(text).hasMatch() || !inRange || value < 1)
+    if (!isDigits(text, text.size()) || !inRange || value < 1)
         throw UsageError(
             ("--" + option.names().constLast() + ": '" + text + "' is not a whole number from 1 to 2147483647")
                 .toStdString());
@@ -256,10 +263,11 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
 
 QSize chartSize(const QCommandLineParser &parser, const Options &options)
 {
-    static const QRegularExpression pattern("^([0-9]{1,5})x([0-9]{1,5})$");
     const QString text = parser.value(options.chartSize);
-    const auto match = pattern.match(text);
-    const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    const qsizetype x = text.indexOf(u'x');
+    const QStringView width = QStringView(text).left(x), height = QStringView(text).mid(x + 1);
+    const QSize size = x > 0 && isDigits(width, 5) && isDigits(height, 5) ? QSize(width.toInt(), height.toInt())
+                                                                          : QSize();
     // The chart window cannot become smaller than this, and keeps 5 pixels to spare.
     if (size.width() < 20 || size.height() < 20 || size.width() > 10000 || size.height() > 10000)
         throw UsageError("--chart-size: '" + text.toStdString() + "' is not WxH with each from 20 to 10000");
@@ -296,6 +304,8 @@ struct OutputSettings {
     QSize chartSize;
     int language = 0;      // of the chart's texts and the report
     bool accuracy = false; // the grid's differences from the exact curves instead of the results
+    // The chart and report writers, loaded when a chart or a report is asked for.
+    zw::DocumentWriters *documents = nullptr;
     const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads
 };
 
@@ -303,7 +313,7 @@ struct OutputSettings {
 // standard error.
 zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job, bool warn)
 {
-    const auto warning = [](const std::string &text) { std::cerr << "zerwinta-cli: warning: " << text << "\n"; };
+    const auto warning = [](const std::string &text) { zw::cli::tell("warning: " + text); };
     try {
         return warn ? zw::runBatchJob(host, job, warning) : zw::runBatchJob(host, job);
     } catch (const zw::OutOfMemoryError &e) {
@@ -372,14 +382,15 @@ bool computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
     // The output files as a set: either every one is written or none is changed.
     zw::FileSet outputs;
     if (!files.chart.isEmpty())
-        outputs.add(files.chart, zw::chartFileContents(*zw::chartFormatOf(files.chart), settings.chartSize,
-                                                       zw::chartValueFromState(settings.language)));
+        outputs.add(files.chart, settings.documents->chartFile(*zw::chartFormatOf(files.chart), settings.chartSize,
+                                                               zw::chartValueFromState(settings.language)));
     if (!files.csv.isEmpty())
         outputs.add(files.csv,
                     zw::formatResultsCsv(results.layoutA, results.layoutB, results.fire ? &*results.fire : nullptr));
     if (!files.report.isEmpty())
-        outputs.add(files.report, zw::reportPdf(zw::reportValueFromState(),
-                                                {settings.language, job.inputFile, QDateTime::currentDateTime()}));
+        outputs.add(files.report,
+                    settings.documents->report(zw::reportValueFromState(),
+                                               {settings.language, job.inputFile, QDateTime::currentDateTime()}));
     if (wantFire)
         outputs.add(files.fire, zw::formatResults((*results.fire)[0], (*results.fire)[1]));
     if (!files.results.isEmpty())
@@ -461,11 +472,11 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     return allHold ? 0 : zw::cli::kExitCaseFails;
 }
 
-int run(const QCommandLineParser &parser, const Options &options)
+int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWriters *documents)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
     OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
-                            parser.isSet(options.accuracy)};
+                            parser.isSet(options.accuracy), documents};
     // The cases are read before anything is computed, so a bad line writes nothing.
     std::vector<zw::LoadCase> loadCases;
     if (parser.isSet(options.loadsOutput) && !parser.isSet(options.loads))
@@ -510,19 +521,29 @@ bool wantsChart(int argc, char *argv[], const Options &options)
 
 int main(int argc, char *argv[])
 {
-    // The chart's texts need fonts, which need a GUI application; it never opens a window.
-    // Without a chart the core application is enough and starts in a third of the time.
-    // The toolkit's own notes about its environment are no business of a batch run's
-    // standard error, which carries only our messages.
+    // The chart's texts need fonts, which need a GUI application from the writers'
+    // plug-in; it never opens a window. Without a chart the core application is enough and
+    // starts in a fraction of the time. The toolkit's own notes about its environment are
+    // no business of a batch run's standard error, which carries only our messages.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type == QtFatalMsg || type == QtCriticalMsg)
-            std::cerr << message.toStdString() << "\n";
+            std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     const Options options;
-    const std::unique_ptr<QCoreApplication> app = wantsChart(argc, argv, options)
-                                                      ? std::make_unique<QGuiApplication>(argc, argv)
-                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    zw::DocumentWriters *documents = nullptr;
+    std::unique_ptr<QCoreApplication> app;
+    try {
+        if (wantsChart(argc, argv, options)) {
+            documents = &zw::loadDocumentWriters();
+            app = documents->application(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
+    } catch (const zw::Error &e) {
+        zw::cli::tell(e.what());
+        return kExitFailure;
+    }
     QCoreApplication::setApplicationName("zerwinta-cli");
     QCoreApplication::setApplicationVersion(ZERWINTA_VERSION);
 
@@ -537,7 +558,7 @@ int main(int argc, char *argv[])
                                  "[INPUT]");
 
     if (!parser.parse(QCoreApplication::arguments())) {
-        std::cerr << "zerwinta-cli: " << parser.errorText().toStdString() << "\n";
+        zw::cli::tell(parser.errorText().toStdString());
         return kExitUsage;
     }
     if (parser.isSet("help") || parser.isSet("help-all"))
@@ -546,12 +567,12 @@ int main(int argc, char *argv[])
         parser.showVersion();
 
     try {
-        return run(parser, options);
+        return run(parser, options, documents);
     } catch (const UsageError &e) {
-        std::cerr << "zerwinta-cli: " << e.what() << "\nTry 'zerwinta-cli --help'.\n";
+        zw::cli::tell(std::string(e.what()) + "\nTry 'zerwinta-cli --help'.");
         return kExitUsage;
     } catch (const std::exception &e) {
-        std::cerr << "zerwinta-cli: " << e.what() << "\n";
+        zw::cli::tell(e.what());
         return kExitFailure;
     }
 }
