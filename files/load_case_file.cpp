@@ -4,7 +4,6 @@
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <charconv>
@@ -137,7 +136,8 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
     QString text = decode(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    const QStringList lines = text.split(QRegularExpression("\r\n|\n|\r"));
+    // Lines end in CR LF, LF or a lone CR.
+    const QStringList lines = text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
     std::vector<LoadCase> cases;
     bool first = true;
     for (qsizetype k = 0; k < lines.size(); ++k) {
