@@ -6,6 +6,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -117,11 +118,15 @@ std::string verdict(bool holds)
 // line can hold, become blanks.
 std::string nameField(const std::string &name)
 {
-    QString text = QString::fromStdString(name);
-    text.replace('\r', ' ').replace('\n', ' ');
-    if (text.contains(';') || text.contains('\t') || text.contains('"'))
-        text = '"' + text.replace("\"", "\"\"") + '"';
-    return text.toStdString();
+    std::string text = name;
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    if (text.find_first_of(";\t\"") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
 }
 
 std::string pairFields(const PairCheck &pair)
