@@ -5,6 +5,8 @@
 
 #include "analysis/unt_struktury.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -26,54 +28,73 @@ inline void raiseMomentAt(const TSilaMoment &a, const TSilaMoment &b, double lev
         raise(a.M + (level - a.N) / (b.N - a.N) * (b.M - a.M));
 }
 
-// The ray from the origin through P = (m, n) with m > 0, in extended precision so that
-// no pair of doubles overflows its products.
+// The ray from the origin through P = (m, n) with m > 0, in the arithmetic `Real`.
+template <typename Real>
 struct Ray {
-    long double m, n, pp;
+    Real m, n, pp;
     Ray(double M, double N) : m(M), n(N), pp(m * m + n * n) {}
     // Which side of the ray's line a point lies on; 0 on the line.
-    long double side(const TSilaMoment &v) const { return m * v.N - n * v.M; }
+    Real side(const TSilaMoment &v) const { return m * v.N - n * v.M; }
     // The t of the point t·P nearest to (M, N).
-    long double along(long double M, long double N) const { return (M * m + N * n) / pp; }
+    Real along(Real M, Real N) const { return (M * m + N * n) / pp; }
 };
-
-inline constexpr long double kNoHit = std::numeric_limits<long double>::infinity();
 
 // Lowers `t` to where the ray meets the segment a-b, for a meeting at t >= 0. An end on
 // the ray's line is taken as it stands, so a case placed on a point of the curve meets it
 // at exactly t = 1. The side of an end is computed alike for both segments sharing it, so
 // a ray through a point of the curve never slips between the two.
-inline void lowerRayHit(const Ray &ray, const TSilaMoment &a, const TSilaMoment &b, long double &t)
+template <typename Real>
+void lowerRayHit(const Ray<Real> &ray, const TSilaMoment &a, const TSilaMoment &b, Real &t)
 {
-    const long double sa = ray.side(a), sb = ray.side(b);
+    const Real sa = ray.side(a), sb = ray.side(b);
     if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0))
         return;
-    long double hit;
+    Real hit;
     if (sa == 0 && sb == 0) {
         // The segment lies on the ray's line: its nearer end, or the origin when it lies on it.
-        const long double ta = ray.along(a.M, a.N), tb = ray.along(b.M, b.N);
-        const long double lo = ta < tb ? ta : tb, hi = ta < tb ? tb : ta;
+        const Real ta = ray.along(a.M, a.N), tb = ray.along(b.M, b.N);
+        const Real lo = ta < tb ? ta : tb, hi = ta < tb ? tb : ta;
         hit = lo <= 0 && hi >= 0 ? 0 : lo;
     } else if (sa == 0) {
         hit = ray.along(a.M, a.N);
     } else if (sb == 0) {
         hit = ray.along(b.M, b.N);
     } else {
-        const long double w = sa / (sa - sb);
-        hit = ray.along(a.M + w * (static_cast<long double>(b.M) - a.M),
-                        a.N + w * (static_cast<long double>(b.N) - a.N));
+        const Real w = sa / (sa - sb);
+        hit = ray.along(a.M + w * (static_cast<Real>(b.M) - a.M), a.N + w * (static_cast<Real>(b.N) - a.N));
     }
     if (hit >= 0 && hit < t)
         t = hit;
 }
 
-// The utilisation of the nearest meeting: none is +infinity (nothing carries the case), and
-// so is a curve through the origin (nothing is carried along this ray).
-inline double utilisationOf(long double t)
+// The largest size of a coordinate of the curve.
+inline double sizeOf(const TTab_SilaMoment &curve)
 {
-    if (t == kNoHit || t == 0)
-        return std::numeric_limits<double>::infinity();
-    return static_cast<double>(1 / t);
+    double size = 0;
+    for (const TSilaMoment &p : curve)
+        size = std::max({size, std::fabs(p.M), std::fabs(p.N)});
+    return size;
+}
+
+// The utilisation along the ray through (|M|, N), M != 0, from the segments (by their first
+// entry) that `forEachSegment` hands to its argument. In double arithmetic where no product
+// of a case's and the curve's coordinates can overflow or vanish, else in extended precision.
+// The nearest meeting gives 1 / t; none is +infinity (nothing carries the case), and so is a
+// curve through the origin (nothing is carried along this ray).
+template <typename ForEachSegment>
+double rayUtilisation(const TTab_SilaMoment &curve, double curveSize, double N, double M,
+                      const ForEachSegment &forEachSegment)
+{
+    const auto nearest = [&]<typename Real>(Real) {
+        const Ray<Real> ray(std::fabs(M), N);
+        Real t = std::numeric_limits<Real>::infinity();
+        forEachSegment([&](std::size_t i) { lowerRayHit(ray, curve[i], curve[i + 1], t); });
+        return t == std::numeric_limits<Real>::infinity() || t == 0 ? std::numeric_limits<double>::infinity()
+                                                                    : static_cast<double>(1 / t);
+    };
+    const double size = std::max(std::fabs(M), std::fabs(N));
+    const bool doubleSuffices = size >= 1e-100 && size <= 1e100 && curveSize <= 1e100;
+    return doubleSuffices ? nearest(0.0) : nearest(0.0L);
 }
 
 // The ray along the N axis (MEd = 0) meets the curve at its ends: the last entry for

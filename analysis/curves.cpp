@@ -22,19 +22,12 @@ struct CountingRow {
 
 std::vector<CountingRow> countingRows()
 {
+    const std::vector<std::int64_t> &counts = Tryb_Pozar == 1 ? fireCellsPerRow : insideCellsPerRow;
     std::vector<CountingRow> rows;
     rows.reserve(Tab_Zero.size());
-    for (std::size_t i = 0; i < Tab_Zero.size(); ++i) {
-        const auto &cells = Tab_Zero[i];
-        if (cells.empty())
-            continue;
-        const std::int64_t count = Tryb_Pozar == 1
-                                       ? std::count(Tab_BetonMasa_Pozar[i].begin(), Tab_BetonMasa_Pozar[i].end(), true)
-                                       : std::count_if(cells.begin(), cells.end(),
-                                                       [](const TKomorka &c) { return c.Wewnatrz; });
-        if (count > 0)
-            rows.push_back({cells.front().Y, static_cast<long double>(count)});
-    }
+    for (std::size_t i = 0; i < Tab_Zero.size(); ++i)
+        if (!Tab_Zero[i].empty() && counts.at(i) > 0)
+            rows.push_back({Tab_Zero[i].front().Y, static_cast<long double>(counts[i])});
     return rows;
 }
 

@@ -24,20 +24,27 @@ public:
         double lo = 0, hi = 0;
         std::uint32_t segment = 0;
     };
+    // Equal buckets over the span of the keys, each listing the segments whose range meets
+    // it: a key finds its bucket by one division, without a search whose branches mislead
+    // the processor.
     class SegmentLookup {
     public:
-        explicit SegmentLookup(const std::vector<KeyRange> &ranges);
+        SegmentLookup(const std::vector<KeyRange> &ranges, std::size_t buckets);
         // Every segment whose range holds `key`, perhaps with some neighbours.
         std::span<const std::uint32_t> candidates(double key) const;
 
     private:
-        std::vector<double> cuts_;           // every range end, ascending, each once
-        std::vector<std::uint32_t> offsets_; // where each interval between two cuts starts in members_
-        std::vector<std::uint32_t> members_; // the segments meeting each closed interval
+        std::size_t bucketOf(double key) const;
+
+        double lo_ = 0, hi_ = 0, width_ = 0; // the span of the keys, and of one bucket
+        std::size_t buckets_ = 1;
+        std::vector<std::uint32_t> offsets_; // where each bucket starts in members_; empty for no range
+        std::vector<std::uint32_t> members_; // the segments meeting each bucket
     };
 
 private:
     TTab_SilaMoment curve_;
+    double size_; // the largest size of a coordinate, which chooses the arithmetic of a ray
     // Segments through or next to the origin, which a ray of any angle may meet; filled
     // while byAngle_ is built, so declared before it.
     std::vector<std::uint32_t> nearOrigin_;

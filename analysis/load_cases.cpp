@@ -23,11 +23,10 @@ double utilisationAlongRay(const TTab_SilaMoment &curve, double N, double M)
 {
     if (M == 0)
         return crossing::utilisationOnAxis(curve, N);
-    const crossing::Ray ray(std::fabs(M), N);
-    long double t = crossing::kNoHit;
-    for (std::size_t i = 0; i + 1 < curve.size(); ++i)
-        crossing::lowerRayHit(ray, curve[i], curve[i + 1], t);
-    return crossing::utilisationOf(t);
+    return crossing::rayUtilisation(curve, crossing::sizeOf(curve), N, M, [&](const auto &visit) {
+        for (std::size_t i = 0; i + 1 < curve.size(); ++i)
+            visit(i);
+    });
 }
 
 namespace {

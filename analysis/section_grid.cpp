@@ -43,6 +43,38 @@ void sizeTable(Table &table, std::int32_t rows, std::int32_t columns)
     }
 }
 
+// The first j of [first, last) for which `holds` is false, where it holds up to some j and
+// never after.
+template <typename Holds>
+std::size_t firstFailing(std::size_t first, std::size_t last, const Holds &holds)
+{
+    while (first < last) {
+        const std::size_t middle = first + (last - first) / 2;
+        if (holds(middle))
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return first;
+}
+
+// The columns of a row whose cell centres lie in a circle: [first, last).
+struct ColumnRun {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    bool contains(std::size_t j) const { return j >= first && j < last; }
+};
+
+// The column centres grow from left to right, so their squared distance from the centre
+// falls up to `centre`, the first column not left of it, and grows from there on (rounding
+// keeps that order): the columns inside form one run, found by bisection on either side.
+// `inside` is the test of column j in this row.
+template <typename Inside>
+ColumnRun insideRun(std::size_t columns, std::size_t centre, const Inside &inside)
+{
+    return {firstFailing(0, centre, [&](std::size_t j) { return !inside(j); }), firstFailing(centre, columns, inside)};
+}
+
 } // namespace
 
 void TGlobal::Wypelnij_Tab_Zero()
@@ -64,6 +96,7 @@ void TGlobal::Wypelnij_Tab_Zero()
         const double X = fp::store((j + 0.5L) * dx - Promien);
         columns[j] = {X, static_cast<long double>(X) * X};
     }
+    const std::size_t centre = firstFailing(0, columns.size(), [&](std::size_t j) { return columns[j].X < 0; });
     const long double R2 = static_cast<long double>(Promien) * Promien;
     // A grid of the same divisions is overwritten where it is; otherwise each cell is
     // written once, with its values, into memory nothing has touched before.
@@ -71,6 +104,7 @@ void TGlobal::Wypelnij_Tab_Zero()
                          && std::all_of(Tab_Zero.begin(), Tab_Zero.end(),
                                         [](const auto &row) { return row.size() == std::size_t(Podzial_X); });
     try {
+        std::vector<std::int64_t> counts(Podzial_Y);
         TTab_Zero grid;
         GridAllocator<TKomorka> cells;
         if (!inPlace) {
@@ -83,18 +117,23 @@ void TGlobal::Wypelnij_Tab_Zero()
             const double Y = fp::store(Promien - (i + 0.5L) * dy);
             const long double Y2 = static_cast<long double>(Y) * Y;
             // A centre exactly on the circle counts as inside.
-            const auto cellAt = [&](const Column &column) { return TKomorka{column.X, Y, column.X2 + Y2 <= R2}; };
+            const ColumnRun run = insideRun(columns.size(), centre,
+                                            [&](std::size_t j) { return columns[j].X2 + Y2 <= R2; });
+            counts[i] = static_cast<std::int64_t>(run.last - run.first);
+            const auto cellAt = [&](std::size_t j) { return TKomorka{columns[j].X, Y, run.contains(j)}; };
+            auto &row = inPlace ? Tab_Zero[i] : grid.emplace_back(cells);
             if (inPlace) {
-                std::transform(columns.begin(), columns.end(), Tab_Zero[i].begin(), cellAt);
+                for (std::size_t j = 0; j < columns.size(); ++j)
+                    row[j] = cellAt(j);
                 continue;
             }
-            auto &row = grid.emplace_back(cells);
             row.reserve(Podzial_X);
-            for (const Column &column : columns)
-                row.push_back(cellAt(column));
+            for (std::size_t j = 0; j < columns.size(); ++j)
+                row.push_back(cellAt(j));
         }
         if (!inPlace)
             Tab_Zero = std::move(grid);
+        insideCellsPerRow = std::move(counts);
     } catch (const std::bad_alloc &) {
         throw OutOfMemoryError("Brak pamięci na siatkę przekroju (podział X × podział Y).");
     }
@@ -105,16 +144,24 @@ void TGlobal::Wypelnij_Tab_BetonMasa_Pozar()
     sizeTable(Tab_BetonMasa_Pozar, Podzial_Y, Podzial_X);
     Tryb_Pozar = 1;
     const long double R2 = static_cast<long double>(Promien_Pozar) * Promien_Pozar;
+    std::vector<std::int64_t> counts(Tab_BetonMasa_Pozar.size());
     for (std::size_t i = 0; i < Tab_BetonMasa_Pozar.size(); ++i) {
         const auto &cells = Tab_Zero[i];
         auto &mask = Tab_BetonMasa_Pozar[i];
-        for (std::size_t j = 0; j < mask.size(); ++j) {
+        const std::size_t centre = firstFailing(0, mask.size(), [&](std::size_t j) { return cells[j].X < 0; });
+        // Unlike the full section, a centre on the reduced circle does not count.
+        const ColumnRun run = insideRun(mask.size(), centre, [&](std::size_t j) {
             const long double X = cells[j].X;
             const long double Y = cells[j].Y;
-            // Unlike the full section, a centre on the reduced circle does not count.
-            mask[j] = X * X + Y * Y < R2;
-        }
+            return X * X + Y * Y < R2;
+        });
+        const auto at = [&](std::size_t j) { return mask.begin() + static_cast<std::ptrdiff_t>(j); };
+        std::fill(mask.begin(), at(run.first), false);
+        std::fill(at(run.first), at(run.last), true);
+        std::fill(at(run.last), mask.end(), false);
+        counts[i] = static_cast<std::int64_t>(run.last - run.first);
     }
+    fireCellsPerRow = std::move(counts);
     // The outer edge of the bar ring may touch the reduced circle. Without bars none
     // lies outside.
     Prety_W_Rdzeniu = Tab_Pret_A.empty()

@@ -19,6 +19,8 @@ void Zeruj_Stan()
     Tab_SilaMoment_A = {};
     Tab_SilaMoment_B = {};
     Tab_BetonMasa_Pozar = {};
+    insideCellsPerRow = {};
+    fireCellsPerRow = {};
     Tab_SilaMoment_Pozar = {};
     M_Min = M_Max = N_Min = N_Max = 0;
     Obliczono = Obliczono_Pozar = Pokaz_Punkt = false;

@@ -81,6 +81,10 @@ inline TTab_Pret Tab_Pret_B;
 inline TTab_SilaMoment Tab_SilaMoment_A;
 inline TTab_SilaMoment Tab_SilaMoment_B;
 inline TTab_BetonMasa_Pozar Tab_BetonMasa_Pozar;
+// Per grid row, the cells that count: in the full section (Wewnatrz), and in the fire
+// mask; counted while the grid and the mask are filled, for the curves' row sums.
+inline std::vector<std::int64_t> insideCellsPerRow;
+inline std::vector<std::int64_t> fireCellsPerRow;
 inline std::array<TTab_SilaMoment, 2> Tab_SilaMoment_Pozar;
 
 // Results and flags.

@@ -1,5 +1,7 @@
 #include "app/cli_batch.h"
+#include "app/cli_messages.h"
 
+#include "app/cli_loads.h"
 #include "files/file_access.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -53,14 +54,14 @@ bool computeEach(const QStringList &inputs, const std::function<void(const QStri
             const std::string label = fileLabel(input);
             if (message.find(label) == std::string::npos)
                 message = label + ": " + message;
-            std::cerr << "zerwinta-cli: " << message << "\n";
+            tell(message);
             allDone = false;
         }
     }
     return allDone;
 }
 
-bool computeInWorkers(const QStringList &inputs, const QStringList &arguments, int workers)
+int computeInWorkers(const QStringList &inputs, const QStringList &arguments, int workers)
 {
     std::vector<std::unique_ptr<QProcess>> processes;
     std::vector<QStringList> shares;
@@ -72,22 +73,24 @@ bool computeInWorkers(const QStringList &inputs, const QStringList &arguments, i
         process->start(QCoreApplication::applicationFilePath(), QStringList(arguments) << "--" << shares.back());
         processes.push_back(std::move(process));
     }
-    bool allDone = true;
+    bool allDone = true, allHold = true;
     for (std::size_t k = 0; k < processes.size(); ++k) {
         QProcess &process = *processes[k];
         const bool finished = process.waitForFinished(-1);
         const QByteArray messages = process.readAllStandardError();
         std::fwrite(messages.constData(), 1, static_cast<std::size_t>(messages.size()), stderr);
-        if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        const bool normal = finished && process.exitStatus() == QProcess::NormalExit;
+        if (normal && (process.exitCode() == 0 || process.exitCode() == kExitCaseFails)) {
+            allHold = allHold && process.exitCode() == 0;
             continue;
+        }
         allDone = false;
         if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 1)
-            std::cerr << "zerwinta-cli: the computation of " << shares[k].join(", ").toStdString()
-                      << " ended abnormally (" << process.errorString().toStdString()
-                      << "); outputs of these inputs may be missing\n";
+            tell("the computation of " + shares[k].join(", ").toStdString() + " ended abnormally ("
+                 + process.errorString().toStdString() + "); outputs of these inputs may be missing");
     }
     std::fflush(stderr);
-    return allDone;
+    return !allDone ? 1 : allHold ? 0 : kExitCaseFails;
 }
 
 } // namespace zw::cli

@@ -25,7 +25,9 @@ bool computeEach(const QStringList &inputs, const std::function<void(const QStri
 
 // Shares the inputs out, in consecutive runs, to `workers` processes of this program,
 // each started with `arguments`, "--" and its share, all running at once. Their
-// messages follow in the order of the inputs. True when every worker succeeded.
-bool computeInWorkers(const QStringList &inputs, const QStringList &arguments, int workers);
+// messages follow in the order of the inputs. The exit status of the whole: 1 when a
+// worker failed, else 3 (kExitCaseFails) when a worker found a load case that does not
+// hold, else 0.
+int computeInWorkers(const QStringList &inputs, const QStringList &arguments, int workers);
 
 } // namespace zw::cli

@@ -2,28 +2,29 @@
 // desktop program computes them, written as the results export.
 
 #include "analysis/calculation_run.h"
+#include "analysis/chart_value.h"
 #include "analysis/curve_accuracy.h"
 #include "app/cli_batch.h"
+#include "app/cli_loads.h"
+#include "app/cli_messages.h"
+#include "app/document_writers.h"
 #include "files/batch_job.h"
-#include "documents/chart_files.h"
+#include "files/chart_format.h"
 #include "files/file_access.h"
-#include "documents/report.h"
+#include "files/load_case_file.h"
+#include "files/report_value.h"
 #include "files/results_export.h"
 #include "packaging/program_info.h"
 #include "platform/numbers/errors.h"
-#include "analysis/chart_value.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -90,6 +91,23 @@ and --chart, FILE is likewise the ending of those files' names, so
 wyniki/pal1_pozar.txt and wyniki/pal1.png. Each file is exactly what a single run
 writes. An input that fails is reported on standard error by its name, with nothing
 written for it, and the others still run.
+
+--loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
+MEd" (kN and kNm, compression positive), separated by ";" or a tab, numbers with a
+decimal comma or point, an optional header line, blank lines ignored. For each case and
+each curve it gives MRd at NEd, the largest M of the curve at N = NEd (empty when NEd is
+beyond the curve), and the utilisation eta along the ray from the origin through
+(|MEd|, NEd): 1 / t for the first point t(|MEd|, NEd) on the curve, so a case holds when
+eta is at most 1 (with MEd = 0, NEd over the N of the curve's end). The table goes to
+standard output instead of the curves (the curves still go to -o), or to --loads-output
+FILE: "name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict", with a fire depth
+followed by "; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire"; "; " between the fields,
+forces and moments with 3 decimals, eta with 4, decimal comma, verdicts OK and NOT OK,
+"inf" for a case no scale of which the curve reaches. A bad line of CASES.csv is an error
+naming the line, before anything is written. With --batch the same cases are checked for
+every input, each table named with the ending of --loads-output (default _loads.csv).
+The exit status is 3 instead of 0 when a load case does not hold (with --batch: in any
+input, when every input was computed).
 
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
@@ -184,6 +202,12 @@ struct Options {
                               "Write the calculation report (inputs, design values, section, results "
                               "and chart) to FILE as a PDF on A4.",
                               "FILE"};
+    QCommandLineOption loads{"loads",
+                             "Check the load cases of FILE (lines \"name; NEd; MEd\") against the curves (see "
+                             "below).",
+                             "FILE"};
+    QCommandLineOption loadsOutput{"loads-output",
+                                   "Write the load cases' results table to FILE instead of standard output.", "FILE"};
     QCommandLineOption lang{"lang",
                             "Language of the report and the chart's texts: pl (Polish, the default) or en "
                             "(English).",
@@ -191,19 +215,27 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {gridX, gridY, output, fireOutput, csv,      chart,  chartSize, stepM, stepN,
-                ned,   med,   exact,  net,        accuracy, report, lang,      batch, batchWorker};
+        return {gridX, gridY, output, fireOutput, csv,    chart, chartSize, stepM,       stepN, ned,
+                med,   exact, net,    accuracy,   report, lang,  batch,     batchWorker, loads, loadsOutput};
     }
     void addTo(QCommandLineParser &parser) const { parser.addOptions(all()); }
 };
 
+// Digits only, 1 to `most` of them: no sign, no blank, no other numeral. (Checked by hand
+// rather than with a regular expression, whose compilation costs more than the rest of a
+// run at the start values.)
+bool isDigits(QStringView text, qsizetype most)
+{
+    return !text.isEmpty() && text.size() <= most
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 std::int32_t positiveWholeNumber(const QCommandLineParser &parser, const QCommandLineOption &option)
 {
-    static const QRegularExpression digits("^[0-9]+$");
     const QString text = parser.value(option);
     bool inRange = false;
     const int value = text.toInt(&inRange);
-    if (!digits.match(text).hasMatch() || !inRange || value < 1)
+    if (!isDigits(text, text.size()) || !inRange || value < 1)
         throw UsageError(
             ("--" + option.names().constLast() + ": '" + text + "' is not a whole number from 1 to 2147483647")
                 .toStdString());
@@ -231,10 +263,11 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
 
 QSize chartSize(const QCommandLineParser &parser, const Options &options)
 {
-    static const QRegularExpression pattern("^([0-9]{1,5})x([0-9]{1,5})$");
     const QString text = parser.value(options.chartSize);
-    const auto match = pattern.match(text);
-    const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    const qsizetype x = text.indexOf(u'x');
+    const QStringView width = QStringView(text).left(x), height = QStringView(text).mid(x + 1);
+    const QSize size = x > 0 && isDigits(width, 5) && isDigits(height, 5) ? QSize(width.toInt(), height.toInt())
+                                                                          : QSize();
     // The chart window cannot become smaller than this, and keeps 5 pixels to spare.
     if (size.width() < 20 || size.height() < 20 || size.width() > 10000 || size.height() > 10000)
         throw UsageError("--chart-size: '" + text.toStdString() + "' is not WxH with each from 20 to 10000");
@@ -263,6 +296,7 @@ void writeToStandardOutput(const QByteArray &bytes)
 // results, which then go to standard output.
 struct OutputFiles {
     QString results, fire, chart, csv, report;
+    QString loads; // the load cases' table; standard output instead of the results when empty
 };
 
 // How the outputs of every input set are drawn.
@@ -270,13 +304,16 @@ struct OutputSettings {
     QSize chartSize;
     int language = 0;      // of the chart's texts and the report
     bool accuracy = false; // the grid's differences from the exact curves instead of the results
+    // The chart and report writers, loaded when a chart or a report is asked for.
+    zw::DocumentWriters *documents = nullptr;
+    const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads
 };
 
 // The job's calculation; with `warn`, a field computed with its default is told on
 // standard error.
 zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job, bool warn)
 {
-    const auto warning = [](const std::string &text) { std::cerr << "zerwinta-cli: warning: " << text << "\n"; };
+    const auto warning = [](const std::string &text) { zw::cli::tell("warning: " + text); };
     try {
         return warn ? zw::runBatchJob(host, job, warning) : zw::runBatchJob(host, job);
     } catch (const zw::OutOfMemoryError &e) {
@@ -326,7 +363,8 @@ QByteArray accuracyReport(zw::BatchJob job)
     return report.toUtf8();
 }
 
-void computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files)
+// False when a load case does not hold.
+bool computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files)
 {
     // Computed first: the chart is drawn from the state the job's own run leaves.
     const QByteArray accuracy = settings.accuracy ? accuracyReport(job) : QByteArray();
@@ -338,26 +376,35 @@ void computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
                         + " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
     const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
+    std::optional<zw::cli::LoadCaseTable> loads;
+    if (settings.loadCases)
+        loads = zw::cli::checkCases(*settings.loadCases, results);
     // The output files as a set: either every one is written or none is changed.
     zw::FileSet outputs;
     if (!files.chart.isEmpty())
-        outputs.add(files.chart, zw::chartFileContents(*zw::chartFormatOf(files.chart), settings.chartSize,
-                                                       zw::chartValueFromState(settings.language)));
+        outputs.add(files.chart, settings.documents->chartFile(*zw::chartFormatOf(files.chart), settings.chartSize,
+                                                               zw::chartValueFromState(settings.language)));
     if (!files.csv.isEmpty())
         outputs.add(files.csv,
                     zw::formatResultsCsv(results.layoutA, results.layoutB, results.fire ? &*results.fire : nullptr));
     if (!files.report.isEmpty())
-        outputs.add(files.report, zw::reportPdf(zw::reportValueFromState(),
-                                                {settings.language, job.inputFile, QDateTime::currentDateTime()}));
+        outputs.add(files.report,
+                    settings.documents->report(zw::reportValueFromState(),
+                                               {settings.language, job.inputFile, QDateTime::currentDateTime()}));
     if (wantFire)
         outputs.add(files.fire, zw::formatResults((*results.fire)[0], (*results.fire)[1]));
     if (!files.results.isEmpty())
         outputs.add(files.results, curves);
+    if (loads && !files.loads.isEmpty())
+        outputs.add(files.loads, loads->table);
     outputs.commit();
     if (settings.accuracy)
         writeToStandardOutput(accuracy);
+    else if (loads && files.loads.isEmpty())
+        writeToStandardOutput(loads->table);
     else if (files.results.isEmpty())
         writeToStandardOutput(curves);
+    return !loads || loads->allHold;
 }
 
 // The value of an output option, or empty when it is not given.
@@ -379,12 +426,23 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     const QString chartEnding = valueIfSet(parser, options.chart);
     const QString csvEnding = valueIfSet(parser, options.csv);
     const QString reportEnding = valueIfSet(parser, options.report);
+    const QString loadsEnding = parser.isSet(options.loadsOutput) ? parser.value(options.loadsOutput)
+                                : settings.loadCases              ? zw::cli::kLoadsEnding
+                                                                  : QString();
     QStringList endings{resultsEnding};
-    for (const QString &ending : {fireEnding, chartEnding, csvEnding, reportEnding})
+    for (const QString &ending : {fireEnding, chartEnding, csvEnding, reportEnding, loadsEnding})
         if (!ending.isEmpty())
             endings << ending;
     if (const QString clash = zw::cli::outputClash(outDir, inputs, endings); !clash.isEmpty())
         throw UsageError(clash.toStdString());
+    if (settings.loadCases) {
+        QStringList outputs;
+        for (const QString &input : inputs)
+            for (const QString &ending : endings)
+                outputs << zw::cli::batchOutputPath(outDir, input, ending);
+        if (const QString clash = zw::cli::outputReplacingCases(parser.value(options.loads), outputs); !clash.isEmpty())
+            throw UsageError(clash.toStdString());
+    }
     if (!QDir().mkpath(outDir))
         throw zw::FileError("--batch: cannot create the folder " + zw::fileLabel(outDir));
 
@@ -397,35 +455,54 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
                 continue;
             arguments << (option.valueName().isEmpty() ? name : name + "=" + parser.value(option));
         }
-        return zw::cli::computeInWorkers(inputs, arguments, workers) ? 0 : kExitFailure;
+        return zw::cli::computeInWorkers(inputs, arguments, workers);
     }
+    bool allHold = true;
     const auto compute = [&](const QString &input) {
         job.inputFile = input;
         const auto output = [&](const QString &ending) {
             return ending.isEmpty() ? QString() : zw::cli::batchOutputPath(outDir, input, ending);
         };
-        computeAndWrite(
-            job, settings,
-            {output(resultsEnding), output(fireEnding), output(chartEnding), output(csvEnding), output(reportEnding)});
+        allHold &= computeAndWrite(job, settings,
+                                   {output(resultsEnding), output(fireEnding), output(chartEnding), output(csvEnding),
+                                    output(reportEnding), output(loadsEnding)});
     };
-    return zw::cli::computeEach(inputs, compute) ? 0 : kExitFailure;
+    if (!zw::cli::computeEach(inputs, compute))
+        return kExitFailure;
+    return allHold ? 0 : zw::cli::kExitCaseFails;
 }
 
-int run(const QCommandLineParser &parser, const Options &options)
+int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWriters *documents)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
-    const OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
-                                  parser.isSet(options.accuracy)};
+    OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
+                            parser.isSet(options.accuracy), documents};
+    // The cases are read before anything is computed, so a bad line writes nothing.
+    std::vector<zw::LoadCase> loadCases;
+    if (parser.isSet(options.loadsOutput) && !parser.isSet(options.loads))
+        throw UsageError("--loads-output needs --loads, the file of the load cases");
+    if (parser.isSet(options.loads)) {
+        if (settings.accuracy && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
+            throw UsageError("--accuracy and --loads both print to standard output; give --loads-output FILE");
+        loadCases = zw::readLoadCases(parser.value(options.loads));
+        settings.loadCases = &loadCases;
+    }
     if (parser.isSet(options.chart) && !zw::chartFormatOf(parser.value(options.chart)))
         throw UsageError("--chart: '" + parser.value(options.chart).toStdString()
                          + "' does not end in .png, .svg or .pdf, which choose the format");
     if (parser.isSet(options.batch))
         return runBatch(parser, options, job, settings);
-    computeAndWrite(job, settings,
-                    {valueIfSet(parser, options.output), valueIfSet(parser, options.fireOutput),
-                     valueIfSet(parser, options.chart), valueIfSet(parser, options.csv),
-                     valueIfSet(parser, options.report)});
-    return 0;
+    const OutputFiles files{valueIfSet(parser, options.output), valueIfSet(parser, options.fireOutput),
+                            valueIfSet(parser, options.chart),  valueIfSet(parser, options.csv),
+                            valueIfSet(parser, options.report), valueIfSet(parser, options.loadsOutput)};
+    if (settings.loadCases) {
+        const QString clash = zw::cli::outputReplacingCases(
+            parser.value(options.loads),
+            {files.results, files.fire, files.chart, files.csv, files.report, files.loads});
+        if (!clash.isEmpty())
+            throw UsageError(clash.toStdString());
+    }
+    return computeAndWrite(job, settings, files) ? 0 : zw::cli::kExitCaseFails;
 }
 
 // Whether the command line asks for a chart or a report (which draws one), read before any
@@ -444,19 +521,29 @@ bool wantsChart(int argc, char *argv[], const Options &options)
 
 int main(int argc, char *argv[])
 {
-    // The chart's texts need fonts, which need a GUI application; it never opens a window.
-    // Without a chart the core application is enough and starts in a third of the time.
-    // The toolkit's own notes about its environment are no business of a batch run's
-    // standard error, which carries only our messages.
+    // The chart's texts need fonts, which need a GUI application from the writers'
+    // plug-in; it never opens a window. Without a chart the core application is enough and
+    // starts in a fraction of the time. The toolkit's own notes about its environment are
+    // no business of a batch run's standard error, which carries only our messages.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type == QtFatalMsg || type == QtCriticalMsg)
-            std::cerr << message.toStdString() << "\n";
+            std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     const Options options;
-    const std::unique_ptr<QCoreApplication> app = wantsChart(argc, argv, options)
-                                                      ? std::make_unique<QGuiApplication>(argc, argv)
-                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    zw::DocumentWriters *documents = nullptr;
+    std::unique_ptr<QCoreApplication> app;
+    try {
+        if (wantsChart(argc, argv, options)) {
+            documents = &zw::loadDocumentWriters();
+            app = documents->application(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
+    } catch (const zw::Error &e) {
+        zw::cli::tell(e.what());
+        return kExitFailure;
+    }
     QCoreApplication::setApplicationName("zerwinta-cli");
     QCoreApplication::setApplicationVersion(ZERWINTA_VERSION);
 
@@ -471,7 +558,7 @@ int main(int argc, char *argv[])
                                  "[INPUT]");
 
     if (!parser.parse(QCoreApplication::arguments())) {
-        std::cerr << "zerwinta-cli: " << parser.errorText().toStdString() << "\n";
+        zw::cli::tell(parser.errorText().toStdString());
         return kExitUsage;
     }
     if (parser.isSet("help") || parser.isSet("help-all"))
@@ -480,12 +567,12 @@ int main(int argc, char *argv[])
         parser.showVersion();
 
     try {
-        return run(parser, options);
+        return run(parser, options, documents);
     } catch (const UsageError &e) {
-        std::cerr << "zerwinta-cli: " << e.what() << "\nTry 'zerwinta-cli --help'.\n";
+        zw::cli::tell(std::string(e.what()) + "\nTry 'zerwinta-cli --help'.");
         return kExitUsage;
     } catch (const std::exception &e) {
-        std::cerr << "zerwinta-cli: " << e.what() << "\n";
+        zw::cli::tell(e.what());
         return kExitFailure;
     }
 }

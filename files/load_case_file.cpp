@@ -4,9 +4,9 @@
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -118,11 +118,15 @@ std::string verdict(bool holds)
 // line can hold, become blanks.
 std::string nameField(const std::string &name)
 {
-    QString text = QString::fromStdString(name);
-    text.replace('\r', ' ').replace('\n', ' ');
-    if (text.contains(';') || text.contains('\t') || text.contains('"'))
-        text = '"' + text.replace("\"", "\"\"") + '"';
-    return text.toStdString();
+    std::string text = name;
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    if (text.find_first_of(";\t\"") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
 }
 
 std::string pairFields(const PairCheck &pair)
@@ -137,7 +141,8 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
     QString text = decode(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    const QStringList lines = text.split(QRegularExpression("\r\n|\n|\r"));
+    // Lines end in CR LF, LF or a lone CR.
+    const QStringList lines = text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
     std::vector<LoadCase> cases;
     bool first = true;
     for (qsizetype k = 0; k < lines.size(); ++k) {

@@ -2,8 +2,11 @@
 
 #include "platform/numbers/errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace zw {
@@ -168,16 +171,30 @@ std::string formatGeneral(double value)
 std::string formatFixed83(double value)
 {
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    std::string text(buffer, result.ptr);
-    // A value that rounds to zero is written as zero, without a minus sign.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text[point] = ',';
-    if (text.size() < 8)
-        text.insert(0, 8 - text.size(), ' ');
-    return text;
+    char *end = buffer;
+    // Below 9·10^15 in magnitude, value × 1000 is exact in long double (53 + 10 bits), so
+    // rounding it to a whole number (to nearest, ties to even) rounds the value to three
+    // decimals exactly as the general conversion does, in a fraction of its time: a
+    // command-line run at the start values spends more on these 516 numbers than on the
+    // curves.
+    if (std::fabs(value) < 9e15) {
+        const auto thousandths = static_cast<std::int64_t>(
+            std::fabs(std::nearbyint(static_cast<long double>(value) * 1000)));
+        // A value that rounds to zero is written as zero, without a minus sign.
+        if (value < 0 && thousandths != 0)
+            *end++ = '-';
+        end = std::to_chars(end, std::end(buffer), thousandths / 1000).ptr;
+        const auto decimals = thousandths % 1000;
+        *end++ = ',';
+        *end++ = static_cast<char>('0' + decimals / 100);
+        *end++ = static_cast<char>('0' + decimals / 10 % 10);
+        *end++ = static_cast<char>('0' + decimals % 10);
+    } else {
+        end = std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, 3).ptr;
+        std::replace(buffer, end, '.', ',');
+    }
+    const auto length = static_cast<std::size_t>(end - buffer);
+    return std::string(length < 8 ? 8 - length : 0, ' ') + std::string(buffer, length);
 }
 
 } // namespace zw

@@ -48,7 +48,7 @@ bool near(double value, double expected)
 {
     if (std::isinf(expected))
         return value == expected;
-    return std::fabs(value - expected) <= 1e-12 * std::max(1.0, std::fabs(expected));
+    return std::fabs(value - expected) <= 1e-12 * (expected == 0 ? 1 : std::fabs(expected));
 }
 
 QString text(std::optional<double> value)
@@ -146,6 +146,8 @@ private slots:
         QTest::newRow("N axis, no tension end") << kHigh << -10.0 << 0.0 << kInfinity;
         QTest::newRow("meets the level segment") << kHigh << 100.0 << 20.0 << 2.0;
         QTest::newRow("empty curve") << TTab_SilaMoment{} << 10.0 << 10.0 << kInfinity;
+        QTest::newRow("huge case") << kBox << 5e101 << -5e101 << 5e99;
+        QTest::newRow("tiny case") << kBox << -1e-150 << 2e-150 << 2e-152;
     }
 
     void utilisation()
@@ -228,19 +230,24 @@ private slots:
     // the real curves and on hand-made ones with level segments at either end of N.
     void manyCasesAsOne_data()
     {
-        QTest::addColumn<bool>("real");
-        QTest::newRow("real curves") << true;
-        QTest::newRow("hand-made curves") << false;
+        QTest::addColumn<int>("curveSet");
+        QTest::newRow("real curves") << 0;
+        QTest::newRow("hand-made curves") << 1;
+        QTest::newRow("curves spread over a double's range") << 2;
     }
 
     void manyCasesAsOne()
     {
-        QFETCH(bool, real);
+        QFETCH(int, curveSet);
         computeRealCurves();
         const TTab_SilaMoment levelTop = polyline({{0, 0}, {10, 50}, {30, 100}, {60, 100}});
         const std::array<TTab_SilaMoment, 2> handFire{kZigzag, kFold};
-        const CheckedCurves curves = real ? CheckedCurves{Tab_SilaMoment_A, Tab_SilaMoment_B, &Tab_SilaMoment_Pozar}
-                                          : CheckedCurves{levelTop, kHigh, &handFire};
+        const TTab_SilaMoment wide = polyline({{0, -1e308}, {1e308, -1e307}, {10, 0}, {-1e308, 1e307}, {0, 1e308}});
+        const std::array<TTab_SilaMoment, 2> wideFire{wide, kBox};
+        const CheckedCurves curves = curveSet == 0
+                                         ? CheckedCurves{Tab_SilaMoment_A, Tab_SilaMoment_B, &Tab_SilaMoment_Pozar}
+                                     : curveSet == 1 ? CheckedCurves{levelTop, kHigh, &handFire}
+                                                     : CheckedCurves{wide, kDiamond, &wideFire};
         std::vector<LoadCase> cases{{"origin", 0, 0}, {"huge", 1e300, 1e300}, {"tiny", -1e-300, 1e-300}};
         for (const TTab_SilaMoment *curve : {&curves.A, &curves.B, &(*curves.fire)[0], &(*curves.fire)[1]})
             for (std::size_t i = 0; i + 1 < curve->size(); ++i) {

@@ -119,7 +119,7 @@ private slots:
     void chartOfPartialFactorZero();
     void badChartOptions_data();
     void badChartOptions();
-    void linksNoWidgets();
+    void needsTheGuiPartOnlyForDrawing();
     void chartFormatBySuffix_data();
     void chartFormatBySuffix();
     void report_data();
@@ -531,18 +531,39 @@ void tst_ZerwintaCli::badChartOptions()
     QVERIFY(!QFile::exists(dir.filePath("wyniki_M-N.txt")));
 }
 
-// The batch tool runs where no desktop is installed: the libraries it loads are read from
-// its dynamic section.
-void tst_ZerwintaCli::linksNoWidgets()
+// The command line runs where no desktop is installed, and starts fast: it needs QtCore
+// alone (its dynamic section says so) and draws charts and reports with a plug-in that only
+// such runs load. A copy of the program without the plug-in at its place still computes,
+// and a chart then fails naming the plug-in's file, with nothing written.
+void tst_ZerwintaCli::needsTheGuiPartOnlyForDrawing()
 {
-    QProcess readelf;
-    readelf.start("readelf", {"-d", ZERWINTA_CLI_PATH});
-    QVERIFY(readelf.waitForFinished(60000));
-    QCOMPARE(readelf.exitCode(), 0);
-    const QByteArray section = readelf.readAllStandardOutput();
-    QVERIFY2(section.contains("(NEEDED)") && section.contains("libQt6Gui"), section.constData());
-    QVERIFY2(!section.contains("libQt6Widgets"), section.constData());
-    QVERIFY2(!section.contains("libQt6PrintSupport"), section.constData());
+    const auto needed = [](const QString &file) {
+        QProcess readelf;
+        readelf.start("readelf", {"-d", file});
+        return readelf.waitForFinished(60000) && readelf.exitCode() == 0 ? readelf.readAllStandardOutput()
+                                                                         : QByteArray();
+    };
+    const QByteArray cli = needed(ZERWINTA_CLI_PATH);
+    QVERIFY2(cli.contains("(NEEDED)") && cli.contains("libQt6Core"), cli.constData());
+    for (const char *library : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libQt6Svg"})
+        QVERIFY2(!cli.contains(library), library);
+    const QByteArray plugin = needed(ZERWINTA_DOCUMENTS_PATH);
+    QVERIFY2(plugin.contains("libQt6Gui") && !plugin.contains("libQt6Widgets"), plugin.constData());
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("zerwinta-cli");
+    QVERIFY(QFile::copy(ZERWINTA_CLI_PATH, copy));
+    QProcess process;
+    process.start(copy, {"-o", dir.filePath("wyniki.txt")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QFile::exists(dir.filePath("wyniki.txt")));
+    process.start(copy, {"-o", dir.filePath("wyniki2.txt"), "--chart", dir.filePath("wykres.png")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains("zerwinta-documents.so"), qPrintable(err));
+    QVERIFY(!QFile::exists(dir.filePath("wykres.png")) && !QFile::exists(dir.filePath("wyniki2.txt")));
 }
 
 void tst_ZerwintaCli::chartFormatBySuffix_data()

@@ -52,6 +52,7 @@ private slots:
     void initTestCase();
     void installsTheProgramFiles_data();
     void installsTheProgramFiles();
+    void installedCommandLineDrawsCharts();
     void desktopEntryPassesItsValidator();
     void metadataPassesItsValidator();
     void manualPageRenders();
@@ -118,6 +119,18 @@ void tst_InstalledFiles::installsTheProgramFiles()
         // The picture, not an empty canvas: its centre is opaque.
         QCOMPARE(qAlpha(icon.pixel(iconSize / 2, iconSize / 2)), 255);
     }
+}
+
+// The chart and report writers are a plug-in the command line finds beside its installed
+// place, not in the build tree.
+void tst_InstalledFiles::installedCommandLineDrawsCharts()
+{
+    const QString chart = scratch_.filePath(QStringLiteral("wykres.png"));
+    const Run drawing = run(installed(QStringLiteral("bin/zerwinta-cli")),
+                            {QStringLiteral("--chart"), chart, QStringLiteral("-o"), scratch_.filePath("wyniki.txt")});
+    QCOMPARE(drawing.err, QString());
+    QCOMPARE(drawing.exitCode, 0);
+    QCOMPARE(QImage(chart).size(), QSize(482, 460));
 }
 
 void tst_InstalledFiles::desktopEntryPassesItsValidator()

@@ -7,9 +7,15 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace zw;
 
@@ -27,6 +33,7 @@ private slots:
     void formatGeneral();
     void formatFixed83_data();
     void formatFixed83();
+    void formatFixed83AsPrintf();
     void rnd_data();
     void rnd();
     void rndOutOfRange();
@@ -185,6 +192,41 @@ void TestNumberText::formatFixed83()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(zw::formatFixed83(value)), text);
+}
+
+// Against the C library's "%8.3f" (with the decimal comma and no minus on a zero) over
+// values of every size, halfway cases (multiples of 1/16) and both sides of 9·10^15.
+void TestNumberText::formatFixed83AsPrintf()
+{
+    std::vector<double> values{0.0625,
+                               -0.0625,
+                               0.1875,
+                               2.0625,
+                               -1e-4,
+                               5e-4,
+                               -5e-4,
+                               9e15,
+                               -9e15,
+                               std::nextafter(9e15, 0.0),
+                               std::nextafter(-9e15, 0.0),
+                               1e300,
+                               -0.0};
+    std::mt19937_64 random(7);
+    for (int k = 0; k < 200000; ++k) {
+        const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-5, 17)(random));
+        values.push_back(std::uniform_real_distribution<double>(-1, 1)(random) * magnitude);
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(random() % 2000000000) - 1000000000) / 16);
+    }
+    for (const double value : values) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%8.3f", value);
+        std::string text(expected);
+        std::replace(text.begin(), text.end(), '.', ',');
+        if (const auto minus = text.find('-');
+            minus != std::string::npos && text.find_first_of("123456789") == std::string::npos)
+            text[minus] = ' ';
+        QVERIFY2(zw::formatFixed83(value) == text, qPrintable(QString::number(value, 'g', 17)));
+    }
 }
 
 void TestNumberText::rnd_data()

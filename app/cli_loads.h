@@ -1,0 +1,34 @@
+#pragma once
+// The design check of the command line: the load cases of --loads against the curves of
+// each input set, as a results table and an exit status.
+
+#include "analysis/load_cases.h"
+#include "files/batch_job.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace zw::cli {
+
+// The exit status of a run in which at least one load case does not hold.
+inline constexpr int kExitCaseFails = 3;
+
+// The ending of a --batch input set's table when --loads comes without --loads-output.
+inline constexpr const char *kLoadsEnding = "_loads.csv";
+
+struct LoadCaseTable {
+    QByteArray table;     // files/load_case_file.h's results table
+    bool allHold = false; // every case holds, in fire too where fire curves were computed
+};
+
+// The cases checked against the job's curves (and fire curves, when there are any).
+LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const BatchResults &results);
+
+// A message when one of `outputs` is the cases file itself, which the run would replace;
+// empty otherwise.
+QString outputReplacingCases(const QString &casesFile, const QStringList &outputs);
+
+} // namespace zw::cli

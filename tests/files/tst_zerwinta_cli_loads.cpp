@@ -1,0 +1,292 @@
+// zerwinta-cli --loads as a user runs it: the results table against the core's check of
+// the same curves, the exit status, and nothing written for a bad cases file.
+
+#include "analysis/load_cases.h"
+#include "analysis/unt_struktury.h"
+#include "cli_run_support.h"
+#include "files/results_export.h"
+#include "files_support.h"
+#include "input_files_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+using namespace zw;
+using zw::test::kStartTextFile;
+using zw::test::Run;
+using zw::test::runCli;
+
+namespace {
+
+// The start values with a fire depth of 0,04 m (fire curves) or 0 (none).
+QByteArray inputFile(bool fire)
+{
+    return fire ? QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,04\r\n") : kStartTextFile;
+}
+
+// Cases around the start values' curves: holding, failing, tension, MEd = 0, a negative
+// MEd, and an NEd beyond the curves (no MRd).
+const QByteArray kCases = "Przypadek;NEd [kN];MEd [kNm]\r\n"
+                          "G1; 1500; 50\r\n"
+                          "G2\t3000.5\t-120,25\r\n"
+                          "\r\n"
+                          "T; -200; 10\r\n"
+                          "Big; 100; 500\r\n"
+                          "Axis; 500; 0\r\n"
+                          "Beyond; 99999; 1\r\n";
+
+// The table as Python's csv module reads it (";" between the fields, blanks after them):
+// the rows of cells, the header first.
+QList<QStringList> readTableWithPython(const QByteArray &table, QString *error)
+{
+    static const char *const script = R"py(
+import csv, sys
+rows = list(csv.reader(sys.stdin.read().splitlines(), delimiter=';', skipinitialspace=True))
+for row in rows:
+    print('\t'.join(row))
+)py";
+    QProcess python;
+    python.start("python3", {"-c", script});
+    python.write(table);
+    python.closeWriteChannel();
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        *error = "python3: " + QString::fromUtf8(python.readAllStandardError());
+        return {};
+    }
+    QList<QStringList> rows;
+    for (const QString &line : QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        rows << line.split('\t');
+    return rows;
+}
+
+double cellNumber(const QString &cell)
+{
+    return cell == "inf" ? INFINITY : QString(cell).replace(',', '.').toDouble();
+}
+
+// A cell against the core's value: rounded to `decimals`, empty for a missing MRd.
+bool matches(const QString &cell, std::optional<double> value, int decimals)
+{
+    if (!value)
+        return cell.isEmpty();
+    if (std::isinf(*value))
+        return cell == "inf";
+    return !cell.isEmpty() && std::fabs(cellNumber(cell) - *value) <= 0.5 * std::pow(10.0, -decimals) + 1e-9;
+}
+
+} // namespace
+
+class tst_ZerwintaCliLoads : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tableMatchesTheCore_data()
+    {
+        QTest::addColumn<bool>("fire");
+        QTest::newRow("layouts A and B") << false;
+        QTest::newRow("and the fire curves") << true;
+    }
+
+    // The table on standard output, the curves still in -o; every number as the core gives it.
+    void tableMatchesTheCore()
+    {
+        QFETCH(bool, fire);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("dane.txt"), inputFile(fire));
+        test::writeBytes(dir.filePath("cases.csv"), kCases);
+        const Run run = runCli(
+            {"--loads", dir.filePath("cases.csv"), "-o", dir.filePath("wyniki.txt"), dir.filePath("dane.txt")});
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(run.err, QString());
+
+        test::calculateDirectly({{"lbe_Glebokosc_", fire ? "0,04" : "0"}});
+        QCOMPARE(Obliczono_Pozar, fire);
+        QCOMPARE(test::readBytes(dir.filePath("wyniki.txt")), formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
+
+        QString error;
+        const QList<QStringList> rows = readTableWithPython(run.out, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList header{"name",  "NEd [kN]", "MEd [kNm]", "MRd_A [kNm]", "MRd_B [kNm]",
+                           "eta_A", "eta_B",    "eta",       "verdict"};
+        if (fire)
+            header << QStringList{"MRd_fire_A [kNm]", "MRd_fire_B [kNm]", "eta_fire", "verdict_fire"};
+        QCOMPARE(rows.value(0), header);
+
+        const std::vector<LoadCase> cases{{"G1", 1500, 50},  {"G2", 3000.5, -120.25}, {"T", -200, 10},
+                                          {"Big", 100, 500}, {"Axis", 500, 0},        {"Beyond", 99999, 1}};
+        QCOMPARE(rows.size(), qsizetype(cases.size() + 1));
+        int failing = 0;
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            const LoadCase &c = cases[k];
+            const QStringList &row = rows[qsizetype(k + 1)];
+            QCOMPARE(row.size(), header.size());
+            const auto check = [&](int column, std::optional<double> value, int decimals) {
+                QVERIFY2(matches(row[column], value, decimals),
+                         qPrintable(QString("%1, %2: '%3'").arg(c.name.c_str(), header[column], row[column])));
+            };
+            QCOMPARE(row[0], QString::fromStdString(c.name));
+            check(1, c.NEd, 3);
+            check(2, c.MEd, 3);
+            const auto pair = [&](int first, const TTab_SilaMoment &A, const TTab_SilaMoment &B, bool withEach) {
+                check(first, momentCapacityAt(A, c.NEd), 3);
+                check(first + 1, momentCapacityAt(B, c.NEd), 3);
+                const double etaA = utilisationAlongRay(A, c.NEd, c.MEd), etaB = utilisationAlongRay(B, c.NEd, c.MEd);
+                const int governing = withEach ? first + 4 : first + 2;
+                if (withEach) {
+                    check(first + 2, etaA, 4);
+                    check(first + 3, etaB, 4);
+                }
+                check(governing, std::max(etaA, etaB), 4);
+                QCOMPARE(row[governing + 1], std::max(etaA, etaB) <= 1 ? QString("OK") : QString("NOT OK"));
+                failing += std::max(etaA, etaB) > 1;
+            };
+            pair(3, Tab_SilaMoment_A, Tab_SilaMoment_B, true);
+            if (fire)
+                pair(9, Tab_SilaMoment_Pozar[0], Tab_SilaMoment_Pozar[1], false);
+        }
+        QCOMPARE(failing, fire ? 4 : 2); // Big and Beyond, in fire too
+        QCOMPARE(rows[6][3], QString()); // Beyond: NEd over every curve, no MRd
+    }
+
+    void exitStatus_data()
+    {
+        QTest::addColumn<QByteArray>("cases");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("every case holds") << QByteArray("a; 1000; 100\nb; -100; -20\nc; 4000; 0\n") << 0;
+        QTest::newRow("one fails in fire only") << QByteArray("a; 1000; 100\nb; 3000; 230\n") << 3;
+        QTest::newRow("MEd = 0 fails in fire only") << QByteArray("a; 1000; 100\nN; 5000; 0\n") << 3;
+    }
+
+    // With --loads-output the curves go to standard output as without --loads.
+    void exitStatus()
+    {
+        QFETCH(QByteArray, cases);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("dane.txt"), inputFile(true));
+        test::writeBytes(dir.filePath("cases.csv"), cases);
+        const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--loads-output", dir.filePath("table.csv"),
+                                dir.filePath("dane.txt")});
+        QCOMPARE(run.exitCode, exitCode);
+        test::calculateDirectly({{"lbe_Glebokosc_", "0,04"}});
+        QCOMPARE(run.out, formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
+        QCOMPARE(test::readBytes(dir.filePath("table.csv")).count("\r\n"), cases.count('\n') + 1);
+    }
+
+    void badCasesFileWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("cases");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad MEd") << QByteArray("name;NEd;MEd\na;1;2\nb;3;x\n") << "cases.csv\", line 3: MEd 'x'";
+        QTest::newRow("no case") << QByteArray("name;NEd;MEd\n") << "cases.csv\" holds no load case";
+        QTest::newRow("too large") << QByteArray(4 * 1024 * 1024 + 1, '\n') << "cases.csv\" is larger than";
+    }
+
+    void badCasesFileWritesNothing()
+    {
+        QFETCH(QByteArray, cases);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("dane.txt"), kStartTextFile);
+        test::writeBytes(dir.filePath("cases.csv"), cases);
+        test::writeBytes(dir.filePath("wyniki.txt"), "earlier results\r\n");
+        const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--loads-output", dir.filePath("table.csv"), "-o",
+                                dir.filePath("wyniki.txt"), "--csv", dir.filePath("wyniki.csv"),
+                                dir.filePath("dane.txt")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(test::readBytes(dir.filePath("wyniki.txt")), QByteArray("earlier results\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"cases.csv", "dane.txt", "wyniki.txt"}));
+    }
+
+    void badOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // CASES is the cases file, INPUT the input
+        QTest::addColumn<QString>("message");
+        QTest::newRow("table without cases") << QStringList{"--loads-output", "t.csv", "INPUT"} << "needs --loads";
+        QTest::newRow("table over the cases")
+            << QStringList{"--loads", "CASES", "--loads-output", "CASES", "INPUT"} << "would replace the cases file";
+        QTest::newRow("curves over the cases")
+            << QStringList{"--loads", "CASES", "-o", "CASES", "INPUT"} << "would replace the cases file";
+        QTest::newRow("two tables on standard output")
+            << QStringList{"--loads", "CASES", "--accuracy", "INPUT"} << "both print to standard output";
+    }
+
+    void badOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("dane.txt"), kStartTextFile);
+        test::writeBytes(dir.filePath("cases.csv"), "a;1;2\n");
+        arguments.replaceInStrings(QRegularExpression("^CASES$"), dir.filePath("cases.csv"));
+        arguments.replaceInStrings(QRegularExpression("^INPUT$"), dir.filePath("dane.txt"));
+        const Run run = runCli(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(test::readBytes(dir.filePath("cases.csv")), QByteArray("a;1;2\n"));
+    }
+
+    void helpExplainsTheCheck()
+    {
+        const Run run = runCli({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        for (const char *part : {"--loads <FILE>", "--loads-output <FILE>", "name; NEd; MEd; MRd_A; MRd_B",
+                                 "The exit status is 3 instead of 0 when a load case does not hold"})
+            QVERIFY2(run.out.contains(part), part);
+    }
+
+    void batch_data()
+    {
+        QTest::addColumn<QByteArray>("cases");
+        QTest::addColumn<bool>("withBadInput");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("every case holds") << QByteArray("a; 1000; 100\n") << false << 0;
+        QTest::newRow("a case fails in one set") << QByteArray("a; 1000; 100\nb; 3000; 230\n") << false << 3;
+        QTest::newRow("an input fails") << QByteArray("a; 1000; 100\nb; 3000; 230\n") << true << 1;
+    }
+
+    // Each set's table is what a single run writes, named like the other outputs.
+    void batch()
+    {
+        QFETCH(QByteArray, cases);
+        QFETCH(bool, withBadInput);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("cases.csv"), cases);
+        test::writeBytes(dir.filePath("pal1.txt"), inputFile(false));
+        test::writeBytes(dir.filePath("pal2.txt"), inputFile(true));
+        QStringList inputs{dir.filePath("pal1.txt"), dir.filePath("pal2.txt")};
+        if (withBadInput)
+            inputs << dir.filePath("missing.txt");
+        const QString out = dir.filePath("wyniki");
+        const Run batch = runCli(QStringList{"--batch", out, "--loads", dir.filePath("cases.csv")} << inputs);
+        QCOMPARE(batch.exitCode, exitCode);
+        for (const QString name : {"pal1", "pal2"}) {
+            const Run single = runCli(
+                {"--loads", dir.filePath("cases.csv"), "-o", dir.filePath("single.txt"), dir.filePath(name + ".txt")});
+            QCOMPARE(test::readBytes(out + "/" + name + "_loads.csv"), single.out);
+            QCOMPARE(test::readBytes(out + "/" + name + "_M-N.txt"), test::readBytes(dir.filePath("single.txt")));
+        }
+        // The ending of --loads-output names the tables instead.
+        const Run named = runCli(QStringList{"--batch", out, "--loads", dir.filePath("cases.csv"), "--loads-output",
+                                             ".tabela.csv", dir.filePath("pal2.txt")});
+        QCOMPARE(named.exitCode, cases.count('\n') > 1 ? 3 : 0);
+        QCOMPARE(test::readBytes(out + "/pal2.tabela.csv"), test::readBytes(out + "/pal2_loads.csv"));
+    }
+};
+
+QTEST_MAIN(tst_ZerwintaCliLoads)
+#include "tst_zerwinta_cli_loads.moc"
