@@ -3,6 +3,7 @@
 // XML files built from element lines, for the tests of loading and saving.
 
 #include <QByteArray>
+#include <QStringList>
 
 namespace zw::test {
 
@@ -27,6 +28,9 @@ inline QByteArray xmlFile(const QByteArray &elements, const QByteArray &root = "
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + root + ">\r\n" + elements + "</" + root + ">\r\n";
 }
+
+// The eleven texts of the start values, in table order.
+inline const QStringList kStartTexts{"0,5", "0,05", "50", "1,4", "435", "200", "0", "435", "200", "4", "2,02"};
 
 // The XML format of the start values: fourteen lines.
 inline const QByteArray kStartXmlFile = xmlFile(kStartElements);

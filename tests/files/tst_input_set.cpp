@@ -16,6 +16,7 @@
 using namespace zw;
 using zw::test::kStartElements;
 using zw::test::kStartTextFile;
+using zw::test::kStartTexts;
 using zw::test::kStartXmlFile;
 using zw::test::readBytes;
 using zw::test::readTexts;
@@ -23,8 +24,6 @@ using zw::test::writeBytes;
 using zw::test::xmlFile;
 
 namespace {
-
-const QStringList kStartTexts{"0,5", "0,05", "50", "1,4", "435", "200", "0", "435", "200", "4", "2,02"};
 
 // Odd texts a field may hold: XML's own characters, nothing, a non-number, a number with
 // a point, Polish letters, blanks around a value; line 10 stays a whole number.

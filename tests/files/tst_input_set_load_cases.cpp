@@ -14,6 +14,7 @@
 
 using namespace zw;
 using zw::test::kStartElements;
+using zw::test::kStartTexts;
 using zw::test::kStartXmlFile;
 using zw::test::readBytes;
 using zw::test::readTexts;
@@ -21,8 +22,6 @@ using zw::test::writeBytes;
 using zw::test::xmlFile;
 
 namespace {
-
-const QStringList kStartTexts{"0,5", "0,05", "50", "1,4", "435", "200", "0", "435", "200", "4", "2,02"};
 
 using Cases = std::vector<LoadCase>;
 

@@ -17,9 +17,6 @@ using namespace zw::test;
 namespace {
 
 const QSize kSize(482, 460);
-const QRgb kHolds = qRgb(128, 0, 128);
-const QRgb kFails = qRgb(255, 140, 0);
-const QRgb kYellow = qRgb(255, 255, 0);
 
 // M from 0 to 100 kNm, N from -1000 to 4000 kN, no curves: the drawn range is
 // M -3 … 103, N -1150 … 4150.

@@ -6,6 +6,7 @@
 #include "analysis/load_cases.h"
 #include "files/load_case_file.h"
 #include "main_window_support.h"
+#include "rgb_support.h"
 #include "small_disk_support.h"
 #include "ui/load_case_model.h"
 #include "ui/load_case_window.h"
@@ -20,13 +21,14 @@
 
 using zw::LoadCase;
 using zw::LoadCaseModel;
+using zw::test::countPixels;
+using zw::test::kFails;
+using zw::test::kHolds;
+using zw::test::kYellow;
 
 namespace {
 
 const QColor kFailingRow(255, 214, 170);
-const QRgb kHolds = qRgb(128, 0, 128);
-const QRgb kFails = qRgb(255, 140, 0);
-const QRgb kYellow = qRgb(255, 255, 0);
 
 // Start values: N from about -350 to 6600 kN, M up to about 360 kNm.
 const std::vector<LoadCase> kCases{{"K1", 1000, 100}, {"K2", 1000, 1000}, {"K3", 20000, 0}, {"K4", 1000, -100}};
@@ -40,15 +42,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-int countPixels(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
 }
 
 } // namespace

@@ -41,15 +41,6 @@ bool near(const QImage &image, double radius, double degrees, QRgb colour)
     return false;
 }
 
-int count(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
-
 } // namespace
 
 class tst_MainWindowSection : public QObject {
@@ -85,9 +76,9 @@ void tst_MainWindowSection::cleanup()
 
 void tst_MainWindowSection::drawnOnShow()
 {
-    QCOMPARE(count(f->window->sectionPicture(), kBlack), 0);
+    QCOMPARE(countPixels(f->window->sectionPicture(), kBlack), 0);
     QVERIFY(f->showActive());
-    QTRY_VERIFY(count(f->window->sectionPicture(), kBlack) > 0);
+    QTRY_VERIFY(countPixels(f->window->sectionPicture(), kBlack) > 0);
     const QImage &picture = f->window->sectionPicture();
     QCOMPARE(picture.size(), QSize(258, 258));
     QCOMPARE(picture.pixel(2, 129), kWhite);
@@ -143,7 +134,7 @@ void tst_MainWindowSection::fireDepth()
     f->edit("lbe_Glebokosc_")->setText(depth);
     f->window->t_Licznik_Timer();
     const QImage &picture = f->window->sectionPicture();
-    QCOMPARE(count(picture, kRed) > 0, redCircle);
+    QCOMPARE(countPixels(picture, kRed) > 0, redCircle);
     if (redCircle) {
         // A circle of 0,2 m: 99 pixels from the centre, between the layout-B bars at 0° and 90°.
         QVERIFY(near(picture, 0.2, 45, kRed));
