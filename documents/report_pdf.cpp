@@ -5,6 +5,7 @@
 #include "files/file_access.h"
 #include "packaging/program_info.h"
 #include "platform/numbers/errors.h"
+#include "platform/numbers/number_text.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
 #include "ui/painting/chart_painting.h"
@@ -399,7 +400,7 @@ private:
         };
         const auto verdict = [&](bool holds) { return holds ? t("spełnia", "holds") : t("nie spełnia", "fails"); };
         const auto fixed = [](double value, int decimals) {
-            return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+            return QString::fromStdString(formatFixed(value, decimals));
         };
         const auto capacity = [&](const std::optional<double> &MRd) {
             return MRd ? fixed(*MRd, 1) : QStringLiteral("—");

@@ -22,13 +22,9 @@ constexpr int kUtilisationDecimals = 4;
 const QColor kFailingRow(255, 214, 170);
 const QColor kDesignPointRow(235, 235, 235);
 
-// A fixed number of decimals with the decimal comma; a value that rounds to zero has no sign.
 QString fixed(double value, int decimals)
 {
-    QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(u'-') && text.count(u'0') == text.size() - 2)
-        text.remove(0, 1);
-    return text.replace(u'.', u',');
+    return QString::fromStdString(formatFixed(value, decimals));
 }
 
 QString capacity(const std::optional<double> &MRd)

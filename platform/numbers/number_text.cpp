@@ -197,4 +197,15 @@ std::string formatFixed83(double value)
     return std::string(length < 8 ? 8 - length : 0, ' ') + std::string(buffer, length);
 }
 
+std::string formatFixed(double value, int decimals)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
 } // namespace zw

@@ -41,4 +41,8 @@ std::string formatGeneral(double value);
 // 8 characters, never cut.
 std::string formatFixed83(double value);
 
+// A finite value with `decimals` decimals (0 to 17) and the decimal comma, unpadded; a
+// value that rounds to zero has no minus sign ("-0,0001" with 3 decimals is "0,000").
+std::string formatFixed(double value, int decimals);
+
 } // namespace zw

@@ -34,6 +34,8 @@ private slots:
     void formatFixed83_data();
     void formatFixed83();
     void formatFixed83AsPrintf();
+    void formatFixed_data();
+    void formatFixed();
     void rnd_data();
     void rnd();
     void rndOutOfRange();
@@ -227,6 +229,28 @@ void TestNumberText::formatFixed83AsPrintf()
             text[minus] = ' ';
         QVERIFY2(zw::formatFixed83(value) == text, qPrintable(QString::number(value, 'g', 17)));
     }
+}
+
+void TestNumberText::formatFixed_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("force") << 1500.25 << 3 << "1500,250";
+    QTest::newRow("utilisation rounded") << 0.123456 << 4 << "0,1235";
+    QTest::newRow("negative") << -12.5 << 1 << "-12,5";
+    QTest::newRow("small negative is zero") << -0.00004 << 4 << "0,0000";
+    QTest::newRow("no decimals") << 2.5 << 0 << "2";
+    QTest::newRow("large") << 1e20 << 1 << "100000000000000000000,0";
+}
+
+void TestNumberText::formatFixed()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(zw::formatFixed(value, decimals)), text);
 }
 
 void TestNumberText::rnd_data()
