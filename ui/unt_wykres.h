@@ -2,7 +2,8 @@
 // The chart window frm_Wykres: a secondary top-level window owned by the main window,
 // showing the interaction chart in its image img_Wykres_ and the model coordinates under
 // the pointer in its caption. It keeps no calculation data: every repaint reads the
-// calculation state afresh, with the load cases' markers it was last given. Closing it only hides it.
+// calculation state afresh, with the load cases' markers it was last given. Closing it
+// only hides it.
 
 #include "platform/qt/choices.h"
 #include "ui/painting/chart_painting.h"
