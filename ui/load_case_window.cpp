@@ -24,7 +24,7 @@ namespace {
 
 const QSize kStartSize(920, 420);
 constexpr int kColumnWidth = 88; // pixels: "-12345,678" and "MRd A [kNm]"
-constexpr int kNameWidth = 160; // pixels: "z pól NEd, MEd" and a usual case name
+constexpr int kNameWidth = 160;  // pixels: "z pól NEd, MEd" and a usual case name
 
 FileDialogSettings csvDialog(bool saving)
 {
@@ -82,7 +82,11 @@ LoadCaseWindow::LoadCaseWindow()
     connect(btn_ZapiszCsv_, &QPushButton::clicked, this, run(&LoadCaseWindow::exportCsv));
 
     connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::markersChanged);
-    connect(model_, &QAbstractItemModel::dataChanged, this, &LoadCaseWindow::markersChanged);
+    // The design point's row has no marker: typing in the NEd and MEd fields leaves the chart be.
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &, const QModelIndex &last) {
+        if (last.row() > 0)
+            emit markersChanged();
+    });
     connect(model_, &QAbstractItemModel::rowsInserted, this, &LoadCaseWindow::markersChanged);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &LoadCaseWindow::markersChanged);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LoadCaseWindow::markersChanged);

@@ -363,6 +363,16 @@ void tst_LoadCaseWindow::markersOnTheChart()
     table()->clearSelection();
     QCOMPARE(countPixels(f_->window->chartWindow()->picture(), kYellow), 0);
 
+    // Typing a design point leaves the chart as it is; editing a case moves its marker.
+    int repaints = 0;
+    const QMetaObject::Connection counting = connect(f_->window->loadCaseWindow(), &zw::LoadCaseWindow::markersChanged,
+                                                     this, [&] { ++repaints; });
+    f_->edit("lbe_NEd_")->setText("1234");
+    QCOMPARE(repaints, 0);
+    model().setData(model().index(1, LoadCaseModel::ColMEd), "5", Qt::EditRole);
+    disconnect(counting);
+    QCOMPARE(repaints, 1);
+
     // Out of date: no markers; an empty list: the chart as before.
     f_->edit("lbe_Fck_")->setText("40");
     QCOMPARE(countPixels(f_->window->chartWindow()->picture(), kHolds), 0);
