@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <random>
 
 using namespace zw;
@@ -22,9 +23,9 @@ using namespace zw;
 namespace {
 
 // Cases spread over the default section's range: about half of them fail.
-std::vector<LoadCase> cases(std::size_t count)
+std::vector<LoadCase> cases(std::size_t count, unsigned seed = 1)
 {
-    std::mt19937 random(1);
+    std::mt19937 random(seed);
     std::uniform_real_distribution<double> N(-500, 7000);
     std::uniform_real_distribution<double> M(-400, 400);
     std::vector<LoadCase> list;
@@ -48,9 +49,12 @@ struct CalculatedWindow {
 void BM_ReplaceList(benchmark::State &state)
 {
     CalculatedWindow w;
-    const std::vector<LoadCase> list = cases(static_cast<std::size_t>(state.range(0)));
+    // Two lists in turn, so that each time the chart has other markers to draw.
+    const std::array<std::vector<LoadCase>, 2> lists{cases(static_cast<std::size_t>(state.range(0)), 1),
+                                                     cases(static_cast<std::size_t>(state.range(0)), 2)};
+    std::size_t k = 0;
     for (auto _ : state)
-        w.loadCases().model().setCases(list);
+        w.loadCases().model().setCases(lists[k++ % 2]);
 }
 
 void BM_SelectRow(benchmark::State &state)

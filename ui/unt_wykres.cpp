@@ -115,10 +115,33 @@ void Tfrm_Wykres::setLanguage(int jezyk)
     requestRepaint();
 }
 
+namespace {
+
+bool sameCasesOtherwise(const std::vector<zw::LoadCaseMarker> &a, const std::vector<zw::LoadCaseMarker> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+        return x.number == y.number && x.MEd == y.MEd && x.NEd == y.NEd && x.holds == y.holds;
+    });
+}
+
+} // namespace
+
 void Tfrm_Wykres::setLoadCaseMarkers(std::vector<zw::LoadCaseMarker> markers)
 {
+    // Another selection of the same cases: the chart as last painted without a selection,
+    // and the selected markers over it, instead of every marker again.
+    const bool selectionOnly = sameCasesOtherwise(markers, loadCaseMarkers_)
+                               && unselectedChart_.size() == img_Wykres_->picture().size();
     loadCaseMarkers_ = std::move(markers);
-    requestRepaint();
+    if (!selectionOnly) {
+        requestRepaint();
+        return;
+    }
+    zw::guard(this, [this] {
+        img_Wykres_->picture() = unselectedChart_;
+        zw::paintSelectedLoadCases(img_Wykres_->picture(), scale_, chartValue());
+        img_Wykres_->update();
+    });
 }
 
 zw::ChartValue Tfrm_Wykres::chartValue() const
@@ -199,10 +222,16 @@ void Tfrm_Wykres::FormResize()
 
 void Tfrm_Wykres::FormPaint()
 {
-    const zw::ChartValue value = chartValue();
+    zw::ChartValue value = chartValue();
     // A report needs results that match the inputs.
     mi_Raport_->setEnabled(value.current);
+    // Painted without a selection and kept, so that another selection costs only its markers.
+    unselectedChart_ = QImage();
+    for (zw::LoadCaseMarker &marker : value.loadCases)
+        marker.selected = false;
     zw::paintChart(img_Wykres_->picture(), scale_, value);
+    unselectedChart_ = img_Wykres_->picture();
+    zw::paintSelectedLoadCases(img_Wykres_->picture(), scale_, chartValue());
     img_Wykres_->update();
 }
 

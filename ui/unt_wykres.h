@@ -88,6 +88,8 @@ private:
     zw::FileDialogSettings sfd_ZapiszWykres_;
     int jezyk_ = 0;
     std::vector<zw::LoadCaseMarker> loadCaseMarkers_;
+    // The chart of the last repaint with no case selected (null while none is complete).
+    QImage unselectedChart_;
     // Where the user left the window (its client area's top-left corner) when closing it:
     // a window manager places a window that is shown again afresh unless told where.
     std::optional<QPoint> closedAt_;

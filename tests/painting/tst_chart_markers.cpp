@@ -73,6 +73,7 @@ private slots:
     void caseBeyondTheRangeAtTheEdge_data();
     void caseBeyondTheRangeAtTheEdge();
     void selectedCaseHighlighted();
+    void selectionOverTheUnselectedChart();
     void noMarkersOverOutOfDateCurves();
 };
 
@@ -148,6 +149,28 @@ void tst_ChartMarkers::selectedCaseHighlighted()
     QCOMPARE(count(selected.image, QRect(first - QPoint(12, 12), QSize(25, 25)), kYellow), 0);
     QCOMPARE(count(selected.image, QRect(second - QPoint(11, 11), QSize(23, 23)), kYellow),
              count(selected.image, selected.image.rect(), kYellow));
+}
+
+// The chart window repaints a new selection as the selected markers over the chart
+// painted with none selected: the same pixels as painting it all, also where markers
+// overlap, numbers cross and arrows point out.
+void tst_ChartMarkers::selectionOverTheUnselectedChart()
+{
+    std::vector<LoadCaseMarker> markers;
+    for (int i = 0; i < 40; ++i)
+        markers.push_back({i + 1, 2.0 * i, 100.0 * i, i % 3 != 0, i % 7 == 2});
+    markers.push_back({41, 500, 2000, false, true});
+    markers.push_back({42, 501, 2001, true, false});
+    const ChartValue value = example(markers);
+    ChartValue unselected = value;
+    for (LoadCaseMarker &marker : unselected.loadCases)
+        marker.selected = false;
+
+    Painted p = paint(unselected);
+    paintSelectedLoadCases(p.image, p.scale, value);
+    const QImage whole = renderChart(kSize, value);
+    QVERIFY(countPixels(whole, kYellow) > 500);
+    QCOMPARE(p.image, whole);
 }
 
 void tst_ChartMarkers::noMarkersOverOutOfDateCurves()

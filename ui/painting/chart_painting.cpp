@@ -130,7 +130,8 @@ public:
     void Rysuj_Krzywe_Pozar();
     void Rysuj_Punkt();
     void drawCurvesNote();
-    void drawLoadCases();
+    // The markers of every load case, or of the selected ones alone.
+    void drawLoadCases(bool selectedOnly = false);
 
 private:
     void drawLoadCase(const LoadCaseMarker &marker, int textHeight);
@@ -229,14 +230,15 @@ void ChartPainter::Rysuj_Punkt()
 
 // Every load case, the selected ones last so that no other covers them; their numbers in
 // the note's font.
-void ChartPainter::drawLoadCases()
+void ChartPainter::drawLoadCases(bool selectedOnly)
 {
     c_.setFontSize(kNoteFontSize);
     const int textHeight = c_.textHeight();
     for (const bool selected : {false, true})
-        for (const LoadCaseMarker &marker : v_.loadCases)
-            if (marker.selected == selected)
-                drawLoadCase(marker, textHeight);
+        if (selected || !selectedOnly)
+            for (const LoadCaseMarker &marker : v_.loadCases)
+                if (marker.selected == selected)
+                    drawLoadCase(marker, textHeight);
 }
 
 // A load case: a circle when it holds, a square when it does not, with its number beside
@@ -381,6 +383,14 @@ void paintChart(QPaintDevice &device, ChartScale &scale, const ChartValue &value
 {
     Canvas canvas(device);
     paintChart(canvas, scale, value);
+}
+
+void paintSelectedLoadCases(QPaintDevice &device, const ChartScale &scale, const ChartValue &value)
+{
+    if (!value.current)
+        return;
+    Canvas canvas(device);
+    ChartPainter(canvas, scale, value).drawLoadCases(true);
 }
 
 QImage renderChart(QSize size, const ChartValue &value)

@@ -55,6 +55,12 @@ void paintChart(Canvas &canvas, ChartScale &scale, const ChartValue &value);
 // The same on the whole device (an image, an SVG generator, …), one pixel a unit.
 void paintChart(QPaintDevice &device, ChartScale &scale, const ChartValue &value);
 
+// The selected load cases' markers alone, with the scale of the repaint that drew the
+// chart. Over a chart painted with no case selected, they give the drawing paintChart
+// gives with them selected: a selected marker covers its unselected self, and is drawn
+// last either way.
+void paintSelectedLoadCases(QPaintDevice &device, const ChartScale &scale, const ChartValue &value);
+
 // The chart as the window would show it at this size.
 QImage renderChart(QSize size, const ChartValue &value);
 
