@@ -2,6 +2,7 @@
 
 #include "files/file_access.h"
 #include "files/load_case_file.h"
+#include "packaging/program_icon.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
 #include "ui/unt_language.h"
@@ -44,6 +45,8 @@ LoadCaseWindow::LoadCaseWindow()
 {
     setObjectName(QStringLiteral("frm_Przypadki"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A window of its own does not take the main window's icon.
+    setWindowIcon(programIcon());
     resize(kStartSize);
     table_->setObjectName(QStringLiteral("tbl_Przypadki_"));
     table_->setModel(model_);

@@ -99,6 +99,8 @@ void tst_LoadCaseWindow::buttonOpensTheWindowInTheFreePlace()
     button->click();
     QVERIFY(f_->window->loadCaseWindow()->isVisible());
     QCOMPARE(f_->window->loadCaseWindow()->windowTitle(), QStringLiteral("Przypadki obciążenia"));
+    QCOMPARE(f_->window->loadCaseWindow()->windowIcon().pixmap(32).toImage(),
+             f_->window->windowIcon().pixmap(32).toImage());
 }
 
 void tst_LoadCaseWindow::cellsAsTheUserSeesThem()
