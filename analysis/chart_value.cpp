@@ -2,9 +2,21 @@
 
 #include "analysis/integration_description.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace zw {
+
+std::vector<LoadCaseMarker> loadCaseMarkers(std::span<const LoadCase> cases, std::span<const LoadCaseCheck> checks)
+{
+    std::vector<LoadCaseMarker> markers;
+    const std::size_t count = std::min(cases.size(), checks.size());
+    markers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        markers.push_back({static_cast<int>(i) + 1, std::fabs(cases[i].MEd), cases[i].NEd, checks[i].holds(), false});
+    return markers;
+}
 
 ChartValue chartValueFromState(int jezyk, std::vector<LoadCaseMarker> loadCases)
 {

@@ -3,11 +3,13 @@
 // steps, the design point and whether the curves match the inputs. The window, the
 // chart files, the report and the batch tool all paint from such a value.
 
+#include "analysis/load_cases.h"
 #include "analysis/unt_struktury.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,9 @@ struct ChartValue {
     // grid over the gross section, which the chart shows without a word.
     std::string curvesNote;
 };
+
+// The markers of checked load cases, numbered from 1 in their order, none selected.
+std::vector<LoadCaseMarker> loadCaseMarkers(std::span<const LoadCase> cases, std::span<const LoadCaseCheck> checks);
 
 // The chart of the shared calculation state, as the chart window shows it now, with its
 // note in the language `jezyk` (0 Polish, 1 English) and the load cases' markers.

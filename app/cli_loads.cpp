@@ -14,7 +14,7 @@ LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const BatchResults 
     const std::array<TTab_SilaMoment, 2> *fire = results.fire ? &*results.fire : nullptr;
     const std::vector<LoadCaseCheck> checks = checkLoadCases(cases, {results.layoutA, results.layoutB, fire});
     const bool allHold = std::all_of(checks.begin(), checks.end(), [](const LoadCaseCheck &c) { return c.holds(); });
-    return {formatLoadCaseTable(cases, checks, fire != nullptr), allHold};
+    return {formatLoadCaseTable(cases, checks, fire != nullptr), allHold, loadCaseMarkers(cases, checks)};
 }
 
 QString outputReplacingCases(const QString &casesFile, const QStringList &outputs)

@@ -2,6 +2,7 @@
 // The design check of the command line: the load cases of --loads against the curves of
 // each input set, as a results table and an exit status.
 
+#include "analysis/chart_value.h"
 #include "analysis/load_cases.h"
 #include "files/batch_job.h"
 
@@ -22,6 +23,7 @@ inline constexpr const char *kLoadsEnding = "_loads.csv";
 struct LoadCaseTable {
     QByteArray table;     // files/load_case_file.h's results table
     bool allHold = false; // every case holds, in fire too where fire curves were computed
+    std::vector<LoadCaseMarker> markers; // for the chart
 };
 
 // The cases checked against the job's curves (and fire curves, when there are any).

@@ -67,7 +67,8 @@ decimal comma.
 calculation (FILE.svg and FILE.pdf draw it as lines and texts, at 96 pixels to the inch),
 at --chart-size (the chart window's picture is 482x460 when it opens), with
 the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
-design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)".
+design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)",
+and the cases of --loads as numbered markers.
 
 --exact integrates the concrete over the true circle (Gauss-Legendre, split at the
 neutral axis, at the level of epsilon_c2 and at the circle's edge) instead of summing it
@@ -79,8 +80,9 @@ value, and the depth entry (0 to 128, x as a multiple of the diameter D) where i
 
 --report FILE.pdf writes the calculation report as a PDF on A4: the inputs with their
 units, the design values with their formulas, the section of both bar layouts, the
-extremes of every curve, the grid used and the chart with its legend; in Polish, or in
-English with --lang en.
+extremes of every curve, the grid used and the chart with its legend, then with --loads
+the design check of the design point and the cases; in Polish, or in English with
+--lang en.
 
 --batch OUTDIR computes every INPUT given (one or more) in one command, shared out to
 as many worker processes as the machine has cores, with the same options for each. Each
@@ -363,6 +365,12 @@ QByteArray accuracyReport(zw::BatchJob job)
     return report.toUtf8();
 }
 
+// The design point of --ned and --med, as the report's design check lists it.
+std::optional<zw::LoadCase> designPoint()
+{
+    return zw::Pokaz_Punkt ? std::optional(zw::LoadCase{{}, zw::NEd, zw::MEd}) : std::nullopt;
+}
+
 // False when a load case does not hold.
 bool computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files)
 {
@@ -382,15 +390,20 @@ bool computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
     // The output files as a set: either every one is written or none is changed.
     zw::FileSet outputs;
     if (!files.chart.isEmpty())
-        outputs.add(files.chart, settings.documents->chartFile(*zw::chartFormatOf(files.chart), settings.chartSize,
-                                                               zw::chartValueFromState(settings.language)));
+        outputs.add(files.chart,
+                    settings.documents->chartFile(*zw::chartFormatOf(files.chart), settings.chartSize,
+                                                  zw::chartValueFromState(settings.language,
+                                                                          loads ? loads->markers
+                                                                                : std::vector<zw::LoadCaseMarker>())));
     if (!files.csv.isEmpty())
         outputs.add(files.csv,
                     zw::formatResultsCsv(results.layoutA, results.layoutB, results.fire ? &*results.fire : nullptr));
     if (!files.report.isEmpty())
-        outputs.add(files.report,
-                    settings.documents->report(zw::reportValueFromState(),
-                                               {settings.language, job.inputFile, QDateTime::currentDateTime()}));
+        outputs.add(files.report, settings.documents->report(zw::reportValueFromState(),
+                                                             {settings.language, job.inputFile,
+                                                              QDateTime::currentDateTime(), designPoint(),
+                                                              settings.loadCases ? *settings.loadCases
+                                                                                 : std::vector<zw::LoadCase>()}));
     if (wantFire)
         outputs.add(files.fire, zw::formatResults((*results.fire)[0], (*results.fire)[1]));
     if (!files.results.isEmpty())

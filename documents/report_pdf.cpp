@@ -333,9 +333,7 @@ private:
     {
         ChartValue chart = v_.chart;
         const std::size_t first = rq_.designPoint ? 1 : 0;
-        for (std::size_t i = first; i < cases_.size(); ++i)
-            chart.loadCases.push_back(
-                {static_cast<int>(i + 1 - first), std::fabs(cases_[i].MEd), cases_[i].NEd, checks_[i].holds(), false});
+        chart.loadCases = loadCaseMarkers(std::span(cases_).subspan(first), std::span(checks_).subspan(first));
         return chart;
     }
 

@@ -83,14 +83,7 @@ std::string fixed(double value, int decimals)
 {
     if (std::isinf(value))
         return value > 0 ? "inf" : "-inf";
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, result.ptr);
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text[point] = ',';
-    return text;
+    return formatFixed(value, decimals);
 }
 
 // A field as a message quotes it: control characters as "?", at most 40 characters.

@@ -279,15 +279,9 @@ void LoadCaseModel::setLanguage(int jezyk)
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-std::vector<LoadCaseMarker> LoadCaseModel::markers(int selectedRow) const
+std::vector<LoadCaseMarker> LoadCaseModel::markers() const
 {
-    std::vector<LoadCaseMarker> markers;
-    markers.reserve(checks_.size());
-    for (std::size_t i = 0; i < checks_.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        markers.push_back({row, std::fabs(cases_[i].MEd), cases_[i].NEd, checks_[i].holds(), row == selectedRow});
-    }
-    return markers;
+    return loadCaseMarkers(cases_, checks_);
 }
 
 std::optional<LoadCaseCheck> LoadCaseModel::check(const LoadCase &loadCase) const

@@ -76,9 +76,9 @@ public:
 
     void setLanguage(int jezyk);
 
-    // The chart's markers of the user's cases, numbered as their rows; the case of
-    // `selectedRow` selected. None while the curves are out of date.
-    std::vector<LoadCaseMarker> markers(int selectedRow) const;
+    // The chart's markers of the user's cases, numbered as their rows, none selected.
+    // None while the curves are out of date.
+    std::vector<LoadCaseMarker> markers() const;
 
 private:
     std::optional<LoadCaseCheck> check(const LoadCase &loadCase) const;

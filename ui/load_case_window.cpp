@@ -122,7 +122,7 @@ std::vector<int> LoadCaseWindow::selectedRows() const
 
 std::vector<LoadCaseMarker> LoadCaseWindow::markers() const
 {
-    std::vector<LoadCaseMarker> markers = model_->markers(-1);
+    std::vector<LoadCaseMarker> markers = model_->markers();
     for (const int row : selectedRows())
         if (row >= 1 && static_cast<std::size_t>(row) <= markers.size())
             markers[static_cast<std::size_t>(row) - 1].selected = true;

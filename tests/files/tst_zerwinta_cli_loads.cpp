@@ -1,15 +1,20 @@
 // zerwinta-cli --loads as a user runs it: the results table against the core's check of
 // the same curves, the exit status, and nothing written for a bad cases file.
 
+#include "analysis/chart_value.h"
 #include "analysis/load_cases.h"
 #include "analysis/unt_struktury.h"
 #include "cli_run_support.h"
+#include "document_tools_support.h"
+#include "files/load_case_file.h"
 #include "files/results_export.h"
 #include "files_support.h"
 #include "input_files_support.h"
+#include "ui/painting/chart_painting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -285,6 +290,36 @@ private slots:
                                              ".tabela.csv", dir.filePath("pal2.txt")});
         QCOMPARE(named.exitCode, cases.count('\n') > 1 ? 3 : 0);
         QCOMPARE(test::readBytes(out + "/pal2.tabela.csv"), test::readBytes(out + "/pal2_loads.csv"));
+    }
+
+    // The chart marks the cases as the window's chart does, and the report lists them with
+    // the design point of --ned and --med after the chart.
+    void chartAndReportShowTheCases()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("cases.csv"), kCases);
+        const QString png = dir.filePath("wykres.png"), pdf = dir.filePath("raport.pdf");
+        const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--loads-output", dir.filePath("table.csv"),
+                                "--chart", png, "--report", pdf, "--ned", "1234", "--med", "56", "-o",
+                                dir.filePath("wyniki.txt")});
+        QCOMPARE(run.exitCode, 3);
+
+        test::calculateDirectly({{"lbe_NEd_", "1234"}, {"lbe_MEd_", "56"}});
+        NEd = 1234;
+        MEd = 56;
+        Pokaz_Punkt = true;
+        const std::vector<LoadCase> cases = readLoadCases(dir.filePath("cases.csv"));
+        const std::vector<LoadCaseMarker> markers =
+            loadCaseMarkers(cases, checkLoadCases(cases, {Tab_SilaMoment_A, Tab_SilaMoment_B}));
+        const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(written == renderChart(QSize(482, 460), chartValueFromState(0, markers))
+                               .convertToFormat(QImage::Format_RGB32));
+        QVERIFY(written != renderChart(QSize(482, 460), chartValueFromState()).convertToFormat(QImage::Format_RGB32));
+
+        const QString text = test::pdfText(pdf);
+        for (const char *shown : {"1234", "Beyond", "G2", "3000,5"})
+            QVERIFY2(text.contains(shown), shown);
     }
 };
 
