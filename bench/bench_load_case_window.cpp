@@ -22,16 +22,17 @@ using namespace zw;
 
 namespace {
 
-// Cases spread over the default section's range: about half of them fail.
-std::vector<LoadCase> cases(std::size_t count, unsigned seed = 1)
+// Cases spread over the default section's range: about half of them fail. Each `list`
+// number gives its own cases.
+std::vector<LoadCase> cases(std::size_t count, unsigned list = 1)
 {
-    std::mt19937 random(seed);
+    std::mt19937 random(list);
     std::uniform_real_distribution<double> N(-500, 7000);
     std::uniform_real_distribution<double> M(-400, 400);
-    std::vector<LoadCase> list;
+    std::vector<LoadCase> made;
     for (std::size_t i = 0; i < count; ++i)
-        list.push_back({"P" + std::to_string(i + 1), N(random), M(random)});
-    return list;
+        made.push_back({"P" + std::to_string(i + 1), N(random), M(random)});
+    return made;
 }
 
 struct CalculatedWindow {

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 
 namespace zw {
@@ -170,8 +169,7 @@ std::string formatGeneral(double value)
 
 std::string formatFixed83(double value)
 {
-    char buffer[400];
-    char *end = buffer;
+    std::string text;
     // Below 9·10^15 in magnitude, value × 1000 is exact in long double (53 + 10 bits), so
     // rounding it to a whole number (to nearest, ties to even) rounds the value to three
     // decimals exactly as the general conversion does, in a fraction of its time: a
@@ -180,21 +178,17 @@ std::string formatFixed83(double value)
     if (std::fabs(value) < 9e15) {
         const auto thousandths = static_cast<std::int64_t>(
             std::fabs(std::nearbyint(static_cast<long double>(value) * 1000)));
-        // A value that rounds to zero is written as zero, without a minus sign.
-        if (value < 0 && thousandths != 0)
-            *end++ = '-';
-        end = std::to_chars(end, std::end(buffer), thousandths / 1000).ptr;
         const auto decimals = thousandths % 1000;
-        *end++ = ',';
-        *end++ = static_cast<char>('0' + decimals / 100);
-        *end++ = static_cast<char>('0' + decimals / 10 % 10);
-        *end++ = static_cast<char>('0' + decimals % 10);
+        // A value that rounds to zero is written as zero, without a minus sign.
+        text = (value < 0 && thousandths != 0 ? "-" : "") + std::to_string(thousandths / 1000) + ','
+               + static_cast<char>('0' + decimals / 100) + static_cast<char>('0' + decimals / 10 % 10)
+               + static_cast<char>('0' + decimals % 10);
     } else {
-        end = std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, 3).ptr;
-        std::replace(buffer, end, '.', ',');
+        text = formatFixed(value, 3);
     }
-    const auto length = static_cast<std::size_t>(end - buffer);
-    return std::string(length < 8 ? 8 - length : 0, ' ') + std::string(buffer, length);
+    if (text.size() < 8)
+        text.insert(0, 8 - text.size(), ' ');
+    return text;
 }
 
 std::string formatFixed(double value, int decimals)
