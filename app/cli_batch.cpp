@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zw::cli {
@@ -43,19 +44,37 @@ QString outputClash(const QString &outDir, const QStringList &inputs, const QStr
     return {};
 }
 
-bool computeEach(const QStringList &inputs, const std::function<void(const QString &)> &compute)
+bool computeEach(const QStringList &inputs, const QString &outDir,
+                 const std::function<std::unique_ptr<FileSet>(const QString &, SharedSync &)> &compute)
 {
+    // Outputs wait on the disk for their group's sync; a group keeps few of them waiting
+    // at any time, should the run be stopped.
+    constexpr qsizetype kSetsPerSync = 64;
     bool allDone = true;
-    for (const QString &input : inputs) {
-        try {
-            compute(input);
-        } catch (const std::exception &e) {
-            std::string message = e.what();
-            const std::string label = fileLabel(input);
-            if (message.find(label) == std::string::npos)
-                message = label + ": " + message;
-            tell(message);
-            allDone = false;
+    const auto failed = [&](const QString &input, const std::exception &e) {
+        std::string message = e.what();
+        const std::string label = fileLabel(input);
+        if (message.find(label) == std::string::npos)
+            message = label + ": " + message;
+        tell(message);
+        allDone = false;
+    };
+    for (qsizetype first = 0; first < inputs.size(); first += kSetsPerSync) {
+        SharedSync shared(outDir);
+        std::vector<std::pair<QString, std::unique_ptr<FileSet>>> written;
+        for (const QString &input : inputs.mid(first, kSetsPerSync)) {
+            try {
+                written.emplace_back(input, compute(input, shared));
+            } catch (const std::exception &e) {
+                failed(input, e);
+            }
+        }
+        for (auto &[input, files] : written) {
+            try {
+                files->commit();
+            } catch (const std::exception &e) {
+                failed(input, e);
+            }
         }
     }
     return allDone;

@@ -8,6 +8,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+namespace zw {
+class FileSet;
+class SharedSync;
+} // namespace zw
 
 namespace zw::cli {
 
@@ -18,10 +24,13 @@ QString batchOutputPath(const QString &outDir, const QString &input, const QStri
 // would replace one of the inputs; empty when every output is distinct.
 QString outputClash(const QString &outDir, const QStringList &inputs, const QStringList &endings);
 
-// Computes the inputs one after another with `compute`; a failure goes to standard error
-// as "zerwinta-cli: <message>" naming the input, and the next input goes on. True when
-// every input succeeded.
-bool computeEach(const QStringList &inputs, const std::function<void(const QString &)> &compute);
+// Computes the inputs one after another with `compute`, which writes an input's outputs
+// as a set to commit, with the shared sync of `outDir`'s file system that it is given.
+// The sets are committed a few dozen at a time, after one sync for all of them. A failure
+// goes to standard error as "zerwinta-cli: <message>" naming the input, and the next
+// input goes on. True when every input succeeded.
+bool computeEach(const QStringList &inputs, const QString &outDir,
+                 const std::function<std::unique_ptr<FileSet>(const QString &, SharedSync &)> &compute);
 
 // Shares the inputs out, in consecutive runs, to `workers` processes of this program,
 // each started with `arguments`, "--" and its share, all running at once. Their

@@ -371,8 +371,16 @@ std::optional<zw::LoadCase> designPoint()
     return zw::Pokaz_Punkt ? std::optional(zw::LoadCase{{}, zw::NEd, zw::MEd}) : std::nullopt;
 }
 
-// False when a load case does not hold.
-bool computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files)
+// One input set's outputs, written beside their targets but not yet in their places, and
+// what goes to standard output after them.
+struct ComputedOutputs {
+    std::unique_ptr<zw::FileSet> files;
+    QByteArray standardOutput;
+    bool allHold = true; // false when a load case does not hold
+};
+
+ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files,
+                               zw::SharedSync *shared)
 {
     // Computed first: the chart is drawn from the state the job's own run leaves.
     const QByteArray accuracy = settings.accuracy ? accuracyReport(job) : QByteArray();
@@ -388,7 +396,8 @@ bool computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
     if (settings.loadCases)
         loads = zw::cli::checkCases(*settings.loadCases, results);
     // The output files as a set: either every one is written or none is changed.
-    zw::FileSet outputs;
+    ComputedOutputs computed{std::make_unique<zw::FileSet>(shared), {}, !loads || loads->allHold};
+    zw::FileSet &outputs = *computed.files;
     if (!files.chart.isEmpty())
         outputs.add(files.chart,
                     settings.documents->chartFile(*zw::chartFormatOf(files.chart), settings.chartSize,
@@ -410,14 +419,23 @@ bool computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, co
         outputs.add(files.results, curves);
     if (loads && !files.loads.isEmpty())
         outputs.add(files.loads, loads->table);
-    outputs.commit();
     if (settings.accuracy)
-        writeToStandardOutput(accuracy);
+        computed.standardOutput = accuracy;
     else if (loads && files.loads.isEmpty())
-        writeToStandardOutput(loads->table);
+        computed.standardOutput = loads->table;
     else if (files.results.isEmpty())
-        writeToStandardOutput(curves);
-    return !loads || loads->allHold;
+        computed.standardOutput = curves;
+    return computed;
+}
+
+// False when a load case does not hold.
+bool computeAndWrite(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files)
+{
+    const ComputedOutputs computed = computeOutputs(job, settings, files, nullptr);
+    computed.files->commit();
+    if (!computed.standardOutput.isEmpty())
+        writeToStandardOutput(computed.standardOutput);
+    return computed.allHold;
 }
 
 // The value of an output option, or empty when it is not given.
@@ -471,16 +489,20 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
         return zw::cli::computeInWorkers(inputs, arguments, workers);
     }
     bool allHold = true;
-    const auto compute = [&](const QString &input) {
+    // Every output has a file here, so nothing goes to standard output.
+    const auto compute = [&](const QString &input, zw::SharedSync &shared) {
         job.inputFile = input;
         const auto output = [&](const QString &ending) {
             return ending.isEmpty() ? QString() : zw::cli::batchOutputPath(outDir, input, ending);
         };
-        allHold &= computeAndWrite(job, settings,
-                                   {output(resultsEnding), output(fireEnding), output(chartEnding), output(csvEnding),
-                                    output(reportEnding), output(loadsEnding)});
+        ComputedOutputs computed = computeOutputs(job, settings,
+                                                  {output(resultsEnding), output(fireEnding), output(chartEnding),
+                                                   output(csvEnding), output(reportEnding), output(loadsEnding)},
+                                                  &shared);
+        allHold &= computed.allHold;
+        return std::move(computed.files);
     };
-    if (!zw::cli::computeEach(inputs, compute))
+    if (!zw::cli::computeEach(inputs, outDir, compute))
         return kExitFailure;
     return allHold ? 0 : zw::cli::kExitCaseFails;
 }

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zw {
@@ -26,13 +28,14 @@ std::string reason(const QFileDevice &file)
     throw FileError("Cannot write " + fileLabel(path) + ": " + why);
 }
 
-// Writes all of `bytes` into the open, unbuffered file and has a regular file's data
-// reach the disk, so that every error shows here and not after the old file is gone.
-void writeAll(QFileDevice &file, const QString &path, const QByteArray &bytes, bool regularFile)
+// Writes all of `bytes` into the open, unbuffered file and, with `sync` (a regular file),
+// has its data reach the disk, so that every error shows here and not after the old file
+// is gone.
+void writeAll(QFileDevice &file, const QString &path, const QByteArray &bytes, bool sync)
 {
     if (file.write(bytes) != bytes.size())
         cannotWrite(path, reason(file));
-    if (regularFile && ::fsync(file.handle()) != 0)
+    if (sync && ::fsync(file.handle()) != 0)
         cannotWrite(path, std::strerror(errno));
 }
 
@@ -89,14 +92,80 @@ QByteArray readFileContents(const QString &path, qint64 limit, const char *kind)
     return bytes;
 }
 
-struct FileSet::Pending {
-    QString path;
-    QByteArray bytes;                  // for a target written in place, at commit
-    std::unique_ptr<QSaveFile> staged; // written in full, not yet in the target's place
+namespace {
+
+// A file written in full beside its target without syncing it, which takes the target's
+// place at replaceTarget() and is removed when dropped before that. It is made as a new
+// file gets made (the process's umask applies), with the permissions of the file it
+// replaces; a target that is a symbolic link has the file it links to replaced.
+class UnsyncedFile {
+public:
+    UnsyncedFile(const QString &path, const QByteArray &bytes, SharedSync &shared) : path_(path)
+    {
+        const QFileInfo target(path);
+        final_ = QFile::encodeName(target.isSymLink() ? target.symLinkTarget() : path);
+        struct stat replaced {};
+        const bool replaces = ::stat(final_.constData(), &replaced) == 0;
+        static unsigned made = 0;
+        int handle = -1;
+        for (int attempt = 0; handle < 0 && attempt < 100; ++attempt) {
+            const QByteArray name = final_ + '.' + QByteArray::number(::getpid()) + '-' + QByteArray::number(++made)
+                                    + ".part";
+            handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (handle >= 0)
+                written_.name = name;
+            else if (errno != EEXIST)
+                break;
+        }
+        if (handle < 0)
+            throw FileError("Cannot create " + fileLabel(path) + ": " + std::strerror(errno));
+        QFile file;
+        file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+        if (replaces && ::fchmod(handle, replaced.st_mode & 07777) != 0)
+            cannotWrite(path, std::strerror(errno));
+        // A file that the shared sync does not reach is synced on its own.
+        writeAll(file, path, bytes, !shared.covers(handle));
+        shared.written();
+    }
+
+    void replaceTarget()
+    {
+        if (::rename(written_.name.constData(), final_.constData()) != 0)
+            cannotWrite(path_, std::strerror(errno));
+        written_.name.clear();
+    }
+
+private:
+    // The file written, removed with this one while it exists.
+    struct Written {
+        QByteArray name;
+        Written() = default;
+        Written(const Written &) = delete;
+        Written &operator=(const Written &) = delete;
+        ~Written()
+        {
+            if (!name.isEmpty())
+                ::unlink(name.constData());
+        }
+    };
+    QString path_;     // as the caller named the target
+    QByteArray final_; // the file that is replaced
+    Written written_;
 };
 
-FileSet::FileSet() = default;
-FileSet::~FileSet() = default; // a staged file not committed is removed with its QSaveFile
+} // namespace
+
+struct FileSet::Pending {
+    QString path;
+    QByteArray bytes;                       // for a target written in place, at commit
+    std::unique_ptr<QSaveFile> staged;      // written and synced, not yet in the target's place
+    std::unique_ptr<UnsyncedFile> unsynced; // written, waiting for the shared sync
+};
+
+FileSet::FileSet(SharedSync *shared) : shared_(shared)
+{
+}
+FileSet::~FileSet() = default; // a staged file not committed is removed with its owner
 
 void FileSet::add(const QString &path, const QByteArray &bytes)
 {
@@ -104,6 +173,8 @@ void FileSet::add(const QString &path, const QByteArray &bytes)
     pending->path = path;
     if (writesInPlace(path)) {
         pending->bytes = bytes;
+    } else if (shared_) {
+        pending->unsynced = std::make_unique<UnsyncedFile>(path, bytes, *shared_);
     } else {
         pending->staged = std::make_unique<QSaveFile>(path);
         QSaveFile &file = *pending->staged;
@@ -116,15 +187,53 @@ void FileSet::add(const QString &path, const QByteArray &bytes)
 
 void FileSet::commit()
 {
+    if (shared_)
+        shared_->syncWritten();
     // Writes in place can fail half-way (a full device); renames hardly fail. So the
     // former go first, while every other target still holds its old contents.
     for (const auto &pending : pending_)
-        if (!pending->staged)
+        if (!pending->staged && !pending->unsynced)
             writeInPlace(pending->path, pending->bytes);
-    for (const auto &pending : pending_)
+    for (const auto &pending : pending_) {
         if (pending->staged && !pending->staged->commit())
             cannotWrite(pending->path, reason(*pending->staged));
+        if (pending->unsynced)
+            pending->unsynced->replaceTarget();
+    }
     pending_.clear();
+}
+
+SharedSync::SharedSync(const QString &folder)
+    : folder_(folder), handle_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (handle_ < 0)
+        throw FileError("Cannot open the folder " + fileLabel(folder) + ": " + std::strerror(errno));
+}
+
+SharedSync::~SharedSync()
+{
+    ::close(handle_);
+}
+
+void SharedSync::written()
+{
+    waiting_ = true;
+}
+
+void SharedSync::syncWritten()
+{
+    if (waiting_ && failure_.empty() && ::syncfs(handle_) != 0)
+        failure_ = "Cannot write the files in " + fileLabel(folder_) + ": " + std::strerror(errno);
+    waiting_ = false;
+    if (!failure_.empty())
+        throw FileError(failure_);
+}
+
+bool SharedSync::covers(int handle) const
+{
+    struct stat file {};
+    struct stat folder {};
+    return ::fstat(handle, &file) == 0 && ::fstat(handle_, &folder) == 0 && file.st_dev == folder.st_dev;
 }
 
 void saveFileContents(const QString &path, const QByteArray &bytes)

@@ -23,16 +23,20 @@ std::string cannotOpen(const QFile &file);
 // file of the `kind` read is.
 QByteArray readFileContents(const QString &path, qint64 limit, const char *kind = "input data file");
 
+class SharedSync;
+
 // Files written together, all or none. add() writes each one in full beside its target
-// (checking every write, also the last one that a full disk refuses); commit() puts them
-// in their targets' places only once every one was written. A file whose folder does not
-// let us create files, and a target that is not a regular file (a device, a pipe), are
-// written directly into the target, at commit(), before the others take their places.
-// Every failure throws FileError naming the file and the system's reason; files added
-// but not committed leave nothing behind.
+// (checking every write, also the last one that a full disk refuses) and syncs it to the
+// disk; commit() puts them in their targets' places only once every one was written. A
+// file whose folder does not let us create files, and a target that is not a regular file
+// (a device, a pipe), are written directly into the target, at commit(), before the others
+// take their places. Every failure throws FileError naming the file and the system's
+// reason; files added but not committed leave nothing behind.
 class FileSet {
 public:
-    FileSet();
+    // With a SharedSync, the files are not synced one by one: commit() first has the
+    // shared sync done once for all the sets written since its last one.
+    explicit FileSet(SharedSync *shared = nullptr);
     ~FileSet();
     FileSet(const FileSet &) = delete;
     FileSet &operator=(const FileSet &) = delete;
@@ -42,7 +46,34 @@ public:
 
 private:
     struct Pending;
+    SharedSync *shared_;
     std::vector<std::unique_ptr<Pending>> pending_;
+};
+
+// One sync of a folder's file system for the files of many FileSets: syncing many small
+// files one by one costs a disk flush each, which is most of the time of a batch of
+// small input sets. Made before the sets' files are written, so that the sync reports
+// every failure to write them back.
+class SharedSync {
+public:
+    explicit SharedSync(const QString &folder);
+    ~SharedSync();
+    SharedSync(const SharedSync &) = delete;
+    SharedSync &operator=(const SharedSync &) = delete;
+
+    // A file on this file system was written and waits for the sync.
+    void written();
+    // Syncs the file system when a file was written since the last sync; FileError
+    // naming the folder when writing back failed, then and at every later call.
+    void syncWritten();
+    // Whether the open file lies on the file system that syncWritten() syncs.
+    bool covers(int handle) const;
+
+private:
+    QString folder_;
+    int handle_;
+    bool waiting_ = false;
+    std::string failure_;
 };
 
 // Creates or replaces one file with `bytes`, as a FileSet of one.

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -33,6 +35,19 @@ QString fileErrorOf(Write write)
     return {};
 }
 
+// Writes one set of files as `add` adds them, alone or sharing the sync of their folder
+// with other sets.
+template <typename Add>
+void writeSet(bool sharedSync, const QString &folder, Add add)
+{
+    std::optional<SharedSync> shared;
+    if (sharedSync)
+        shared.emplace(folder);
+    FileSet set(shared ? &*shared : nullptr);
+    add(set);
+    set.commit();
+}
+
 } // namespace
 
 class tst_FileAccess : public QObject {
@@ -43,7 +58,11 @@ private slots:
     void fullDiskKeepsTheOldFile();
     void deviceIsWrittenNotReplaced_data();
     void deviceIsWrittenNotReplaced();
+    void filesOfASetAreWrittenAllOrNone_data();
     void filesOfASetAreWrittenAllOrNone();
+    void replacedFileKeepsItsPermissionsAndLinks_data();
+    void replacedFileKeepsItsPermissionsAndLinks();
+    void setsSharingASyncAreCommittedOneByOne();
     void readingIsBounded_data();
     void readingIsBounded();
 };
@@ -51,15 +70,20 @@ private slots:
 void tst_FileAccess::fullDiskKeepsTheOldFile_data()
 {
     QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("sharedSync");
     // A few bytes stay in a write buffer until the file is closed; a larger file is
     // refused while it is written.
-    QTest::newRow("an input set") << 100;
-    QTest::newRow("a chart picture") << 40000;
+    for (const bool shared : {false, true}) {
+        const char *how = shared ? ", sharing a sync" : "";
+        QTest::addRow("an input set%s", how) << 100 << shared;
+        QTest::addRow("a chart picture%s", how) << 40000 << shared;
+    }
 }
 
 void tst_FileAccess::fullDiskKeepsTheOldFile()
 {
     QFETCH(int, size);
+    QFETCH(bool, sharedSync);
     const SmallDisk disk("64k");
     if (!disk.mounted)
         QSKIP("a full disk is made by mounting a small tmpfs, which needs root");
@@ -67,7 +91,8 @@ void tst_FileAccess::fullDiskKeepsTheOldFile()
     writeBytes(path, "old contents\r\n");
     fill(disk.dir.filePath("filler"));
 
-    const QString message = fileErrorOf([&] { saveFileContents(path, QByteArray(size, '1')); });
+    const QString message = fileErrorOf(
+        [&] { writeSet(sharedSync, disk.dir.path(), [&](FileSet &set) { set.add(path, QByteArray(size, '1')); }); });
     QVERIFY2(message.contains(path) && message.contains("No space left on device"), qPrintable(message));
     QCOMPARE(readBytes(path), QByteArray("old contents\r\n"));
     QCOMPARE(QDir(disk.dir.path()).entryList(QDir::Files), (QStringList{"dane_obwiednia.txt", "filler"}));
@@ -99,8 +124,16 @@ void tst_FileAccess::deviceIsWrittenNotReplaced()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{"device"});
 }
 
+void tst_FileAccess::filesOfASetAreWrittenAllOrNone_data()
+{
+    QTest::addColumn<bool>("sharedSync");
+    QTest::newRow("alone") << false;
+    QTest::newRow("sharing a sync") << true;
+}
+
 void tst_FileAccess::filesOfASetAreWrittenAllOrNone()
 {
+    QFETCH(bool, sharedSync);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString first = dir.filePath("wykres.png");
@@ -109,23 +142,83 @@ void tst_FileAccess::filesOfASetAreWrittenAllOrNone()
     const QString unwritable = dir.filePath("no such folder/wyniki_M-N.txt");
 
     const QString message = fileErrorOf([&] {
-        FileSet set;
-        set.add(first, "picture");
-        set.add(kept, "new fire curves\r\n");
-        set.add(unwritable, "curves\r\n");
-        set.commit();
+        writeSet(sharedSync, dir.path(), [&](FileSet &set) {
+            set.add(first, "picture");
+            set.add(kept, "new fire curves\r\n");
+            set.add(unwritable, "curves\r\n");
+        });
     });
     QVERIFY2(message.contains(unwritable), qPrintable(message));
     QVERIFY(!QFile::exists(first));
     QCOMPARE(readBytes(kept), QByteArray("earlier fire curves\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"pozar_M-N.txt"});
 
-    FileSet set;
-    set.add(first, "picture");
-    set.add(kept, "new fire curves\r\n");
-    set.commit();
+    writeSet(sharedSync, dir.path(), [&](FileSet &set) {
+        set.add(first, "picture");
+        set.add(kept, "new fire curves\r\n");
+    });
     QCOMPARE(readBytes(first), QByteArray("picture"));
     QCOMPARE(readBytes(kept), QByteArray("new fire curves\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"pozar_M-N.txt", "wykres.png"}));
+}
+
+void tst_FileAccess::replacedFileKeepsItsPermissionsAndLinks_data()
+{
+    filesOfASetAreWrittenAllOrNone_data();
+}
+
+void tst_FileAccess::replacedFileKeepsItsPermissionsAndLinks()
+{
+    QFETCH(bool, sharedSync);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("pal1_M-N.txt");
+    const QString link = dir.filePath("latest_M-N.txt");
+    const QString fresh = dir.filePath("pal2_M-N.txt");
+    writeBytes(file, "earlier curves\r\n");
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QVERIFY(QFile::link(file, link));
+
+    writeSet(sharedSync, dir.path(), [&](FileSet &set) {
+        set.add(link, "new curves\r\n");
+        set.add(fresh, "curves\r\n");
+    });
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readBytes(file), QByteArray("new curves\r\n"));
+    QCOMPARE(QFile::permissions(file) & 0x0777,
+             QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup);
+    // A new file gets the permissions that any new file gets under the process's umask.
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    struct stat made {};
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &made), 0);
+    QCOMPARE(made.st_mode & 0777, 0666 & ~umask);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"latest_M-N.txt", "pal1_M-N.txt", "pal2_M-N.txt"}));
+}
+
+// Sets sharing a sync take their places one by one: a set that fails leaves the others'
+// files as they were.
+void tst_FileAccess::setsSharingASyncAreCommittedOneByOne()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir folder(dir.path());
+    SharedSync shared(dir.path());
+    FileSet first(&shared), failing(&shared), last(&shared);
+    first.add(folder.filePath("pal1_M-N.txt"), "curves 1\r\n");
+    failing.add(folder.filePath("pal2_M-N.txt"), "curves 2\r\n");
+    last.add(folder.filePath("pal3_M-N.txt"), "curves 3\r\n");
+    const QStringList staged = folder.entryList({"pal2_M-N.txt*"}, QDir::Files);
+    QCOMPARE(staged.size(), 1);
+    QVERIFY(folder.remove(staged.front()));
+
+    first.commit();
+    QCOMPARE(folder.entryList({"*.txt"}, QDir::Files), QStringList{"pal1_M-N.txt"});
+    const QString message = fileErrorOf([&] { failing.commit(); });
+    QVERIFY2(message.contains(folder.filePath("pal2_M-N.txt")), qPrintable(message));
+    last.commit();
+    QCOMPARE(folder.entryList(QDir::Files), (QStringList{"pal1_M-N.txt", "pal3_M-N.txt"}));
+    QCOMPARE(readBytes(folder.filePath("pal3_M-N.txt")), QByteArray("curves 3\r\n"));
 }
 
 void tst_FileAccess::readingIsBounded_data()

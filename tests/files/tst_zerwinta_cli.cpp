@@ -125,6 +125,7 @@ private slots:
     void report_data();
     void report();
     void batchWritesWhatSeparateRunsWrite();
+    void batchOfManyInputsWritesEveryOne();
     void badBatch_data();
     void badBatch();
 };
@@ -699,6 +700,31 @@ void tst_ZerwintaCli::batchWritesWhatSeparateRunsWrite()
         }
     }
     QCOMPARE(QDir(out).entryList(QDir::Files).size(), 9);
+}
+
+// Outputs are committed in groups: every input of a batch larger than a group gets its
+// own results, and nothing else is left in the folder.
+void tst_ZerwintaCli::batchOfManyInputsWritesEveryOne()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    constexpr int kInputs = 150;
+    QStringList paths;
+    for (int k = 0; k < kInputs; ++k) {
+        paths << dir.filePath(QString("pal%1.txt").arg(k));
+        test::writeBytes(paths.back(),
+                         QByteArray(kStartTextFile).replace("0,5\r\n", "0," + QByteArray::number(400 + k) + "\r\n"));
+    }
+    const QString out = dir.filePath("wyniki");
+    const Run batch = runCli(QStringList{"--batch", out} << paths);
+    QCOMPARE(batch.exitCode, 0);
+    QCOMPARE(QDir(out).entryList(QDir::Files).size(), kInputs);
+    for (const int k : {0, 63, 64, 74, 75, 139, kInputs - 1}) {
+        const Run single = runCli({"-o", dir.filePath("single_M-N.txt"), paths[k]});
+        QCOMPARE(single.exitCode, 0);
+        QCOMPARE(test::readBytes(QString("%1/pal%2_M-N.txt").arg(out).arg(k)),
+                 test::readBytes(dir.filePath("single_M-N.txt")));
+    }
 }
 
 void tst_ZerwintaCli::badBatch_data()
