@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace zw {
@@ -18,6 +19,8 @@ namespace {
 struct CountingRow {
     double Y;          // m
     long double cells; // number of cells of the row that count
+
+    bool operator==(const CountingRow &) const = default;
 };
 
 std::vector<CountingRow> countingRows()
@@ -29,6 +32,61 @@ std::vector<CountingRow> countingRows()
         if (!Tab_Zero[i].empty() && counts.at(i) > 0)
             rows.push_back({Tab_Zero[i].front().Y, static_cast<long double>(counts[i])});
     return rows;
+}
+
+// The grid's concrete under the plane of every depth of `ksi`, entry i for ksi[i], with the
+// design strength fcd (kPa, the state's Fcd, which the stress law reads). The
+// concrete depends on neither the bars nor the steel, so both bar layouts share it: the
+// table of the last call is kept and given again for the same values.
+const std::vector<ConcreteResultant> &gridConcreteOfDepths(const TTab_Ksi &ksi, double D, double dx, double dy,
+                                                           const ConcreteLaw &law, bool parabolaSquared, double fcd,
+                                                           std::vector<CountingRow> rows)
+{
+    struct Table {
+        TTab_Ksi ksi;
+        double D = 0, dx = 0, dy = 0, fcd = 0;
+        ConcreteLaw law;
+        bool parabolaSquared = false;
+        std::vector<CountingRow> rows;
+        std::vector<ConcreteResultant> concrete;
+    };
+    static Table last;
+    const auto sameLaw = [](const ConcreteLaw &a, const ConcreteLaw &b) {
+        return a.n == b.n && a.epsC2 == b.epsC2 && a.epsCu2 == b.epsCu2 && a.rho == b.rho;
+    };
+    if (last.concrete.size() == ksi.size() && last.ksi == ksi && last.D == D && last.dx == dx && last.dy == dy
+        && last.fcd == fcd && sameLaw(last.law, law) && last.parabolaSquared == parabolaSquared && last.rows == rows)
+        return last.concrete;
+    std::vector<ConcreteResultant> concrete(ksi.size());
+    for (std::size_t i = 0; i < ksi.size(); ++i) {
+        const StrainPlane plane = strainPlane(ksi[i], D, law);
+        long double N = 0;
+        long double M = 0;
+        // The rows go downward, so the strain falls from row to row when it grows with y:
+        // the rows strained beyond εc2 come first, at the plateau stress Fcd whatever their
+        // strain, and from the first row in tension on, every row adds exactly zero.
+        const bool strainGrowsUpward = plane.factor > 0 && plane.divisor > 0;
+        const auto parabola = strainGrowsUpward ? std::partition_point(
+                                  rows.begin(), rows.end(),
+                                  [&](const CountingRow &row) { return plane.at(row.Y) > law.epsC2; })
+                                                : rows.begin();
+        for (auto row = rows.begin(); row != parabola; ++row) {
+            const double sigma = Fcd;
+            N += row->cells * sigma;
+            M += row->cells * sigma * row->Y;
+        }
+        for (const CountingRow &row : std::span(parabola, rows.end())) {
+            const double eps = plane.at(row.Y);
+            if (eps < 0 && strainGrowsUpward)
+                break;
+            const double sigma = concreteStress(eps, law, parabolaSquared);
+            N += row.cells * sigma;
+            M += row.cells * sigma * row.Y;
+        }
+        concrete[i] = {N * dx * dy, M * dx * dy};
+    }
+    last = {ksi, D, dx, dy, fcd, law, parabolaSquared, std::move(rows), std::move(concrete)};
+    return last.concrete;
 }
 
 // Elastic, perfectly plastic and symmetric, kPa; reaching epsY gives the plateau. A zero
@@ -64,43 +122,24 @@ void TGlobal::Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars)
     const double f = Prety_W_Rdzeniu ? Fyd : Fyd_Pozar;
     const double epsY = Prety_W_Rdzeniu ? Eps_yd : Eps_yd_Pozar;
     const IntegrationOptions options = integrationOptions;
-    const std::vector<CountingRow> rows = options.exact ? std::vector<CountingRow>() : countingRows();
-    const std::vector<ConcreteResultant> *exact = options.exact ? &exactConcreteOfDepths(
-                                                      Tab_Ksi, D, Tryb_Pozar == 1 ? Promien_Pozar : Promien, law, Fcd)
-                                                                : nullptr;
+    const std::vector<ConcreteResultant> &concrete =
+        options.exact ? exactConcreteOfDepths(Tab_Ksi, D, Tryb_Pozar == 1 ? Promien_Pozar : Promien, law, Fcd)
+                      : gridConcreteOfDepths(Tab_Ksi, D, dx, dy, law, parabolaSquared, Fcd, countingRows());
 
     table.resize(kLiczbaGlebokosci);
     for (int i = 0; i < kLiczbaGlebokosci; ++i) {
         const StrainPlane plane = strainPlane(Tab_Ksi[i], D, law);
-        long double N = 0;
-        long double M = 0;
-        if (exact) {
-            N = (*exact)[static_cast<std::size_t>(i)].N;
-            M = (*exact)[static_cast<std::size_t>(i)].M;
-        } else {
-            // The rows go downward, so the strain falls from row to row when it grows with y;
-            // from the first row in tension on, every row adds exactly zero.
-            const bool strainGrowsUpward = plane.factor > 0 && plane.divisor > 0;
-            for (const CountingRow &row : rows) {
-                const double eps = plane.at(row.Y);
-                if (eps < 0 && strainGrowsUpward)
-                    break;
-                const double sigma = concreteStress(eps, law, parabolaSquared);
-                N += row.cells * sigma;
-                M += row.cells * sigma * row.Y;
-            }
-            N = N * dx * dy;
-            M = M * dx * dy;
-        }
+        long double N = concrete.at(static_cast<std::size_t>(i)).N;
+        long double M = concrete[static_cast<std::size_t>(i)].M;
         for (const TPret &bar : bars) {
             const double eps = plane.at(bar.Y);
             const double sigma = steelStress(eps, f, epsY);
             N += sigma * static_cast<long double>(bar.A_Pret);
             M += sigma * static_cast<long double>(bar.A_Pret) * bar.Y;
             if (options.net && inCountedConcrete(bar)) {
-                const double concrete = concreteStress(eps, law, parabolaSquared);
-                N -= concrete * static_cast<long double>(bar.A_Pret);
-                M -= concrete * static_cast<long double>(bar.A_Pret) * bar.Y;
+                const double displaced = concreteStress(eps, law, parabolaSquared);
+                N -= displaced * static_cast<long double>(bar.A_Pret);
+                M -= displaced * static_cast<long double>(bar.A_Pret) * bar.Y;
             }
         }
         // An overflow or invalid operation anywhere above ends up in N or M.
