@@ -7,8 +7,20 @@
 
 namespace zw {
 
-GridArena::GridArena(std::size_t bytes) : size_(bytes)
+namespace {
+
+// Below the size of a huge page a block gains nothing from its own mapping; from the free
+// store it reuses memory that earlier grids of the process already touched.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+} // namespace
+
+GridArena::GridArena(std::size_t bytes) : size_(bytes), mapped_(bytes >= kHugePage)
 {
+    if (!mapped_) {
+        begin_ = static_cast<std::byte *>(::operator new(size_));
+        return;
+    }
     void *p = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED)
         throw std::bad_alloc();
@@ -19,7 +31,10 @@ GridArena::GridArena(std::size_t bytes) : size_(bytes)
 
 GridArena::~GridArena()
 {
-    munmap(begin_, size_);
+    if (mapped_)
+        munmap(begin_, size_);
+    else
+        ::operator delete(begin_);
 }
 
 void *GridArena::take(std::size_t bytes)

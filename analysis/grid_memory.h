@@ -1,6 +1,7 @@
 #pragma once
 // Memory for the section grid: one block for all its rows, which the kernel may back with
 // huge pages, so a fine grid costs a few dozen page faults instead of tens of thousands.
+// A coarse grid's block comes from the free store.
 
 #include <cstddef>
 #include <memory>
@@ -23,6 +24,7 @@ public:
 private:
     std::byte *begin_;
     std::size_t size_;
+    bool mapped_; // a block of its own from the kernel, not from the free store
     std::size_t used_ = 0;
 };
 
