@@ -61,12 +61,14 @@ InputSetReading parseInputSetText(const QString &path, const QByteArray &bytes)
     const bool utf8 = bytes.startsWith(kUtf8ByteOrderMark);
     qsizetype position = utf8 ? static_cast<qsizetype>(kUtf8ByteOrderMark.size()) : 0;
     InputSetReading reading;
+    QStringDecoder decode(utf8 ? "UTF-8" : kCodePage);
     for (std::size_t k = 0; k < kInputSet.size(); ++k) {
         // A line ends after its LF, so whatever follows a CR on the same line is skipped.
         const qsizetype end = position < bytes.size() ? bytes.indexOf('\n', position) : -1;
         const QByteArray line = bytes.mid(position, end < 0 ? -1 : end + 1 - position);
         position = end < 0 ? bytes.size() : end + 1;
-        QStringDecoder decode(utf8 ? "UTF-8" : kCodePage);
+        // Each line is decoded on its own: a broken character does not reach into the next.
+        decode.resetState();
         const QString text = decode(lineText(line));
         if (k == kBarCountIndex) {
             const auto count = parseInteger(text.toStdString());

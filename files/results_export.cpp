@@ -29,11 +29,14 @@ std::string csvNumber(double value)
 QByteArray formatResults(const TTab_SilaMoment &a, const TTab_SilaMoment &b)
 {
     checkSameLength({&a, &b});
-    std::string text;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        text += formatFixed83(a[i].M) + "; " + formatFixed83(a[i].N) + "; " + formatFixed83(b[i].M) + "; "
-                + formatFixed83(b[i].N) + "\r\n";
-    return QByteArray::fromStdString(text);
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(a.size()) * 40);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (const double value : {a[i].M, a[i].N, b[i].M})
+            text.append(formatFixed83(value)).append("; ");
+        text.append(formatFixed83(b[i].N)).append("\r\n");
+    }
+    return text;
 }
 
 void writeResults(const QString &path, const TTab_SilaMoment &a, const TTab_SilaMoment &b)

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace zw {
@@ -169,26 +170,34 @@ std::string formatGeneral(double value)
 
 std::string formatFixed83(double value)
 {
-    std::string text;
+    constexpr std::size_t width = 8;
     // Below 9·10^15 in magnitude, value × 1000 is exact in long double (53 + 10 bits), so
     // rounding it to a whole number (to nearest, ties to even) rounds the value to three
     // decimals exactly as the general conversion does, in a fraction of its time: a
     // command-line run at the start values spends more on these 516 numbers than on the
-    // curves.
-    if (std::fabs(value) < 9e15) {
-        const auto thousandths = static_cast<std::int64_t>(
-            std::fabs(std::nearbyint(static_cast<long double>(value) * 1000)));
-        const auto decimals = thousandths % 1000;
-        // A value that rounds to zero is written as zero, without a minus sign.
-        text = (value < 0 && thousandths != 0 ? "-" : "") + std::to_string(thousandths / 1000) + ','
-               + static_cast<char>('0' + decimals / 100) + static_cast<char>('0' + decimals / 10 % 10)
-               + static_cast<char>('0' + decimals % 10);
-    } else {
-        text = formatFixed(value, 3);
+    // curves. llrint rounds in the current mode as nearbyint does, without its cost of
+    // saving and restoring the floating-point environment.
+    if (!(std::fabs(value) < 9e15)) {
+        std::string text = formatFixed(value, 3);
+        if (text.size() < width)
+            text.insert(0, width - text.size(), ' ');
+        return text;
     }
-    if (text.size() < 8)
-        text.insert(0, 8 - text.size(), ' ');
-    return text;
+    const std::int64_t thousandths = std::llabs(std::llrint(static_cast<long double>(value) * 1000));
+    char text[32];
+    char *end = text;
+    // A value that rounds to zero is written as zero, without a minus sign.
+    if (value < 0 && thousandths != 0)
+        *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, thousandths / 1000).ptr;
+    const auto decimals = static_cast<int>(thousandths % 1000);
+    *end++ = ',';
+    *end++ = static_cast<char>('0' + decimals / 100);
+    *end++ = static_cast<char>('0' + decimals / 10 % 10);
+    *end++ = static_cast<char>('0' + decimals % 10);
+    const auto length = static_cast<std::size_t>(end - text);
+    std::string padded(length < width ? width - length : 0, ' ');
+    return padded.append(text, length);
 }
 
 std::string formatFixed(double value, int decimals)

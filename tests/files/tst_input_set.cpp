@@ -152,6 +152,9 @@ void tst_InputSet::readingTextFormat_data()
                      .replace("0,5\r\n", " 0,5 \r\n")
                      .replace("\n50\r", "\n\xC5\xBC\xC3\xB3\xC5\x82\r")
         << (QStringList{" 0,5 ", "0,05", QString::fromUtf8("żół")} << kStartTexts.mid(3)) << 4 << QStringList{};
+    QTest::newRow("a character cut off at a line's end does not reach into the next line")
+        << "\xEF\xBB\xBF" + QByteArray(kStartTextFile).replace("0,5\r\n", "0,5\xC5\r\n") << kStartTexts << 4
+        << QStringList{};
     QTest::newRow("lines after the eleventh are not read")
         << kStartTextFile + "extra\r\n\r\nmore" << kStartTexts << 4 << QStringList{};
 }
