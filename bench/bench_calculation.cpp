@@ -9,10 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace zw;
 
@@ -85,23 +87,29 @@ double cpuSeconds()
 }
 
 // A first calculation, on memory the process has not held a grid in, against the same
-// calculation repeated: "cold_per_warm" is the ratio of their CPU times.
+// calculation repeated: "cold_per_warm" is the ratio of their median CPU times (a mean
+// would follow the first touches of fresh memory, which this machine's kernel serves at
+// times ten times slower than usual).
 void BM_ColdAgainstWarm(benchmark::State &state)
 {
-    double cold = 0, warm = 0;
+    std::vector<double> cold, warm;
     for (auto _ : state) {
         freshState(); // releases the grid, as at program start
         test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
         double start = cpuSeconds();
         run_calculation(host);
-        cold += cpuSeconds() - start;
+        cold.push_back(cpuSeconds() - start);
         start = cpuSeconds();
         run_calculation(host);
-        warm += cpuSeconds() - start;
+        warm.push_back(cpuSeconds() - start);
     }
-    state.counters["cold_ms"] = 1e3 * cold / double(state.iterations());
-    state.counters["warm_ms"] = 1e3 * warm / double(state.iterations());
-    state.counters["cold_per_warm"] = cold / warm;
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["cold_ms"] = 1e3 * median(cold);
+    state.counters["warm_ms"] = 1e3 * median(warm);
+    state.counters["cold_per_warm"] = median(cold) / median(warm);
 }
 
 // Registered first so that it runs in a process that has not yet held a large grid.
@@ -135,7 +143,7 @@ void BM_PeakMemory(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PeakMemory)->Args({2000, 2000})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColdAgainstWarm)->Args({2000, 2000})->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdAgainstWarm)->Args({2000, 2000})->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run)->Args({50, 100})->Args({500, 500})->Args({2000, 2000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reference)->Args({50, 100})->Args({500, 500})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reference)->Args({2000, 2000})->Iterations(1)->Unit(benchmark::kMillisecond);

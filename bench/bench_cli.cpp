@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -58,33 +59,46 @@ std::string contents(const fs::path &path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// zerwinta-cli's CPU time over the bare program's, as the mean of a few runs of each.
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// zerwinta-cli's CPU time over the bare program's, as medians of runs taken in turns: a
+// mean would follow the first touches of fresh memory, which this machine's kernel serves
+// at times ten times slower than usual.
 void BM_StartAgainstBareQt(benchmark::State &state)
 {
     std::vector<std::string> cli{ZERWINTA_CLI_PATH, "-o", "/dev/null"};
     if (state.range(0) > 0)
         cli.insert(cli.end(), {"--grid-x", std::to_string(state.range(0)), "--grid-y", std::to_string(state.range(0))});
-    double own = 0, bare = 0;
+    std::vector<double> own, bare;
     for (auto _ : state) {
-        own += runProgram(cli).cpu;
-        bare += runProgram({BARE_CORE_APPLICATION_PATH}).cpu;
+        own.push_back(runProgram(cli).cpu);
+        bare.push_back(runProgram({BARE_CORE_APPLICATION_PATH}).cpu);
     }
-    state.counters["cli_ms"] = 1e3 * own / double(state.iterations());
-    state.counters["bare_ms"] = 1e3 * bare / double(state.iterations());
-    state.counters["cli_per_bare"] = own / bare;
+    state.counters["cli_ms"] = 1e3 * median(own);
+    state.counters["bare_ms"] = 1e3 * median(bare);
+    state.counters["cli_per_bare"] = median(own) / median(bare);
 }
 
-// 1,000 copies of the start values, computed by one --batch run and by 1,000 runs.
+// 1,000 piles, the start values but for diameters from 400 mm up in steps of 1 mm (so no
+// two share their concrete), computed by one --batch run and by 1,000 runs.
 void BM_BatchAgainstSeparateRuns(benchmark::State &state)
 {
     const int sets = int(state.range(0));
     const fs::path dir = fs::temp_directory_path() / ("zerwinta_bench_" + std::to_string(getpid()));
     fs::create_directories(dir / "in");
-    const std::string startValues = "0,5\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n";
     std::vector<std::string> batch{ZERWINTA_CLI_PATH, "--batch", (dir / "batch").string()};
     for (int k = 0; k < sets; ++k) {
         const fs::path input = dir / "in" / ("pal" + std::to_string(k) + ".txt");
-        std::ofstream(input, std::ios::binary) << startValues;
+        const int millimetres = 400 + k;
+        std::string fraction = std::to_string(millimetres % 1000);
+        fraction.insert(0, 3 - fraction.size(), '0');
+        std::ofstream(input, std::ios::binary)
+            << std::to_string(millimetres / 1000) + ',' + fraction
+                   + "\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n";
         batch.push_back(input.string());
     }
     Usage together, separate;
@@ -113,8 +127,8 @@ void BM_BatchAgainstSeparateRuns(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_StartAgainstBareQt)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartAgainstBareQt)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartAgainstBareQt)->Arg(0)->Iterations(41)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartAgainstBareQt)->Arg(2000)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchAgainstSeparateRuns)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();
