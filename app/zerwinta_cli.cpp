@@ -91,7 +91,8 @@ suffix: the results to NAME_M-N.txt, or NAME followed by FILE of -o; with --fire
 and --chart, FILE is likewise the ending of those files' names, so
 "--batch wyniki --fire-output _pozar.txt --chart .png pal1.txt" writes wyniki/pal1_M-N.txt,
 wyniki/pal1_pozar.txt and wyniki/pal1.png. Each file is exactly what a single run
-writes. An input that fails is reported on standard error by its name, with nothing
+writes; the files reach the disk a few dozen inputs at a time, each input's files
+together. An input that fails is reported on standard error by its name, with nothing
 written for it, and the others still run.
 
 --loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
