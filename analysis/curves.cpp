@@ -51,11 +51,8 @@ const std::vector<ConcreteResultant> &gridConcreteOfDepths(const TTab_Ksi &ksi, 
         std::vector<ConcreteResultant> concrete;
     };
     static Table last;
-    const auto sameLaw = [](const ConcreteLaw &a, const ConcreteLaw &b) {
-        return a.n == b.n && a.epsC2 == b.epsC2 && a.epsCu2 == b.epsCu2 && a.rho == b.rho;
-    };
     if (last.concrete.size() == ksi.size() && last.ksi == ksi && last.D == D && last.dx == dx && last.dy == dy
-        && last.fcd == fcd && sameLaw(last.law, law) && last.parabolaSquared == parabolaSquared && last.rows == rows)
+        && last.fcd == fcd && last.law == law && last.parabolaSquared == parabolaSquared && last.rows == rows)
         return last.concrete;
     std::vector<ConcreteResultant> concrete(ksi.size());
     for (std::size_t i = 0; i < ksi.size(); ++i) {
