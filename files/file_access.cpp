@@ -109,8 +109,8 @@ public:
         static unsigned made = 0;
         int handle = -1;
         for (int attempt = 0; handle < 0 && attempt < 100; ++attempt) {
-            const QByteArray name = final_ + '.' + QByteArray::number(::getpid()) + '-' + QByteArray::number(++made)
-                                    + ".part";
+            // A name taken by a file of another run is passed over for the next one.
+            const QByteArray name = final_ + '.' + QByteArray::number(++made) + ".part";
             handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (handle >= 0)
                 written_.name = name;
