@@ -104,7 +104,16 @@ void BM_BatchAgainstSeparateRuns(benchmark::State &state)
     Usage together, separate;
     bool identical = true;
     for (auto _ : state) {
-        together = runProgram(batch);
+        // The batch's time is the median of a few runs, each into an empty folder: it is short
+        // enough for a stray disk flush of another process to double it.
+        std::vector<Usage> batches;
+        for (int run = 0; run < 5; ++run) {
+            fs::remove_all(dir / "batch");
+            batches.push_back(runProgram(batch));
+        }
+        std::nth_element(batches.begin(), batches.begin() + 2, batches.end(),
+                         [](const Usage &a, const Usage &b) { return a.wall < b.wall; });
+        together = batches[2];
         separate = {};
         for (int k = 0; k < sets; ++k) {
             const std::string name = "pal" + std::to_string(k);
