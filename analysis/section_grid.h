@@ -5,7 +5,7 @@
 
 namespace zw {
 
-// Most cells a grid may have: at 24 bytes a cell this is about 2.4 GB of cells.
+// Most cells a grid may have: at 17 bytes a cell this is about 1.7 GB of cells.
 inline constexpr std::int64_t kMaxGridCells = 100'000'000;
 // Most rows, and most columns, a grid may have: every row is integrated for each depth
 // of each curve, and every row and column is allocated even when the other division is 0.

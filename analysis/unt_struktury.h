@@ -26,7 +26,9 @@ struct TPret {
 };
 using TTab_Pret = std::vector<TPret>;
 
-struct TKomorka {
+// Packed: 17 bytes a cell instead of 24 with the padding after the flag, for the memory a
+// fine grid takes and the time its fresh memory costs.
+struct [[gnu::packed]] TKomorka {
     double X = 0;          // m, centre of the cell
     double Y = 0;          // m
     bool Wewnatrz = false; // the centre lies in the full section (on the circle counts)
