@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <ranges>
 #include <string>
 #include <utility>
 
@@ -48,14 +49,7 @@ void sizeTable(Table &table, std::int32_t rows, std::int32_t columns)
 template <typename Holds>
 std::size_t firstFailing(std::size_t first, std::size_t last, const Holds &holds)
 {
-    while (first < last) {
-        const std::size_t middle = first + (last - first) / 2;
-        if (holds(middle))
-            first = middle + 1;
-        else
-            last = middle;
-    }
-    return first;
+    return *std::ranges::partition_point(std::views::iota(first, last), holds);
 }
 
 // The columns of a row whose cell centres lie in a circle: [first, last).

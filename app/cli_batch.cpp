@@ -1,7 +1,6 @@
 #include "app/cli_batch.h"
 #include "app/cli_messages.h"
 
-#include "app/cli_loads.h"
 #include "files/file_access.h"
 
 #include <QCoreApplication>
@@ -104,12 +103,12 @@ int computeInWorkers(const QStringList &inputs, const QStringList &arguments, in
             continue;
         }
         allDone = false;
-        if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 1)
+        if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != kExitFailure)
             tell("the computation of " + shares[k].join(", ").toStdString() + " ended abnormally ("
                  + process.errorString().toStdString() + "); outputs of these inputs may be missing");
     }
     std::fflush(stderr);
-    return !allDone ? 1 : allHold ? 0 : kExitCaseFails;
+    return !allDone ? kExitFailure : allHold ? 0 : kExitCaseFails;
 }
 
 } // namespace zw::cli

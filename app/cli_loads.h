@@ -14,9 +14,6 @@
 
 namespace zw::cli {
 
-// The exit status of a run in which at least one load case does not hold.
-inline constexpr int kExitCaseFails = 3;
-
 // The ending of a --batch input set's table when --loads comes without --loads-output.
 inline constexpr const char *kLoadsEnding = "_loads.csv";
 

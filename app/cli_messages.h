@@ -1,12 +1,19 @@
 #pragma once
 // How the command line speaks to its user: one line on standard error after the program's
-// name. Written with stdio rather than iostreams, whose start-up the command line need not
-// pay for.
+// name, and the exit status. Written with stdio rather than iostreams, whose start-up the
+// command line need not pay for.
 
 #include <cstdio>
 #include <string_view>
 
 namespace zw::cli {
+
+// An input that cannot be read, a calculation that fails or an output that cannot be written.
+inline constexpr int kExitFailure = 1;
+// A mistake on the command line.
+inline constexpr int kExitUsage = 2;
+// A run in which at least one load case does not hold.
+inline constexpr int kExitCaseFails = 3;
 
 inline void tell(std::string_view text)
 {

@@ -29,8 +29,9 @@
 
 namespace {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
+using zw::cli::kExitCaseFails;
+using zw::cli::kExitFailure;
+using zw::cli::kExitUsage;
 
 const char *const kDescription = R"help(
 Computes the N-M interaction curves of a circular reinforced-concrete section at the
@@ -505,7 +506,7 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     };
     if (!zw::cli::computeEach(inputs, outDir, compute))
         return kExitFailure;
-    return allHold ? 0 : zw::cli::kExitCaseFails;
+    return allHold ? 0 : kExitCaseFails;
 }
 
 int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWriters *documents)
@@ -538,7 +539,7 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
         if (!clash.isEmpty())
             throw UsageError(clash.toStdString());
     }
-    return computeAndWrite(job, settings, files) ? 0 : zw::cli::kExitCaseFails;
+    return computeAndWrite(job, settings, files) ? 0 : kExitCaseFails;
 }
 
 // Whether the command line asks for a chart or a report (which draws one), read before any

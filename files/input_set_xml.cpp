@@ -44,6 +44,13 @@ std::optional<char16_t> controlCharacter(const QString &text)
     return std::nullopt;
 }
 
+// "holds the control character U+000A, which the XML format cannot store"
+std::string holdsControlCharacter(char16_t c)
+{
+    return "holds the control character U+" + QString::number(c, 16).rightJustified(4, u'0').toUpper().toStdString()
+           + ", which the XML format cannot store";
+}
+
 // One of the eleven elements as the stream showed it: the first child of the root with
 // its name, and its content counted in the nodes a document model would hold.
 struct ElementContent {
@@ -93,9 +100,8 @@ QStringList caseLines(const std::vector<LoadCase> &loadCases)
         const LoadCase &loadCase = loadCases[i];
         const QString name = QString::fromStdString(loadCase.name);
         if (const auto c = controlCharacter(name))
-            throw FileError("The name of load case " + std::to_string(i + 1) + " holds the control character U+"
-                            + QString::number(*c, 16).rightJustified(4, u'0').toUpper().toStdString()
-                            + ", which the XML format cannot store; rename the case");
+            throw FileError("The name of load case " + std::to_string(i + 1) + " " + holdsControlCharacter(*c)
+                            + "; rename the case");
         lines.append(QStringLiteral(R"(    <%1 %2="%3" %4="%5" %6="%7"/>)")
                          .arg(kCaseElement, kNameAttribute, attributeText(name), kNEdAttribute,
                               QString::fromStdString(formatGeneral(loadCase.NEd)), kMEdAttribute,
@@ -115,9 +121,8 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const QString text = QString::fromStdString(texts[k]);
         if (const auto c = controlCharacter(text))
-            throw FileError("The text of " + std::string(kInputSet[k].element) + " holds the control character U+"
-                            + QString::number(*c, 16).rightJustified(4, u'0').toUpper().toStdString()
-                            + ", which the XML format cannot store; remove it from the field");
+            throw FileError("The text of " + std::string(kInputSet[k].element) + " " + holdsControlCharacter(*c)
+                            + "; remove it from the field");
         QDomElement element = document.createElement(qName(kInputSet[k].element));
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
@@ -136,11 +141,6 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
                         + " load cases would be larger than the " + std::to_string(kInputFileLimit)
                         + " bytes an input file may have; shorten their names or export them as CSV instead");
     return bytes;
-}
-
-QByteArray formatInputSetXml(const InputTexts &texts)
-{
-    return formatInputSetXml(texts, {});
 }
 
 void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases)

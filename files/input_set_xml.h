@@ -26,7 +26,6 @@ inline constexpr std::size_t kMaxLoadCases = 10'000;
 // with, throws FileError naming the field or the case; so do more than kMaxLoadCases
 // cases and a file larger than kInputFileLimit, which could not be loaded either.
 QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases);
-QByteArray formatInputSetXml(const InputTexts &texts);
 
 // Writes the file, replacing an existing one; FileError naming the file on failure.
 // A failed save leaves no partly written file behind.

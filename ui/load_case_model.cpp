@@ -284,11 +284,16 @@ std::vector<LoadCaseMarker> LoadCaseModel::markers() const
     return loadCaseMarkers(cases_, checks_);
 }
 
+CheckedCurves LoadCaseModel::checkedCurves() const
+{
+    return {curves_->A, curves_->B, curves_->fire ? &*curves_->fire : nullptr};
+}
+
 std::optional<LoadCaseCheck> LoadCaseModel::check(const LoadCase &loadCase) const
 {
     if (!curves_)
         return std::nullopt;
-    return checkLoadCase(loadCase, {curves_->A, curves_->B, curves_->fire ? &*curves_->fire : nullptr});
+    return checkLoadCase(loadCase, checkedCurves());
 }
 
 void LoadCaseModel::recheckAll()
@@ -297,7 +302,7 @@ void LoadCaseModel::recheckAll()
     designCheck_.reset();
     if (!curves_)
         return;
-    checks_ = checkLoadCases(cases_, {curves_->A, curves_->B, curves_->fire ? &*curves_->fire : nullptr});
+    checks_ = checkLoadCases(cases_, checkedCurves());
     if (designPoint_)
         designCheck_ = check(*designPoint_);
 }

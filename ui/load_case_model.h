@@ -81,6 +81,8 @@ public:
     std::vector<LoadCaseMarker> markers() const;
 
 private:
+    // The curves held, which there must be.
+    CheckedCurves checkedCurves() const;
     std::optional<LoadCaseCheck> check(const LoadCase &loadCase) const;
     void recheckAll();
     QString resultText(const LoadCaseCheck &check, int column) const;

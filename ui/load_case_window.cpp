@@ -171,11 +171,9 @@ void LoadCaseWindow::paste()
 
 void LoadCaseWindow::importCsv()
 {
-    const auto choice = choices().chooseFile(this, ofd_WczytajCsv_);
+    const auto choice = chooseFileRemembered(this, ofd_WczytajCsv_);
     if (!choice)
         return;
-    ofd_WczytajCsv_.fileName = choice->fileName;
-    ofd_WczytajCsv_.filterIndex = choice->filterIndex;
     model_->setCases(readLoadCases(choice->fileName));
 }
 
@@ -183,11 +181,9 @@ void LoadCaseWindow::exportCsv()
 {
     if (!model_->hasResults())
         throw Error("The load cases' results are out of date: calculate the curves first (Obliczenia)");
-    const auto choice = choices().chooseFile(this, sfd_ZapiszCsv_);
+    const auto choice = chooseFileRemembered(this, sfd_ZapiszCsv_);
     if (!choice)
         return;
-    sfd_ZapiszCsv_.fileName = choice->fileName;
-    sfd_ZapiszCsv_.filterIndex = choice->filterIndex;
     saveFileContents(choice->fileName, formatLoadCaseTable(model_->cases(), model_->checks(), model_->fireColumns()));
 }
 

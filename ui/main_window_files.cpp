@@ -63,17 +63,6 @@ bool hasSuffix(const QString &path, QStringView suffix)
     return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
 }
 
-// Shows the dialog; a chosen file name and filter are offered again next time.
-std::optional<zw::FileChoice> execute(zw::FileDialogSettings &dialog, QWidget *parent)
-{
-    auto choice = zw::choices().chooseFile(parent, dialog);
-    if (choice) {
-        dialog.fileName = choice->fileName;
-        dialog.filterIndex = choice->filterIndex;
-    }
-    return choice;
-}
-
 } // namespace
 
 void Tfrm_Obwiednia::createFileCommands()
@@ -86,7 +75,7 @@ void Tfrm_Obwiednia::createFileCommands()
 
 void Tfrm_Obwiednia::btn_Zapisz_Click()
 {
-    const auto choice = execute(sfd_Zapisz_, this);
+    const auto choice = zw::chooseFileRemembered(this, sfd_Zapisz_);
     if (!choice)
         return;
     const bool xml = choice->filterIndex == kXmlFilter
@@ -103,7 +92,7 @@ void Tfrm_Obwiednia::btn_Zapisz_Click()
 
 void Tfrm_Obwiednia::btn_Wczytaj_Click()
 {
-    const auto choice = execute(ofd_Wczytaj_, this);
+    const auto choice = zw::chooseFileRemembered(this, ofd_Wczytaj_);
     if (!choice)
         return;
     const zw::InputSetReading reading = choice->filterIndex == kTextFilter  ? zw::readInputSetText(choice->fileName)
@@ -122,7 +111,7 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
 
 void Tfrm_Obwiednia::btn_ZapiszMN_Click()
 {
-    const auto choice = execute(sfd_ZapiszMN_, this);
+    const auto choice = zw::chooseFileRemembered(this, sfd_ZapiszMN_);
     if (!choice)
         return;
     const int filter = choice->filterIndex;

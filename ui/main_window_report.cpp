@@ -23,10 +23,9 @@ void Tfrm_Obwiednia::createReportCommand()
 
 void Tfrm_Obwiednia::mi_Raport_Click()
 {
-    const auto choice = zw::choices().chooseFile(frm_Wykres, sfd_Raport_);
+    const auto choice = zw::chooseFileRemembered(frm_Wykres, sfd_Raport_);
     if (!choice)
         return;
-    sfd_Raport_.fileName = choice->fileName;
     QString fileName = choice->fileName;
     if (QFileInfo(fileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         fileName += QStringLiteral(".pdf");

@@ -159,11 +159,9 @@ void Tfrm_Wykres::setMenuCaptions()
 
 void Tfrm_Wykres::mi_ZapiszWykres_Click()
 {
-    const auto choice = zw::choices().chooseFile(this, sfd_ZapiszWykres_);
+    const auto choice = zw::chooseFileRemembered(this, sfd_ZapiszWykres_);
     if (!choice)
         return;
-    sfd_ZapiszWykres_.fileName = choice->fileName;
-    sfd_ZapiszWykres_.filterIndex = choice->filterIndex;
     QString fileName = choice->fileName;
     if (!zw::chartFormatOf(fileName)) {
         const int filter = std::clamp(choice->filterIndex, 1, static_cast<int>(std::size(kChartFilters)));

@@ -50,4 +50,8 @@ Choices &choices();
 // Installs `c` (not owned); nullptr goes back to the real dialogs.
 void setChoices(Choices *c);
 
+// The file dialog of `settings` through choices(); a chosen file name and filter are kept
+// in `settings`, so the dialog offers them again next time.
+std::optional<FileChoice> chooseFileRemembered(QWidget *parent, FileDialogSettings &settings);
+
 } // namespace zw

@@ -105,6 +105,16 @@ Choices &choices()
     return installed ? *installed : real;
 }
 
+std::optional<FileChoice> chooseFileRemembered(QWidget *parent, FileDialogSettings &settings)
+{
+    auto choice = choices().chooseFile(parent, settings);
+    if (choice) {
+        settings.fileName = choice->fileName;
+        settings.filterIndex = choice->filterIndex;
+    }
+    return choice;
+}
+
 void setChoices(Choices *c)
 {
     installed = c;

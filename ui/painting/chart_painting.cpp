@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ranges>
 
 namespace zw {
 
@@ -71,15 +72,8 @@ struct GridWalk {
     // The first i from `i` on whose position lies at least `target` along, or count + 1.
     std::int64_t firstReaching(std::int64_t i, std::int64_t target) const
     {
-        std::int64_t end = count + 1;
-        while (i < end) {
-            const std::int64_t middle = i + (end - i) / 2;
-            if (along(middle) >= target)
-                end = middle;
-            else
-                i = middle + 1;
-        }
-        return i;
+        return *std::ranges::partition_point(std::views::iota(i, std::max(i, count + 1)),
+                                             [&](std::int64_t j) { return along(j) < target; });
     }
 
     // The last line on or near the image, or -1.
