@@ -5,7 +5,7 @@
 #include "calculation_host_support.h"
 
 #include "analysis/unt_struktury.h"
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "files/file_access.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/canvas.h"
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 
 #include <QBuffer>
 #include <QFileInfo>

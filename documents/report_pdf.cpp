@@ -8,8 +8,8 @@
 #include "platform/numbers/number_text.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
-#include "ui/painting/chart_painting.h"
-#include "ui/painting/section_painting.h"
+#include "painting/chart_painting.h"
+#include "painting/section_painting.h"
 
 #include <QBuffer>
 #include <QDir>

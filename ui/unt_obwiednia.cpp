@@ -11,7 +11,7 @@
 #include "platform/qt/image_control.h"
 #include "ui/fallback_mark.h"
 #include "ui/load_case_window.h"
-#include "ui/painting/section_painting.h"
+#include "painting/section_painting.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"

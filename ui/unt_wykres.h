@@ -6,7 +6,7 @@
 // only hides it.
 
 #include "platform/qt/choices.h"
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 
 #include <QImage>
 #include <QPoint>

@@ -10,7 +10,7 @@
 #include "files/results_export.h"
 #include "files_support.h"
 #include "input_files_support.h"
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "analysis/chart_value.h"
 #include "platform/numbers/rounding.h"
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 
 #include "rgb_support.h"
 

@@ -5,7 +5,7 @@
 #include "analysis/unt_struktury.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 
 #include <QTest>
 

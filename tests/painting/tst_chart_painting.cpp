@@ -7,7 +7,7 @@
 #include "platform/numbers/rounding.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 
 #include "rgb_support.h"
 

@@ -3,7 +3,7 @@
 // (248 pixels for the 0,5 m plus 1e-8 of the world window).
 
 #include "analysis/section_geometry.h"
-#include "ui/painting/section_painting.h"
+#include "painting/section_painting.h"
 
 #include "rgb_support.h"
 

@@ -6,7 +6,7 @@
 
 #include "document_tools_support.h"
 #include "rgb_support.h"
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 
 #include <QAction>
 #include <QFile>

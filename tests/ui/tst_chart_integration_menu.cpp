@@ -4,7 +4,7 @@
 #include "main_window_support.h"
 
 #include "analysis/integration_options.h"
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 
 #include <QAction>
 #include <QTest>

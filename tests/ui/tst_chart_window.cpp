@@ -5,7 +5,7 @@
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 #include "ui/unt_wykres.h"
 
 #include <QFrame>

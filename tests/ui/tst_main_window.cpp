@@ -3,7 +3,7 @@
 
 #include "main_window_support.h"
 
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 #include "ui/up_down.h"
 
 #include <QApplication>

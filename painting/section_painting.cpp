@@ -1,4 +1,4 @@
-#include "ui/painting/section_painting.h"
+#include "painting/section_painting.h"
 
 #include "platform/numbers/rounding.h"
 #include "platform/qt/canvas.h"

@@ -1,4 +1,4 @@
-#include "ui/painting/chart_painting.h"
+#include "painting/chart_painting.h"
 
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
