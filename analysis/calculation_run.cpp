@@ -1,5 +1,6 @@
 #include "analysis/calculation_run.h"
 
+#include "analysis/concrete_law.h"
 #include "analysis/field_defaults.h"
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
@@ -41,27 +42,36 @@ auto from(std::initializer_list<std::string_view> controls, Step step) -> declty
     }
 }
 
+// A whole-number field's text, or its default when the text is not a number.
+std::int32_t readWhole(const CalculationHost &host, std::string_view control)
+{
+    return readInteger(host.text(control), static_cast<std::int32_t>(fieldDefault(control).value));
+}
+
 } // namespace
 
-void run_calculation(CalculationHost &host)
+ChartSteps readChartSteps(const CalculationHost &host)
+{
+    return {std::max(readWhole(host, field::SkokM), 1), std::max(readWhole(host, field::SkokN), 1)};
+}
+
+std::optional<CalculationResults> runCalculation(CalculationHost &host, const IntegrationOptions &options)
 {
     // A text that is not a number takes the field's default.
     const auto real = [&host](std::string_view control) {
         return from({control}, [&] { return readReal(host.text(control), fieldDefault(control).value); });
     };
-    const auto integer = [&host](std::string_view control) {
-        return readInteger(host.text(control), static_cast<std::int32_t>(fieldDefault(control).value));
-    };
+    const auto integer = [&host](std::string_view control) { return readWhole(host, control); };
 
-    host.redrawSection();
+    integrationOptions = options;
     Pokaz_Punkt = false;
     Obliczono_Pozar = false;
 
     Podzial_X = integer(field::PodzialX);
     Podzial_Y = integer(field::PodzialY);
-    // The chart divides by its grid steps, so they are at least 1.
-    Skok_M = std::max(integer(field::SkokM), 1);
-    Skok_N = std::max(integer(field::SkokN), 1);
+    const ChartSteps steps = readChartSteps(host);
+    Skok_M = steps.M;
+    Skok_N = steps.N;
 
     // 1e-8 is added to the partial factor, the diameter and the moduli so that a typed
     // zero never makes a later division by them fail.
@@ -86,7 +96,7 @@ void run_calculation(CalculationHost &host)
 
     if (Promien_Pozar < 0) {
         host.message(kFireDepthTooLarge);
-        return;
+        return std::nullopt;
     }
 
     Fyd_Pozar = from({field::FydPozar}, [&] { return fp::store(real(field::FydPozar) * 1000); });
@@ -129,7 +139,6 @@ void run_calculation(CalculationHost &host)
 
     Obliczono = true;
     Pokaz_Punkt = false;
-    host.enableResultButtons();
 
     if (Glebokosc > 0) {
         from({field::Glebokosc, field::Srednica, field::Otulina, field::Fck, field::GammaC, field::FydPozar,
@@ -140,15 +149,76 @@ void run_calculation(CalculationHost &host)
              });
         Obliczono_Pozar = true;
     }
-
-    host.showChart();
+    return lastResults();
 }
 
-void readDesignPoint(const CalculationHost &host)
+std::optional<CalculationResults> lastResults()
+{
+    if (!Obliczono)
+        return std::nullopt;
+    CalculationResults r;
+    r.curves = {Tab_SilaMoment_A, Tab_SilaMoment_B, std::nullopt};
+    if (Obliczono_Pozar)
+        r.curves.fire = Tab_SilaMoment_Pozar;
+    r.extremes = {M_Min, M_Max, N_Min, N_Max};
+
+    // The state holds the inputs in the calculation's units, some with 1e-8 added so that
+    // no division fails; the results give them in the fields' units.
+    CalculationInputs &in = r.inputs;
+    in.diameter = Srednica - 1e-8;
+    in.cover = Otulina;
+    in.barCount = Liczba_Pretow;
+    in.barArea = Tab_Pret_A.empty() ? 0 : Tab_Pret_A.front().A_Pret * 1e4;
+    in.fck = Fck;
+    in.gammaC = Gamma_C - 1e-8;
+    in.fyd = Fyd / 1000;
+    in.Es = (Es - 1e-8) / 1000;
+    in.fireDepth = Glebokosc;
+    in.fydFire = Fyd_Pozar / 1000;
+    in.EsFire = (Es_Pozar - 1e-8) / 1000;
+    in.NEd = NEd;
+    in.MEd = MEd;
+    in.gridX = Podzial_X;
+    in.gridY = Podzial_Y;
+    in.stepM = Skok_M;
+    in.stepN = Skok_N;
+    in.integration = integrationOptions;
+
+    const ConcreteLaw law = concreteLaw(Fck);
+    DesignValues &d = r.design;
+    d.fcd = Fcd / 1000;
+    d.epsC2 = law.epsC2;
+    d.epsCu2 = law.epsCu2;
+    d.n = law.n;
+    d.epsYd = Eps_yd;
+    d.epsYdFire = Eps_yd_Pozar;
+    d.reducedDiameter = Srednica_Pozar;
+    d.fire = Obliczono_Pozar;
+    d.barsInsideReduced = Prety_W_Rdzeniu;
+
+    r.section.R = Promien;
+    r.section.a = Otulina;
+    r.section.Rc = Promien - Otulina;
+    r.section.rb = Tab_Pret_A.empty() ? 1e-8 : Tab_Pret_A.front().R_Pret;
+    r.section.Rf = Promien_Pozar;
+    r.section.n = Liczba_Pretow;
+    if (Pokaz_Punkt)
+        r.designPoint = TSilaMoment{MEd, NEd};
+    return r;
+}
+
+void startAfresh()
+{
+    resetState();
+    setStartState();
+}
+
+TSilaMoment readDesignPoint(const CalculationHost &host)
 {
     NEd = from({field::NEd}, [&] { return fp::store(readRealStrict(host.text(field::NEd))); });
     MEd = from({field::MEd}, [&] { return fp::store(readRealStrict(host.text(field::MEd))); });
     Pokaz_Punkt = true;
+    return {MEd, NEd};
 }
 
 } // namespace zw

@@ -1,10 +1,15 @@
 #pragma once
-// The calculation run behind the "Obliczenia" button: field texts in, the shared state
-// of unt_struktury.h out. It needs a few things of the main window, gathered in
-// CalculationHost so that the window, the batch tool and the tests can each provide them.
+// The calculation run behind the "Obliczenia" button: field texts in, one results value
+// out. It reads and writes the fields through CalculationHost, so that the window, the
+// batch tool and the tests can each provide them; it returns, and its caller decides what
+// to redraw.
+
+#include "analysis/calculation_results.h"
+#include "analysis/integration_options.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,14 +94,8 @@ public:
     virtual std::string text(std::string_view control) const = 0;
     // Writes a field's text; a real change runs the window's change handling.
     virtual void setText(std::string_view control, const std::string &text) = 0;
-    // Enables "Pokaż (NEd, MEd)", "Drukowanie" and "Zapisz M-N".
-    virtual void enableResultButtons() = 0;
     // A plain message box with the application title; returns when dismissed.
     virtual void message(const std::string &text) = 0;
-    // Redraws the section view from the current field texts (may correct the cover field).
-    virtual void redrawSection() = 0;
-    // Shows the chart window (bringing it up if hidden) and repaints it.
-    virtual void showChart() = 0;
 };
 
 // The fields a failure of the run came from, carried beside the failure's own message
@@ -118,18 +117,36 @@ struct FailureFromFields : Failure, FailureSources {
 // The message of a fire depth larger than the radius.
 inline constexpr const char *kFireDepthTooLarge = "za duża wartość głębokości opalenia";
 
-// The whole run: redraw the section view, read every field, derive the design values,
-// lay out the bar rings, build the depth table and the grid, integrate the curves and
-// their extremes, mark the results current and, with a positive fire depth, compute the
-// fire curves; then show the chart. Failures leave the state as far as the run got and
-// leave as exceptions (zw::Error) for the error reporter; an arithmetic one also carries
-// FailureSources, the fields of the step that failed.
-void run_calculation(CalculationHost &host);
+// The chart's grid steps of the fields skok M and skok N, at least 1 each (the chart
+// divides by them).
+struct ChartSteps {
+    std::int32_t M = 1; // kNm
+    std::int32_t N = 1; // kN
+};
+ChartSteps readChartSteps(const CalculationHost &host);
 
-// The design point of "Pokaż (NEd, MEd)": NEd, then MEd, by strict reads of their fields,
-// then Pokaz_Punkt. A text that is not a number raises ConversionError at that read (with
-// FailureSources naming the field), so NEd stays stored when only MEd fails and
-// Pokaz_Punkt keeps its value.
-void readDesignPoint(const CalculationHost &host);
+// The whole run, with the concrete summed as `options` say: read every field, derive the
+// design values, lay out the bar rings, build the depth table and the grid, integrate the
+// curves and their extremes, mark the results current and, with a positive fire depth,
+// compute the fire curves. Returns the results (without an input file, which the caller
+// knows), or nothing when a fire depth beyond the radius stopped it with a message.
+// A section view that corrects a too large cover does so before the run (the run then
+// reads the corrected field). Failures leave the state as far as the run got and leave as
+// exceptions (zw::Error) for the error reporter; an arithmetic one also carries
+// FailureSources, the fields of the step that failed.
+std::optional<CalculationResults> runCalculation(CalculationHost &host, const IntegrationOptions &options);
+
+// What the state holds after a run that returned nothing or failed: the normal curves
+// while they match the inputs (without the fire curves when those failed), else nothing.
+std::optional<CalculationResults> lastResults();
+
+// The calculation as at program start: every table released, the start values' grid
+// steps and flags.
+void startAfresh();
+
+// The design point of "Pokaż (NEd, MEd)" (M = MEd, N = NEd): NEd, then MEd, by strict
+// reads of their fields. A text that is not a number raises ConversionError at that read
+// (with FailureSources naming the field).
+TSilaMoment readDesignPoint(const CalculationHost &host);
 
 } // namespace zw

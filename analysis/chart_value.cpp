@@ -18,23 +18,23 @@ std::vector<LoadCaseMarker> loadCaseMarkers(std::span<const LoadCase> cases, std
     return markers;
 }
 
-ChartValue chartValueFromState(int jezyk, std::vector<LoadCaseMarker> loadCases)
+ChartValue chartValue(const CalculationResults &results, int jezyk, std::vector<LoadCaseMarker> loadCases)
 {
     ChartValue value;
-    value.current = Obliczono;
-    value.fireCurrent = Obliczono_Pozar;
-    value.layoutA = Tab_SilaMoment_A;
-    value.layoutB = Tab_SilaMoment_B;
-    value.fire = Tab_SilaMoment_Pozar;
-    value.M_Min = M_Min;
-    value.M_Max = M_Max;
-    value.N_Min = N_Min;
-    value.N_Max = N_Max;
-    value.Skok_M = Skok_M;
-    value.Skok_N = Skok_N;
-    if (Pokaz_Punkt)
-        value.designPoint = TSilaMoment{MEd, NEd};
-    value.curvesNote = curvesNote(integrationOptions, Podzial_X, Podzial_Y, jezyk);
+    value.current = true;
+    value.fireCurrent = results.curves.fire.has_value();
+    value.layoutA = results.curves.A;
+    value.layoutB = results.curves.B;
+    if (results.curves.fire)
+        value.fire = *results.curves.fire;
+    value.M_Min = results.extremes.M_Min;
+    value.M_Max = results.extremes.M_Max;
+    value.N_Min = results.extremes.N_Min;
+    value.N_Max = results.extremes.N_Max;
+    value.Skok_M = results.inputs.stepM;
+    value.Skok_N = results.inputs.stepN;
+    value.designPoint = results.designPoint;
+    value.curvesNote = curvesNote(results.inputs.integration, results.inputs.gridX, results.inputs.gridY, jezyk);
     value.loadCases = std::move(loadCases);
     return value;
 }

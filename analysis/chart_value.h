@@ -3,8 +3,8 @@
 // steps, the design point and whether the curves match the inputs. The window, the
 // chart files, the report and the batch tool all paint from such a value.
 
+#include "analysis/calculation_results.h"
 #include "analysis/load_cases.h"
-#include "analysis/unt_struktury.h"
 
 #include <array>
 #include <cstdint>
@@ -27,11 +27,11 @@ struct LoadCaseMarker {
 };
 
 struct ChartValue {
-    bool current = false;                // Obliczono: the curves match the inputs (else the chart is blank)
-    bool fireCurrent = false;            // Obliczono_Pozar: the fire curves are drawn too
-    TTab_SilaMoment layoutA;             // Tab_SilaMoment_A
-    TTab_SilaMoment layoutB;             // Tab_SilaMoment_B
-    std::array<TTab_SilaMoment, 2> fire; // Tab_SilaMoment_Pozar: layout A, then B
+    bool current = false;                // the curves match the inputs (else the chart is blank)
+    bool fireCurrent = false;            // the fire curves are drawn too
+    TTab_SilaMoment layoutA;             // layout A
+    TTab_SilaMoment layoutB;             // layout B
+    std::array<TTab_SilaMoment, 2> fire; // the fire curves: layout A, then B
     // The extremes over the two normal curves, which set the drawn range.
     double M_Min = 0;
     double M_Max = 0;
@@ -52,8 +52,8 @@ struct ChartValue {
 // The markers of checked load cases, numbered from 1 in their order, none selected.
 std::vector<LoadCaseMarker> loadCaseMarkers(std::span<const LoadCase> cases, std::span<const LoadCaseCheck> checks);
 
-// The chart of the shared calculation state, as the chart window shows it now, with its
-// note in the language `jezyk` (0 Polish, 1 English) and the load cases' markers.
-ChartValue chartValueFromState(int jezyk = 0, std::vector<LoadCaseMarker> loadCases = {});
+// The chart of a run's results, with its grid steps and design point, its note in the
+// language `jezyk` (0 Polish, 1 English) and the load cases' markers.
+ChartValue chartValue(const CalculationResults &results, int jezyk = 0, std::vector<LoadCaseMarker> loadCases = {});
 
 } // namespace zw

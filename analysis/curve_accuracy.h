@@ -2,7 +2,7 @@
 // How far a grid curve lies from the exact one: the largest difference of N and of M
 // over the depths, as the batch tool's --accuracy reports it.
 
-#include "analysis/unt_struktury.h"
+#include "analysis/calculation_records.h"
 
 namespace zw {
 
@@ -10,7 +10,7 @@ struct LargestDifference {
     double difference = 0; // grid − exact at that entry, kN or kNm
     double largest = 0;    // largest magnitude over the exact curve, kN or kNm
     double percent = 0;    // |difference| as a percentage of `largest` (0 when that is 0)
-    int entry = 0;         // depth entry (index into Tab_Ksi) where it occurs
+    int entry = 0;         // depth entry (index into the depth table) where it occurs
 };
 
 struct CurveDifference {

@@ -3,7 +3,7 @@
 // the arithmetic shared by the check over every segment and the indexed one, so that both
 // give the same bits.
 
-#include "analysis/unt_struktury.h"
+#include "analysis/calculation_records.h"
 
 #include <algorithm>
 #include <cmath>

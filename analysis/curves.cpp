@@ -20,7 +20,6 @@ struct CountingRow {
     double Y;          // m
     long double cells; // number of cells of the row that count
 
-    bool operator==(const CountingRow &) const = default;
 };
 
 std::vector<CountingRow> countingRows()
@@ -35,32 +34,27 @@ std::vector<CountingRow> countingRows()
 }
 
 // The grid's concrete under the plane of every depth of `ksi`, entry i for ksi[i], with the
-// design strength fcd (kPa, the state's Fcd, which the stress law reads). The
-// concrete depends on neither the bars nor the steel, so both bar layouts share it: the
-// table of the last call is kept and given again for the same values.
+// design strength fcd (kPa). The concrete depends on neither the bars nor the steel, so
+// both bar layouts share it: the table of the last call is kept in the state
+// (gridConcreteSums) and given again for the same values.
 const std::vector<ConcreteResultant> &gridConcreteOfDepths(const TTab_Ksi &ksi, double D, double dx, double dy,
                                                            const ConcreteLaw &law, bool parabolaSquared, double fcd,
                                                            std::vector<CountingRow> rows)
 {
-    struct Table {
-        TTab_Ksi ksi;
-        double D = 0, dx = 0, dy = 0, fcd = 0;
-        ConcreteLaw law;
-        bool parabolaSquared = false;
-        std::vector<CountingRow> rows;
-        std::vector<ConcreteResultant> concrete;
-    };
-    static Table last;
-    if (last.concrete.size() == ksi.size() && last.ksi == ksi && last.D == D && last.dx == dx && last.dy == dy
-        && last.fcd == fcd && last.law == law && last.parabolaSquared == parabolaSquared && last.rows == rows)
-        return last.concrete;
+    std::vector<long double> key(ksi.begin(), ksi.end());
+    key.insert(key.end(), {D, dx, dy, fcd, law.n, law.epsC2, law.epsCu2, law.rho, parabolaSquared ? 1.0L : 0.0L});
+    for (const CountingRow &row : rows)
+        key.insert(key.end(), {row.Y, row.cells});
+    ConcreteSums &last = gridConcreteSums;
+    if (last.sums.size() == ksi.size() && last.key == key)
+        return last.sums;
     std::vector<ConcreteResultant> concrete(ksi.size());
     for (std::size_t i = 0; i < ksi.size(); ++i) {
         const StrainPlane plane = strainPlane(ksi[i], D, law);
         long double N = 0;
         long double M = 0;
         // The rows go downward, so the strain falls from row to row when it grows with y:
-        // the rows strained beyond εc2 come first, at the plateau stress Fcd whatever their
+        // the rows strained beyond εc2 come first, at the plateau stress fcd whatever their
         // strain, and from the first row in tension on, every row adds exactly zero.
         const bool strainGrowsUpward = plane.factor > 0 && plane.divisor > 0;
         const auto parabola = strainGrowsUpward ? std::partition_point(
@@ -68,7 +62,7 @@ const std::vector<ConcreteResultant> &gridConcreteOfDepths(const TTab_Ksi &ksi, 
                                   [&](const CountingRow &row) { return plane.at(row.Y) > law.epsC2; })
                                                 : rows.begin();
         for (auto row = rows.begin(); row != parabola; ++row) {
-            const double sigma = Fcd;
+            const double sigma = fcd;
             N += row->cells * sigma;
             M += row->cells * sigma * row->Y;
         }
@@ -76,14 +70,14 @@ const std::vector<ConcreteResultant> &gridConcreteOfDepths(const TTab_Ksi &ksi, 
             const double eps = plane.at(row.Y);
             if (eps < 0 && strainGrowsUpward)
                 break;
-            const double sigma = concreteStress(eps, law, parabolaSquared);
+            const double sigma = concreteStress(eps, law, parabolaSquared, fcd);
             N += row.cells * sigma;
             M += row.cells * sigma * row.Y;
         }
         concrete[i] = {N * dx * dy, M * dx * dy};
     }
-    last = {ksi, D, dx, dy, fcd, law, parabolaSquared, std::move(rows), std::move(concrete)};
-    return last.concrete;
+    last = {std::move(key), std::move(concrete)};
+    return last.sums;
 }
 
 // Elastic, perfectly plastic and symmetric, kPa; reaching epsY gives the plateau. A zero
@@ -134,7 +128,7 @@ void TGlobal::Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars)
             N += sigma * static_cast<long double>(bar.A_Pret);
             M += sigma * static_cast<long double>(bar.A_Pret) * bar.Y;
             if (options.net && inCountedConcrete(bar)) {
-                const double displaced = concreteStress(eps, law, parabolaSquared);
+                const double displaced = concreteStress(eps, law, parabolaSquared, Fcd);
                 N -= displaced * static_cast<long double>(bar.A_Pret);
                 M -= displaced * static_cast<long double>(bar.A_Pret) * bar.Y;
             }

@@ -1,5 +1,7 @@
 #include "analysis/exact_concrete.h"
 
+#include "analysis/unt_struktury.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -144,21 +146,16 @@ ConcreteResultant exactConcrete(const StrainPlane &plane, double R, const Concre
 const std::vector<ConcreteResultant> &exactConcreteOfDepths(const TTab_Ksi &ksi, double D, double R,
                                                             const ConcreteLaw &law, double fcd)
 {
-    struct Table {
-        TTab_Ksi ksi;
-        double D = 0, R = 0, fcd = 0;
-        ConcreteLaw law;
-        std::vector<ConcreteResultant> concrete;
-    };
-    static Table last;
-    if (last.concrete.size() == ksi.size() && last.ksi == ksi && last.D == D && last.R == R && last.fcd == fcd
-        && last.law == law)
-        return last.concrete;
+    std::vector<long double> key(ksi.begin(), ksi.end());
+    key.insert(key.end(), {D, R, fcd, law.n, law.epsC2, law.epsCu2, law.rho});
+    ConcreteSums &last = exactConcreteSums;
+    if (last.sums.size() == ksi.size() && last.key == key)
+        return last.sums;
     std::vector<ConcreteResultant> concrete(ksi.size());
     for (std::size_t i = 0; i < ksi.size(); ++i)
         concrete[i] = exactConcrete(strainPlane(ksi[i], D, law), R, law, fcd);
-    last = {ksi, D, R, fcd, law, std::move(concrete)};
-    return last.concrete;
+    last = {std::move(key), std::move(concrete)};
+    return last.sums;
 }
 
 } // namespace zw

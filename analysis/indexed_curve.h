@@ -3,7 +3,7 @@
 // utilisationAlongRay, bit for bit, found among the few segments that can meet a level of
 // N or a ray instead of among all 128.
 
-#include "analysis/unt_struktury.h"
+#include "analysis/calculation_records.h"
 
 #include <cstdint>
 #include <optional>

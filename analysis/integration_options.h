@@ -14,8 +14,4 @@ struct IntegrationOptions {
     friend bool operator==(const IntegrationOptions &, const IntegrationOptions &) = default;
 };
 
-// The options the curves are computed with; set by the window's chart menu or the batch
-// tool, read by the curve integration, the chart and the report.
-inline IntegrationOptions integrationOptions;
-
 } // namespace zw

@@ -63,7 +63,7 @@ std::vector<LoadCaseCheck> checkAll(const std::vector<LoadCase> &cases, const Cu
 
 LoadCaseCheck checkLoadCase(const LoadCase &loadCase, const CheckedCurves &curves)
 {
-    const auto *fire = curves.fire;
+    const auto &fire = curves.fire;
     return checkAll<TTab_SilaMoment>({loadCase}, curves.A, curves.B, fire ? &(*fire)[0] : nullptr,
                                      fire ? &(*fire)[1] : nullptr)
         .front();

@@ -2,7 +2,7 @@
 // The design check: load cases against the interaction curves. A curve is taken as the
 // chart draws it, an open polyline through its 129 points in table order.
 
-#include "analysis/unt_struktury.h"
+#include "analysis/calculation_records.h"
 
 #include <array>
 #include <optional>
@@ -43,16 +43,17 @@ struct PairCheck {
 };
 
 struct LoadCaseCheck {
-    PairCheck normal;              // against Tab_SilaMoment_A and _B
+    PairCheck normal;              // against layouts A and B
     std::optional<PairCheck> fire; // against the two fire curves, when they were given
     bool holds() const { return normal.holds && (!fire || fire->holds); }
 };
 
-// The curves a check runs against; `fire` null when there are no fire curves.
+// The curves of a run, which the checks run against: layouts A and B, and the two fire
+// curves (layout A, then B) when there is a fire depth.
 struct CheckedCurves {
-    const TTab_SilaMoment &A;
-    const TTab_SilaMoment &B;
-    const std::array<TTab_SilaMoment, 2> *fire = nullptr;
+    TTab_SilaMoment A;
+    TTab_SilaMoment B;
+    std::optional<std::array<TTab_SilaMoment, 2>> fire;
 };
 
 LoadCaseCheck checkLoadCase(const LoadCase &loadCase, const CheckedCurves &curves);

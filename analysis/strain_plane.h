@@ -3,7 +3,6 @@
 // grid sum and the exact integration of the concrete.
 
 #include "analysis/concrete_law.h"
-#include "analysis/unt_struktury.h"
 #include "platform/numbers/fp.h"
 
 namespace zw {
@@ -23,16 +22,17 @@ struct StrainPlane {
 // The plane of the depth ksi × D; throws FloatingPointError for a zero divisor.
 StrainPlane strainPlane(double ksi, double D, const ConcreteLaw &law);
 
-// Parabola-rectangle law, kPa; concrete carries no tension.
-inline double concreteStress(double eps, const ConcreteLaw &law, bool parabolaSquared)
+// Parabola-rectangle law with the design strength fcd (kPa), kPa; concrete carries no
+// tension.
+inline double concreteStress(double eps, const ConcreteLaw &law, bool parabolaSquared, double fcd)
 {
     if (eps < 0)
         return 0;
     if (eps > law.epsC2)
-        return Fcd;
+        return fcd;
     const long double t = 1 - eps / static_cast<long double>(law.epsC2); // in [0, 1]
     const long double power = parabolaSquared ? t * t : fp::pow(t, law.n);
-    return static_cast<double>(Fcd * (1 - power));
+    return static_cast<double>(fcd * (1 - power));
 }
 
 } // namespace zw

@@ -5,7 +5,7 @@
 
 namespace zw {
 
-void Zeruj_Stan()
+void resetState()
 {
     Podzial_X = Podzial_Y = Liczba_Pretow = Skok_M = Skok_N = 0;
     Fck = Gamma_C = Fcd = Srednica = Promien = Otulina = 0;
@@ -22,6 +22,8 @@ void Zeruj_Stan()
     insideCellsPerRow = {};
     fireCellsPerRow = {};
     Tab_SilaMoment_Pozar = {};
+    gridConcreteSums = {};
+    exactConcreteSums = {};
     M_Min = M_Max = N_Min = N_Max = 0;
     Obliczono = Obliczono_Pozar = Pokaz_Punkt = false;
     Tryb_Pozar = 0;
@@ -29,7 +31,7 @@ void Zeruj_Stan()
     integrationOptions = {};
 }
 
-void Ustaw_Stan_Domyslny()
+void setStartState()
 {
     Skok_M = fallback::SkokM;
     Skok_N = fallback::SkokN;

@@ -1,53 +1,19 @@
 #pragma once
-// The shared calculation state: one instance of each variable for the whole run,
-// written by the calculation run and the main window, read by the chart and the export.
+// The shared calculation state: one instance of each variable for the whole run, written
+// and read by the calculation's routines only. Everything outside analysis/ gets a run's
+// results as one value (calculation_results.h) and its record types from
+// calculation_records.h.
 //
-// Units inside the calculation: lengths m, forces kN, moments kNm, stresses kPa,
-// strains per mille. Compression is positive. Section coordinates have their origin at
-// the centre, x to the right, y upward; the compressed edge is always the top.
 // Intermediate results are held in long double and rounded to double where stored.
 
-#include "analysis/grid_memory.h"
+#include "analysis/calculation_records.h"
+#include "analysis/integration_options.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace zw {
-
-// Neutral-axis depths as fractions of the diameter, 129 entries.
-using TTab_Ksi = std::vector<double>;
-
-struct TPret {
-    double X = 0;      // m, centre of the bar
-    double Y = 0;      // m
-    double R_Pret = 0; // m, bar radius
-    double A_Pret = 0; // m², bar area
-};
-using TTab_Pret = std::vector<TPret>;
-
-// Packed: 17 bytes a cell instead of 24 with the padding after the flag, for the memory a
-// fine grid takes and the time its fresh memory costs.
-struct [[gnu::packed]] TKomorka {
-    double X = 0;          // m, centre of the cell
-    double Y = 0;          // m
-    bool Wewnatrz = false; // the centre lies in the full section (on the circle counts)
-};
-// Rows (row 0 at the top), each an array of cells (column 0 at the left), all rows of
-// one grid in one block of memory.
-using TTab_Zero = std::vector<std::vector<TKomorka, GridAllocator<TKomorka>>>;
-
-struct TSilaMoment {
-    double M = 0; // kNm, Σ(force × Y)
-    double N = 0; // kN, compression positive
-};
-// One entry per neutral-axis depth: 0 nearly pure tension, 128 pure compression.
-using TTab_SilaMoment = std::vector<TSilaMoment>;
-
-// Rows of flags: the cell centre lies strictly within the fire-reduced circle.
-using TTab_BetonMasa_Pozar = std::vector<std::vector<bool>>;
-
-inline constexpr int kLiczbaGlebokosci = 129;
 
 // Counts and chart grid steps.
 inline std::int32_t Podzial_X = 0;     // grid columns across the diameter
@@ -88,6 +54,12 @@ inline TTab_BetonMasa_Pozar Tab_BetonMasa_Pozar;
 inline std::vector<std::int64_t> insideCellsPerRow;
 inline std::vector<std::int64_t> fireCellsPerRow;
 inline std::array<TTab_SilaMoment, 2> Tab_SilaMoment_Pozar;
+// The concrete of the last curves over the grid and over the true circle, kept for the
+// second bar layout (curves.cpp, exact_concrete.cpp).
+inline ConcreteSums gridConcreteSums;
+inline ConcreteSums exactConcreteSums;
+// The options of the curves being computed, set by the run from the options it is given.
+inline IntegrationOptions integrationOptions;
 
 // Results and flags.
 inline double M_Min = 0, M_Max = 0;  // kNm, over the two normal curves
@@ -98,13 +70,13 @@ inline bool Pokaz_Punkt = false;     // draw the design point
 inline std::int32_t Tryb_Pozar = 0;  // 0: full section, 1: fire mask
 inline bool Prety_W_Rdzeniu = false; // bars inside the reduced section: normal steel values
 
-// Everything back to its value at program start (zero, false, empty; the curves over the
-// grid's gross section, see integration_options.h).
-void Zeruj_Stan();
+// Everything back to its value at program start (zero, false, empty, the kept concrete
+// sums released; the curves over the grid's gross section, see integration_options.h).
+void resetState();
 
 // The start values the main window's defaults routine gives the state: grid steps 100
 // and 1000, the three flags false, Tryb_Pozar 0, Prety_W_Rdzeniu true.
-void Ustaw_Stan_Domyslny();
+void setStartState();
 
 // The calculation routines. They work on the state above and take no arguments
 // (apart from the curve and bar tables of Licz_SilaMoment and the scans).

@@ -9,12 +9,11 @@
 
 namespace zw::cli {
 
-LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const BatchResults &results)
+LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const CheckedCurves &curves)
 {
-    const std::array<TTab_SilaMoment, 2> *fire = results.fire ? &*results.fire : nullptr;
-    const std::vector<LoadCaseCheck> checks = checkLoadCases(cases, {results.layoutA, results.layoutB, fire});
+    const std::vector<LoadCaseCheck> checks = checkLoadCases(cases, curves);
     const bool allHold = std::all_of(checks.begin(), checks.end(), [](const LoadCaseCheck &c) { return c.holds(); });
-    return {formatLoadCaseTable(cases, checks, fire != nullptr), allHold, loadCaseMarkers(cases, checks)};
+    return {formatLoadCaseTable(cases, checks, curves.fire.has_value()), allHold, loadCaseMarkers(cases, checks)};
 }
 
 QString outputReplacingCases(const QString &casesFile, const QStringList &outputs)

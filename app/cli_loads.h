@@ -4,7 +4,6 @@
 
 #include "analysis/chart_value.h"
 #include "analysis/load_cases.h"
-#include "files/batch_job.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,8 +22,8 @@ struct LoadCaseTable {
     std::vector<LoadCaseMarker> markers; // for the chart
 };
 
-// The cases checked against the job's curves (and fire curves, when there are any).
-LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const BatchResults &results);
+// The cases checked against a run's curves (and fire curves, when there are any).
+LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const CheckedCurves &curves);
 
 // A message when one of `outputs` is the cases file itself, which the run would replace;
 // empty otherwise.

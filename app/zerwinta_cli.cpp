@@ -4,6 +4,7 @@
 #include "analysis/calculation_run.h"
 #include "analysis/chart_value.h"
 #include "analysis/curve_accuracy.h"
+#include "analysis/depth_table.h"
 #include "app/cli_batch.h"
 #include "app/cli_loads.h"
 #include "app/cli_messages.h"
@@ -315,7 +316,7 @@ struct OutputSettings {
 
 // The job's calculation; with `warn`, a field computed with its default is told on
 // standard error.
-zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job, bool warn)
+zw::CalculationResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job, bool warn)
 {
     const auto warning = [](const std::string &text) { zw::cli::tell("warning: " + text); };
     try {
@@ -336,7 +337,7 @@ QString differenceText(const char *quantity, const char *unit, const zw::Largest
     return QStringLiteral("%1 %2%3 %4 (%5 % of %6 %4) at entry %7 (x = %8 D)")
         .arg(QString::fromLatin1(quantity), d.difference >= 0 ? QStringLiteral("+") : QString(),
              number(d.difference, 3), QString::fromLatin1(unit), number(d.percent, 4), number(d.largest, 3),
-             QString::number(d.entry), QString::number(zw::Tab_Ksi.at(d.entry), 'g', 6).replace('.', ','));
+             QString::number(d.entry), QString::number(zw::depthTable().at(d.entry), 'g', 6).replace('.', ','));
 }
 
 // The grid curves of the job against the exact ones, one line per curve.
@@ -345,9 +346,9 @@ QByteArray accuracyReport(zw::BatchJob job)
     zw::TextFieldsHost host;
     job.integration.exact = false;
     // The job's own run below tells of the fields computed with their defaults, once.
-    const zw::BatchResults grid = runJob(host, job, false);
+    const zw::CalculationResults grid = runJob(host, job, false);
     job.integration.exact = true;
-    const zw::BatchResults exact = runJob(host, job, false);
+    const zw::CalculationResults exact = runJob(host, job, false);
     QString report = QStringLiteral("Grid %1 x %2 (%3 section) against the exact integration, largest "
                                     "differences (grid - exact):\n")
                          .arg(job.gridX)
@@ -358,19 +359,20 @@ QByteArray accuracyReport(zw::BatchJob job)
         report += QStringLiteral("%1: %2; %3\n")
                       .arg(QString::fromLatin1(curve), differenceText("N", "kN", d.N), differenceText("M", "kNm", d.M));
     };
-    line("layout A", grid.layoutA, exact.layoutA);
-    line("layout B", grid.layoutB, exact.layoutB);
-    if (grid.fire && exact.fire) {
-        line("fire, layout A", (*grid.fire)[0], (*exact.fire)[0]);
-        line("fire, layout B", (*grid.fire)[1], (*exact.fire)[1]);
+    line("layout A", grid.curves.A, exact.curves.A);
+    line("layout B", grid.curves.B, exact.curves.B);
+    if (grid.curves.fire && exact.curves.fire) {
+        line("fire, layout A", (*grid.curves.fire)[0], (*exact.curves.fire)[0]);
+        line("fire, layout B", (*grid.curves.fire)[1], (*exact.curves.fire)[1]);
     }
     return report.toUtf8();
 }
 
 // The design point of --ned and --med, as the report's design check lists it.
-std::optional<zw::LoadCase> designPoint()
+std::optional<zw::LoadCase> designPoint(const zw::CalculationResults &results)
 {
-    return zw::Pokaz_Punkt ? std::optional(zw::LoadCase{{}, zw::NEd, zw::MEd}) : std::nullopt;
+    const auto &point = results.designPoint;
+    return point ? std::optional(zw::LoadCase{{}, point->N, point->M}) : std::nullopt;
 }
 
 // One input set's outputs, written beside their targets but not yet in their places, and
@@ -384,41 +386,41 @@ struct ComputedOutputs {
 ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files,
                                zw::SharedSync *shared)
 {
-    // Computed first: the chart is drawn from the state the job's own run leaves.
     const QByteArray accuracy = settings.accuracy ? accuracyReport(job) : QByteArray();
     zw::TextFieldsHost host;
-    const zw::BatchResults results = runJob(host, job, true);
+    const zw::CalculationResults results = runJob(host, job, true);
+    const zw::CheckedCurves &curves = results.curves;
     const bool wantFire = !files.fire.isEmpty();
-    if (wantFire && !results.fire)
+    if (wantFire && !curves.fire)
         throw zw::Error("--fire-output: no fire curves, the fire depth (glebokosc, " + std::string(zw::field::Glebokosc)
                         + " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
 
-    const QByteArray curves = zw::formatResults(results.layoutA, results.layoutB);
+    const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
     if (settings.loadCases)
-        loads = zw::cli::checkCases(*settings.loadCases, results);
+        loads = zw::cli::checkCases(*settings.loadCases, curves);
     // The output files as a set: either every one is written or none is changed.
     ComputedOutputs computed{std::make_unique<zw::FileSet>(shared), {}, !loads || loads->allHold};
     zw::FileSet &outputs = *computed.files;
     if (!files.chart.isEmpty())
         outputs.add(files.chart,
                     settings.documents->chartFile(*zw::chartFormatOf(files.chart), settings.chartSize,
-                                                  zw::chartValueFromState(settings.language,
-                                                                          loads ? loads->markers
-                                                                                : std::vector<zw::LoadCaseMarker>())));
+                                                  zw::chartValue(results, settings.language,
+                                                                 loads ? loads->markers
+                                                                       : std::vector<zw::LoadCaseMarker>())));
     if (!files.csv.isEmpty())
-        outputs.add(files.csv,
-                    zw::formatResultsCsv(results.layoutA, results.layoutB, results.fire ? &*results.fire : nullptr));
+        outputs.add(files.csv, zw::formatResultsCsv(curves.A, curves.B, curves.fire ? &*curves.fire : nullptr));
     if (!files.report.isEmpty())
-        outputs.add(files.report, settings.documents->report(zw::reportValueFromState(),
-                                                             {settings.language, job.inputFile,
-                                                              QDateTime::currentDateTime(), designPoint(),
+        outputs.add(files.report, settings.documents->report(zw::reportValue(results),
+                                                             {settings.language,
+                                                              QString::fromStdString(results.inputFile),
+                                                              QDateTime::currentDateTime(), designPoint(results),
                                                               settings.loadCases ? *settings.loadCases
                                                                                  : std::vector<zw::LoadCase>()}));
     if (wantFire)
-        outputs.add(files.fire, zw::formatResults((*results.fire)[0], (*results.fire)[1]));
+        outputs.add(files.fire, zw::formatResults((*curves.fire)[0], (*curves.fire)[1]));
     if (!files.results.isEmpty())
-        outputs.add(files.results, curves);
+        outputs.add(files.results, curvesText);
     if (loads && !files.loads.isEmpty())
         outputs.add(files.loads, loads->table);
     if (settings.accuracy)
@@ -426,7 +428,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
     else if (loads && files.loads.isEmpty())
         computed.standardOutput = loads->table;
     else if (files.results.isEmpty())
-        computed.standardOutput = curves;
+        computed.standardOutput = curvesText;
     return computed;
 }
 

@@ -43,8 +43,8 @@ double statusBytes(const std::string &key)
 
 void freshState()
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
+    resetState();
+    setStartState();
 }
 
 void BM_Run(benchmark::State &state)
@@ -52,7 +52,7 @@ void BM_Run(benchmark::State &state)
     freshState();
     test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
     for (auto _ : state) {
-        run_calculation(host);
+        test::calculate(host);
         benchmark::DoNotOptimize(Tab_SilaMoment_Pozar[1].data());
     }
 }
@@ -61,7 +61,7 @@ void BM_Reference(benchmark::State &state)
 {
     freshState();
     test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
-    run_calculation(host); // inputs, bars and the fire rule as the run sets them
+    test::calculate(host); // inputs, bars and the fire rule as the run sets them
     const bool fireRule = Prety_W_Rdzeniu;
     for (auto _ : state) {
         TGlobal::Wypelnij_Tab_Ksi();
@@ -97,10 +97,10 @@ void BM_ColdAgainstWarm(benchmark::State &state)
         freshState(); // releases the grid, as at program start
         test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
         double start = cpuSeconds();
-        run_calculation(host);
+        test::calculate(host);
         cold.push_back(cpuSeconds() - start);
         start = cpuSeconds();
-        run_calculation(host);
+        test::calculate(host);
         warm.push_back(cpuSeconds() - start);
     }
     const auto median = [](std::vector<double> values) {
@@ -123,7 +123,7 @@ void BM_PeakMemory(benchmark::State &state)
         test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
         std::ofstream("/proc/self/clear_refs") << "5"; // resets VmHWM to the current size
         baseline = statusBytes("VmRSS");
-        run_calculation(host);
+        test::calculate(host);
         peak = statusBytes("VmHWM");
     }
     double tables = 0;

@@ -4,7 +4,7 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/unt_struktury.h"
+#include "analysis/chart_value.h"
 #include "painting/chart_painting.h"
 
 #include <QGuiApplication>
@@ -20,57 +20,53 @@ namespace {
 
 const QSize kSize(482, 460);
 
-// The default section, with the given partial factor, computed, with the design point shown.
-void defaultCurves(const char *gammaC = "1,4")
+// The chart of the default section, with the given partial factor, computed, with the
+// design point shown.
+ChartValue defaultCurves(const char *gammaC = "1,4")
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
+    startAfresh();
     test::FakeHost host;
     host.set(field::GammaC, gammaC);
-    run_calculation(host);
-    MEd = 100;
-    NEd = 2000;
-    Pokaz_Punkt = true;
+    CalculationResults results = test::calculate(host).value();
+    results.designPoint = TSilaMoment{100, 2000};
+    return chartValue(results);
 }
 
-std::int64_t gridLines(const ChartScale &s)
+std::int64_t gridLines(const ChartScale &s, const ChartValue &value)
 {
-    return std::llround(std::fabs(s.M_Od) / Skok_M) + std::llround(std::fabs(s.M_Do) / Skok_M)
-           + std::llround(std::fabs(s.N_Od) / Skok_N) + std::llround(std::fabs(s.N_Do) / Skok_N) + 4;
+    return std::llround(std::fabs(s.M_Od) / value.Skok_M) + std::llround(std::fabs(s.M_Do) / value.Skok_M)
+           + std::llround(std::fabs(s.N_Od) / value.Skok_N) + std::llround(std::fabs(s.N_Do) / value.Skok_N) + 4;
 }
 
-void repaint(benchmark::State &state)
+void repaint(benchmark::State &state, const ChartValue &value)
 {
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
-    const ChartValue value = chartValueFromState();
     for (auto _ : state) {
         paintChart(image, scale, value);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["grid_lines"] = static_cast<double>(gridLines(scale));
+    state.counters["grid_lines"] = static_cast<double>(gridLines(scale, value));
 }
 
 void BM_RepaintDefault(benchmark::State &state)
 {
-    defaultCurves();
-    repaint(state);
+    repaint(state, defaultCurves());
 }
 
 void BM_RepaintDenseGrid(benchmark::State &state)
 {
-    defaultCurves();
+    ChartValue value = defaultCurves();
     // About 2,000 lines across the N range of the default curves, 100 more across M.
-    const double spanN = 1.06 * (N_Max - N_Min);
-    Skok_N = std::max(1, static_cast<int>(std::lround(spanN / 1900)));
-    Skok_M = std::max(1, static_cast<int>(std::lround(1.06 * (M_Max - M_Min) / 100)));
-    repaint(state);
+    const double spanN = 1.06 * (value.N_Max - value.N_Min);
+    value.Skok_N = std::max(1, static_cast<int>(std::lround(spanN / 1900)));
+    value.Skok_M = std::max(1, static_cast<int>(std::lround(1.06 * (value.M_Max - value.M_Min) / 100)));
+    repaint(state, value);
 }
 
 void BM_RepaintPartialFactorZero(benchmark::State &state)
 {
-    defaultCurves("0");
-    repaint(state);
+    repaint(state, defaultCurves("0"));
 }
 
 } // namespace

@@ -15,11 +15,11 @@ namespace {
 
 void fourCurves(benchmark::State &state, bool exact)
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
+    resetState();
+    setStartState();
     test::FakeHost host;
     host.set(field::Glebokosc, "0,05");
-    run_calculation(host); // inputs, bars, grid, mask and the fire rule as the run sets them
+    test::calculate(host); // inputs, bars, grid, mask and the fire rule as the run sets them
     const bool fireRule = Prety_W_Rdzeniu;
     integrationOptions.exact = exact;
     for (auto _ : state) {
@@ -33,7 +33,7 @@ void fourCurves(benchmark::State &state, bool exact)
         TGlobal::Licz_SilaMoment(Tab_SilaMoment_Pozar[1], Tab_Pret_B);
         benchmark::DoNotOptimize(Tab_SilaMoment_Pozar[1].data());
     }
-    Zeruj_Stan();
+    resetState();
 }
 
 void BM_FourCurvesExact(benchmark::State &state)

@@ -4,7 +4,6 @@
 // the table (a screenful of cells, whatever the number of rows). The ratio of the two
 // sizes shows what a long list costs. Times are wall-clock times.
 
-#include "analysis/unt_struktury.h"
 #include "ui/load_case_window.h"
 #include "ui/unt_obwiednia.h"
 
@@ -38,7 +37,6 @@ std::vector<LoadCase> cases(std::size_t count, unsigned list = 1)
 struct CalculatedWindow {
     CalculatedWindow()
     {
-        Zeruj_Stan();
         window.findChild<QPushButton *>(QStringLiteral("btn_Oblicz_"))->click();
         loadCases().resize(920, 420);
     }

@@ -5,7 +5,6 @@
 #include "calculation_host_support.h"
 
 #include "analysis/load_cases.h"
-#include "analysis/unt_struktury.h"
 #include "files/load_case_file.h"
 
 #include <benchmark/benchmark.h>
@@ -21,12 +20,10 @@ constexpr int kCases = 10000;
 // The curves of the start values with a fire depth, as the fire curves' check needs.
 CheckedCurves fireRunCurves()
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
+    startAfresh();
     test::FakeHost host;
     host.set(field::Glebokosc, "0,05");
-    run_calculation(host);
-    return {Tab_SilaMoment_A, Tab_SilaMoment_B, &Tab_SilaMoment_Pozar};
+    return test::calculate(host).value().curves;
 }
 
 // Cases spread over and beyond the curves' range, both signs of MEd, a few on the N axis.

@@ -16,7 +16,7 @@ namespace zw {
 // The whole PDF.
 QByteArray reportPdf(const ReportValue &value, const ReportRequest &request);
 
-// Writes the report of the current results to the file, all or nothing.
-void writeReport(const QString &fileName, const ReportRequest &request);
+// Writes the report to the file, all or nothing.
+void writeReport(const QString &fileName, const ReportValue &value, const ReportRequest &request);
 
 } // namespace zw

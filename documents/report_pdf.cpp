@@ -84,7 +84,7 @@ public:
         if (rq_.designPoint)
             cases_.push_back(*rq_.designPoint);
         cases_.insert(cases_.end(), rq_.loadCases.begin(), rq_.loadCases.end());
-        checks_ = checkLoadCases(cases_, {v_.chart.layoutA, v_.chart.layoutB, v_.fire ? &v_.chart.fire : nullptr});
+        checks_ = checkLoadCases(cases_, v_.curves);
         if (!p_.isActive())
             throw FileError("The report cannot be composed as PDF");
         p_.setRenderHint(QPainter::Antialiasing);
@@ -484,9 +484,9 @@ QByteArray reportPdf(const ReportValue &value, const ReportRequest &request)
     return bytes;
 }
 
-void writeReport(const QString &fileName, const ReportRequest &request)
+void writeReport(const QString &fileName, const ReportValue &value, const ReportRequest &request)
 {
-    saveFileContents(fileName, reportPdf(reportValueFromState(), request));
+    saveFileContents(fileName, reportPdf(value, request));
 }
 
 } // namespace zw

@@ -49,12 +49,10 @@ std::string describeSources(const FailureSources &sources, const TextFieldsHost 
 
 } // namespace
 
-BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
-                         const std::function<void(const std::string &)> &warn)
+CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
+                               const std::function<void(const std::string &)> &warn)
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
-    integrationOptions = job.integration;
+    startAfresh();
     host.setText(field::PodzialX, std::to_string(job.gridX));
     host.setText(field::PodzialY, std::to_string(job.gridY));
     host.setText(field::SkokM, std::to_string(job.stepM));
@@ -81,19 +79,20 @@ BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                         + dynamic_cast<const std::exception &>(sources).what());
         }
     };
-    const std::size_t messagesBefore = host.messages().size();
-    named([&] { run_calculation(host); });
-    if (host.messages().size() != messagesBefore)
+    std::optional<CalculationResults> results;
+    named([&] {
+        host.redrawSection();
+        results = runCalculation(host, job.integration);
+    });
+    if (!results)
         throw Error(source + ", glebokosc (" + std::string(field::Glebokosc) + ") '" + host.text(field::Glebokosc)
                     + "': " + host.messages().back() + " (the fire depth exceeds the section's radius)");
+    host.enableResultButtons();
+    results->inputFile = job.inputFile.toStdString();
 
     if (designPoint)
-        named([&] { readDesignPoint(host); });
-
-    BatchResults results{Tab_SilaMoment_A, Tab_SilaMoment_B, std::nullopt};
-    if (Obliczono_Pozar)
-        results.fire = Tab_SilaMoment_Pozar;
-    return results;
+        named([&] { results->designPoint = readDesignPoint(host); });
+    return std::move(*results);
 }
 
 } // namespace zw

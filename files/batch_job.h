@@ -3,13 +3,13 @@
 // input file loaded into them as "Wczytaj dane" does, then the run of "Obliczenia".
 // The curves are the ones the desktop program shows for the same file.
 
+#include "analysis/calculation_results.h"
+#include "analysis/field_defaults.h"
 #include "analysis/integration_options.h"
-#include "analysis/unt_struktury.h"
 #include "files/text_fields_host.h"
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,24 +30,17 @@ struct BatchJob {
     IntegrationOptions integration; // the grid over the gross section unless chosen otherwise
 };
 
-struct BatchResults {
-    TTab_SilaMoment layoutA; // Tab_SilaMoment_A
-    TTab_SilaMoment layoutB; // Tab_SilaMoment_B
-    // Tab_SilaMoment_Pozar (layout A, then B), computed only with a positive fire depth.
-    std::optional<std::array<TTab_SilaMoment, 2>> fire;
-};
-
-// Starts the calculation state afresh (as at program start) with the job's integration
-// options, sets the grid fields of `host` from the job, loads the input file and runs the calculation on `host`, whose
-// fields then hold what the window would show. Throws Error naming the file and the value
+// Starts the calculation afresh (as at program start), sets the grid fields of `host` from
+// the job, loads the input file and runs the calculation on `host` with the job's
+// integration options, as "Obliczenia" does; the fields then hold what the window would
+// show. Returns the run's results, naming the input file, with the design point read
+// strictly afterwards when the job has one. Throws Error naming the file and the value
 // for an input file that cannot be loaded and for a fire depth larger than the radius,
 // and the calculation's failures with the fields they came from (by their element in the
-// file, or by the option that set them) and their texts; the state then holds what the
-// run left. With a design point, NEd and MEd are read strictly afterwards and Pokaz_Punkt
-// is set. Before the calculation, `warn` receives one line for every field whose text is
-// not a number and so is computed with its default, naming the file, the field and the
-// default.
-BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
-                         const std::function<void(const std::string &)> &warn = {});
+// file, or by the option that set them) and their texts. Before the calculation, `warn`
+// receives one line for every field whose text is not a number and so is computed with
+// its default, naming the file, the field and the default.
+CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
+                               const std::function<void(const std::string &)> &warn = {});
 
 } // namespace zw

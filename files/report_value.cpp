@@ -1,52 +1,14 @@
 #include "files/report_value.h"
 
-#include "analysis/concrete_law.h"
-#include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 
 namespace zw {
 
-ReportValue reportValueFromState()
+ReportValue reportValue(const std::optional<CalculationResults> &results)
 {
-    if (!Obliczono)
+    if (!results)
         throw Error("The report needs current results: press \"Obliczenia\" first");
-    ReportValue r;
-    // The state holds the inputs in the calculation's units, some with 1e-8 added so that
-    // no division fails; the report shows them in the fields' units.
-    r.diameter = Srednica - 1e-8;
-    r.cover = Otulina;
-    r.barCount = Liczba_Pretow;
-    r.barArea = Tab_Pret_A.empty() ? 0 : Tab_Pret_A.front().A_Pret * 1e4;
-    r.fck = Fck;
-    r.gammaC = Gamma_C - 1e-8;
-    r.fyd = Fyd / 1000;
-    r.Es = (Es - 1e-8) / 1000;
-    r.fireDepth = Glebokosc;
-    r.fydFire = Fyd_Pozar / 1000;
-    r.EsFire = (Es_Pozar - 1e-8) / 1000;
-    r.gridX = Podzial_X;
-    r.gridY = Podzial_Y;
-    r.integration = integrationOptions;
-
-    const ConcreteLaw law = concreteLaw(Fck);
-    r.fcd = Fcd / 1000;
-    r.epsC2 = law.epsC2;
-    r.epsCu2 = law.epsCu2;
-    r.n = law.n;
-    r.epsYd = Eps_yd;
-    r.epsYdFire = Eps_yd_Pozar;
-    r.reducedDiameter = Srednica_Pozar;
-    r.fire = Obliczono_Pozar;
-    r.barsInsideReduced = Prety_W_Rdzeniu;
-
-    r.section.R = Promien;
-    r.section.a = Otulina;
-    r.section.Rc = Promien - Otulina;
-    r.section.rb = Tab_Pret_A.empty() ? 1e-8 : Tab_Pret_A.front().R_Pret;
-    r.section.Rf = Promien_Pozar;
-    r.section.n = Liczba_Pretow;
-    r.chart = chartValueFromState();
-    return r;
+    return {{results->inputs}, {results->design}, results->section, results->curves, chartValue(*results)};
 }
 
 } // namespace zw

@@ -1,12 +1,11 @@
 #pragma once
-// What the calculation report shows, as one value taken from the shared calculation
-// state, and what the request adds (language, input file, date). Plain data, so the
-// command line builds it without the drawing code that writes the PDF.
+// What the calculation report shows, as one value built from a run's results, and what
+// the request adds (language, input file, date). Plain data, so the command line builds
+// it without the drawing code that writes the PDF.
 
+#include "analysis/calculation_results.h"
 #include "analysis/chart_value.h"
-#include "analysis/integration_options.h"
 #include "analysis/load_cases.h"
-#include "analysis/section_geometry.h"
 
 #include <QDateTime>
 #include <QString>
@@ -17,39 +16,18 @@
 
 namespace zw {
 
-// What the report shows, taken from the shared calculation state after a calculation.
-struct ReportValue {
-    // The inputs as the calculation read them, in the units of the fields.
-    double diameter = 0; // m
-    double cover = 0;    // m
-    std::int32_t barCount = 0;
-    double barArea = 0; // cm²
-    double fck = 0;     // MPa
-    double gammaC = 0;
-    double fyd = 0;       // MPa
-    double Es = 0;        // GPa
-    double fireDepth = 0; // m
-    double fydFire = 0;   // MPa
-    double EsFire = 0;    // GPa
-    std::int32_t gridX = 0;
-    std::int32_t gridY = 0;
-    IntegrationOptions integration; // how the concrete of the curves was summed
-    // Design values.
-    double fcd = 0;                // MPa
-    double epsC2 = 0;              // ‰
-    double epsCu2 = 0;             // ‰
-    double n = 0;                  // exponent of the parabola
-    double epsYd = 0;              // ‰
-    double epsYdFire = 0;          // ‰
-    double reducedDiameter = 0;    // m
-    bool fire = false;             // the fire curves were computed
-    bool barsInsideReduced = true; // the fire curves took fyd and Es (else the fire values)
+// What the report shows: the inputs in the fields' units (with the integration), the
+// design values, the section as the run laid it out, the curves the design check runs
+// against and the chart of the results.
+struct ReportValue : CalculationInputs, DesignValues {
     SectionGeometry section;
+    CheckedCurves curves;
     ChartValue chart;
 };
 
-// The report of the current results. Throws Error when the curves do not match the inputs.
-ReportValue reportValueFromState();
+// The report of a run's results. Throws Error when there are none (the curves do not
+// match the inputs).
+ReportValue reportValue(const std::optional<CalculationResults> &results);
 
 struct ReportRequest {
     int language = 0;  // 0 Polish, 1 English

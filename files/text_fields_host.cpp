@@ -67,9 +67,4 @@ void TextFieldsHost::redrawSection()
         setText(field::Otulina, *geometry.correctedCover);
 }
 
-void TextFieldsHost::showChart()
-{
-    ++chartShown_;
-}
-
 } // namespace zw

@@ -22,24 +22,22 @@ public:
     // 13 calculation inputs a leading minus is then removed and the results become out
     // of date (result buttons disabled).
     void setText(std::string_view control, const std::string &text) override;
-    void enableResultButtons() override;
     // Records the message.
     void message(const std::string &text) override;
-    // The section view's part that reaches the fields: a cover larger than the radius
-    // is replaced in its field by a tenth of the radius.
-    void redrawSection() override;
-    // Records that the chart was asked for.
-    void showChart() override;
+
+    // What the window does around a run: before it, the section view's part that reaches
+    // the fields (a cover larger than the radius is replaced in its field by a tenth of
+    // the radius); after it, the result buttons enabled.
+    void redrawSection();
+    void enableResultButtons();
 
     bool resultButtonsEnabled() const { return resultButtonsEnabled_; }
     const std::vector<std::string> &messages() const { return messages_; }
-    int chartShown() const { return chartShown_; }
 
 private:
     std::map<std::string, std::string, std::less<>> texts_;
     bool resultButtonsEnabled_ = false;
     std::vector<std::string> messages_;
-    int chartShown_ = 0;
 };
 
 } // namespace zw

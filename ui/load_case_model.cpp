@@ -262,7 +262,7 @@ void LoadCaseModel::setDesignPoint(std::optional<LoadCase> point, const QString 
     emit dataChanged(index(0, 0), index(0, columnCount() - 1));
 }
 
-void LoadCaseModel::setCurves(std::optional<LoadCaseCurves> curves)
+void LoadCaseModel::setCurves(std::optional<CheckedCurves> curves)
 {
     const bool fire = curves ? curves->fire.has_value() : fireColumns_;
     beginResetModel();
@@ -284,16 +284,11 @@ std::vector<LoadCaseMarker> LoadCaseModel::markers() const
     return loadCaseMarkers(cases_, checks_);
 }
 
-CheckedCurves LoadCaseModel::checkedCurves() const
-{
-    return {curves_->A, curves_->B, curves_->fire ? &*curves_->fire : nullptr};
-}
-
 std::optional<LoadCaseCheck> LoadCaseModel::check(const LoadCase &loadCase) const
 {
     if (!curves_)
         return std::nullopt;
-    return checkLoadCase(loadCase, checkedCurves());
+    return checkLoadCase(loadCase, *curves_);
 }
 
 void LoadCaseModel::recheckAll()
@@ -302,7 +297,7 @@ void LoadCaseModel::recheckAll()
     designCheck_.reset();
     if (!curves_)
         return;
-    checks_ = checkLoadCases(cases_, checkedCurves());
+    checks_ = checkLoadCases(cases_, *curves_);
     if (designPoint_)
         designCheck_ = check(*designPoint_);
 }

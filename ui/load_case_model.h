@@ -8,22 +8,13 @@
 
 #include "analysis/chart_value.h"
 #include "analysis/load_cases.h"
-#include "analysis/unt_struktury.h"
 
 #include <QAbstractTableModel>
 
-#include <array>
 #include <optional>
 #include <vector>
 
 namespace zw {
-
-// The curves the checks run against, as the last calculation left them.
-struct LoadCaseCurves {
-    TTab_SilaMoment A;
-    TTab_SilaMoment B;
-    std::optional<std::array<TTab_SilaMoment, 2>> fire;
-};
 
 class LoadCaseModel : public QAbstractTableModel {
     Q_OBJECT
@@ -68,7 +59,7 @@ public:
     void setDesignPoint(std::optional<LoadCase> point, const QString &textNEd, const QString &textMEd);
     const std::optional<LoadCase> &designPoint() const { return designPoint_; }
     // The curves of a finished calculation, or nothing when they are out of date.
-    void setCurves(std::optional<LoadCaseCurves> curves);
+    void setCurves(std::optional<CheckedCurves> curves);
     bool hasResults() const { return curves_.has_value(); }
     // The checks of the user's cases against the curves (empty while out of date).
     const std::vector<LoadCaseCheck> &checks() const { return checks_; }
@@ -81,8 +72,6 @@ public:
     std::vector<LoadCaseMarker> markers() const;
 
 private:
-    // The curves held, which there must be.
-    CheckedCurves checkedCurves() const;
     std::optional<LoadCaseCheck> check(const LoadCase &loadCase) const;
     void recheckAll();
     QString resultText(const LoadCaseCheck &check, int column) const;
@@ -93,7 +82,7 @@ private:
     std::optional<LoadCaseCheck> designCheck_;
     QString textNEd_;
     QString textMEd_;
-    std::optional<LoadCaseCurves> curves_;
+    std::optional<CheckedCurves> curves_;
     // The fire columns stay while the curves are out of date, so the table keeps its shape.
     bool fireColumns_ = false;
     int jezyk_ = 0;

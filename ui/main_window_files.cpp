@@ -5,7 +5,6 @@
 
 #include "ui/unt_obwiednia.h"
 
-#include "analysis/unt_struktury.h"
 #include "files/input_set.h"
 #include "files/input_set_text.h"
 #include "files/input_set_xml.h"
@@ -84,7 +83,7 @@ void Tfrm_Obwiednia::btn_Zapisz_Click()
         zw::writeInputSetXml(choice->fileName, zw::inputTexts(*this), frm_Przypadki->model().cases());
     else
         zw::writeInputSetText(choice->fileName, zw::inputTexts(*this));
-    Plik_Danych = choice->fileName;
+    setInputFile(choice->fileName);
     // The text format keeps its eleven lines: the user learns that the list was not saved.
     if (!xml && !frm_Przypadki->model().cases().empty())
         message(zw::napis(zw::Napis::PrzypadkiTylkoXml, Jezyk).toStdString());
@@ -105,7 +104,7 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     if (reading.loadCases)
         frm_Przypadki->model().setCases(*reading.loadCases);
     if (choice->filterIndex == kTextFilter || choice->filterIndex == kXmlFilter)
-        Plik_Danych = choice->fileName;
+        setInputFile(choice->fileName);
     repaint();
 }
 
@@ -114,17 +113,19 @@ void Tfrm_Obwiednia::btn_ZapiszMN_Click()
     const auto choice = zw::chooseFileRemembered(this, sfd_ZapiszMN_);
     if (!choice)
         return;
+    if (!results_)
+        throw zw::Error("No curves to save: the inputs changed after the last calculation (press \"Obliczenia\")");
+    const zw::CheckedCurves &curves = results_->curves;
     const int filter = choice->filterIndex;
     if (filter == kFireCurvesFilter) {
-        if (!zw::Obliczono_Pozar)
+        if (!curves.fire)
             throw zw::Error("No fire curves to save: the last calculation had no fire depth greater than 0 "
                             "(Głębokość opalenia)");
-        zw::writeResults(choice->fileName, zw::Tab_SilaMoment_Pozar[0], zw::Tab_SilaMoment_Pozar[1]);
+        zw::writeResults(choice->fileName, (*curves.fire)[0], (*curves.fire)[1]);
     } else if (filter == kCsvFilter || (filter != kCurvesFilter && hasSuffix(choice->fileName, u"csv"))) {
-        zw::writeResultsCsv(choice->fileName, zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B,
-                            zw::Obliczono_Pozar ? &zw::Tab_SilaMoment_Pozar : nullptr);
+        zw::writeResultsCsv(choice->fileName, curves.A, curves.B, curves.fire ? &*curves.fire : nullptr);
     } else {
-        zw::writeResults(choice->fileName, zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B);
+        zw::writeResults(choice->fileName, curves.A, curves.B);
     }
 }
 

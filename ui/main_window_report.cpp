@@ -18,10 +18,10 @@ void Tfrm_Obwiednia::createReportCommand()
     sfd_Raport_.fileName = QStringLiteral("raport_obwiednia");
     sfd_Raport_.defaultSuffix = QStringLiteral("pdf");
     sfd_Raport_.filter = QStringLiteral("Dokument PDF (*.pdf)|*.pdf");
-    connect(frm_Wykres, &Tfrm_Wykres::reportRequested, this, [this] { zw::guard(this, [&] { mi_Raport_Click(); }); });
+    connect(frm_Wykres, &Tfrm_Wykres::reportRequested, this, [this] { zw::guard(this, [&] { saveReport(); }); });
 }
 
-void Tfrm_Obwiednia::mi_Raport_Click()
+void Tfrm_Obwiednia::saveReport()
 {
     const auto choice = zw::chooseFileRemembered(frm_Wykres, sfd_Raport_);
     if (!choice)
@@ -29,7 +29,9 @@ void Tfrm_Obwiednia::mi_Raport_Click()
     QString fileName = choice->fileName;
     if (QFileInfo(fileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         fileName += QStringLiteral(".pdf");
+    const zw::ReportValue value = zw::reportValue(results_);
     const zw::LoadCaseModel &loadCases = frm_Przypadki->model();
-    zw::writeReport(fileName,
-                    {Jezyk, Plik_Danych, QDateTime::currentDateTime(), loadCases.designPoint(), loadCases.cases()});
+    zw::writeReport(fileName, value,
+                    {Jezyk, QString::fromStdString(results_->inputFile), QDateTime::currentDateTime(),
+                     loadCases.designPoint(), loadCases.cases()});
 }

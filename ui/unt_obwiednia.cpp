@@ -3,7 +3,6 @@
 #include "analysis/field_defaults.h"
 #include "analysis/field_rules.h"
 #include "analysis/section_geometry.h"
-#include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/choices.h"
@@ -79,7 +78,7 @@ void Tfrm_Obwiednia::connectHandlers()
     connect(btn_Wczytaj_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Wczytaj_Click(); }); });
     connect(btn_Zapisz_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Zapisz_Click(); }); });
     connect(btn_Koniec_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Koniec_Click(); }); });
-    connect(btn_Przypadki_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Przypadki_Click(); }); });
+    connect(btn_Przypadki_, &QPushButton::clicked, this, [this] { guarded([&] { showLoadCaseWindow(); }); });
     for (QLineEdit *edit : {lbe_NEd_, lbe_MEd_})
         connect(edit, &QLineEdit::textChanged, this, [this] { guarded([&] { refreshDesignPointRow(); }); });
     connect(img_LogoQeld_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_LogoQeld_Click(); }); });
@@ -101,7 +100,7 @@ void Tfrm_Obwiednia::FormCreate()
     Uklad_B = false;
     upd_Liczba_Pret_->setMaximum(16);
     frm_Wykres = new Tfrm_Wykres(this);
-    connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this, [this] { guarded([&] { Calkowanie_Change(); }); });
+    connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this, [this] { guarded([&] { integrationOptionChanged(); }); });
     frm_Przypadki = std::make_unique<zw::LoadCaseWindow>();
     connect(frm_Przypadki.get(), &zw::LoadCaseWindow::markersChanged, this,
             [this] { frm_Wykres->setLoadCaseMarkers(frm_Przypadki->markers()); });
@@ -113,7 +112,7 @@ void Tfrm_Obwiednia::FormCreate()
 
 void Tfrm_Obwiednia::Ustaw_Domyslne()
 {
-    zw::Ustaw_Stan_Domyslny();
+    zw::startAfresh();
     upd_Liczba_Pret_->setPosition(4);
 }
 
@@ -159,12 +158,6 @@ void Tfrm_Obwiednia::setText(std::string_view control, const std::string &text)
         edit->setText(QString::fromStdString(text));
 }
 
-void Tfrm_Obwiednia::enableResultButtons()
-{
-    for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
-        button->setEnabled(true);
-}
-
 void Tfrm_Obwiednia::message(const std::string &text)
 {
     zw::choices().message(this, QString::fromUtf8(zw::kTytulAplikacji), QString::fromStdString(text));
@@ -178,11 +171,6 @@ void Tfrm_Obwiednia::redrawSection()
     if (const auto cover = zw::sectionGeometry(sectionTexts()).correctedCover)
         lbe_Otulina_->setText(QString::fromStdString(*cover));
     Rysuj_Przekroj();
-}
-
-void Tfrm_Obwiednia::showChart()
-{
-    frm_Wykres->showAndRepaint();
 }
 
 void Tfrm_Obwiednia::repaintChart()
@@ -276,7 +264,7 @@ void Tfrm_Obwiednia::lbe_Dane_Change(QLineEdit *Sender)
 }
 
 // Another integration of the curves in the chart window's menu, like an input change.
-void Tfrm_Obwiednia::Calkowanie_Change()
+void Tfrm_Obwiednia::integrationOptionChanged()
 {
     resultsOutOfDate();
 }
@@ -284,41 +272,71 @@ void Tfrm_Obwiednia::Calkowanie_Change()
 void Tfrm_Obwiednia::resultsOutOfDate()
 {
     zw::invalidateResults();
-    Plik_Danych.clear();
+    results_.reset();
+    inputFile_.clear();
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(false);
     frm_Przypadki->model().setCurves(std::nullopt);
+    frm_Wykres->resultsOutOfDate();
     repaintChart();
 }
 
 void Tfrm_Obwiednia::lbe_skok_MN_Change()
 {
-    zw::Skok_M = std::max(zw::readInteger(lbe_skok_M_->text().toStdString(), zw::fallback::SkokM), 1);
-    zw::Skok_N = std::max(zw::readInteger(lbe_skok_N_->text().toStdString(), zw::fallback::SkokN), 1);
+    // The grid steps are the chart's, not the calculation's: the results stay current.
+    if (results_) {
+        const zw::ChartSteps steps = zw::readChartSteps(*this);
+        results_->inputs.stepM = steps.M;
+        results_->inputs.stepN = steps.N;
+        frm_Wykres->setResults(*results_);
+    }
     repaintChart();
 }
 
 void Tfrm_Obwiednia::btn_Oblicz_Click()
 {
+    redrawSection();
+    std::optional<zw::CalculationResults> results;
     // The load cases are checked against what the run computed, also when a later step failed.
     try {
-        zw::run_calculation(*this);
+        results = zw::runCalculation(*this, frm_Wykres->integrationOptions());
     } catch (...) {
+        takeResults(zw::lastResults());
         refreshLoadCaseCurves();
         throw;
     }
+    // Without results a message stopped the run: the chart stays as it is.
+    if (!results) {
+        takeResults(zw::lastResults());
+        refreshLoadCaseCurves();
+        return;
+    }
+    takeResults(std::move(results));
+    frm_Wykres->showAndRepaint();
     refreshLoadCaseCurves();
+}
+
+void Tfrm_Obwiednia::takeResults(std::optional<zw::CalculationResults> results)
+{
+    results_ = std::move(results);
+    if (!results_)
+        return;
+    results_->inputFile = inputFile_.toStdString();
+    for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
+        button->setEnabled(true);
+    frm_Wykres->setResults(*results_);
+}
+
+void Tfrm_Obwiednia::setInputFile(const QString &fileName)
+{
+    inputFile_ = fileName;
+    if (results_)
+        results_->inputFile = fileName.toStdString();
 }
 
 void Tfrm_Obwiednia::refreshLoadCaseCurves()
 {
-    if (!zw::Obliczono) {
-        frm_Przypadki->model().setCurves(std::nullopt);
-        return;
-    }
-    frm_Przypadki->model().setCurves(
-        zw::LoadCaseCurves{zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B,
-                           zw::Obliczono_Pozar ? std::optional(zw::Tab_SilaMoment_Pozar) : std::nullopt});
+    frm_Przypadki->model().setCurves(results_ ? std::optional(results_->curves) : std::nullopt);
 }
 
 // Read as "Pokaż (NEd, MEd)" reads them; a text that is not a number leaves the row without values.
@@ -338,7 +356,7 @@ void Tfrm_Obwiednia::refreshDesignPointRow()
     frm_Przypadki->model().setDesignPoint(point, textNEd, textMEd);
 }
 
-void Tfrm_Obwiednia::btn_Przypadki_Click()
+void Tfrm_Obwiednia::showLoadCaseWindow()
 {
     frm_Przypadki->show();
     frm_Przypadki->raise();
@@ -347,8 +365,11 @@ void Tfrm_Obwiednia::btn_Przypadki_Click()
 
 void Tfrm_Obwiednia::btn_Kropka_Click()
 {
-    zw::readDesignPoint(*this);
-    showChart();
+    const zw::TSilaMoment point = zw::readDesignPoint(*this);
+    if (results_)
+        results_->designPoint = point;
+    frm_Wykres->setDesignPoint(point);
+    frm_Wykres->showAndRepaint();
 }
 
 void Tfrm_Obwiednia::btn_Koniec_Click()

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the input fields of the section, the materials, the fire data, the
 // design point and the chart grid steps; the section view; the action buttons, the two
-// language flags and the logo. It owns the chart window and is the calculation's host.
+// language flags and the logo. It owns the chart window and is the calculation's host; it
+// keeps the results of the last run while they match the inputs.
 //
 // Every input lives as the text of its field; the calculation, the section view and the
 // file commands read the texts when they need them. Every handler runs through the
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,11 +48,13 @@ public:
     // What the calculation run needs of the window.
     std::string text(std::string_view control) const override;
     void setText(std::string_view control, const std::string &text) override;
-    void enableResultButtons() override;
     void message(const std::string &text) override;
-    // The calculation's redraw: writes a corrected cover into its field, then draws.
-    void redrawSection() override;
-    void showChart() override;
+
+    // The results of the last run, while they match the inputs.
+    const std::optional<zw::CalculationResults> &results() const { return results_; }
+    // The results a run left (nothing when none match the inputs), naming the input file;
+    // with them the result buttons are enabled and the chart draws them at its next repaint.
+    void takeResults(std::optional<zw::CalculationResults> results);
 
     // The field of a control name of zw::field (nullptr for any other name), its
     // caption label, whether it is marked as falling back to its default, and the owned
@@ -77,11 +81,11 @@ public:
     void FormResize();
     void lbe_Dane_Change(QLineEdit *Sender);
     void lbe_skok_MN_Change();
-    void Calkowanie_Change();
+    void integrationOptionChanged();
     void btn_Oblicz_Click();
     void btn_Kropka_Click();
     void btn_Koniec_Click();
-    void btn_Przypadki_Click();
+    void showLoadCaseWindow();
     void img_LogoQeld_Click();
     void img_Polski_Click();
     void img_English_Click();
@@ -107,9 +111,13 @@ private:
     void guarded(Handler &&handler);
 
     void repaintChart();
+    // The redraw before a calculation: writes a corrected cover into its field, then draws.
+    void redrawSection();
     // The results no longer match the inputs: flags cleared, result buttons off, chart blank.
     void resultsOutOfDate();
-    // The load cases are checked against the curves the calculation left, or shown blank
+    // The input file the fields hold, for the report.
+    void setInputFile(const QString &fileName);
+    // The load cases are checked against the curves of the results, or shown blank
     // while there are none; row 0 follows the NEd and MEd fields.
     void refreshLoadCaseCurves();
     void refreshDesignPointRow();
@@ -181,13 +189,14 @@ private:
     // "Raport PDF…" of the chart window (main_window_report.cpp), with the input file the
     // fields hold: the one last loaded or saved, none once a field has changed.
     void createReportCommand();
-    void mi_Raport_Click();
+    void saveReport();
     zw::FileDialogSettings sfd_Raport_;
-    QString Plik_Danych;
+    QString inputFile_;
     std::unique_ptr<QPrinter> prd_Druk_; // the printer the print dialog chose last
     Tfrm_Wydruk *frm_Wydruk = nullptr;
 
     // Own state.
+    std::optional<zw::CalculationResults> results_;
     std::uint8_t Jezyk = 0;          // 0 = Polish, 1 = English: the column of Napisy
     bool Pierwsza_Aktywacja = false; // the about message is still to be shown
     bool Uklad_B = false;            // the section view shows layout B (else layout A)

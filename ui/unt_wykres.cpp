@@ -1,6 +1,5 @@
 #include "ui/unt_wykres.h"
 
-#include "analysis/integration_options.h"
 #include "documents/chart_files.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
@@ -62,7 +61,7 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
     for (QAction *action : {act_Dokladne_, act_Netto_}) {
         action->setCheckable(true);
         addAction(action);
-        connect(action, &QAction::triggered, this, [this] { zw::guard(this, [this] { act_Calkowanie_Toggled(); }); });
+        connect(action, &QAction::triggered, this, [this] { zw::guard(this, [this] { integrationOptionToggled(); }); });
     }
     mi_ZapiszWykres_->setObjectName(QStringLiteral("mi_ZapiszWykres_"));
     mi_ZapiszWykres_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -74,7 +73,7 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setMenuCaptions();
     connect(mi_ZapiszWykres_, &QAction::triggered, this,
-            [this] { zw::guard(this, [this] { mi_ZapiszWykres_Click(); }); });
+            [this] { zw::guard(this, [this] { saveChartFile(); }); });
     connect(mi_Raport_, &QAction::triggered, this, &Tfrm_Wykres::reportRequested);
 
     sfd_ZapiszWykres_.title = QStringLiteral("Zapisywanie wykresu");
@@ -144,9 +143,35 @@ void Tfrm_Wykres::setLoadCaseMarkers(std::vector<zw::LoadCaseMarker> markers)
     });
 }
 
+void Tfrm_Wykres::setResults(const zw::CalculationResults &results)
+{
+    results_ = results;
+    current_ = true;
+    designPoint_ = results.designPoint;
+}
+
+void Tfrm_Wykres::resultsOutOfDate()
+{
+    current_ = false;
+    designPoint_.reset();
+}
+
+void Tfrm_Wykres::setDesignPoint(zw::TSilaMoment point)
+{
+    designPoint_ = point;
+}
+
+zw::IntegrationOptions Tfrm_Wykres::integrationOptions() const
+{
+    return {act_Dokladne_->isChecked(), act_Netto_->isChecked()};
+}
+
 zw::ChartValue Tfrm_Wykres::chartValue() const
 {
-    return zw::chartValueFromState(jezyk_, loadCaseMarkers_);
+    zw::ChartValue value = results_ ? zw::chartValue(*results_, jezyk_, loadCaseMarkers_) : zw::ChartValue{};
+    value.current = current_;
+    value.designPoint = designPoint_;
+    return value;
 }
 
 void Tfrm_Wykres::setMenuCaptions()
@@ -157,7 +182,7 @@ void Tfrm_Wykres::setMenuCaptions()
     mi_Raport_->setText(zw::napis(zw::Napis::Raport, jezyk_));
 }
 
-void Tfrm_Wykres::mi_ZapiszWykres_Click()
+void Tfrm_Wykres::saveChartFile()
 {
     const auto choice = zw::chooseFileRemembered(this, sfd_ZapiszWykres_);
     if (!choice)
@@ -233,9 +258,8 @@ void Tfrm_Wykres::FormPaint()
     img_Wykres_->update();
 }
 
-void Tfrm_Wykres::act_Calkowanie_Toggled()
+void Tfrm_Wykres::integrationOptionToggled()
 {
-    zw::integrationOptions = {act_Dokladne_->isChecked(), act_Netto_->isChecked()};
     emit integrationChanged();
 }
 

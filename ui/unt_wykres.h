@@ -1,9 +1,8 @@
 #pragma once
 // The chart window frm_Wykres: a secondary top-level window owned by the main window,
 // showing the interaction chart in its image img_Wykres_ and the model coordinates under
-// the pointer in its caption. It keeps no calculation data: every repaint reads the
-// calculation state afresh, with the load cases' markers it was last given. Closing it
-// only hides it.
+// the pointer in its caption. It draws the results its owner last gave it, with the load
+// cases' markers it was last given. Closing it only hides it.
 
 #include "platform/qt/choices.h"
 #include "painting/chart_painting.h"
@@ -38,6 +37,16 @@ public:
     void showAndRepaint();
     // The caption: the title of the current language, also while hidden.
     void setTitle(const QString &title);
+    // The results drawn from the next repaint on, their curves current, with their design
+    // point.
+    void setResults(const zw::CalculationResults &results);
+    // The curves no longer match the inputs: a blank chart from the next repaint on, over
+    // the last results' range (which the pointer's coordinates read), without a design point.
+    void resultsOutOfDate();
+    // The design point of "Pokaż (NEd, MEd)", drawn from the next repaint on.
+    void setDesignPoint(zw::TSilaMoment point);
+    // The integration the context menu's options choose.
+    zw::IntegrationOptions integrationOptions() const;
     // The load cases' markers drawn over the curves from now on; repaints.
     void setLoadCaseMarkers(std::vector<zw::LoadCaseMarker> markers);
     // The language of the context menu and the chart's note (0 Polish, 1 English); repaints.
@@ -45,15 +54,15 @@ public:
 
     // "Zapisz wykres…": the file dialog, then the chart at the picture's size in the
     // format of the file name's suffix or, for a name without one, of the chosen filter.
-    void mi_ZapiszWykres_Click();
+    void saveChartFile();
 
     // The context menu's checkable options "Całkowanie dokładne" and "Przekrój netto".
     QAction *exactAction() const { return act_Dokladne_; }
     QAction *netAction() const { return act_Netto_; }
 
 signals:
-    // The user chose another integration of the curves (zw::integrationOptions is set):
-    // the curves are out of date.
+    // The user chose another integration of the curves (integrationOptions()): the curves
+    // are out of date.
     void integrationChanged();
     // "Raport PDF…" was chosen; the owner knows the language and the input file.
     void reportRequested();
@@ -74,7 +83,7 @@ private:
     void FormResize();
     void FormPaint();
     void img_Wykres_MouseMove(const QPoint &position);
-    void act_Calkowanie_Toggled();
+    void integrationOptionToggled();
     void setMenuCaptions();
     zw::ChartValue chartValue() const;
 
@@ -87,6 +96,9 @@ private:
     QAction *const mi_Raport_;
     zw::FileDialogSettings sfd_ZapiszWykres_;
     int jezyk_ = 0;
+    std::optional<zw::CalculationResults> results_;
+    bool current_ = false; // results_ match the inputs
+    std::optional<zw::TSilaMoment> designPoint_;
     std::vector<zw::LoadCaseMarker> loadCaseMarkers_;
     // The chart of the last repaint with no case selected (null while none is complete).
     QImage unselectedChart_;

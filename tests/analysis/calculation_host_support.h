@@ -5,6 +5,7 @@
 #include "analysis/calculation_run.h"
 #include "analysis/field_rules.h"
 #include "analysis/section_geometry.h"
+#include "analysis/unt_struktury.h"
 
 #include <map>
 #include <string>
@@ -31,9 +32,6 @@ public:
 
     std::vector<std::string> messages;
     std::vector<std::string> writtenFields; // control names, in order of writing
-    int resultButtonsEnabled = 0;
-    int sectionRedraws = 0;
-    int chartShown = 0;
 
     FakeHost &set(std::string_view control, std::string text)
     {
@@ -59,13 +57,11 @@ public:
             invalidateResults();
     }
 
-    void enableResultButtons() override { ++resultButtonsEnabled; }
     void message(const std::string &value) override { messages.push_back(value); }
-    void showChart() override { ++chartShown; }
 
-    void redrawSection() override
+    // The window's redraw before a run.
+    void redrawSection()
     {
-        ++sectionRedraws;
         if (!sectionViewCorrectsCover)
             return;
         const SectionGeometry g = sectionGeometry({text(field::Srednica), text(field::PolePret), text(field::Otulina),
@@ -74,5 +70,13 @@ public:
             setText(field::Otulina, *g.correctedCover);
     }
 };
+
+// "Obliczenia" as the window runs it: the section view's redraw, then the run with the
+// integration options the state holds (those of the program's start unless a test set them).
+inline std::optional<CalculationResults> calculate(FakeHost &host)
+{
+    host.redrawSection();
+    return runCalculation(host, integrationOptions);
+}
 
 } // namespace zw::test

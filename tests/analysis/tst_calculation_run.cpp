@@ -3,7 +3,9 @@
 
 #include "calculation_host_support.h"
 
+#include "analysis/chart_value.h"
 #include "analysis/field_defaults.h"
+#include "analysis/strain_plane.h"
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 
@@ -13,6 +15,7 @@
 #include <numbers>
 
 using namespace zw;
+using zw::test::calculate;
 using zw::test::FakeHost;
 
 // Field texts typed before a run: control name, text.
@@ -58,14 +61,14 @@ class tst_calculation_run : public QObject {
 private slots:
     void init()
     {
-        Zeruj_Stan();
-        Ustaw_Stan_Domyslny();
+        resetState();
+        setStartState();
     }
 
     void defaultTexts()
     {
         FakeHost host;
-        run_calculation(host);
+        const std::optional<CalculationResults> results = calculate(host);
         QCOMPARE(Podzial_X, 50);
         QCOMPARE(Podzial_Y, 100);
         QCOMPARE(Skok_M, 100);
@@ -93,9 +96,7 @@ private slots:
         QCOMPARE(Tryb_Pozar, 0);
         QVERIFY(Prety_W_Rdzeniu);
         QVERIFY(Tab_BetonMasa_Pozar.empty() && Tab_SilaMoment_Pozar[0].empty());
-        QCOMPARE(host.sectionRedraws, 1);
-        QCOMPARE(host.resultButtonsEnabled, 1);
-        QCOMPARE(host.chartShown, 1);
+        QVERIFY(results);
         QVERIFY(host.messages.empty());
         QVERIFY(host.writtenFields.empty());
     }
@@ -113,7 +114,7 @@ private slots:
         QFETCH(QString, bars);
         FakeHost host;
         host.set(field::LiczbaPret, bars.toStdString());
-        run_calculation(host);
+        calculate(host);
         const int n = bars.toInt();
         const double rs = Promien - 0.05;
         // B: bar 0 on top, then clockwise; A: B turned clockwise by half a spacing.
@@ -180,7 +181,7 @@ private slots:
         host.set(name, text.toStdString());
         // The design point's fields start at the other one's default, to tell them apart.
         host.set(field::NEd == name ? field::MEd : field::NEd, "7");
-        run_calculation(host);
+        calculate(host);
         const std::map<std::string_view, double> state{
             {field::PodzialX, Podzial_X},
             {field::PodzialY, Podzial_Y},
@@ -226,7 +227,7 @@ private slots:
         QFETCH(QString, text);
         FakeHost host;
         host.set(control.toStdString(), text.toStdString());
-        run_calculation(host);
+        calculate(host);
         QVERIFY(Obliczono);
         if (control == field::Srednica.data()) {
             QCOMPARE(Srednica, 0.5 + 1e-8);
@@ -248,7 +249,7 @@ private slots:
     {
         FakeHost host;
         host.set(field::Glebokosc, "0,05");
-        run_calculation(host);
+        calculate(host);
         Pokaz_Punkt = true;
         const Snapshot before;
         QVERIFY(Obliczono_Pozar && before.obliczono);
@@ -260,11 +261,10 @@ private slots:
             .set(field::Fck, "30")
             .set(field::FydPozar, "300")
             .set(field::LiczbaPret, "8");
-        run_calculation(second);
+        const std::optional<CalculationResults> results = calculate(second);
 
         QCOMPARE(second.messages, std::vector<std::string>{"za duża wartość głębokości opalenia"});
-        QCOMPARE(second.chartShown, 0);
-        QCOMPARE(second.resultButtonsEnabled, 0);
+        QVERIFY(!results);
         QVERIFY(!Pokaz_Punkt);
         QVERIFY(!Obliczono_Pozar);
         // Steps 3 to 8 are done...
@@ -301,7 +301,7 @@ private slots:
         QFETCH(QString, gridY);
         FakeHost host;
         host.set(field::Glebokosc, "0,05");
-        run_calculation(host);
+        calculate(host);
         Obliczono = false; // as a changed field leaves it
         const Snapshot before;
 
@@ -311,7 +311,7 @@ private slots:
             .set(field::Glebokosc, "0,05")
             .set(field::LiczbaPret, "6");
         try {
-            run_calculation(second);
+            calculate(second);
             QFAIL("the run went through");
         } catch (const FloatingPointError &e) {
             QCOMPARE(std::string(e.what()), std::string("Floating point division by zero"));
@@ -325,8 +325,7 @@ private slots:
         QVERIFY(before.curvesKept());
         QVERIFY(!Obliczono);
         QVERIFY(!Obliczono_Pozar);
-        QCOMPARE(second.resultButtonsEnabled, 0);
-        QCOMPARE(second.chartShown, 0);
+        QVERIFY(!lastResults());
     }
 
     void unusableGrid_data()
@@ -346,13 +345,13 @@ private slots:
         QFETCH(QString, gridY);
         QFETCH(bool, tooDense);
         FakeHost host;
-        run_calculation(host);
+        calculate(host);
         const Snapshot before;
 
         FakeHost second;
         second.set(field::PodzialX, gridX.toStdString()).set(field::PodzialY, gridY.toStdString());
         try {
-            run_calculation(second);
+            calculate(second);
             QFAIL("the run went through");
         } catch (const Error &e) {
             const QString message = QString::fromUtf8(e.what());
@@ -361,12 +360,10 @@ private slots:
         }
         QCOMPARE(Tab_Zero.size(), before.gridRows); // nothing allocated
         QVERIFY(before.curvesKept());
-        QCOMPARE(second.chartShown, 0);
 
         // The program goes on: the next run with a sound grid completes.
         FakeHost third;
-        run_calculation(third);
-        QCOMPARE(third.chartShown, 1);
+        QVERIFY(calculate(third));
         QVERIFY(sameCurve(Tab_SilaMoment_A, before.A));
     }
 
@@ -408,7 +405,7 @@ private slots:
         for (const auto &[control, text] : texts)
             host.set(control.toStdString(), text.toStdString());
         try {
-            run_calculation(host);
+            calculate(host);
             QFAIL("the run went through");
         } catch (const FloatingPointError &e) {
             QCOMPARE(QString(e.what()), message);
@@ -421,7 +418,7 @@ private slots:
                 QVERIFY2(controls.contains(source), qPrintable(controls.join(' ')));
         }
         QVERIFY(!Obliczono);
-        QCOMPARE(host.chartShown, 0);
+        QVERIFY(!lastResults());
         if (inIntegration)
             QCOMPARE(Tab_SilaMoment_A.size(), std::size_t{129});
         for (const TSilaMoment &e : Tab_SilaMoment_A)
@@ -432,9 +429,9 @@ private slots:
     {
         FakeHost host;
         host.set(field::Glebokosc, "0,05").set(field::LiczbaPret, "8");
-        run_calculation(host);
+        calculate(host);
         const Snapshot first;
-        run_calculation(host);
+        calculate(host);
         QVERIFY(first.curvesKept());
         QVERIFY(Obliczono && Obliczono_Pozar);
     }
@@ -443,10 +440,10 @@ private slots:
     {
         FakeHost host;
         host.set(field::Glebokosc, "0,05");
-        run_calculation(host);
+        calculate(host);
         const TTab_SilaMoment fireA = Tab_SilaMoment_Pozar[0];
         host.set(field::Glebokosc, "0").set(field::Fck, "30");
-        run_calculation(host);
+        calculate(host);
         QVERIFY(!Obliczono_Pozar);
         QCOMPARE(Tryb_Pozar, 0);
         QVERIFY(sameCurve(Tab_SilaMoment_Pozar[0], fireA));
@@ -470,7 +467,7 @@ private slots:
         FakeHost host;
         host.sectionViewCorrectsCover = sectionViewCorrects;
         host.set(field::Otulina, "0,3");
-        run_calculation(host);
+        calculate(host);
         QCOMPARE(QString::fromStdString(host.text(field::Otulina)), coverText);
         QCOMPARE(host.writtenFields, std::vector<std::string>{std::string(field::Otulina)});
         QCOMPARE(Otulina, cover);
@@ -478,11 +475,94 @@ private slots:
         QVERIFY(Obliczono); // invalidated by the rewritten field, set again at the end
     }
 
+    // The results value carries what the run read and computed, in the fields' units.
+    void resultsValue_data()
+    {
+        QTest::addColumn<QString>("fck");
+        QTest::addColumn<QString>("depth");
+        QTest::newRow("fck 30, no fire") << "30"
+                                         << "0";
+        QTest::newRow("fck 60, fire depth 0,04") << "60"
+                                                 << "0,04";
+    }
+
+    void resultsValue()
+    {
+        QFETCH(QString, fck);
+        QFETCH(QString, depth);
+        FakeHost host;
+        host.set(field::Fck, fck.toStdString()).set(field::Glebokosc, depth.toStdString()).set(field::SkokM, "250");
+        const std::optional<CalculationResults> results = calculate(host);
+        QVERIFY(results);
+        QCOMPARE(results->inputs.fck, fck.toDouble());
+        QVERIFY(std::fabs(results->inputs.diameter - 0.5) <= 1e-15);
+        QCOMPARE(results->inputs.stepM, 250);
+        QCOMPARE(results->inputs.fireDepth, QString(depth).replace(',', '.').toDouble());
+        QVERIFY(std::fabs(results->design.fcd - fck.toDouble() / 1.4 * 0.9) <= 1e-6);
+        QVERIFY(sameCurve(results->curves.A, Tab_SilaMoment_A) && sameCurve(results->curves.B, Tab_SilaMoment_B));
+        QCOMPARE(results->curves.fire.has_value(), depth != "0");
+        if (results->curves.fire)
+            QVERIFY(sameCurve((*results->curves.fire)[1], Tab_SilaMoment_Pozar[1]));
+        QCOMPARE(results->extremes.N_Max, N_Max);
+        QVERIFY(!results->designPoint);
+        // The chart is drawn from the value alone.
+        const ChartValue chart = chartValue(*results);
+        resetState();
+        QVERIFY(chart.current && sameCurve(chart.layoutA, results->curves.A));
+        QCOMPARE(chart.fireCurrent, depth != "0");
+        QCOMPARE(chart.Skok_M, 250);
+        QCOMPARE(chart.N_Max, results->extremes.N_Max);
+    }
+
+    // The concrete sums both bar layouts share are kept in the state, and released with it.
+    void concreteSumsGoWithTheState_data()
+    {
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("over the grid") << false;
+        QTest::newRow("over the circle") << true;
+    }
+
+    void concreteSumsGoWithTheState()
+    {
+        QFETCH(bool, exact);
+        integrationOptions = {exact, false};
+        FakeHost host;
+        QVERIFY(calculate(host));
+        const ConcreteSums &kept = exact ? exactConcreteSums : gridConcreteSums;
+        QCOMPARE(kept.sums.size(), std::size_t{129});
+        QVERIFY(!kept.key.empty());
+        resetState();
+        QVERIFY(gridConcreteSums.sums.empty() && gridConcreteSums.key.empty());
+        QVERIFY(exactConcreteSums.sums.empty() && exactConcreteSums.key.empty());
+    }
+
+    // The stress law takes the design strength it is given (kPa), whatever the state holds.
+    void concreteStressOfItsStrength_data()
+    {
+        QTest::addColumn<double>("eps");
+        QTest::addColumn<bool>("parabolaSquared");
+        QTest::addColumn<double>("stress");
+        // fck 50: n = 2, εc2 = 2 ‰; fcd = 20000 kPa. At 1 ‰: 20000 (1 − (1 − 1/2)²).
+        QTest::newRow("tension") << -1.0 << true << 0.0;
+        QTest::newRow("parabola, squared") << 1.0 << true << 15000.0;
+        QTest::newRow("parabola, by the exponent") << 1.0 << false << 15000.0;
+        QTest::newRow("plateau") << 3.0 << true << 20000.0;
+    }
+
+    void concreteStressOfItsStrength()
+    {
+        QFETCH(double, eps);
+        QFETCH(bool, parabolaSquared);
+        QFETCH(double, stress);
+        Fcd = 35000;
+        QCOMPARE(concreteStress(eps, concreteLaw(50), parabolaSquared, 20000), stress);
+    }
+
     void coverEqualToTheRadius()
     {
         FakeHost host;
         host.set(field::Otulina, "0,25");
-        run_calculation(host);
+        calculate(host);
         QVERIFY(host.writtenFields.empty());
         QCOMPARE(Otulina, 0.25);
         for (const TPret &bar : Tab_Pret_A)

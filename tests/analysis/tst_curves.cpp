@@ -75,8 +75,8 @@ class tst_curves : public QObject {
 private slots:
     void init()
     {
-        Zeruj_Stan();
-        Ustaw_Stan_Domyslny();
+        resetState();
+        setStartState();
     }
 
     void matchesReference_data()
@@ -174,7 +174,7 @@ private slots:
             .set(field::LiczbaPret, bars.toStdString())
             .set(field::PolePret, barArea.toStdString())
             .set(field::FydPozar, fireSteel.toStdString());
-        run_calculation(host);
+        zw::test::calculate(host);
 
         const bool fire = Obliczono_Pozar;
         const bool fireRule = Prety_W_Rdzeniu;
@@ -239,21 +239,21 @@ private slots:
         earlier.set(field::Srednica, "0,8")
             .set(field::PodzialX, gridX.toStdString())
             .set(field::PodzialY, gridY.toStdString());
-        run_calculation(earlier);
+        zw::test::calculate(earlier);
         FakeHost host;
         host.set(field::Fck, fck.toStdString())
             .set(field::PodzialX, gridX.toStdString())
             .set(field::PodzialY, gridY.toStdString())
             .set(field::Glebokosc, depth.toStdString())
             .set(field::LiczbaPret, bars.toStdString());
-        run_calculation(host);
+        zw::test::calculate(host);
         QCOMPARE(curveBits(), bits);
     }
 
     void pureTensionEnd()
     {
         FakeHost host;
-        run_calculation(host);
+        zw::test::calculate(host);
         // No concrete counts; the four bars yield in tension, symmetric about the centre.
         const double N = -4 * 435 * 1000 * 2.02 / 10000;
         for (const auto *curve : {&Tab_SilaMoment_A, &Tab_SilaMoment_B}) {
@@ -266,7 +266,7 @@ private slots:
     void pureCompressionEnd()
     {
         FakeHost host;
-        run_calculation(host);
+        zw::test::calculate(host);
         const double D = Srednica, dx = D / 50, dy = D / 100;
         double cells = 0;
         for (const auto &row : Tab_Zero)
@@ -306,7 +306,7 @@ private slots:
         QFETCH(double, N);
         FakeHost host;
         host.set(field::Glebokosc, depth.toStdString()).set(field::FydPozar, "200").set(field::EsPozar, "100");
-        run_calculation(host);
+        zw::test::calculate(host);
         QVERIFY(Obliczono_Pozar);
         QCOMPARE(Tryb_Pozar, 1);
         QCOMPARE(Prety_W_Rdzeniu, barsInside);
@@ -325,7 +325,7 @@ private slots:
     {
         FakeHost host;
         host.set(field::Glebokosc, "0,25");
-        run_calculation(host);
+        zw::test::calculate(host);
         QVERIFY(Obliczono_Pozar);
         for (const auto &row : Tab_BetonMasa_Pozar)
             QVERIFY(std::none_of(row.begin(), row.end(), [](bool b) { return b; }));
@@ -334,7 +334,7 @@ private slots:
         // The same bars and steel with a concrete of no strength give the steel alone.
         FakeHost steelOnly;
         steelOnly.set(field::Fck, "0");
-        run_calculation(steelOnly);
+        zw::test::calculate(steelOnly);
         for (std::size_t i = 0; i < 129; ++i) {
             QCOMPARE(fireA[i].N, Tab_SilaMoment_A[i].N);
             QCOMPARE(fireA[i].M, Tab_SilaMoment_A[i].M);
@@ -396,7 +396,7 @@ private slots:
     void extremesOfTheDefaultRun()
     {
         FakeHost host;
-        run_calculation(host);
+        zw::test::calculate(host);
         const auto &A = Tab_SilaMoment_A, &B = Tab_SilaMoment_B;
         QCOMPARE(M_Min, std::min(A[0].M, B[0].M));
         QCOMPARE(N_Min, std::min(A[0].N, B[0].N));
@@ -415,7 +415,7 @@ private slots:
     {
         FakeHost host;
         host.set(field::Glebokosc, "0,1").set(field::FydPozar, "1000");
-        run_calculation(host);
+        zw::test::calculate(host);
         QVERIFY(!Prety_W_Rdzeniu);
         QVERIFY(Tab_SilaMoment_Pozar[0][0].N < N_Min);
         QCOMPARE(N_Min, std::min(Tab_SilaMoment_A[0].N, Tab_SilaMoment_B[0].N));

@@ -91,8 +91,8 @@ class tst_exact_integration : public QObject {
 private slots:
     void init()
     {
-        Zeruj_Stan();
-        Ustaw_Stan_Domyslny();
+        resetState();
+        setStartState();
     }
 
     void pureCompressionIsFcdTimesCircle()
@@ -186,7 +186,7 @@ private slots:
     {
         FakeHost host;
         integrationOptions.exact = true;
-        run_calculation(host);
+        zw::test::calculate(host);
         const ConcreteLaw law = concreteLaw(Fck);
         double largestN = 0, largestM = 0;
         for (const auto &e : Tab_SilaMoment_A) {
@@ -231,10 +231,10 @@ private slots:
         const auto differences = [&](int cells) {
             host.set(field::PodzialX, std::to_string(cells)).set(field::PodzialY, std::to_string(cells));
             integrationOptions.exact = false;
-            run_calculation(host);
+            zw::test::calculate(host);
             const TTab_SilaMoment grid = Tab_SilaMoment_A, gridFire = Tab_SilaMoment_Pozar[0];
             integrationOptions.exact = true;
-            run_calculation(host);
+            zw::test::calculate(host);
             const CurveDifference normal = largestDifference(grid, Tab_SilaMoment_A);
             const CurveDifference fire = largestDifference(gridFire, Tab_SilaMoment_Pozar[0]);
             return std::array<double, 4>{normal.N.percent, normal.M.percent, fire.N.percent, fire.M.percent};
@@ -269,10 +269,10 @@ private slots:
         FakeHost host;
         host.set(field::Glebokosc, fireDepth.toStdString());
         integrationOptions = {exact, false};
-        run_calculation(host);
+        zw::test::calculate(host);
         const TTab_SilaMoment gross = Tab_SilaMoment_B, grossFire = Tab_SilaMoment_Pozar[1];
         integrationOptions = {exact, true};
-        run_calculation(host);
+        zw::test::calculate(host);
 
         // The entries round to 1e-16 of a few thousand kN; the deduction is some 6,5 kN.
         const auto near = [](double value, double expected) { return std::fabs(value - expected) <= 1e-11 * 1e4; };

@@ -71,7 +71,7 @@ class tst_load_cases : public QObject {
     {
         FakeHost host;
         host.set(field::Glebokosc, "0,04").set(field::LiczbaPret, "6");
-        run_calculation(host);
+        zw::test::calculate(host);
         QVERIFY(Obliczono_Pozar);
     }
 
@@ -86,8 +86,8 @@ class tst_load_cases : public QObject {
 private slots:
     void initTestCase()
     {
-        Zeruj_Stan();
-        Ustaw_Stan_Domyslny();
+        resetState();
+        setStartState();
     }
 
     void momentCapacity_data()
@@ -189,7 +189,7 @@ private slots:
         const TTab_SilaMoment half = polyline({{0, -50}, {50, -50}, {50, 50}, {0, 50}});
         const std::array<TTab_SilaMoment, 2> fire{half, kBox};
         const LoadCase loadCase{"case", N, M};
-        const LoadCaseCheck check = checkLoadCase(loadCase, {kBox, twice, &fire});
+        const LoadCaseCheck check = checkLoadCase(loadCase, {kBox, twice, fire});
         QVERIFY(near(check.normal.A.eta, eta));
         QVERIFY(near(check.normal.B.eta, eta / 2));
         QVERIFY(near(check.normal.eta, eta));
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(near(check.fire->eta, fireEta));
         QCOMPARE(check.fire->holds, fireHolds);
         QCOMPARE(check.holds(), holds && fireHolds);
-        QVERIFY(!checkLoadCase(loadCase, {kBox, twice}).fire);
+        QVERIFY(!checkLoadCase(loadCase, {kBox, twice, std::nullopt}).fire);
     }
 
     // On the real curves: a case on a curve's point uses it fully, NEd at a point's N gives
@@ -245,9 +245,9 @@ private slots:
         const TTab_SilaMoment wide = polyline({{0, -1e308}, {1e308, -1e307}, {10, 0}, {-1e308, 1e307}, {0, 1e308}});
         const std::array<TTab_SilaMoment, 2> wideFire{wide, kBox};
         const CheckedCurves curves = curveSet == 0
-                                         ? CheckedCurves{Tab_SilaMoment_A, Tab_SilaMoment_B, &Tab_SilaMoment_Pozar}
-                                     : curveSet == 1 ? CheckedCurves{levelTop, kHigh, &handFire}
-                                                     : CheckedCurves{wide, kDiamond, &wideFire};
+                                         ? CheckedCurves{Tab_SilaMoment_A, Tab_SilaMoment_B, Tab_SilaMoment_Pozar}
+                                     : curveSet == 1 ? CheckedCurves{levelTop, kHigh, handFire}
+                                                     : CheckedCurves{wide, kDiamond, wideFire};
         std::vector<LoadCase> cases{{"origin", 0, 0}, {"huge", 1e300, 1e300}, {"tiny", -1e-300, 1e-300}};
         for (const TTab_SilaMoment *curve : {&curves.A, &curves.B, &(*curves.fire)[0], &(*curves.fire)[1]})
             for (std::size_t i = 0; i + 1 < curve->size(); ++i) {

@@ -20,8 +20,8 @@ class tst_section_model : public QObject {
 private slots:
     void init()
     {
-        Zeruj_Stan();
-        Ustaw_Stan_Domyslny();
+        resetState();
+        setStartState();
     }
 
     void depthTableHoldsTheNearestDoubles()

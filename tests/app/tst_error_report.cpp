@@ -3,7 +3,6 @@
 
 #include "../ui/scripted_choices_support.h"
 
-#include "analysis/unt_struktury.h"
 #include "app/texcept.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
@@ -105,7 +104,6 @@ void tst_ErrorReport::lastResortInTheEventLoop()
 
 void tst_ErrorReport::designPointWithLetterThenGoOn()
 {
-    zw::Zeruj_Stan();
     Tfrm_Obwiednia window;
     window.findChild<QTimer *>(QStringLiteral("t_Licznik_"))->stop();
     window.show();
@@ -120,17 +118,17 @@ void tst_ErrorReport::designPointWithLetterThenGoOn()
     QCOMPARE(choices->messages.size(), 1);
     QCOMPARE(choices->messages[0].caption, QStringLiteral("Zerwinta"));
     QCOMPARE(choices->messages[0].text, kLeadInText + QStringLiteral("'b' is not a valid floating point value"));
-    QVERIFY(!zw::Pokaz_Punkt);
+    QVERIFY(window.results() && !window.results()->designPoint);
 
     // The program goes on: the corrected value is taken, a new calculation runs.
     window.findChild<QLineEdit *>(QStringLiteral("lbe_NEd_"))->setText(QStringLiteral("800"));
     QTest::mouseClick(point, Qt::LeftButton);
-    QVERIFY(zw::Pokaz_Punkt);
-    QCOMPARE(zw::NEd, 800.0);
+    QVERIFY(window.results()->designPoint);
+    QCOMPARE(window.results()->designPoint->N, 800.0);
     window.findChild<QLineEdit *>(QStringLiteral("lbe_Fck_"))->setText(QStringLiteral("30"));
-    QVERIFY(!zw::Obliczono);
+    QVERIFY(!window.results());
     QTest::mouseClick(calculate, Qt::LeftButton);
-    QVERIFY(zw::Obliczono);
+    QVERIFY(window.results());
     QCOMPARE(choices->messages.size(), 1);
 }
 

@@ -4,7 +4,6 @@
 
 #include "analysis/integration_options.h"
 #include "analysis/load_cases.h"
-#include "analysis/unt_struktury.h"
 #include "documents/report.h"
 #include "platform/numbers/errors.h"
 
@@ -29,7 +28,6 @@ QString oneDecimal(double value)
 class tst_Report : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { Zeruj_Stan(); }
     void contents_data();
     void contents();
     void onlyForCurrentResults();
@@ -112,7 +110,9 @@ void tst_Report::contents()
     QFETCH(QString, depth);
     QFETCH(QStringList, expected);
     QFETCH(bool, exactNet);
-    test::calculateDirectly({{"lbe_Srednica_", "0,6"},
+    // The report tells the curves of the chosen integration, whatever the grid was.
+    const IntegrationOptions integration = exactNet ? IntegrationOptions{true, true} : IntegrationOptions{};
+    const CalculationResults results = test::calculateDirectly({{"lbe_Srednica_", "0,6"},
                              {"lbe_Otulina_", "0,06"},
                              {"lbe_Fck_", "60"},
                              {"lbe_gammaC_", "1,5"},
@@ -122,19 +122,15 @@ void tst_Report::contents()
                              {"lbe_Liczba_Pret_", "8"},
                              {"lbe_Pole_Pret", "3,14"},
                              {"lbe_podziaX_", "40"},
-                             {"lbe_podziaY_", "80"}});
-    QVERIFY(Obliczono);
-    QCOMPARE(Obliczono_Pozar, depth != "0");
-    if (exactNet) {
-        // The report tells the curves of the chosen integration, whatever the grid was.
-        integrationOptions = {true, true};
-        TGlobal::Licz_Krzywe();
-        TGlobal::Licz_Ekstrema();
-    }
+                             {"lbe_podziaY_", "80"}},
+                                                               integration);
+    const CheckedCurves &curves = results.curves;
+    QCOMPARE(curves.fire.has_value(), depth != "0");
 
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
-    writeReport(path, {language, dir.filePath("dane_slupa.txt"), QDateTime(QDate(2026, 3, 1), QTime(9, 30))});
+    writeReport(path, reportValue(results),
+                {language, dir.filePath("dane_slupa.txt"), QDateTime(QDate(2026, 3, 1), QTime(9, 30))});
 
     // Where the text extraction puts spaces is its own affair.
     const QString text = test::pdfText(path).remove(' ');
@@ -142,14 +138,14 @@ void tst_Report::contents()
         QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
     QVERIFY(text.contains("2026-03-0109:30"));
     // The extremes of the curves as computed.
-    QVERIFY(text.contains(oneDecimal(Tab_SilaMoment_A.back().N)));
-    QVERIFY(text.contains(oneDecimal(Tab_SilaMoment_B.front().N)));
+    QVERIFY(text.contains(oneDecimal(curves.A.back().N)));
+    QVERIFY(text.contains(oneDecimal(curves.B.front().N)));
     double mMax = 0;
-    for (const TSilaMoment &point : Tab_SilaMoment_B)
+    for (const TSilaMoment &point : curves.B)
         mMax = std::max(mMax, point.M);
     QVERIFY(text.contains(oneDecimal(mMax)));
-    if (Obliczono_Pozar)
-        QVERIFY(text.contains(oneDecimal(Tab_SilaMoment_Pozar[0].back().N)));
+    if (curves.fire)
+        QVERIFY(text.contains(oneDecimal((*curves.fire)[0].back().N)));
     else
         QVERIFY(!text.contains(language == 0 ? "pożar,układA" : "fire,layoutA"));
 
@@ -169,11 +165,11 @@ void tst_Report::contents()
 
 void tst_Report::onlyForCurrentResults()
 {
-    test::calculateDirectly({});
-    Obliczono = false;
+    // Results out of date are none.
+    const std::optional<CalculationResults> none;
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
-    QVERIFY_THROWS_EXCEPTION(Error, writeReport(path, {}));
+    QVERIFY_THROWS_EXCEPTION(Error, writeReport(path, reportValue(none), {}));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -196,19 +192,20 @@ void tst_Report::loadCaseTable()
     QFETCH(int, cases);
     QFETCH(int, pages);
     QFETCH(QStringList, expected);
-    test::calculateDirectly({});
+    const CalculationResults results = test::calculateDirectly({});
     std::vector<LoadCase> list{{"K1", 1000, 100}, {"K2", 1000, 1000}};
     for (int i = 3; i <= cases; ++i)
         list.push_back({"K" + std::to_string(i), 100.0 * i, 10});
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
-    writeReport(path, {language, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 1000, 100}, list});
+    writeReport(path, reportValue(results),
+                {language, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 1000, 100}, list});
 
     const QString text = test::pdfText(path).remove(' ');
     for (QString part : expected)
         QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
     // The case's row: NEd, MEd, MRd of both layouts, η, verdict.
-    const LoadCaseCheck k1 = checkLoadCase(list[0], {Tab_SilaMoment_A, Tab_SilaMoment_B, nullptr});
+    const LoadCaseCheck k1 = checkLoadCase(list[0], results.curves);
     for (const QString &value : {oneDecimal(*k1.normal.A.MRd), oneDecimal(*k1.normal.B.MRd),
                                  QString::number(k1.normal.eta, 'f', 3).replace('.', ',')})
         QVERIFY2(text.contains(value), qPrintable(value));

@@ -1,6 +1,5 @@
 #include "files_support.h"
 
-#include "analysis/unt_struktury.h"
 #include "files/text_fields_host.h"
 
 #include <QFile>
@@ -41,15 +40,17 @@ QStringList readTexts(const InputSetReading &reading)
     return texts;
 }
 
-void calculateDirectly(const FieldTexts &texts)
+CalculationResults calculateDirectly(const FieldTexts &texts, const IntegrationOptions &options)
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
+    startAfresh();
     TextFieldsHost host;
     for (const auto &[control, text] : texts)
         host.setText(control.toStdString(), text.toStdString());
-    run_calculation(host);
-    QVERIFY(Obliczono);
+    host.redrawSection();
+    std::optional<CalculationResults> results = runCalculation(host, options);
+    if (!results)
+        QTest::qFail("the calculation gave no curves", __FILE__, __LINE__);
+    return results.value_or(CalculationResults{});
 }
 
 } // namespace zw::test

@@ -1,6 +1,7 @@
 #pragma once
 // Small file helpers for the tests of the file formats.
 
+#include "analysis/calculation_results.h"
 #include "files/input_set.h"
 
 #include <QByteArray>
@@ -27,7 +28,8 @@ QStringList readTexts(const InputSetReading &reading);
 using FieldTexts = QList<QPair<QString, QString>>;
 
 // The program's fields at their start texts, then the given ones typed in, then
-// "Obliczenia": the state the desktop program computes; fails the test without curves.
-void calculateDirectly(const FieldTexts &texts);
+// "Obliczenia" with the given integration: the results the desktop program computes;
+// fails the test without curves.
+CalculationResults calculateDirectly(const FieldTexts &texts, const IntegrationOptions &options = {});
 
 } // namespace zw::test

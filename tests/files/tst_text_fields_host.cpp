@@ -1,7 +1,6 @@
 // The fields as plain texts, with the main window's rules, and loading an input set
 // into them: the texts the window would show after "Wczytaj dane".
 
-#include "analysis/unt_struktury.h"
 #include "files/input_set.h"
 #include "files/text_fields_host.h"
 #include "platform/numbers/errors.h"
@@ -23,8 +22,6 @@ QString shown(const TextFieldsHost &host, const QString &control)
 // A host whose results count as computed, as after a calculation.
 void markComputed(TextFieldsHost &host)
 {
-    Obliczono = true;
-    Pokaz_Punkt = true;
     host.enableResultButtons();
 }
 
@@ -116,8 +113,6 @@ void tst_TextFieldsHost::settingAField()
     markComputed(host);
     host.setText(control.toStdString(), typed.toStdString());
     QCOMPARE(shown(host, control), expected);
-    QCOMPARE(Obliczono, resultsValid);
-    QCOMPARE(Pokaz_Punkt, resultsValid);
     QCOMPARE(host.resultButtonsEnabled(), resultsValid);
 }
 
@@ -153,7 +148,6 @@ void tst_TextFieldsHost::sectionViewCorrectsATooLargeCover()
     markComputed(host);
     host.redrawSection();
     QCOMPARE(shown(host, "lbe_Otulina_"), expected);
-    QCOMPARE(Obliczono, expected == cover);
     QCOMPARE(host.resultButtonsEnabled(), expected == cover);
 }
 
@@ -210,13 +204,11 @@ void tst_TextFieldsHost::loadingTheSetOnScreenKeepsResultsValid()
     TextFieldsHost host;
     markComputed(host);
     applyInputSet(host, {kStartSet, 4, std::nullopt});
-    QVERIFY(Obliczono);
     QVERIFY(host.resultButtonsEnabled());
 
     std::vector<std::string> changed = kStartSet;
     changed[10] = "3,14";
     applyInputSet(host, {changed, 4, std::nullopt});
-    QVERIFY(!Obliczono);
     QVERIFY(!host.resultButtonsEnabled());
 }
 

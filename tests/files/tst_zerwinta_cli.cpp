@@ -2,7 +2,7 @@
 // output and error, and the files it leaves.
 
 #include "analysis/calculation_run.h"
-#include "analysis/unt_struktury.h"
+#include "analysis/chart_value.h"
 #include "cli_run_support.h"
 #include "document_tools_support.h"
 #include "files/results_export.h"
@@ -38,8 +38,8 @@ namespace {
 
 QByteArray directExport(const FieldTexts &texts)
 {
-    test::calculateDirectly(texts);
-    return formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B);
+    const CalculationResults results = test::calculateDirectly(texts);
+    return formatResults(results.curves.A, results.curves.B);
 }
 
 // The arguments with INPUT and OUT replaced by paths in `dir`.
@@ -202,11 +202,13 @@ void tst_ZerwintaCli::fireCurvesToTheirOwnFile()
     const Run run = runCli(withPaths({"--fire-output", "FIRE", "INPUT"}, dir));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
-    test::calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "150"}});
-    QVERIFY(Obliczono_Pozar);
-    QCOMPARE(run.out, formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
+    const CheckedCurves direct =
+        test::calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "150"}})
+            .curves;
+    QVERIFY(direct.fire);
+    QCOMPARE(run.out, formatResults(direct.A, direct.B));
     const QByteArray fire = test::readBytes(dir.filePath("pozar_M-N.txt"));
-    QCOMPARE(fire, formatResults(Tab_SilaMoment_Pozar[0], Tab_SilaMoment_Pozar[1]));
+    QCOMPARE(fire, formatResults((*direct.fire)[0], (*direct.fire)[1]));
     QVERIFY(fire != run.out);
 }
 
@@ -238,10 +240,10 @@ void tst_ZerwintaCli::csvForSpreadsheets()
     QVERIFY2(csv.ok, qPrintable(csv.error));
     QCOMPARE(csv.header, header);
 
-    test::calculateDirectly({{"lbe_Glebokosc_", fireDepth}});
-    std::vector<const TTab_SilaMoment *> curves{&Tab_SilaMoment_A, &Tab_SilaMoment_B};
-    if (Obliczono_Pozar)
-        curves.insert(curves.end(), {&Tab_SilaMoment_Pozar[0], &Tab_SilaMoment_Pozar[1]});
+    const CheckedCurves direct = test::calculateDirectly({{"lbe_Glebokosc_", fireDepth}}).curves;
+    std::vector<const TTab_SilaMoment *> curves{&direct.A, &direct.B};
+    if (direct.fire)
+        curves.insert(curves.end(), {&(*direct.fire)[0], &(*direct.fire)[1]});
     QCOMPARE(csv.rows.size(), 129);
     for (qsizetype i = 0; i < 129; ++i) {
         QCOMPARE(csv.rows[i].size(), qsizetype(2 * curves.size()));
@@ -461,12 +463,10 @@ void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
 
     // The window after loading the file, typing the steps and the design point, pressing
     // "Obliczenia" and then "Pokaż (NEd, MEd)".
-    test::calculateDirectly(
+    CalculationResults direct = test::calculateDirectly(
         {{"lbe_Glebokosc_", "0,05"}, {"lbe_skok_M_", "50"}, {"lbe_NEd_", "1500"}, {"lbe_MEd_", "50,5"}});
-    NEd = 1500;
-    MEd = 50.5;
-    Pokaz_Punkt = true;
-    const QImage expected = renderChart(QSize(400, 300), chartValueFromState()).convertToFormat(QImage::Format_RGB32);
+    direct.designPoint = TSilaMoment{50.5, 1500};
+    const QImage expected = renderChart(QSize(400, 300), chartValue(direct)).convertToFormat(QImage::Format_RGB32);
 
     const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(written.size(), QSize(400, 300));
@@ -493,8 +493,8 @@ void tst_ZerwintaCli::chartOfPartialFactorZero()
     const QString png = dir.filePath("wykres.png");
     const Run run = runCli(withPaths({"--chart", png, "-o", "OUT", "INPUT"}, dir));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    test::calculateDirectly({{"lbe_gammaC_", "0"}});
-    QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValueFromState()));
+    const CalculationResults direct = test::calculateDirectly({{"lbe_gammaC_", "0"}});
+    QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValue(direct)));
 }
 
 void tst_ZerwintaCli::badChartOptions_data()
@@ -651,8 +651,8 @@ void tst_ZerwintaCli::report()
     const QString text = test::pdfText(pdf).remove(' ');
     for (QString part : expected)
         QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
-    test::calculateDirectly({});
-    QVERIFY(text.contains(QString::number(Tab_SilaMoment_A.back().N, 'f', 1).replace('.', ',')));
+    const CalculationResults direct = test::calculateDirectly({});
+    QVERIFY(text.contains(QString::number(direct.curves.A.back().N, 'f', 1).replace('.', ',')));
 }
 
 void tst_ZerwintaCli::batchWritesWhatSeparateRunsWrite()

@@ -4,7 +4,7 @@
 
 #include "analysis/calculation_run.h"
 #include "analysis/integration_options.h"
-#include "analysis/unt_struktury.h"
+#include "analysis/chart_value.h"
 #include "cli_run_support.h"
 #include "files/results_export.h"
 #include "files/text_fields_host.h"
@@ -26,19 +26,20 @@ using zw::test::runCli;
 namespace {
 
 // "Obliczenia" in the window with these options, the grid and the fire depth typed in.
-void calculate(IntegrationOptions options, const QString &depth, int grid = 0)
+CalculationResults calculate(IntegrationOptions options, const QString &depth, int grid = 0)
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
-    integrationOptions = options;
-    TextFieldsHost host;
-    host.setText(field::Glebokosc, depth.toStdString());
-    if (grid > 0) {
-        host.setText(field::PodzialX, std::to_string(grid));
-        host.setText(field::PodzialY, std::to_string(grid));
-    }
-    run_calculation(host);
-    QVERIFY(Obliczono);
+    test::FieldTexts texts{{QString(field::Glebokosc.data()), depth}};
+    if (grid > 0)
+        texts << qMakePair(QString(field::PodzialX.data()), QString::number(grid))
+              << qMakePair(QString(field::PodzialY.data()), QString::number(grid));
+    return test::calculateDirectly(texts, options);
+}
+
+// The four curves of the results, the fire curves empty without a fire depth.
+std::array<TTab_SilaMoment, 4> allCurves(const CalculationResults &results)
+{
+    const std::array<TTab_SilaMoment, 2> fire = results.curves.fire.value_or(std::array<TTab_SilaMoment, 2>{});
+    return {results.curves.A, results.curves.B, fire[0], fire[1]};
 }
 
 } // namespace
@@ -86,15 +87,14 @@ private slots:
         const Run run = runCli(options << "--chart" << png << input);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
-        calculate({false, false}, depth);
-        const QByteArray grid = formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B);
-        calculate({exact, net}, depth);
-        QCOMPARE(run.out, formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
+        const CalculationResults onGrid = calculate({false, false}, depth);
+        const QByteArray grid = formatResults(onGrid.curves.A, onGrid.curves.B);
+        const CalculationResults chosen = calculate({exact, net}, depth);
+        QCOMPARE(run.out, formatResults(chosen.curves.A, chosen.curves.B));
         QVERIFY(run.out != grid);
         if (withFire)
-            QCOMPARE(test::readBytes(fire), formatResults(Tab_SilaMoment_Pozar[0], Tab_SilaMoment_Pozar[1]));
-        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32)
-                == renderChart(QSize(482, 460), chartValueFromState()));
+            QCOMPARE(test::readBytes(fire), formatResults((*chosen.curves.fire)[0], (*chosen.curves.fire)[1]));
+        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValue(chosen)));
     }
 
     // Each line names a curve and gives the largest |grid − exact| of N and of M, the
@@ -124,16 +124,12 @@ private slots:
                                        << "-o" << output << "--chart" << png << input);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
-        calculate({false, net}, depth, grid);
-        const std::array<TTab_SilaMoment, 4> gridCurves{Tab_SilaMoment_A, Tab_SilaMoment_B, Tab_SilaMoment_Pozar[0],
-                                                        Tab_SilaMoment_Pozar[1]};
+        const CalculationResults onGrid = calculate({false, net}, depth, grid);
+        const std::array<TTab_SilaMoment, 4> gridCurves = allCurves(onGrid);
         // The other outputs are those of the grid, as without --accuracy.
-        QCOMPARE(test::readBytes(output), formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
-        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32)
-                == renderChart(QSize(482, 460), chartValueFromState()));
-        calculate({true, net}, depth, grid);
-        const std::array<TTab_SilaMoment, 4> exactCurves{Tab_SilaMoment_A, Tab_SilaMoment_B, Tab_SilaMoment_Pozar[0],
-                                                         Tab_SilaMoment_Pozar[1]};
+        QCOMPARE(test::readBytes(output), formatResults(onGrid.curves.A, onGrid.curves.B));
+        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValue(onGrid)));
+        const std::array<TTab_SilaMoment, 4> exactCurves = allCurves(calculate({true, net}, depth, grid));
 
         const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
         const int curves = depth == "0" ? 2 : 4;

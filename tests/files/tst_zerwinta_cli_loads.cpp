@@ -3,7 +3,7 @@
 
 #include "analysis/chart_value.h"
 #include "analysis/load_cases.h"
-#include "analysis/unt_struktury.h"
+#include "analysis/chart_value.h"
 #include "cli_run_support.h"
 #include "document_tools_support.h"
 #include "files/load_case_file.h"
@@ -111,9 +111,9 @@ private slots:
         QCOMPARE(run.exitCode, 3);
         QCOMPARE(run.err, QString());
 
-        test::calculateDirectly({{"lbe_Glebokosc_", fire ? "0,04" : "0"}});
-        QCOMPARE(Obliczono_Pozar, fire);
-        QCOMPARE(test::readBytes(dir.filePath("wyniki.txt")), formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
+        const CheckedCurves direct = test::calculateDirectly({{"lbe_Glebokosc_", fire ? "0,04" : "0"}}).curves;
+        QCOMPARE(direct.fire.has_value(), fire);
+        QCOMPARE(test::readBytes(dir.filePath("wyniki.txt")), formatResults(direct.A, direct.B));
 
         QString error;
         const QList<QStringList> rows = readTableWithPython(run.out, &error);
@@ -152,9 +152,9 @@ private slots:
                 QCOMPARE(row[governing + 1], std::max(etaA, etaB) <= 1 ? QString("OK") : QString("NOT OK"));
                 failing += std::max(etaA, etaB) > 1;
             };
-            pair(3, Tab_SilaMoment_A, Tab_SilaMoment_B, true);
+            pair(3, direct.A, direct.B, true);
             if (fire)
-                pair(9, Tab_SilaMoment_Pozar[0], Tab_SilaMoment_Pozar[1], false);
+                pair(9, (*direct.fire)[0], (*direct.fire)[1], false);
         }
         QCOMPARE(failing, fire ? 4 : 2); // Big and Beyond, in fire too
         QCOMPARE(rows[6][3], QString()); // Beyond: NEd over every curve, no MRd
@@ -181,8 +181,8 @@ private slots:
         const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--loads-output", dir.filePath("table.csv"),
                                 dir.filePath("dane.txt")});
         QCOMPARE(run.exitCode, exitCode);
-        test::calculateDirectly({{"lbe_Glebokosc_", "0,04"}});
-        QCOMPARE(run.out, formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
+        const CheckedCurves direct = test::calculateDirectly({{"lbe_Glebokosc_", "0,04"}}).curves;
+        QCOMPARE(run.out, formatResults(direct.A, direct.B));
         QCOMPARE(test::readBytes(dir.filePath("table.csv")).count("\r\n"), cases.count('\n') + 1);
     }
 
@@ -305,17 +305,14 @@ private slots:
                                 dir.filePath("wyniki.txt")});
         QCOMPARE(run.exitCode, 3);
 
-        test::calculateDirectly({{"lbe_NEd_", "1234"}, {"lbe_MEd_", "56"}});
-        NEd = 1234;
-        MEd = 56;
-        Pokaz_Punkt = true;
+        CalculationResults direct = test::calculateDirectly({{"lbe_NEd_", "1234"}, {"lbe_MEd_", "56"}});
+        direct.designPoint = TSilaMoment{56, 1234};
         const std::vector<LoadCase> cases = readLoadCases(dir.filePath("cases.csv"));
-        const std::vector<LoadCaseMarker> markers =
-            loadCaseMarkers(cases, checkLoadCases(cases, {Tab_SilaMoment_A, Tab_SilaMoment_B}));
+        const std::vector<LoadCaseMarker> markers = loadCaseMarkers(cases, checkLoadCases(cases, direct.curves));
         const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
-        QVERIFY(written == renderChart(QSize(482, 460), chartValueFromState(0, markers))
+        QVERIFY(written == renderChart(QSize(482, 460), chartValue(direct, 0, markers))
                                .convertToFormat(QImage::Format_RGB32));
-        QVERIFY(written != renderChart(QSize(482, 460), chartValueFromState()).convertToFormat(QImage::Format_RGB32));
+        QVERIFY(written != renderChart(QSize(482, 460), chartValue(direct)).convertToFormat(QImage::Format_RGB32));
 
         const QString text = test::pdfText(pdf);
         for (const char *shown : {"1234", "Beyond", "G2", "3000,5"})

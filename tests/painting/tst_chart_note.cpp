@@ -1,8 +1,7 @@
 // The chart names its curves in the top right corner when they are not the grid's over
 // the gross section, in the window's language; otherwise it stays as it was.
 
-#include "analysis/integration_options.h"
-#include "analysis/unt_struktury.h"
+#include "analysis/chart_value.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
 #include "painting/chart_painting.h"
@@ -15,19 +14,19 @@ namespace {
 
 const QSize kSize(482, 460);
 
-void setComputedState()
+// The results of a run over the start values' grid, with curves of a few points.
+CalculationResults results;
+
+void setComputedResults()
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
-    M_Min = 0;
-    M_Max = 100;
-    N_Min = -1000;
-    N_Max = 4000;
-    Podzial_X = 50;
-    Podzial_Y = 100;
-    Tab_SilaMoment_A = {{0, -1000}, {100, 1500}, {0, 4000}};
-    Tab_SilaMoment_B = {{0, -1000}, {80, 1500}, {0, 4000}};
-    Obliczono = true;
+    results = {};
+    results.extremes = {0, 100, -1000, 4000};
+    results.inputs.gridX = 50;
+    results.inputs.gridY = 100;
+    results.inputs.stepM = 100;
+    results.inputs.stepN = 1000;
+    results.curves.A = {{0, -1000}, {100, 1500}, {0, 4000}};
+    results.curves.B = {{0, -1000}, {80, 1500}, {0, 4000}};
 }
 
 } // namespace
@@ -36,8 +35,7 @@ class tst_ChartNote : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { setComputedState(); }
-    void cleanup() { Zeruj_Stan(); }
+    void init() { setComputedResults(); }
 
     void noteInTopRightCorner_data()
     {
@@ -61,24 +59,25 @@ private slots:
         QFETCH(bool, net);
         QFETCH(int, jezyk);
         QFETCH(QString, note);
-        QImage expected = renderChart(kSize, chartValueFromState(jezyk));
+        QImage expected = renderChart(kSize, chartValue(results, jezyk));
         {
             Canvas canvas(expected);
             canvas.setFontSize(8);
             canvas.setBrush(clWhite, BrushStyle::Solid);
             canvas.textOut(kSize.width() - 5 - canvas.textWidth(note), 5, note);
         }
-        integrationOptions = {exact, net};
-        const QImage image = renderChart(kSize, chartValueFromState(jezyk));
-        QVERIFY(image != renderChart(kSize, chartValueFromState(1 - jezyk)));
+        results.inputs.integration = {exact, net};
+        const QImage image = renderChart(kSize, chartValue(results, jezyk));
+        QVERIFY(image != renderChart(kSize, chartValue(results, 1 - jezyk)));
         QVERIFY(image == expected);
     }
 
     void noNoteWithoutCurves()
     {
-        integrationOptions = {true, true};
-        Obliczono = false;
-        const QImage image = renderChart(kSize, chartValueFromState());
+        results.inputs.integration = {true, true};
+        ChartValue outOfDate = chartValue(results);
+        outOfDate.current = false;
+        const QImage image = renderChart(kSize, outOfDate);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));

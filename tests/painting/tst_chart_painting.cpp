@@ -2,7 +2,7 @@
 // M from 0 to 100 kNm and N from -1000 to 4000 kN, grid steps 100 and 1000, and the
 // edge cases of scaling and grid counting.
 
-#include "analysis/unt_struktury.h"
+#include "analysis/chart_value.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/rounding.h"
 #include "platform/qt/canvas.h"
@@ -23,23 +23,25 @@ namespace {
 
 const QSize kSize(482, 460);
 
+// The value the chart is painted from.
+ChartValue chart;
+
 void setExtremes(double mMin, double mMax, double nMin, double nMax)
 {
-    M_Min = mMin;
-    M_Max = mMax;
-    N_Min = nMin;
-    N_Max = nMax;
+    chart.M_Min = mMin;
+    chart.M_Max = mMax;
+    chart.N_Min = nMin;
+    chart.N_Max = nMax;
 }
 
 // The worked example, computed, with no curves (so the grid stays bare) and no design point.
 void setWorkedExample()
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
+    chart = {};
     setExtremes(0, 100, -1000, 4000);
-    Skok_M = 100;
-    Skok_N = 1000;
-    Obliczono = true;
+    chart.Skok_M = 100;
+    chart.Skok_N = 1000;
+    chart.current = true;
 }
 
 TTab_SilaMoment curve(std::initializer_list<TSilaMoment> points)
@@ -82,7 +84,7 @@ QImage everyGridLine(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     ChartScale s;
-    Licz_Skale(s, chartValueFromState(), size.width(), size.height());
+    Licz_Skale(s, chart, size.width(), size.height());
     Canvas c(image);
     c.setBrush(clWhite, BrushStyle::Solid);
     c.fillRect(0, 0, size.width(), size.height());
@@ -98,8 +100,8 @@ QImage everyGridLine(QSize size)
     c.textOut(s.Poczatek_X + 5, 10, QStringLiteral("N"));
     c.setPen(clGray, 1, PenStyle::Dot);
     c.setBrushStyle(BrushStyle::Clear);
-    const long double sM = Skok_M;
-    const long double sN = Skok_N;
+    const long double sM = chart.Skok_M;
+    const long double sN = chart.Skok_N;
     const auto column = [&](long double M) { return rnd(s.Skala_X * M) + s.Poczatek_X; };
     const auto row = [&](long double N) { return rnd(H - s.Skala_Y * N) - s.Poczatek_Y; };
     // Each side: its count, the pixel of line i, and whether the lines are vertical.
@@ -118,16 +120,16 @@ QImage everyGridLine(QSize size)
     };
     side(
         rnd(std::fabs(s.M_Od) / sM), [&](std::int64_t i) { return s.Poczatek_X - rnd(i * sM * s.Skala_X); }, true, -1,
-        Skok_M);
+        chart.Skok_M);
     side(
         rnd(std::fabs(s.M_Do) / sM), [&](std::int64_t i) { return rnd(i * sM * s.Skala_X) + s.Poczatek_X; }, true, 1,
-        Skok_M);
+        chart.Skok_M);
     side(
         rnd(std::fabs(s.N_Od) / sN), [&](std::int64_t i) { return rnd(H + i * sN * s.Skala_Y) - s.Poczatek_Y; }, false,
-        -1, Skok_N);
+        -1, chart.Skok_N);
     side(
         rnd(std::fabs(s.N_Do) / sN), [&](std::int64_t i) { return rnd(H - i * sN * s.Skala_Y) - s.Poczatek_Y; }, false,
-        1, Skok_N);
+        1, chart.Skok_N);
     return image;
 }
 
@@ -195,7 +197,7 @@ void tst_ChartPainting::init()
 
 void tst_ChartPainting::cleanupTestCase()
 {
-    Zeruj_Stan();
+    chart = {};
 }
 
 void tst_ChartPainting::scale_data()
@@ -230,7 +232,7 @@ void tst_ChartPainting::scale()
     setExtremes(extremes[0], extremes[1], extremes[2], extremes[3]);
     QImage image(size, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale, chartValueFromState());
+    paintChart(image, scale, chart);
     QCOMPARE(scale.M_Od, range[0]);
     QCOMPARE(scale.M_Do, range[1]);
     QCOMPARE(scale.N_Od, range[2]);
@@ -243,7 +245,7 @@ void tst_ChartPainting::scale()
 
 void tst_ChartPainting::workedExampleAxes()
 {
-    const QImage image = renderChart(kSize, chartValueFromState());
+    const QImage image = renderChart(kSize, chart);
     // M axis from (18, 357) to (477, 357), 2 pixels wide: rows 356 and 357, end column
     // left out. The dotted zero line on row 357 also ends before column 477.
     for (int x = 18; x < 467; ++x) {
@@ -270,7 +272,7 @@ void tst_ChartPainting::workedExampleAxes()
 
 void tst_ChartPainting::workedExampleGrid()
 {
-    const QImage image = renderChart(kSize, chartValueFromState());
+    const QImage image = renderChart(kSize, chart);
     // Vertical lines at columns 18 (M = 0) and 463 (M = 100), dotted from row 455 up,
     // row 5 left out; row 455 holds nothing else.
     QCOMPARE(columnsOf(image, 455, kGray), (std::set<int>{18, 463}));
@@ -312,8 +314,8 @@ void tst_ChartPainting::workedExampleTexts()
     QFETCH(QPoint, topLeft);
     QFETCH(int, minWidth);
     QFETCH(int, stepN);
-    Skok_N = stepN;
-    const QImage image = renderChart(kSize, chartValueFromState());
+    chart.Skok_N = stepN;
+    const QImage image = renderChart(kSize, chart);
     // Black ink starts just right of and below the text's top-left corner, never before
     // it, and stays within the 15 rows of the text's height.
     const QRect ink = boxOf(image, QRect(topLeft - QPoint(6, 6), QSize(60, 6 + 15)), kBlack);
@@ -325,9 +327,9 @@ void tst_ChartPainting::workedExampleTexts()
 
 void tst_ChartPainting::curvesAreOpenPolylines()
 {
-    Tab_SilaMoment_A = curve({{0, -1000}, {100, 1500}, {0, 4000}});
-    Tab_SilaMoment_B = curve({{10, 0}, {90, 3000}, {10, 3000}});
-    const QImage image = renderChart(kSize, chartValueFromState());
+    chart.layoutA = curve({{0, -1000}, {100, 1500}, {0, 4000}});
+    chart.layoutB = curve({{10, 0}, {90, 3000}, {10, 3000}});
+    const QImage image = renderChart(kSize, chart);
     // A: (0, -1000) at (18, 442), (100, 1500) at (463, 230), (0, 4000) at (18, 17).
     QCOMPARE(image.pixel(18, 442), kGreen);
     QCOMPARE(image.pixel(463, 230), kGreen);
@@ -353,11 +355,11 @@ void tst_ChartPainting::designPoint_data()
 void tst_ChartPainting::designPoint()
 {
     QFETCH(bool, computed);
-    Obliczono = computed;
-    Pokaz_Punkt = true;
-    MEd = 50;
-    NEd = 1500;
-    const QImage image = renderChart(kSize, chartValueFromState());
+    chart.current = computed;
+    chart.designPoint = TSilaMoment{};
+    chart.designPoint->M = 50;
+    chart.designPoint->N = 1500;
+    const QImage image = renderChart(kSize, chart);
     // The box (236, 225)–(246, 235): columns 236 … 245, rows 225 … 234.
     const QRect region(220, 210, 40, 40);
     QCOMPARE(boxOf(image, region, kBlack), QRect(QPoint(236, 225), QPoint(245, 234)));
@@ -392,7 +394,7 @@ void tst_ChartPainting::readout()
     setExtremes(extremes[0], extremes[1], extremes[2], extremes[3]);
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale, chartValueFromState());
+    paintChart(image, scale, chart);
     QCOMPARE(chartReadout(scale, kSize.height(), pointer.x(), pointer.y()), text);
 }
 
@@ -418,7 +420,7 @@ void tst_ChartPainting::lineCountsRoundHalvesToEven()
     QFETCH(int, leftmost);
     QFETCH(int, rightmost);
     setExtremes(mMin, mMax, 0, 100);
-    const QImage image = renderChart(kSize, chartValueFromState());
+    const QImage image = renderChart(kSize, chart);
     // Row 50 is a dot of every vertical line (they start at row 455) and crosses nothing else.
     const std::set<int> columns = columnsOf(image, 50, kGray);
     QVERIFY(!columns.empty());
@@ -431,13 +433,13 @@ void tst_ChartPainting::rangeOnOneSideOfZero()
     // M 197 … 303 and N 970 … 2030: the origin (-872, 407 rows below the image's bottom)
     // lies far outside the image, and a design point further still.
     setExtremes(200, 300, 1000, 2000);
-    Tab_SilaMoment_A = curve({{200, 1000}, {300, 2000}});
-    Pokaz_Punkt = true;
-    MEd = -1e9;
-    NEd = -1e9;
+    chart.layoutA = curve({{200, 1000}, {300, 2000}});
+    chart.designPoint = TSilaMoment{};
+    chart.designPoint->M = -1e9;
+    chart.designPoint->N = -1e9;
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale, chartValueFromState());
+    paintChart(image, scale, chart);
     QCOMPARE(scale.Poczatek_X, qint64(-872));
     QCOMPARE(scale.Poczatek_Y, qint64(-407));
     // Only the lines at M = 200 and 300 and at N = 1000 and 2000 fall on the image; the
@@ -454,9 +456,9 @@ void tst_ChartPainting::stepOfOneOverLargeRange()
     // About 8 600 horizontal lines over 450 rows: every row of the drawn N range has one,
     // and each starts with a dot at column 5.
     setExtremes(0, 400, -400, 8000);
-    Skok_M = 1;
-    Skok_N = 1;
-    const QImage image = renderChart(kSize, chartValueFromState());
+    chart.Skok_M = 1;
+    chart.Skok_N = 1;
+    const QImage image = renderChart(kSize, chart);
     for (int y = 10; y <= 450; ++y)
         QVERIFY2(image.pixel(5, y) == kGray, qPrintable(QString::number(y)));
 }
@@ -486,9 +488,9 @@ void tst_ChartPainting::gridOfSeparatePixels()
     QFETCH(int, stepN);
     QFETCH(QSize, size);
     setExtremes(extremes[0], extremes[1], extremes[2], extremes[3]);
-    Skok_M = stepM;
-    Skok_N = stepN;
-    QCOMPARE(renderChart(size, chartValueFromState()), everyGridLine(size));
+    chart.Skok_M = stepM;
+    chart.Skok_N = stepN;
+    QCOMPARE(renderChart(size, chart), everyGridLine(size));
 }
 
 void tst_ChartPainting::crowdedGrid_data()
@@ -508,11 +510,11 @@ void tst_ChartPainting::crowdedGrid()
     QFETCH(int, stepM);
     QFETCH(int, stepN);
     setExtremes(extremes[0], extremes[1], extremes[2], extremes[3]);
-    Skok_M = stepM;
-    Skok_N = stepN;
+    chart.Skok_M = stepM;
+    chart.Skok_N = stepN;
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale, chartValueFromState());
+    paintChart(image, scale, chart);
     // Every row and every column of the drawn range carries a line: horizontal lines
     // start with a dot at column 5, and vertical ones, dotted up from row 455, have a dot
     // on row 200 (away from the M values; the N values are written over a band of columns).
@@ -553,21 +555,21 @@ void tst_ChartPainting::crowdedGrid()
 
 void tst_ChartPainting::blankWithoutCurrentCurves()
 {
-    Tab_SilaMoment_A = curve({{0, -1000}, {100, 1500}});
-    Tab_SilaMoment_Pozar[0] = curve({{0, -1000}, {50, 1500}});
-    Obliczono = false;
-    Obliczono_Pozar = true;
-    QVERIFY(allOf(renderChart(kSize, chartValueFromState()), kWhite));
+    chart.layoutA = curve({{0, -1000}, {100, 1500}});
+    chart.fire[0] = curve({{0, -1000}, {50, 1500}});
+    chart.current = false;
+    chart.fireCurrent = true;
+    QVERIFY(allOf(renderChart(kSize, chart), kWhite));
 }
 
 void tst_ChartPainting::fireCurvesDoNotWidenScale()
 {
-    Obliczono_Pozar = true;
-    Tab_SilaMoment_Pozar[0] = curve({{0, 0}, {50, 1500}});
-    Tab_SilaMoment_Pozar[1] = curve({{0, 4000}, {1e6, 4000}});
+    chart.fireCurrent = true;
+    chart.fire[0] = curve({{0, 0}, {50, 1500}});
+    chart.fire[1] = curve({{0, 4000}, {1e6, 4000}});
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
-    paintChart(image, scale, chartValueFromState());
+    paintChart(image, scale, chart);
     QCOMPARE(scale.Poczatek_X, qint64(18));
     QCOMPARE(scale.Poczatek_Y, qint64(103));
     QCOMPARE(image.pixel(18, 357), kRed);
@@ -580,28 +582,28 @@ void tst_ChartPainting::unroundableDesignPointIsReported()
 {
     // A point whose pixel exceeds 64 bits cannot be rounded: the error is raised after
     // the rest of the chart stands.
-    Pokaz_Punkt = true;
-    MEd = 1e300;
+    chart.designPoint = TSilaMoment{};
+    chart.designPoint->M = 1e300;
     QImage image(kSize, QImage::Format_RGB32);
     ChartScale scale;
-    QVERIFY_THROWS_EXCEPTION(FloatingPointError, paintChart(image, scale, chartValueFromState()));
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, paintChart(image, scale, chart));
     QCOMPARE(image.pixel(18, 200), kGray);
 }
 
 // Everything the chart shows, with the state emptied once the value has been taken.
 void tst_ChartPainting::paintedFromTheValueAlone()
 {
-    Tab_SilaMoment_A = curve({{0, -1000}, {100, 1500}, {0, 4000}});
-    Tab_SilaMoment_B = curve({{10, 0}, {90, 3000}, {10, 3000}});
-    Obliczono_Pozar = true;
-    Tab_SilaMoment_Pozar[0] = curve({{0, 0}, {50, 1500}});
-    Tab_SilaMoment_Pozar[1] = curve({{5, 0}, {60, 1000}});
-    Pokaz_Punkt = true;
-    MEd = 50;
-    NEd = 1500;
-    const ChartValue value = chartValueFromState();
+    chart.layoutA = curve({{0, -1000}, {100, 1500}, {0, 4000}});
+    chart.layoutB = curve({{10, 0}, {90, 3000}, {10, 3000}});
+    chart.fireCurrent = true;
+    chart.fire[0] = curve({{0, 0}, {50, 1500}});
+    chart.fire[1] = curve({{5, 0}, {60, 1000}});
+    chart.designPoint = TSilaMoment{};
+    chart.designPoint->M = 50;
+    chart.designPoint->N = 1500;
+    const ChartValue value = chart;
     const QImage expected = renderChart(kSize, value);
-    Zeruj_Stan();
+    chart = {};
     QCOMPARE(renderChart(kSize, value), expected);
     QVERIFY(!allOf(expected, kWhite));
 }
@@ -610,9 +612,9 @@ void tst_ChartPainting::paintedFromTheValueAlone()
 // outside the box even where lines are clipped backwards.
 void tst_ChartPainting::paintedInABoxOfALargerDevice()
 {
-    Tab_SilaMoment_A = curve({{0, 4000}, {100, 1500}, {0, -1000}});
-    Tab_SilaMoment_B = curve({{1000, 3000}, {10, 0}});
-    const ChartValue value = chartValueFromState();
+    chart.layoutA = curve({{0, 4000}, {100, 1500}, {0, -1000}});
+    chart.layoutB = curve({{1000, 3000}, {10, 0}});
+    const ChartValue value = chart;
     const QPoint offset(30, 20);
     QImage page(kSize + QSize(60, 40), QImage::Format_RGB32);
     page.fill(Qt::yellow);

@@ -3,7 +3,7 @@
 // collected. The timer is stopped so that the section view changes only when a test
 // ticks it.
 
-#include "analysis/unt_struktury.h"
+#include "analysis/chart_value.h"
 #include "collected_errors_support.h"
 #include "scripted_choices_support.h"
 #include "ui/unt_obwiednia.h"
@@ -19,7 +19,6 @@
 struct MainWindowFixture {
     MainWindowFixture()
     {
-        zw::Zeruj_Stan();
         window = std::make_unique<Tfrm_Obwiednia>();
         timer()->stop();
     }
@@ -46,6 +45,14 @@ struct MainWindowFixture {
         return !button("btn_Kropka_")->isEnabled() && !button("btn_Wydruk_")->isEnabled()
                && !button("btn_ZapiszMN_")->isEnabled();
     }
+
+    // The chart of the window's results in the language `jezyk`, blank without results.
+    zw::ChartValue resultsChart(int jezyk = 0) const
+    {
+        return window->results() ? zw::chartValue(*window->results(), jezyk) : zw::ChartValue{};
+    }
+    // The curves of the window's results, which the test needs.
+    const zw::CheckedCurves &curves() const { return window->results().value().curves; }
 
     ScriptedChoices choices;
     CollectedErrors errors;

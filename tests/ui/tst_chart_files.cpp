@@ -49,7 +49,6 @@ void tst_ChartFiles::cleanup()
 {
     f.reset();
     dir.reset();
-    Zeruj_Stan();
 }
 
 // Ctrl+S in the chart window with the file dialog answered.
@@ -127,8 +126,8 @@ void tst_ChartFiles::formats()
         // Every point of curve A where the window puts its pixel.
         ChartScale scale;
         QImage image(chart->picture().size(), QImage::Format_RGB32);
-        paintChart(image, scale, chartValueFromState());
-        for (const TSilaMoment &point : Tab_SilaMoment_A) {
+        paintChart(image, scale, f->resultsChart());
+        for (const TSilaMoment &point : f->curves().A) {
             const QPoint pixel(
                 static_cast<int>(scale.Poczatek_X + std::lrint(point.M * scale.Skala_X)),
                 static_cast<int>(image.height() - scale.Poczatek_Y - std::lrint(point.N * scale.Skala_Y)));

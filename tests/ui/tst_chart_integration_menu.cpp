@@ -16,11 +16,7 @@ class tst_ChartIntegrationMenu : public QObject {
 
 private slots:
     void init() { f = std::make_unique<MainWindowFixture>(); }
-    void cleanup()
-    {
-        f.reset();
-        Zeruj_Stan();
-    }
+    void cleanup() { f.reset(); }
 
     void optionMakesCurvesOutOfDate_data()
     {
@@ -45,31 +41,31 @@ private slots:
         QVERIFY(!option->isChecked());
 
         f->button("btn_Oblicz_")->click();
-        const TTab_SilaMoment gridA = Tab_SilaMoment_A;
+        const TTab_SilaMoment gridA = f->curves().A;
         const QImage gridChart = chart->picture();
 
         option->trigger();
         QVERIFY(option->isChecked());
-        QCOMPARE(integrationOptions, (IntegrationOptions{exact, net}));
-        QVERIFY(!Obliczono);
+        QCOMPARE(chart->integrationOptions(), (IntegrationOptions{exact, net}));
+        QVERIFY(!f->window->results());
         QVERIFY(f->resultButtonsDisabled());
-        QVERIFY(chart->picture() == renderChart(chart->picture().size(), chartValueFromState()));
+        QVERIFY(chart->picture() == renderChart(chart->picture().size(), f->resultsChart()));
 
         f->button("btn_Oblicz_")->click();
         QVERIFY(f->resultButtonsEnabled());
-        QVERIFY(Tab_SilaMoment_A[60].N != gridA[60].N);
+        QVERIFY(f->curves().A[60].N != gridA[60].N);
         QVERIFY(chart->picture() != gridChart);
-        QVERIFY(chart->picture() == renderChart(chart->picture().size(), chartValueFromState(0)));
+        QVERIFY(chart->picture() == renderChart(chart->picture().size(), f->resultsChart(0)));
 
         // Unchecked again: the grid's curves, to the last bit.
         option->trigger();
-        QCOMPARE(integrationOptions, IntegrationOptions{});
-        QVERIFY(!Obliczono);
+        QCOMPARE(chart->integrationOptions(), IntegrationOptions{});
+        QVERIFY(!f->window->results());
         f->button("btn_Oblicz_")->click();
-        QCOMPARE(Tab_SilaMoment_A.size(), gridA.size());
+        QCOMPARE(f->curves().A.size(), gridA.size());
         for (std::size_t i = 0; i < gridA.size(); ++i) {
-            QCOMPARE(Tab_SilaMoment_A[i].N, gridA[i].N);
-            QCOMPARE(Tab_SilaMoment_A[i].M, gridA[i].M);
+            QCOMPARE(f->curves().A[i].N, gridA[i].N);
+            QCOMPARE(f->curves().A[i].M, gridA[i].M);
         }
         QVERIFY(chart->picture() == gridChart);
     }
@@ -87,12 +83,12 @@ private slots:
         f->window->img_English_Click();
         QCOMPARE(exact->text(), QStringLiteral("Exact integration"));
         QCOMPARE(net->text(), QStringLiteral("Net section"));
-        QVERIFY(chart->picture() == renderChart(chart->picture().size(), chartValueFromState(1)));
-        QVERIFY(chart->picture() != renderChart(chart->picture().size(), chartValueFromState(0)));
+        QVERIFY(chart->picture() == renderChart(chart->picture().size(), f->resultsChart(1)));
+        QVERIFY(chart->picture() != renderChart(chart->picture().size(), f->resultsChart(0)));
 
         f->window->img_Polski_Click();
         QCOMPARE(exact->text(), QStringLiteral("Całkowanie dokładne"));
-        QVERIFY(chart->picture() == renderChart(chart->picture().size(), chartValueFromState(0)));
+        QVERIFY(chart->picture() == renderChart(chart->picture().size(), f->resultsChart(0)));
     }
 
 private:

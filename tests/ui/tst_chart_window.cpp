@@ -2,7 +2,7 @@
 // closing that only hides, the pointer readout in the caption and failures that stay
 // inside the window's events.
 
-#include "analysis/unt_struktury.h"
+#include "analysis/chart_value.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
 #include "painting/chart_painting.h"
@@ -17,23 +17,18 @@ using namespace zw;
 namespace {
 
 // The worked example with two curves, a fire curve and the design point (50, 1500).
-void setComputedState()
+CalculationResults results;
+
+void setComputedResults()
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
-    M_Min = 0;
-    M_Max = 100;
-    N_Min = -1000;
-    N_Max = 4000;
-    Tab_SilaMoment_A = {{0, -1000}, {100, 1500}, {0, 4000}};
-    Tab_SilaMoment_B = {{0, -1000}, {80, 1500}, {0, 4000}};
-    Tab_SilaMoment_Pozar[0] = {{0, -500}, {60, 1500}, {0, 3000}};
-    Tab_SilaMoment_Pozar[1] = {{0, -500}, {50, 1500}, {0, 3000}};
-    MEd = 50;
-    NEd = 1500;
-    Obliczono = true;
-    Obliczono_Pozar = true;
-    Pokaz_Punkt = true;
+    results = {};
+    results.extremes = {0, 100, -1000, 4000};
+    results.inputs.stepM = 100;
+    results.inputs.stepN = 1000;
+    results.curves.A = {{0, -1000}, {100, 1500}, {0, 4000}};
+    results.curves.B = {{0, -1000}, {80, 1500}, {0, 4000}};
+    results.curves.fire = {{{{0, -500}, {60, 1500}, {0, 3000}}, {{0, -500}, {50, 1500}, {0, 3000}}}};
+    results.designPoint = TSilaMoment{50, 1500};
 }
 
 } // namespace
@@ -59,7 +54,7 @@ private:
 
 void tst_ChartWindow::init()
 {
-    setComputedState();
+    setComputedResults();
     reported_.clear();
     setErrorReporter([this](QObject *, const QString &message) { reported_ << message; });
 }
@@ -67,13 +62,13 @@ void tst_ChartWindow::init()
 void tst_ChartWindow::cleanup()
 {
     setErrorReporter({});
-    Zeruj_Stan();
 }
 
 void tst_ChartWindow::composition()
 {
     QWidget owner;
     Tfrm_Wykres window(&owner);
+    window.setResults(results);
     QVERIFY(window.isWindow());
     QVERIFY(window.isHidden());
     QCOMPARE(window.size(), QSize(484, 462));
@@ -100,13 +95,13 @@ void tst_ChartWindow::pictureEqualsBatchChart()
 {
     QWidget owner;
     Tfrm_Wykres window(&owner);
+    window.setResults(results);
     window.requestRepaint();
-    QCOMPARE(window.picture(), renderChart(QSize(482, 460), chartValueFromState()));
+    QCOMPARE(window.picture(), renderChart(QSize(482, 460), chartValue(results)));
     QCOMPARE(window.scale().Poczatek_X, qint64(18));
     QCOMPARE(window.scale().Poczatek_Y, qint64(103));
     // An input change: the next repaint is plain white.
-    Obliczono = false;
-    Pokaz_Punkt = false;
+    window.resultsOutOfDate();
     window.requestRepaint();
     QImage white(482, 460, QImage::Format_RGB32);
     white.fill(Qt::white);
@@ -117,6 +112,7 @@ void tst_ChartWindow::resizeFollowsControl()
 {
     QWidget owner;
     Tfrm_Wykres window(&owner);
+    window.setResults(results);
     window.showAndRepaint();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(600, 500);
@@ -124,13 +120,14 @@ void tst_ChartWindow::resizeFollowsControl()
     QCOMPARE(window.picture().size(), QSize(598, 498));
     QCOMPARE(window.scale().Skala_X, 588 / 106.00000001);
     QCOMPARE(window.scale().Skala_Y, 488 / 5300.00000001);
-    QCOMPARE(window.picture(), renderChart(QSize(598, 498), chartValueFromState()));
+    QCOMPARE(window.picture(), renderChart(QSize(598, 498), chartValue(results)));
 }
 
 void tst_ChartWindow::closeHidesAndShowBringsBack()
 {
     QWidget owner;
     Tfrm_Wykres window(&owner);
+    window.setResults(results);
     window.showAndRepaint();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(520, 410);
@@ -142,13 +139,14 @@ void tst_ChartWindow::closeHidesAndShowBringsBack()
     window.showAndRepaint();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.geometry(), before);
-    QCOMPARE(window.picture(), renderChart(QSize(518, 408), chartValueFromState()));
+    QCOMPARE(window.picture(), renderChart(QSize(518, 408), chartValue(results)));
 }
 
 void tst_ChartWindow::readoutInCaption()
 {
     QWidget owner;
     Tfrm_Wykres window(&owner);
+    window.setResults(results);
     window.requestRepaint();
     QMouseEvent move(QEvent::MouseMove, QPointF(200, 100), QPointF(200, 100), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -160,6 +158,7 @@ void tst_ChartWindow::titleWhileHidden()
 {
     QWidget owner;
     Tfrm_Wykres window(&owner);
+    window.setResults(results);
     window.setTitle(QStringLiteral("N-M interaction curve, circular section"));
     QVERIFY(window.isHidden());
     QCOMPARE(window.windowTitle(), QStringLiteral("N-M interaction curve, circular section"));
@@ -169,7 +168,8 @@ void tst_ChartWindow::paintingFailureIsReported()
 {
     QWidget owner;
     Tfrm_Wykres window(&owner);
-    MEd = 1e300;
+    results.designPoint->M = 1e300;
+    window.setResults(results);
     window.requestRepaint();
     QCOMPARE(reported_, QStringList{QString::fromLatin1(kInvalidOperation)});
 }

@@ -112,7 +112,7 @@ void tst_LoadCaseWindow::cellsAsTheUserSeesThem()
     QCOMPARE(model().headerData(LoadCaseModel::ColEta, Qt::Horizontal, Qt::DisplayRole).toString(), "η");
 
     // K1: inside both curves, its values as the check gives them.
-    const zw::LoadCaseCheck k1 = zw::checkLoadCase(kCases[0], {zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B, nullptr});
+    const zw::LoadCaseCheck k1 = zw::checkLoadCase(kCases[0], f_->curves());
     QCOMPARE(cell(1, LoadCaseModel::ColName), "K1");
     QCOMPARE(cell(1, LoadCaseModel::ColNEd), "1000,000");
     QCOMPARE(cell(1, LoadCaseModel::ColMEd), "100,000");
@@ -188,11 +188,10 @@ void tst_LoadCaseWindow::fireColumnsWithFireCurves()
     model().setCases(kCases);
     f_->edit("lbe_Glebokosc_")->setText("0,05");
     calculate();
-    QVERIFY(zw::Obliczono_Pozar);
+    QVERIFY(f_->curves().fire);
     QCOMPARE(model().columnCount(), LoadCaseModel::kColumnsWithFire);
     QCOMPARE(model().headerData(LoadCaseModel::ColEtaFire, Qt::Horizontal, Qt::DisplayRole).toString(), "η pożar");
-    const zw::LoadCaseCheck k1 = zw::checkLoadCase(
-        kCases[0], {zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B, &zw::Tab_SilaMoment_Pozar});
+    const zw::LoadCaseCheck k1 = zw::checkLoadCase(kCases[0], f_->curves());
     QCOMPARE(cell(1, LoadCaseModel::ColMRdFireA), fixed(*k1.fire->A.MRd, 3));
     QCOMPARE(cell(1, LoadCaseModel::ColEtaFire), fixed(k1.fire->eta, 4));
     QVERIFY(k1.fire->eta > k1.normal.eta);

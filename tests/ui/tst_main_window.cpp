@@ -25,11 +25,18 @@ const QStringList kCalculationInputs{
 };
 const QStringList kOtherFields{"lbe_MEd_", "lbe_NEd_", "lbe_skok_M_", "lbe_skok_N_"};
 
-// Does the chart window show the chart of the current state?
+// Does the chart window show the chart of the window's results (blank without them)?
 bool chartIsCurrent(const Tfrm_Obwiednia &window)
 {
     const QImage &picture = window.chartWindow()->picture();
-    return picture == renderChart(picture.size(), chartValueFromState(window.language()));
+    const auto &results = window.results();
+    return picture == renderChart(picture.size(), results ? chartValue(*results, window.language()) : ChartValue{});
+}
+
+// Whether the window's results show the design point.
+bool pointShown(const Tfrm_Obwiednia &window)
+{
+    return window.results() && window.results()->designPoint;
 }
 
 bool blank(const QImage &image)
@@ -301,11 +308,7 @@ void tst_MainWindow::startState()
     QCOMPARE(f->window->findChild<QWidget *>("img_English_")->toolTip(), QStringLiteral("english version"));
     QCOMPARE(f->window->findChild<QWidget *>("img_LogoQeld_")->toolTip(), QStringLiteral("Qeld, kliknij po info"));
     QCOMPARE(f->timer()->interval(), 1000);
-    QCOMPARE(Skok_M, 100);
-    QCOMPARE(Skok_N, 1000);
-    QVERIFY(!Obliczono && !Pokaz_Punkt && !Obliczono_Pozar);
-    QCOMPARE(Tryb_Pozar, 0);
-    QVERIFY(Prety_W_Rdzeniu);
+    QVERIFY(!f->window->results());
     QVERIFY(!f->window->showsLayoutB());
     QCOMPARE(f->window->language(), 0);
     QVERIFY(f->window->chartWindow());
@@ -377,10 +380,10 @@ void tst_MainWindow::invalidation()
     QFETCH(QString, name);
     QFETCH(bool, invalidates);
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
-    QVERIFY(Obliczono);
+    QVERIFY(f->window->results());
     QVERIFY(f->resultButtonsEnabled());
     QTest::mouseClick(f->button("btn_Kropka_"), Qt::LeftButton);
-    QVERIFY(Pokaz_Punkt);
+    QVERIFY(pointShown(*f->window));
 
     QLineEdit *edit = f->edit(name.toLatin1());
     if (edit->isReadOnly())
@@ -388,8 +391,8 @@ void tst_MainWindow::invalidation()
     else
         QTest::keyClick(edit, Qt::Key_1);
 
-    QCOMPARE(Obliczono, !invalidates);
-    QCOMPARE(Pokaz_Punkt, !invalidates);
+    QCOMPARE(f->window->results().has_value(), !invalidates);
+    QCOMPARE(pointShown(*f->window), !invalidates);
     QCOMPARE(f->resultButtonsEnabled(), !invalidates);
     QCOMPARE(f->resultButtonsDisabled(), invalidates);
     // The chart is repainted at once: blank while the curves are out of date.
@@ -400,12 +403,12 @@ void tst_MainWindow::invalidation()
 void tst_MainWindow::sameTextChangesNothing()
 {
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
-    QVERIFY(Obliczono);
+    QVERIFY(f->window->results());
     for (const QString &name : kCalculationInputs) {
         QLineEdit *edit = f->edit(name.toLatin1());
         edit->setText(edit->text());
     }
-    QVERIFY(Obliczono);
+    QVERIFY(f->window->results());
     QVERIFY(f->resultButtonsEnabled());
 }
 
@@ -437,10 +440,10 @@ void tst_MainWindow::gridSteps()
     QTest::keyClicks(f->edit("lbe_skok_M_"), stepM);
     f->edit("lbe_skok_N_")->clear();
     QTest::keyClicks(f->edit("lbe_skok_N_"), stepN);
-    QCOMPARE(Skok_M, skokM);
-    QCOMPARE(Skok_N, skokN);
+    QCOMPARE(f->window->results()->inputs.stepM, skokM);
+    QCOMPARE(f->window->results()->inputs.stepN, skokN);
     // The results stay valid, and the chart shows them with the new grid at once.
-    QVERIFY(Obliczono);
+    QVERIFY(f->window->results());
     QVERIFY(f->resultButtonsEnabled());
     QVERIFY(chartIsCurrent(*f->window));
     QCOMPARE(f->window->chartWindow()->picture() == before, skokM == 100 && skokN == 1000);
@@ -473,10 +476,10 @@ void tst_MainWindow::enterCalculates()
     auto *control = f->window->findChild<QWidget *>(name);
     control->setFocus();
     QTest::keyClick(control, Qt::Key_Return);
-    QVERIFY(Obliczono);
+    QVERIFY(f->window->results());
     QVERIFY(f->resultButtonsEnabled());
     QVERIFY(f->window->chartWindow()->isVisible());
-    QCOMPARE(Tab_SilaMoment_A.size(), std::size_t(129));
+    QCOMPARE(f->curves().A.size(), std::size_t(129));
 }
 
 void tst_MainWindow::barCountUpDown()
@@ -544,8 +547,8 @@ void tst_MainWindow::designPoint()
     f->edit("lbe_NEd_")->setText(QStringLiteral("7"));
     f->edit("lbe_MEd_")->setText(QStringLiteral("3"));
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
-    QCOMPARE(NEd, 7.0);
-    QVERIFY(!Pokaz_Punkt);
+    QCOMPARE(f->window->results()->inputs.NEd, 7.0);
+    QVERIFY(!pointShown(*f->window));
     // The user moves the chart window aside and closes it.
     Tfrm_Wykres *chart = f->window->chartWindow();
     chart->move(chart->pos() + QPoint(40, 30));
@@ -559,14 +562,16 @@ void tst_MainWindow::designPoint()
     // Shown, the point is drawn at once.
     QVERIFY(chartIsCurrent(*f->window));
     QCOMPARE(f->errors.messages, error.isEmpty() ? QStringList() : QStringList{error});
-    QCOMPARE(NEd, storedNEd);
-    QCOMPARE(MEd, storedMEd);
-    QCOMPARE(Pokaz_Punkt, shown);
+    QCOMPARE(pointShown(*f->window), shown);
+    if (shown) {
+        QCOMPARE(f->window->results()->designPoint->N, storedNEd);
+        QCOMPARE(f->window->results()->designPoint->M, storedMEd);
+    }
     // The point is shown on the chart window, back at its place; a failed read shows nothing.
     QCOMPARE(chart->isVisible(), shown);
     if (shown) {
         QCOMPARE(chart->pos(), place);
-        QCOMPARE(chart->picture(), renderChart(chart->picture().size(), chartValueFromState()));
+        QCOMPARE(chart->picture(), renderChart(chart->picture().size(), f->resultsChart()));
     }
     // The results stay valid either way; the program goes on.
     QVERIFY(f->resultButtonsEnabled());

@@ -378,7 +378,7 @@ void tst_MainWindowFiles::loadingTheSetOnScreenKeepsResults()
     clickWithFile("btn_Zapisz_", path, filter);
     clickWithFile("btn_Wczytaj_", path, filter);
     QVERIFY(f->resultButtonsEnabled());
-    QVERIFY(Obliczono);
+    QVERIFY(f->window->results());
     QVERIFY(f->errors.messages.isEmpty());
 }
 
@@ -564,12 +564,15 @@ void tst_MainWindowFiles::exportAfterCalculationWithFire()
 {
     f->edit("lbe_Glebokosc_")->setText("0,05");
     calculate();
-    QVERIFY(Obliczono_Pozar);
+    QVERIFY(f->curves().fire);
     // Values whose fields the file must show in full.
-    Tab_SilaMoment_A[0].M = 0;
-    Tab_SilaMoment_A[1].N = -250;
-    Tab_SilaMoment_B[2].N = 12345.6789;
-    Tab_SilaMoment_B[3].M = -10000;
+    CalculationResults results = *f->window->results();
+    results.curves.A[0].M = 0;
+    results.curves.A[1].N = -250;
+    results.curves.B[2].N = 12345.6789;
+    results.curves.B[3].M = -10000;
+    f->window->takeResults(results);
+    const CheckedCurves &curves = f->curves();
 
     const QString path = dir->filePath("wyniki_M-N.txt");
     clickWithFile("btn_ZapiszMN_", path, kCurvesFilter);
@@ -585,8 +588,7 @@ void tst_MainWindowFiles::exportAfterCalculationWithFire()
     for (int i = 0; i < 129; ++i) {
         const QByteArrayList fields = lines[i].chopped(i < 128 ? 1 : 0).split(';');
         QCOMPARE(fields.size(), 4);
-        const double values[] = {Tab_SilaMoment_A[i].M, Tab_SilaMoment_A[i].N, Tab_SilaMoment_B[i].M,
-                                 Tab_SilaMoment_B[i].N};
+        const double values[] = {curves.A[i].M, curves.A[i].N, curves.B[i].M, curves.B[i].N};
         for (int c = 0; c < 4; ++c) {
             const QByteArray field = c == 0 ? fields[c] : fields[c].mid(1);
             QVERIFY2(number.match(QString::fromLatin1(field)).hasMatch() && (c == 0 || fields[c][0] == ' '),
@@ -601,7 +603,7 @@ void tst_MainWindowFiles::exportAfterCalculationWithFire()
     QCOMPARE(lines[2].split(';')[3], QByteArray(" 12345,679\r"));
     QCOMPARE(lines[3].split(';')[2], QByteArray(" -10000,000"));
     // The fire curves are not written: they differ from the normal ones.
-    QVERIFY(Tab_SilaMoment_Pozar[0][64].N != Tab_SilaMoment_A[64].N);
+    QVERIFY((*curves.fire)[0][64].N != curves.A[64].N);
 }
 
 void tst_MainWindowFiles::exportFilters_data()
@@ -647,19 +649,19 @@ void tst_MainWindowFiles::exportFilters()
     }
     QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
     const QByteArray bytes = readFile(path);
+    const CheckedCurves &curves = f->curves();
     switch (written) {
     case Export::Curves:
-        QCOMPARE(bytes, formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
+        QCOMPARE(bytes, formatResults(curves.A, curves.B));
         break;
     case Export::FireCurves:
-        QCOMPARE(bytes, formatResults(Tab_SilaMoment_Pozar[0], Tab_SilaMoment_Pozar[1]));
-        QVERIFY(bytes != formatResults(Tab_SilaMoment_A, Tab_SilaMoment_B));
+        QCOMPARE(bytes, formatResults((*curves.fire)[0], (*curves.fire)[1]));
+        QVERIFY(bytes != formatResults(curves.A, curves.B));
         break;
     default:
         // The header names eight columns with the fire curves, four without.
-        QCOMPARE(bytes.left(bytes.indexOf('\r')).count(';'), Obliczono_Pozar ? 7 : 3);
-        QCOMPARE(bytes, formatResultsCsv(Tab_SilaMoment_A, Tab_SilaMoment_B,
-                                         Obliczono_Pozar ? &Tab_SilaMoment_Pozar : nullptr));
+        QCOMPARE(bytes.left(bytes.indexOf('\r')).count(';'), curves.fire ? 7 : 3);
+        QCOMPARE(bytes, formatResultsCsv(curves.A, curves.B, curves.fire ? &*curves.fire : nullptr));
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include "collected_errors_support.h"
 
-#include "analysis/unt_struktury.h"
 #include "ui/unt_obwiednia.h"
 #include "ui/unt_wykres.h"
 
@@ -66,7 +65,6 @@ private:
 
 void tst_MainWindowFilesDialogs::init()
 {
-    zw::Zeruj_Stan();
     errors = std::make_unique<CollectedErrors>();
     window = std::make_unique<Tfrm_Obwiednia>();
     window->findChild<QTimer *>(QStringLiteral("t_Licznik_"))->stop();

@@ -178,9 +178,9 @@ void tst_MainWindowLanguage::languageLeavesStateAlone()
     QVERIFY(f->showActive());
     f->edit("lbe_Fck_")->setText(QStringLiteral("30"));
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
-    QVERIFY(Obliczono);
+    QVERIFY(f->window->results());
     clickFlag("img_English_");
-    QVERIFY(Obliczono);
+    QVERIFY(f->window->results());
     QVERIFY(f->resultButtonsEnabled());
     QCOMPARE(f->edit("lbe_Fck_")->text(), QStringLiteral("30"));
 }

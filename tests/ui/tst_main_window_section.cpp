@@ -155,8 +155,7 @@ void tst_MainWindowSection::coverKeptOnRedraws()
     QFETCH(bool, timerTick);
     // Results as after a calculation, then a cover larger than the radius.
     f->edit("lbe_Otulina_")->setText(QStringLiteral("0,3"));
-    Obliczono = true;
-    f->window->enableResultButtons();
+    f->window->takeResults(CalculationResults{});
     if (timerTick)
         f->window->t_Licznik_Timer();
     else
@@ -168,7 +167,7 @@ void tst_MainWindowSection::coverKeptOnRedraws()
     QCOMPARE(pixelAt(f->window->sectionPicture(), 0.225, firstBar + 90), timerTick ? kBlue : kGreen);
     // ... but the field and the results stay as they were.
     QCOMPARE(f->edit("lbe_Otulina_")->text(), QStringLiteral("0,3"));
-    QVERIFY(Obliczono);
+    QVERIFY(f->window->results());
     QVERIFY(f->resultButtonsEnabled());
 }
 
@@ -185,7 +184,7 @@ void tst_MainWindowSection::coverKeptWhileDiameterIsTyped()
     }
     QCOMPARE(f->edit("lbe_Otulina_")->text(), QStringLiteral("0,05"));
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
-    QCOMPARE(Otulina, 0.05);
+    QCOMPARE(f->window->results()->inputs.cover, 0.05);
 }
 
 void tst_MainWindowSection::coverCorrectedByCalculation()
@@ -195,11 +194,11 @@ void tst_MainWindowSection::coverCorrectedByCalculation()
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
     QCOMPARE(f->edit("lbe_Otulina_")->text(), QStringLiteral("0,025"));
     // The run goes on with the corrected cover and ends with valid results.
-    QVERIFY(Obliczono);
+    QVERIFY(f->window->results());
     QVERIFY(f->resultButtonsEnabled());
-    QCOMPARE(Otulina, 0.025);
-    QCOMPARE(Tab_Pret_B.size(), std::size_t(4));
-    QVERIFY(std::abs(Tab_Pret_B[0].Y - 0.225) < 1e-8);
+    QCOMPARE(f->window->results()->inputs.cover, 0.025);
+    QCOMPARE(f->window->results()->section.n, 4);
+    QVERIFY(std::abs(f->window->results()->section.Rc - 0.225) < 1e-8);
 }
 
 QTEST_MAIN(tst_MainWindowSection)

@@ -1,0 +1,71 @@
+#pragma once
+// What a finished run leaves, as one value taken from the calculation state right after
+// the run: the chart, the report, the batch tool's files and the load-case check are all
+// built from it, so none of them reads the state.
+
+#include "analysis/calculation_records.h"
+#include "analysis/integration_options.h"
+#include "analysis/load_cases.h"
+#include "analysis/section_geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zw {
+
+// The inputs as the run read them, in the units of the fields.
+struct CalculationInputs {
+    double diameter = 0; // m
+    double cover = 0;    // m, after the run's own correction of a cover beyond the radius
+    std::int32_t barCount = 0;
+    double barArea = 0; // cm²
+    double fck = 0;     // MPa
+    double gammaC = 0;
+    double fyd = 0;       // MPa
+    double Es = 0;        // GPa
+    double fireDepth = 0; // m
+    double fydFire = 0;   // MPa
+    double EsFire = 0;    // GPa
+    double NEd = 0;       // kN, the design point's fields
+    double MEd = 0;       // kNm
+    std::int32_t gridX = 0;
+    std::int32_t gridY = 0;
+    std::int32_t stepM = 1; // kNm, chart grid step, at least 1
+    std::int32_t stepN = 1; // kN
+    IntegrationOptions integration; // how the concrete of the curves was summed
+};
+
+// The design values the curves were computed with.
+struct DesignValues {
+    double fcd = 0;                // MPa
+    double epsC2 = 0;              // ‰
+    double epsCu2 = 0;             // ‰
+    double n = 0;                  // exponent of the parabola
+    double epsYd = 0;              // ‰
+    double epsYdFire = 0;          // ‰
+    double reducedDiameter = 0;    // m
+    bool fire = false;             // the fire curves were computed
+    bool barsInsideReduced = true; // the fire curves took fyd and Es (else the fire values)
+};
+
+// The extremes over the two normal curves, which set the chart's drawn range.
+struct CurveExtremes {
+    double M_Min = 0; // kNm
+    double M_Max = 0;
+    double N_Min = 0; // kN
+    double N_Max = 0;
+};
+
+struct CalculationResults {
+    CheckedCurves curves; // layouts A and B, and the fire curves when there is a fire depth
+    CurveExtremes extremes;
+    CalculationInputs inputs;
+    DesignValues design;
+    SectionGeometry section; // as the run laid it out (radius with its 1e-8)
+    // (MEd, NEd) of "Pokaż (NEd, MEd)", once shown for these curves.
+    std::optional<TSilaMoment> designPoint;
+    std::string inputFile; // UTF-8, the input data file the fields held; empty when typed
+};
+
+} // namespace zw
