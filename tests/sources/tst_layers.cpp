@@ -17,8 +17,8 @@ const QString kSourceDir = QStringLiteral(ZW_SOURCE_DIR);
 // with the file that includes it, as "file: header".
 QStringList includesIn(const QString &folder)
 {
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([a-z_]+(?:/[a-z_]+)*/[^"/]+)")"),
-                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression include(
+        QStringLiteral("^\\s*#\\s*include\\s*\"([a-z_]+(?:/[a-z_]+)*/[^\"/]+)\""), QRegularExpression::MultilineOption);
     QStringList found;
     QDirIterator files(kSourceDir + u'/' + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                        QDirIterator::Subdirectories);
