@@ -1,6 +1,6 @@
 #include "analysis/calculation_run.h"
 
-#include "analysis/field_defaults.h"
+#include "analysis/field_rules.h"
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
@@ -28,16 +28,16 @@ void layBars(TTab_Pret &bars, double rs, double area, double radius, Angle theta
 // Runs one step of the run; an arithmetic or conversion failure in it is traced to the
 // fields the step works from (a step inside another names its own).
 template <typename Step>
-auto from(std::initializer_list<std::string_view> controls, Step step) -> decltype(step())
+auto from(std::initializer_list<Field> fields, Step step) -> decltype(step())
 {
     try {
         return step();
     } catch (const FailureSources &) {
         throw;
     } catch (const FloatingPointError &e) {
-        throw FailureFromFields<FloatingPointError>(e, controls);
+        throw FailureFromFields<FloatingPointError>(e, fields);
     } catch (const ConversionError &e) {
-        throw FailureFromFields<ConversionError>(e, controls);
+        throw FailureFromFields<ConversionError>(e, fields);
     }
 }
 
@@ -46,42 +46,40 @@ auto from(std::initializer_list<std::string_view> controls, Step step) -> declty
 void run_calculation(CalculationHost &host)
 {
     // A text that is not a number takes the field's default.
-    const auto real = [&host](std::string_view control) {
-        return from({control}, [&] { return readReal(host.text(control), fieldDefault(control).value); });
+    const auto real = [&host](Field field) {
+        return from({field}, [&] { return readReal(host.text(field), fieldRow(field).fallback); });
     };
-    const auto integer = [&host](std::string_view control) {
-        return readInteger(host.text(control), static_cast<std::int32_t>(fieldDefault(control).value));
-    };
+    const auto integer = [&host](Field field) { return readWholeField(host.text(field), field); };
 
     host.redrawSection();
     Pokaz_Punkt = false;
     Obliczono_Pozar = false;
 
-    Podzial_X = integer(field::PodzialX);
-    Podzial_Y = integer(field::PodzialY);
-    // The chart divides by its grid steps, so they are at least 1.
-    Skok_M = std::max(integer(field::SkokM), 1);
-    Skok_N = std::max(integer(field::SkokN), 1);
+    Podzial_X = integer(Field::gridX);
+    Podzial_Y = integer(Field::gridY);
+    Skok_M = readChartStep(host.text(Field::stepM), Field::stepM);
+    Skok_N = readChartStep(host.text(Field::stepN), Field::stepN);
 
     // 1e-8 is added to the partial factor, the diameter and the moduli so that a typed
     // zero never makes a later division by them fail.
-    Fck = from({field::Fck}, [&] { return fp::store(real(field::Fck)); });
-    Gamma_C = from({field::GammaC}, [&] { return fp::store(real(field::GammaC) + 1e-8L); });
-    Fcd = from({field::Fck, field::GammaC}, [] { return fp::store(fp::div(Fck, Gamma_C) * 1000 * 0.9L); });
+    Fck = from({Field::fck}, [&] { return fp::store(real(Field::fck)); });
+    Gamma_C = from({Field::gammaC}, [&] { return fp::store(real(Field::gammaC) + 1e-8L); });
+    Fcd = from({Field::fck, Field::gammaC}, [] { return fp::store(fp::div(Fck, Gamma_C) * 1000 * 0.9L); });
 
-    Srednica = from({field::Srednica}, [&] { return fp::store(real(field::Srednica) + 1e-8L); });
+    Srednica = from({Field::diameter}, [&] { return fp::store(real(Field::diameter) + 1e-8L); });
     Promien = fp::store(Srednica / 2.0L);
-    Otulina = from({field::Otulina}, [&] { return fp::store(real(field::Otulina)); });
+    Otulina = from({Field::cover}, [&] { return fp::store(real(Field::cover)); });
 
-    Fyd = from({field::Fyd}, [&] { return fp::store(real(field::Fyd) * 1000); });
-    Es = from({field::Es}, [&] { return fp::store(real(field::Es) * 1000 + 1e-8L); });
-    Eps_yd = from({field::Fyd, field::Es}, [] { return fp::store(fp::div(Fyd, Es)); }); // kPa over MPa: per mille
+    Fyd = from({Field::fyd}, [&] { return fp::store(real(Field::fyd) * 1000); });
+    Es = from({Field::steelModulus}, [&] { return fp::store(real(Field::steelModulus) * 1000 + 1e-8L); });
+    Eps_yd = from({Field::fyd, Field::steelModulus},
+                  [] { return fp::store(fp::div(Fyd, Es)); }); // kPa over MPa: per mille
 
-    NEd = from({field::NEd}, [&] { return fp::store(real(field::NEd)); });
-    MEd = from({field::MEd}, [&] { return fp::store(real(field::MEd)); });
+    NEd = from({Field::designForce}, [&] { return fp::store(real(Field::designForce)); });
+    MEd = from({Field::designMoment}, [&] { return fp::store(real(Field::designMoment)); });
 
-    Glebokosc = from({field::Glebokosc}, [&] { return fp::store(real(field::Glebokosc)); });
-    Srednica_Pozar = from({field::Srednica, field::Glebokosc}, [] { return fp::store(Srednica - 2.0L * Glebokosc); });
+    Glebokosc = from({Field::fireDepth}, [&] { return fp::store(real(Field::fireDepth)); });
+    Srednica_Pozar = from({Field::diameter, Field::fireDepth}, [] { return fp::store(Srednica - 2.0L * Glebokosc); });
     Promien_Pozar = fp::store(Srednica_Pozar / 2.0L);
 
     if (Promien_Pozar < 0) {
@@ -89,41 +87,42 @@ void run_calculation(CalculationHost &host)
         return;
     }
 
-    Fyd_Pozar = from({field::FydPozar}, [&] { return fp::store(real(field::FydPozar) * 1000); });
-    Es_Pozar = from({field::EsPozar}, [&] { return fp::store(real(field::EsPozar) * 1000 + 1e-8L); });
-    Eps_yd_Pozar = from({field::FydPozar, field::EsPozar}, [] { return fp::store(fp::div(Fyd_Pozar, Es_Pozar)); });
+    Fyd_Pozar = from({Field::fydFire}, [&] { return fp::store(real(Field::fydFire) * 1000); });
+    Es_Pozar = from({Field::steelModulusFire}, [&] { return fp::store(real(Field::steelModulusFire) * 1000 + 1e-8L); });
+    Eps_yd_Pozar = from({Field::fydFire, Field::steelModulusFire},
+                        [] { return fp::store(fp::div(Fyd_Pozar, Es_Pozar)); });
 
     // Normally the section view has already replaced a too large cover; this catches the
     // case where it has not.
     double rs = fp::store(static_cast<long double>(Promien) - Otulina);
     if (rs < 0) {
         Otulina = fp::store(0.1L * Promien);
-        host.setText(field::Otulina, formatGeneral(Otulina));
+        host.setText(Field::cover, formatGeneral(Otulina));
         rs = fp::store(static_cast<long double>(Promien) - Otulina);
     }
 
-    Liczba_Pretow = integer(field::LiczbaPret);
+    Liczba_Pretow = integer(Field::barCount);
     const std::size_t barCount = static_cast<std::size_t>(std::max(Liczba_Pretow, 0));
     Tab_Pret_A.resize(barCount);
     Tab_Pret_B.resize(barCount);
 
     // Layout B has bar 0 on top of the vertical axis and goes on clockwise; layout A is
     // turned clockwise by half a spacing, so its two top bars straddle the axis.
-    const double area = from({field::PolePret}, [&] { return fp::store(real(field::PolePret) / 10000); });
-    const double radius = from({field::PolePret},
+    const double area = from({Field::barArea}, [&] { return fp::store(real(Field::barArea) / 10000); });
+    const double radius = from({Field::barArea},
                                [&] { return fp::store(fp::sqrt(area / std::numbers::pi_v<long double>)); });
     const long double pi = std::numbers::pi_v<long double>;
     const long double n = Liczba_Pretow;
-    from({field::Srednica, field::Otulina, field::PolePret}, [&] {
+    from({Field::diameter, Field::cover, Field::barArea}, [&] {
         layBars(Tab_Pret_A, rs, area, radius, [&](long double k) { return pi / 2 - pi / n - 2 * pi * k / n; });
         layBars(Tab_Pret_B, rs, area, radius, [&](long double k) { return pi / 2 - 2 * pi * k / n; });
     });
 
     TGlobal::Wypelnij_Tab_Ksi();
-    from({field::PodzialX, field::PodzialY, field::Srednica}, [] { TGlobal::Wypelnij_Tab_Zero(); });
+    from({Field::gridX, Field::gridY, Field::diameter}, [] { TGlobal::Wypelnij_Tab_Zero(); });
     // The concrete and steel sums take every value of the section and its materials.
-    from({field::Srednica, field::Otulina, field::Fck, field::GammaC, field::Fyd, field::Es, field::LiczbaPret,
-          field::PolePret, field::PodzialX, field::PodzialY},
+    from({Field::diameter, Field::cover, Field::fck, Field::gammaC, Field::fyd, Field::steelModulus, Field::barCount,
+          Field::barArea, Field::gridX, Field::gridY},
          [] { TGlobal::Licz_Krzywe(); });
     TGlobal::Licz_Ekstrema();
 
@@ -132,8 +131,8 @@ void run_calculation(CalculationHost &host)
     host.enableResultButtons();
 
     if (Glebokosc > 0) {
-        from({field::Glebokosc, field::Srednica, field::Otulina, field::Fck, field::GammaC, field::FydPozar,
-              field::EsPozar, field::LiczbaPret, field::PolePret, field::PodzialX, field::PodzialY},
+        from({Field::fireDepth, Field::diameter, Field::cover, Field::fck, Field::gammaC, Field::fydFire,
+              Field::steelModulusFire, Field::barCount, Field::barArea, Field::gridX, Field::gridY},
              [] {
                  TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
                  TGlobal::Licz_Krzywe_Pozar();
@@ -146,8 +145,8 @@ void run_calculation(CalculationHost &host)
 
 void readDesignPoint(const CalculationHost &host)
 {
-    NEd = from({field::NEd}, [&] { return fp::store(readRealStrict(host.text(field::NEd))); });
-    MEd = from({field::MEd}, [&] { return fp::store(readRealStrict(host.text(field::MEd))); });
+    NEd = from({Field::designForce}, [&] { return fp::store(readRealStrict(host.text(Field::designForce))); });
+    MEd = from({Field::designMoment}, [&] { return fp::store(readRealStrict(host.text(Field::designMoment))); });
     Pokaz_Punkt = true;
 }
 

@@ -26,7 +26,7 @@ void defaultCurves(const char *gammaC = "1,4")
     Zeruj_Stan();
     Ustaw_Stan_Domyslny();
     test::FakeHost host;
-    host.set(field::GammaC, gammaC);
+    host.set(Field::gammaC, gammaC);
     run_calculation(host);
     MEd = 100;
     NEd = 2000;

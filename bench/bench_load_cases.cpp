@@ -24,7 +24,7 @@ CheckedCurves fireRunCurves()
     Zeruj_Stan();
     Ustaw_Stan_Domyslny();
     test::FakeHost host;
-    host.set(field::Glebokosc, "0,05");
+    host.set(Field::fireDepth, "0,05");
     run_calculation(host);
     return {Tab_SilaMoment_A, Tab_SilaMoment_B, &Tab_SilaMoment_Pozar};
 }

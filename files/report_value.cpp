@@ -13,19 +13,24 @@ ReportValue reportValueFromState()
     ReportValue r;
     // The state holds the inputs in the calculation's units, some with 1e-8 added so that
     // no division fails; the report shows them in the fields' units.
-    r.diameter = Srednica - 1e-8;
-    r.cover = Otulina;
-    r.barCount = Liczba_Pretow;
-    r.barArea = Tab_Pret_A.empty() ? 0 : Tab_Pret_A.front().A_Pret * 1e4;
-    r.fck = Fck;
-    r.gammaC = Gamma_C - 1e-8;
-    r.fyd = Fyd / 1000;
-    r.Es = (Es - 1e-8) / 1000;
-    r.fireDepth = Glebokosc;
-    r.fydFire = Fyd_Pozar / 1000;
-    r.EsFire = (Es_Pozar - 1e-8) / 1000;
-    r.gridX = Podzial_X;
-    r.gridY = Podzial_Y;
+    FieldValues &in = r.inputs;
+    in[Field::diameter] = Srednica - 1e-8;
+    in[Field::cover] = Otulina;
+    in[Field::barCount] = Liczba_Pretow;
+    in[Field::barArea] = Tab_Pret_A.empty() ? 0 : Tab_Pret_A.front().A_Pret * 1e4;
+    in[Field::fck] = Fck;
+    in[Field::gammaC] = Gamma_C - 1e-8;
+    in[Field::fyd] = Fyd / 1000;
+    in[Field::steelModulus] = (Es - 1e-8) / 1000;
+    in[Field::fireDepth] = Glebokosc;
+    in[Field::fydFire] = Fyd_Pozar / 1000;
+    in[Field::steelModulusFire] = (Es_Pozar - 1e-8) / 1000;
+    in[Field::gridX] = Podzial_X;
+    in[Field::gridY] = Podzial_Y;
+    in[Field::stepM] = Skok_M;
+    in[Field::stepN] = Skok_N;
+    in[Field::designForce] = NEd;
+    in[Field::designMoment] = MEd;
     r.integration = integrationOptions;
 
     const ConcreteLaw law = concreteLaw(Fck);

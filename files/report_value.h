@@ -4,6 +4,7 @@
 // command line builds it without the drawing code that writes the PDF.
 
 #include "analysis/chart_value.h"
+#include "analysis/input_fields.h"
 #include "analysis/integration_options.h"
 #include "analysis/load_cases.h"
 #include "analysis/section_geometry.h"
@@ -11,7 +12,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,19 +20,7 @@ namespace zw {
 // What the report shows, taken from the shared calculation state after a calculation.
 struct ReportValue {
     // The inputs as the calculation read them, in the units of the fields.
-    double diameter = 0; // m
-    double cover = 0;    // m
-    std::int32_t barCount = 0;
-    double barArea = 0; // cm²
-    double fck = 0;     // MPa
-    double gammaC = 0;
-    double fyd = 0;       // MPa
-    double Es = 0;        // GPa
-    double fireDepth = 0; // m
-    double fydFire = 0;   // MPa
-    double EsFire = 0;    // GPa
-    std::int32_t gridX = 0;
-    std::int32_t gridY = 0;
+    FieldValues inputs;
     IntegrationOptions integration; // how the concrete of the curves was summed
     // Design values.
     double fcd = 0;                // MPa

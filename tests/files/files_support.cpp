@@ -1,6 +1,7 @@
 #include "files_support.h"
 
 #include "analysis/unt_struktury.h"
+#include "field_names_support.h"
 #include "files/text_fields_host.h"
 
 #include <QFile>
@@ -47,7 +48,7 @@ void calculateDirectly(const FieldTexts &texts)
     Ustaw_Stan_Domyslny();
     TextFieldsHost host;
     for (const auto &[control, text] : texts)
-        host.setText(control.toStdString(), text.toStdString());
+        host.setText(fieldOf(control), text.toStdString());
     run_calculation(host);
     QVERIFY(Obliczono);
 }

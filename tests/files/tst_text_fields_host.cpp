@@ -2,6 +2,7 @@
 // into them: the texts the window would show after "Wczytaj dane".
 
 #include "analysis/unt_struktury.h"
+#include "field_names_support.h"
 #include "files/input_set.h"
 #include "files/text_fields_host.h"
 #include "platform/numbers/errors.h"
@@ -17,7 +18,7 @@ const std::vector<std::string> kStartSet{"0,5", "0,05", "50", "1,4", "435", "200
 // A field's text as the window would show it.
 QString shown(const TextFieldsHost &host, const QString &control)
 {
-    return QString::fromStdString(host.text(control.toStdString()));
+    return QString::fromStdString(host.text(fieldOf(control)));
 }
 
 // A host whose results count as computed, as after a calculation.
@@ -41,7 +42,6 @@ private slots:
     void settingAField();
     void sectionViewCorrectsATooLargeCover_data();
     void sectionViewCorrectsATooLargeCover();
-    void unknownFieldIsRefused();
 
     void loadingSetsTheFields_data();
     void loadingSetsTheFields();
@@ -114,7 +114,7 @@ void tst_TextFieldsHost::settingAField()
 
     TextFieldsHost host;
     markComputed(host);
-    host.setText(control.toStdString(), typed.toStdString());
+    host.setText(fieldOf(control), typed.toStdString());
     QCOMPARE(shown(host, control), expected);
     QCOMPARE(Obliczono, resultsValid);
     QCOMPARE(Pokaz_Punkt, resultsValid);
@@ -148,20 +148,13 @@ void tst_TextFieldsHost::sectionViewCorrectsATooLargeCover()
     QFETCH(QString, expected);
 
     TextFieldsHost host;
-    host.setText("lbe_Srednica_", diameter.toStdString());
-    host.setText("lbe_Otulina_", cover.toStdString());
+    host.setText(Field::diameter, diameter.toStdString());
+    host.setText(Field::cover, cover.toStdString());
     markComputed(host);
     host.redrawSection();
     QCOMPARE(shown(host, "lbe_Otulina_"), expected);
     QCOMPARE(Obliczono, expected == cover);
     QCOMPARE(host.resultButtonsEnabled(), expected == cover);
-}
-
-void tst_TextFieldsHost::unknownFieldIsRefused()
-{
-    TextFieldsHost host;
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, host.text("lbe_Nieznane_"));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, host.setText("lbe_Nieznane_", "1"));
 }
 
 void tst_TextFieldsHost::loadingSetsTheFields_data()
@@ -223,7 +216,7 @@ void tst_TextFieldsHost::loadingTheSetOnScreenKeepsResultsValid()
 void tst_TextFieldsHost::failedReadingChangesNoField()
 {
     TextFieldsHost host;
-    host.setText("lbe_Liczba_Pret_", "8");
+    host.setText(Field::barCount, "8");
     // Even texts that came with an error are not set.
     std::vector<std::string> texts(kStartSet.begin(), kStartSet.end());
     texts[0] = "0,6";

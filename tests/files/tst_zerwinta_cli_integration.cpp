@@ -32,10 +32,10 @@ void calculate(IntegrationOptions options, const QString &depth, int grid = 0)
     Ustaw_Stan_Domyslny();
     integrationOptions = options;
     TextFieldsHost host;
-    host.setText(field::Glebokosc, depth.toStdString());
+    host.setText(Field::fireDepth, depth.toStdString());
     if (grid > 0) {
-        host.setText(field::PodzialX, std::to_string(grid));
-        host.setText(field::PodzialY, std::to_string(grid));
+        host.setText(Field::gridX, std::to_string(grid));
+        host.setText(Field::gridY, std::to_string(grid));
     }
     run_calculation(host);
     QVERIFY(Obliczono);
