@@ -4,6 +4,7 @@
 // built from it, so none of them reads the state.
 
 #include "analysis/calculation_records.h"
+#include "analysis/input_fields.h"
 #include "analysis/integration_options.h"
 #include "analysis/load_cases.h"
 #include "analysis/section_geometry.h"
@@ -13,28 +14,6 @@
 #include <string>
 
 namespace zw {
-
-// The inputs as the run read them, in the units of the fields.
-struct CalculationInputs {
-    double diameter = 0; // m
-    double cover = 0;    // m, after the run's own correction of a cover beyond the radius
-    std::int32_t barCount = 0;
-    double barArea = 0; // cm²
-    double fck = 0;     // MPa
-    double gammaC = 0;
-    double fyd = 0;       // MPa
-    double Es = 0;        // GPa
-    double fireDepth = 0; // m
-    double fydFire = 0;   // MPa
-    double EsFire = 0;    // GPa
-    double NEd = 0;       // kN, the design point's fields
-    double MEd = 0;       // kNm
-    std::int32_t gridX = 0;
-    std::int32_t gridY = 0;
-    std::int32_t stepM = 1; // kNm, chart grid step, at least 1
-    std::int32_t stepN = 1; // kN
-    IntegrationOptions integration; // how the concrete of the curves was summed
-};
 
 // The design values the curves were computed with.
 struct DesignValues {
@@ -60,7 +39,10 @@ struct CurveExtremes {
 struct CalculationResults {
     CheckedCurves curves; // layouts A and B, and the fire curves when there is a fire depth
     CurveExtremes extremes;
-    CalculationInputs inputs;
+    // The inputs as the run read them, in the fields' units (the cover after the run's own
+    // correction of a cover beyond the radius), and how the concrete was summed.
+    FieldValues inputs;
+    IntegrationOptions integration;
     DesignValues design;
     SectionGeometry section; // as the run laid it out (radius with its 1e-8)
     // (MEd, NEd) of "Pokaż (NEd, MEd)", once shown for these curves.

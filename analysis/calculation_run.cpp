@@ -1,7 +1,7 @@
 #include "analysis/calculation_run.h"
 
 #include "analysis/concrete_law.h"
-#include "analysis/field_defaults.h"
+#include "analysis/field_rules.h"
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
@@ -29,69 +29,58 @@ void layBars(TTab_Pret &bars, double rs, double area, double radius, Angle theta
 // Runs one step of the run; an arithmetic or conversion failure in it is traced to the
 // fields the step works from (a step inside another names its own).
 template <typename Step>
-auto from(std::initializer_list<std::string_view> controls, Step step) -> decltype(step())
+auto from(std::initializer_list<Field> fields, Step step) -> decltype(step())
 {
     try {
         return step();
     } catch (const FailureSources &) {
         throw;
     } catch (const FloatingPointError &e) {
-        throw FailureFromFields<FloatingPointError>(e, controls);
+        throw FailureFromFields<FloatingPointError>(e, fields);
     } catch (const ConversionError &e) {
-        throw FailureFromFields<ConversionError>(e, controls);
+        throw FailureFromFields<ConversionError>(e, fields);
     }
-}
-
-// A whole-number field's text, or its default when the text is not a number.
-std::int32_t readWhole(const CalculationHost &host, std::string_view control)
-{
-    return readInteger(host.text(control), static_cast<std::int32_t>(fieldDefault(control).value));
 }
 
 } // namespace
 
-ChartSteps readChartSteps(const CalculationHost &host)
-{
-    return {std::max(readWhole(host, field::SkokM), 1), std::max(readWhole(host, field::SkokN), 1)};
-}
-
 std::optional<CalculationResults> runCalculation(CalculationHost &host, const IntegrationOptions &options)
 {
     // A text that is not a number takes the field's default.
-    const auto real = [&host](std::string_view control) {
-        return from({control}, [&] { return readReal(host.text(control), fieldDefault(control).value); });
+    const auto real = [&host](Field field) {
+        return from({field}, [&] { return readReal(host.text(field), fieldRow(field).fallback); });
     };
-    const auto integer = [&host](std::string_view control) { return readWhole(host, control); };
+    const auto integer = [&host](Field field) { return readWholeField(host.text(field), field); };
 
     integrationOptions = options;
     Pokaz_Punkt = false;
     Obliczono_Pozar = false;
 
-    Podzial_X = integer(field::PodzialX);
-    Podzial_Y = integer(field::PodzialY);
-    const ChartSteps steps = readChartSteps(host);
-    Skok_M = steps.M;
-    Skok_N = steps.N;
+    Podzial_X = integer(Field::gridX);
+    Podzial_Y = integer(Field::gridY);
+    Skok_M = readChartStep(host.text(Field::stepM), Field::stepM);
+    Skok_N = readChartStep(host.text(Field::stepN), Field::stepN);
 
     // 1e-8 is added to the partial factor, the diameter and the moduli so that a typed
     // zero never makes a later division by them fail.
-    Fck = from({field::Fck}, [&] { return fp::store(real(field::Fck)); });
-    Gamma_C = from({field::GammaC}, [&] { return fp::store(real(field::GammaC) + 1e-8L); });
-    Fcd = from({field::Fck, field::GammaC}, [] { return fp::store(fp::div(Fck, Gamma_C) * 1000 * 0.9L); });
+    Fck = from({Field::fck}, [&] { return fp::store(real(Field::fck)); });
+    Gamma_C = from({Field::gammaC}, [&] { return fp::store(real(Field::gammaC) + 1e-8L); });
+    Fcd = from({Field::fck, Field::gammaC}, [] { return fp::store(fp::div(Fck, Gamma_C) * 1000 * 0.9L); });
 
-    Srednica = from({field::Srednica}, [&] { return fp::store(real(field::Srednica) + 1e-8L); });
+    Srednica = from({Field::diameter}, [&] { return fp::store(real(Field::diameter) + 1e-8L); });
     Promien = fp::store(Srednica / 2.0L);
-    Otulina = from({field::Otulina}, [&] { return fp::store(real(field::Otulina)); });
+    Otulina = from({Field::cover}, [&] { return fp::store(real(Field::cover)); });
 
-    Fyd = from({field::Fyd}, [&] { return fp::store(real(field::Fyd) * 1000); });
-    Es = from({field::Es}, [&] { return fp::store(real(field::Es) * 1000 + 1e-8L); });
-    Eps_yd = from({field::Fyd, field::Es}, [] { return fp::store(fp::div(Fyd, Es)); }); // kPa over MPa: per mille
+    Fyd = from({Field::fyd}, [&] { return fp::store(real(Field::fyd) * 1000); });
+    Es = from({Field::steelModulus}, [&] { return fp::store(real(Field::steelModulus) * 1000 + 1e-8L); });
+    Eps_yd = from({Field::fyd, Field::steelModulus},
+                  [] { return fp::store(fp::div(Fyd, Es)); }); // kPa over MPa: per mille
 
-    NEd = from({field::NEd}, [&] { return fp::store(real(field::NEd)); });
-    MEd = from({field::MEd}, [&] { return fp::store(real(field::MEd)); });
+    NEd = from({Field::designForce}, [&] { return fp::store(real(Field::designForce)); });
+    MEd = from({Field::designMoment}, [&] { return fp::store(real(Field::designMoment)); });
 
-    Glebokosc = from({field::Glebokosc}, [&] { return fp::store(real(field::Glebokosc)); });
-    Srednica_Pozar = from({field::Srednica, field::Glebokosc}, [] { return fp::store(Srednica - 2.0L * Glebokosc); });
+    Glebokosc = from({Field::fireDepth}, [&] { return fp::store(real(Field::fireDepth)); });
+    Srednica_Pozar = from({Field::diameter, Field::fireDepth}, [] { return fp::store(Srednica - 2.0L * Glebokosc); });
     Promien_Pozar = fp::store(Srednica_Pozar / 2.0L);
 
     if (Promien_Pozar < 0) {
@@ -99,41 +88,42 @@ std::optional<CalculationResults> runCalculation(CalculationHost &host, const In
         return std::nullopt;
     }
 
-    Fyd_Pozar = from({field::FydPozar}, [&] { return fp::store(real(field::FydPozar) * 1000); });
-    Es_Pozar = from({field::EsPozar}, [&] { return fp::store(real(field::EsPozar) * 1000 + 1e-8L); });
-    Eps_yd_Pozar = from({field::FydPozar, field::EsPozar}, [] { return fp::store(fp::div(Fyd_Pozar, Es_Pozar)); });
+    Fyd_Pozar = from({Field::fydFire}, [&] { return fp::store(real(Field::fydFire) * 1000); });
+    Es_Pozar = from({Field::steelModulusFire}, [&] { return fp::store(real(Field::steelModulusFire) * 1000 + 1e-8L); });
+    Eps_yd_Pozar = from({Field::fydFire, Field::steelModulusFire},
+                        [] { return fp::store(fp::div(Fyd_Pozar, Es_Pozar)); });
 
     // Normally the section view has already replaced a too large cover; this catches the
     // case where it has not.
     double rs = fp::store(static_cast<long double>(Promien) - Otulina);
     if (rs < 0) {
         Otulina = fp::store(0.1L * Promien);
-        host.setText(field::Otulina, formatGeneral(Otulina));
+        host.setText(Field::cover, formatGeneral(Otulina));
         rs = fp::store(static_cast<long double>(Promien) - Otulina);
     }
 
-    Liczba_Pretow = integer(field::LiczbaPret);
+    Liczba_Pretow = integer(Field::barCount);
     const std::size_t barCount = static_cast<std::size_t>(std::max(Liczba_Pretow, 0));
     Tab_Pret_A.resize(barCount);
     Tab_Pret_B.resize(barCount);
 
     // Layout B has bar 0 on top of the vertical axis and goes on clockwise; layout A is
     // turned clockwise by half a spacing, so its two top bars straddle the axis.
-    const double area = from({field::PolePret}, [&] { return fp::store(real(field::PolePret) / 10000); });
-    const double radius = from({field::PolePret},
+    const double area = from({Field::barArea}, [&] { return fp::store(real(Field::barArea) / 10000); });
+    const double radius = from({Field::barArea},
                                [&] { return fp::store(fp::sqrt(area / std::numbers::pi_v<long double>)); });
     const long double pi = std::numbers::pi_v<long double>;
     const long double n = Liczba_Pretow;
-    from({field::Srednica, field::Otulina, field::PolePret}, [&] {
+    from({Field::diameter, Field::cover, Field::barArea}, [&] {
         layBars(Tab_Pret_A, rs, area, radius, [&](long double k) { return pi / 2 - pi / n - 2 * pi * k / n; });
         layBars(Tab_Pret_B, rs, area, radius, [&](long double k) { return pi / 2 - 2 * pi * k / n; });
     });
 
     TGlobal::Wypelnij_Tab_Ksi();
-    from({field::PodzialX, field::PodzialY, field::Srednica}, [] { TGlobal::Wypelnij_Tab_Zero(); });
+    from({Field::gridX, Field::gridY, Field::diameter}, [] { TGlobal::Wypelnij_Tab_Zero(); });
     // The concrete and steel sums take every value of the section and its materials.
-    from({field::Srednica, field::Otulina, field::Fck, field::GammaC, field::Fyd, field::Es, field::LiczbaPret,
-          field::PolePret, field::PodzialX, field::PodzialY},
+    from({Field::diameter, Field::cover, Field::fck, Field::gammaC, Field::fyd, Field::steelModulus, Field::barCount,
+          Field::barArea, Field::gridX, Field::gridY},
          [] { TGlobal::Licz_Krzywe(); });
     TGlobal::Licz_Ekstrema();
 
@@ -141,8 +131,8 @@ std::optional<CalculationResults> runCalculation(CalculationHost &host, const In
     Pokaz_Punkt = false;
 
     if (Glebokosc > 0) {
-        from({field::Glebokosc, field::Srednica, field::Otulina, field::Fck, field::GammaC, field::FydPozar,
-              field::EsPozar, field::LiczbaPret, field::PolePret, field::PodzialX, field::PodzialY},
+        from({Field::fireDepth, Field::diameter, Field::cover, Field::fck, Field::gammaC, Field::fydFire,
+              Field::steelModulusFire, Field::barCount, Field::barArea, Field::gridX, Field::gridY},
              [] {
                  TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
                  TGlobal::Licz_Krzywe_Pozar();
@@ -164,25 +154,25 @@ std::optional<CalculationResults> lastResults()
 
     // The state holds the inputs in the calculation's units, some with 1e-8 added so that
     // no division fails; the results give them in the fields' units.
-    CalculationInputs &in = r.inputs;
-    in.diameter = Srednica - 1e-8;
-    in.cover = Otulina;
-    in.barCount = Liczba_Pretow;
-    in.barArea = Tab_Pret_A.empty() ? 0 : Tab_Pret_A.front().A_Pret * 1e4;
-    in.fck = Fck;
-    in.gammaC = Gamma_C - 1e-8;
-    in.fyd = Fyd / 1000;
-    in.Es = (Es - 1e-8) / 1000;
-    in.fireDepth = Glebokosc;
-    in.fydFire = Fyd_Pozar / 1000;
-    in.EsFire = (Es_Pozar - 1e-8) / 1000;
-    in.NEd = NEd;
-    in.MEd = MEd;
-    in.gridX = Podzial_X;
-    in.gridY = Podzial_Y;
-    in.stepM = Skok_M;
-    in.stepN = Skok_N;
-    in.integration = integrationOptions;
+    FieldValues &in = r.inputs;
+    in[Field::diameter] = Srednica - 1e-8;
+    in[Field::cover] = Otulina;
+    in[Field::barCount] = Liczba_Pretow;
+    in[Field::barArea] = Tab_Pret_A.empty() ? 0 : Tab_Pret_A.front().A_Pret * 1e4;
+    in[Field::fck] = Fck;
+    in[Field::gammaC] = Gamma_C - 1e-8;
+    in[Field::fyd] = Fyd / 1000;
+    in[Field::steelModulus] = (Es - 1e-8) / 1000;
+    in[Field::fireDepth] = Glebokosc;
+    in[Field::fydFire] = Fyd_Pozar / 1000;
+    in[Field::steelModulusFire] = (Es_Pozar - 1e-8) / 1000;
+    in[Field::gridX] = Podzial_X;
+    in[Field::gridY] = Podzial_Y;
+    in[Field::stepM] = Skok_M;
+    in[Field::stepN] = Skok_N;
+    in[Field::designForce] = NEd;
+    in[Field::designMoment] = MEd;
+    r.integration = integrationOptions;
 
     const ConcreteLaw law = concreteLaw(Fck);
     DesignValues &d = r.design;
@@ -215,8 +205,8 @@ void startAfresh()
 
 TSilaMoment readDesignPoint(const CalculationHost &host)
 {
-    NEd = from({field::NEd}, [&] { return fp::store(readRealStrict(host.text(field::NEd))); });
-    MEd = from({field::MEd}, [&] { return fp::store(readRealStrict(host.text(field::MEd))); });
+    NEd = from({Field::designForce}, [&] { return fp::store(readRealStrict(host.text(Field::designForce))); });
+    MEd = from({Field::designMoment}, [&] { return fp::store(readRealStrict(host.text(Field::designMoment))); });
     Pokaz_Punkt = true;
     return {MEd, NEd};
 }

@@ -31,10 +31,11 @@ ChartValue chartValue(const CalculationResults &results, int jezyk, std::vector<
     value.M_Max = results.extremes.M_Max;
     value.N_Min = results.extremes.N_Min;
     value.N_Max = results.extremes.N_Max;
-    value.Skok_M = results.inputs.stepM;
-    value.Skok_N = results.inputs.stepN;
+    value.Skok_M = static_cast<std::int32_t>(results.inputs[Field::stepM]);
+    value.Skok_N = static_cast<std::int32_t>(results.inputs[Field::stepN]);
     value.designPoint = results.designPoint;
-    value.curvesNote = curvesNote(results.inputs.integration, results.inputs.gridX, results.inputs.gridY, jezyk);
+    value.curvesNote = curvesNote(results.integration, static_cast<std::int32_t>(results.inputs[Field::gridX]),
+                                  static_cast<std::int32_t>(results.inputs[Field::gridY]), jezyk);
     value.loadCases = std::move(loadCases);
     return value;
 }

@@ -7,7 +7,7 @@ namespace zw {
 ConcreteLaw concreteLaw(double fck)
 {
     ConcreteLaw law;
-    if (fck <= 50) {
+    if (usesLowerConcreteLaw(fck)) {
         law.n = 2;
         law.epsC2 = 2.0;
         law.epsCu2 = 3.5;

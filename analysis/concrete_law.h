@@ -13,7 +13,15 @@ struct ConcreteLaw {
     bool operator==(const ConcreteLaw &) const = default;
 };
 
-// fck in MPa; 50 itself still takes the lower law. Valid above 90 MPa too.
+// Whether fck [MPa] takes the fixed law of the lower strength classes (EN 1992-1-1,
+// Table 3.1: n = 2, epsilon_c2 = 2,0 ‰, epsilon_cu2 = 3,5 ‰ up to fck = 50 MPa) rather
+// than the one that changes with fck above.
+constexpr bool usesLowerConcreteLaw(double fck)
+{
+    return fck <= 50;
+}
+
+// fck in MPa. Valid above 90 MPa too.
 ConcreteLaw concreteLaw(double fck);
 
 } // namespace zw

@@ -109,7 +109,7 @@ void TGlobal::Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars)
     const double dx = fp::store(fp::div(D, Podzial_X));
     const double dy = fp::store(fp::div(D, Podzial_Y));
     const ConcreteLaw law = concreteLaw(Fck);
-    const bool parabolaSquared = Fck <= 50;
+    const bool parabolaSquared = usesLowerConcreteLaw(Fck);
     const double f = Prety_W_Rdzeniu ? Fyd : Fyd_Pozar;
     const double epsY = Prety_W_Rdzeniu ? Eps_yd : Eps_yd_Pozar;
     const IntegrationOptions options = integrationOptions;

@@ -1,22 +1,11 @@
 #include "analysis/field_rules.h"
 
-#include "analysis/calculation_run.h"
 #include "analysis/unt_struktury.h"
+#include "platform/numbers/number_text.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zw {
-
-bool isCalculationInput(std::string_view control)
-{
-    static constexpr std::array inputs{
-        field::Fck,       field::GammaC,   field::Srednica, field::Otulina,    field::Fyd,
-        field::Es,        field::PodzialX, field::PodzialY, field::LiczbaPret, field::PolePret,
-        field::Glebokosc, field::FydPozar, field::EsPozar,
-    };
-    return std::find(inputs.begin(), inputs.end(), control) != inputs.end();
-}
 
 std::string withoutLeadingMinus(std::string_view text)
 {
@@ -35,12 +24,14 @@ int clampBarCount(long long count)
     return static_cast<int>(std::clamp<long long>(count, 4, 16));
 }
 
-std::string_view startText(std::string_view control)
+std::int32_t readWholeField(std::string_view text, Field field)
 {
-    for (const auto &[name, text] : kFieldStartTexts)
-        if (name == control)
-            return text;
-    return {};
+    return readInteger(text, static_cast<std::int32_t>(fieldRow(field).fallback));
+}
+
+std::int32_t readChartStep(std::string_view text, Field field)
+{
+    return std::max(readWholeField(text, field), 1);
 }
 
 } // namespace zw

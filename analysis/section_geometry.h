@@ -9,12 +9,17 @@
 namespace zw {
 
 struct SectionTexts {
-    std::string diameter; // lbe_Srednica_, m
-    std::string barArea;  // lbe_Pole_Pret, cm²
-    std::string cover;    // lbe_Otulina_, m
-    std::string depth;    // lbe_Glebokosc_, m
-    std::string barCount; // lbe_Liczba_Pret_
+    std::string diameter; // m
+    std::string barArea;  // cm²
+    std::string cover;    // m
+    std::string depth;    // fire depth, m
+    std::string barCount;
 };
+
+class CalculationHost;
+
+// The texts the section view reads from the host's fields.
+SectionTexts sectionTexts(const CalculationHost &host);
 
 struct SectionGeometry {
     double R = 0;  // m, radius (half the diameter, a diameter of at most 1e-8 taken as 1e-8)

@@ -1,6 +1,6 @@
 #include "analysis/unt_struktury.h"
 
-#include "analysis/calculation_run.h"
+#include "analysis/input_fields.h"
 #include "analysis/integration_options.h"
 
 namespace zw {
@@ -33,8 +33,8 @@ void resetState()
 
 void setStartState()
 {
-    Skok_M = fallback::SkokM;
-    Skok_N = fallback::SkokN;
+    Skok_M = static_cast<std::int32_t>(fieldRow(Field::stepM).fallback);
+    Skok_N = static_cast<std::int32_t>(fieldRow(Field::stepN).fallback);
     Obliczono = Pokaz_Punkt = Obliczono_Pozar = false;
     Tryb_Pozar = 0;
     Prety_W_Rdzeniu = true;

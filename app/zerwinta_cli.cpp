@@ -12,11 +12,13 @@
 #include "files/batch_job.h"
 #include "files/chart_format.h"
 #include "files/file_access.h"
+#include "files/input_set.h"
 #include "files/load_case_file.h"
 #include "files/report_value.h"
 #include "files/results_export.h"
 #include "packaging/program_info.h"
 #include "platform/numbers/errors.h"
+#include "platform/numbers/number_text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -42,14 +44,14 @@ the top, the ring turned by half a bar spacing) and bar layout B (a bar at the t
 
 INPUT is an input data file saved by Zerwinta, in either format, told apart by content:
 a file whose first character after blanks is "<" is read as XML (root element
-<dane_obwiednia>, elements sred, otul, fck, wsp, fyd, Es, glebokosc, fyd_pozar,
-Es_pozar, liczba_pretow, pole_preta), any other as the text format (eleven lines in that
-order, Windows-1250). The values are read as the program's fields read them: a leading
-minus is dropped, a number is written with a decimal comma ("0,5"), a text that is not a
-number takes the field's default (with a warning line on standard error naming the
-file, the field and the default), the number of bars is kept within 4 to 16, and a cover
-larger than the radius becomes a tenth of the radius. Without INPUT the program's start
-values are used:
+<dane_obwiednia> with one element per value), any other as the text format (%3,
+Windows-1250); the values in their order:
+  %2.
+The values are read as the program's fields read them: a leading minus is dropped, a
+number is written with a decimal comma ("0,5"), a text that is not a number takes the
+field's default (with a warning line on standard error naming the file, the field and
+the default), the number of bars is kept within 4 to 16, and a cover larger than the
+radius becomes a tenth of the radius. Without INPUT the program's start values are used:
   %1.
 
 Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one per
@@ -124,31 +126,41 @@ struct UsageError : zw::Error {
     using zw::Error::Error;
 };
 
-QString startTextOf(std::string_view field)
+QString qText(std::string_view text)
 {
-    const std::string_view text = zw::startText(field);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString startTextOf(zw::Field field)
+{
+    return qText(zw::fieldRow(field).startText);
+}
+
 // An option N whose default is the start text of the window's field.
-QCommandLineOption withStartText(const char *name, const char *description, std::string_view field)
+QCommandLineOption withStartText(const char *name, const char *description, zw::Field field)
 {
     return {name, QString::fromUtf8(description) + "; default " + startTextOf(field) + ".", "N", startTextOf(field)};
 }
 
-// The start values of the input file's fields, for the help text.
-QString startValues()
+// The help text with the input files' elements, the text format's lines and the start
+// values of the fields they carry ("diameter 0,5 m").
+QString description()
 {
-    using namespace zw::field;
-    const std::pair<std::string_view, const char *> shown[] = {
-        {Srednica, "diameter %1 m"}, {Otulina, "cover %1 m"}, {Fck, "fck %1 MPa"},          {GammaC, "gamma_C %1"},
-        {Fyd, "fyd %1 MPa"},         {Es, "Es %1 GPa"},       {Glebokosc, "fire depth %1"},
-    };
-    QStringList parts;
-    for (const auto &[field, text] : shown)
-        parts << QString::fromUtf8(text).arg(startTextOf(field));
-    parts << QStringLiteral("%1 bars of %2 cm2").arg(startTextOf(LiczbaPret), startTextOf(PolePret));
-    return parts.join(", ");
+    QStringList elements;
+    QStringList lines;
+    QStringList startValues;
+    for (std::size_t k = 0; k < zw::kInputSet.size(); ++k) {
+        const zw::FieldRow &row = zw::fieldRow(zw::kInputSet[k]);
+        elements << qText(row.element);
+        if (k < zw::kTextLines)
+            lines << qText(row.element);
+        startValues << (qText(row.name) + " " + qText(row.startText) + (row.unit.empty() ? "" : " ") + qText(row.unit));
+    }
+    return QString::fromUtf8(kDescription)
+        .trimmed()
+        .arg(startValues.join(", "), elements.join(", "),
+             lines.size() == elements.size() ? QStringLiteral("one line per value")
+                                             : QStringLiteral("a line for each of the first %1").arg(lines.size()));
 }
 
 // The command line's options; a new option is one more member here and in all().
@@ -156,11 +168,11 @@ struct Options {
     QCommandLineOption gridX = withStartText("grid-x",
                                              "Grid columns across the diameter (podział X), a whole "
                                              "number of at least 1",
-                                             zw::field::PodzialX);
+                                             zw::Field::gridX);
     QCommandLineOption gridY = withStartText("grid-y",
                                              "Grid rows across the diameter (podział Y), a whole number "
                                              "of at least 1",
-                                             zw::field::PodzialY);
+                                             zw::Field::gridY);
     QCommandLineOption output{{"o", "output"}, "Write the results to FILE instead of standard output.", "FILE"};
     QCommandLineOption fireOutput{"fire-output",
                                   "Also write the two fire curves (layout A, then B, the section reduced by the "
@@ -180,11 +192,11 @@ struct Options {
     QCommandLineOption stepM = withStartText("step-m",
                                              "Chart grid step of M in kNm (skok M), a whole number of "
                                              "at least 1",
-                                             zw::field::SkokM);
+                                             zw::Field::stepM);
     QCommandLineOption stepN = withStartText("step-n",
                                              "Chart grid step of N in kN (skok N), a whole number of "
                                              "at least 1",
-                                             zw::field::SkokN);
+                                             zw::Field::stepN);
     QCommandLineOption ned{"ned",
                            "Design axial force NEd in kN for the chart's design point, e.g. 1500 or "
                            "1500,5.",
@@ -329,7 +341,7 @@ zw::CalculationResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job,
 
 QString number(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals).replace('.', ',');
+    return QString::fromStdString(zw::formatFixed(value, decimals));
 }
 
 QString differenceText(const char *quantity, const char *unit, const zw::LargestDifference &d)
@@ -337,7 +349,7 @@ QString differenceText(const char *quantity, const char *unit, const zw::Largest
     return QStringLiteral("%1 %2%3 %4 (%5 % of %6 %4) at entry %7 (x = %8 D)")
         .arg(QString::fromLatin1(quantity), d.difference >= 0 ? QStringLiteral("+") : QString(),
              number(d.difference, 3), QString::fromLatin1(unit), number(d.percent, 4), number(d.largest, 3),
-             QString::number(d.entry), QString::number(zw::depthTable().at(d.entry), 'g', 6).replace('.', ','));
+             QString::number(d.entry), QString::fromStdString(zw::formatSignificant(zw::depthTable().at(d.entry), 6)));
 }
 
 // The grid curves of the job against the exact ones, one line per curve.
@@ -392,8 +404,8 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
     const zw::CheckedCurves &curves = results.curves;
     const bool wantFire = !files.fire.isEmpty();
     if (wantFire && !curves.fire)
-        throw zw::Error("--fire-output: no fire curves, the fire depth (glebokosc, " + std::string(zw::field::Glebokosc)
-                        + " '" + host.text(zw::field::Glebokosc) + "') is not greater than 0");
+        throw zw::Error("--fire-output: no fire curves, " + zw::fieldLabel(zw::Field::fireDepth) + " '"
+                        + host.text(zw::Field::fireDepth) + "' is not greater than 0");
 
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
@@ -514,8 +526,8 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
 int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWriters *documents)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
-    OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
-                            parser.isSet(options.accuracy), documents};
+    OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options), parser.isSet(options.accuracy),
+                            documents};
     // The cases are read before anything is computed, so a bad line writes nothing.
     std::vector<zw::LoadCase> loadCases;
     if (parser.isSet(options.loadsOutput) && !parser.isSet(options.loads))
@@ -587,7 +599,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(ZERWINTA_VERSION);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription).trimmed().arg(startValues()));
+    parser.setApplicationDescription(description());
     parser.addHelpOption();
     parser.addVersionOption();
     options.addTo(parser);

@@ -23,7 +23,7 @@ namespace {
 test::FakeHost hostWithGrid(std::int64_t x, std::int64_t y)
 {
     test::FakeHost host;
-    host.set(field::PodzialX, std::to_string(x)).set(field::PodzialY, std::to_string(y)).set(field::Glebokosc, "0,05");
+    host.set(Field::gridX, std::to_string(x)).set(Field::gridY, std::to_string(y)).set(Field::fireDepth, "0,05");
     return host;
 }
 

@@ -26,7 +26,7 @@ ChartValue defaultCurves(const char *gammaC = "1,4")
 {
     startAfresh();
     test::FakeHost host;
-    host.set(field::GammaC, gammaC);
+    host.set(Field::gammaC, gammaC);
     CalculationResults results = test::calculate(host).value();
     results.designPoint = TSilaMoment{100, 2000};
     return chartValue(results);

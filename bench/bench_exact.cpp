@@ -18,7 +18,7 @@ void fourCurves(benchmark::State &state, bool exact)
     resetState();
     setStartState();
     test::FakeHost host;
-    host.set(field::Glebokosc, "0,05");
+    host.set(Field::fireDepth, "0,05");
     test::calculate(host); // inputs, bars, grid, mask and the fire rule as the run sets them
     const bool fireRule = Prety_W_Rdzeniu;
     integrationOptions.exact = exact;

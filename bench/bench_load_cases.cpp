@@ -22,7 +22,7 @@ CheckedCurves fireRunCurves()
 {
     startAfresh();
     test::FakeHost host;
-    host.set(field::Glebokosc, "0,05");
+    host.set(Field::fireDepth, "0,05");
     return test::calculate(host).value().curves;
 }
 

@@ -18,7 +18,6 @@ namespace zw {
 namespace {
 
 constexpr int kScreenDpi = 96;
-const char *const kChartTitle = "Krzywa interakcji N-M, przekrój kołowy";
 
 QByteArray pngContents(QSize size, const ChartValue &value)
 {
@@ -39,7 +38,7 @@ QByteArray svgContents(QSize size, const ChartValue &value)
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(), size));
     generator.setResolution(kScreenDpi);
-    generator.setTitle(QString::fromUtf8(kChartTitle));
+    generator.setTitle(QString::fromUtf8(kChartTitlePl));
     ChartScale scale;
     paintChart(generator, scale, value);
     return bytes;
@@ -53,7 +52,7 @@ QByteArray pdfContents(QSize size, const ChartValue &value)
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Zerwinta"));
-        writer.setTitle(QString::fromUtf8(kChartTitle));
+        writer.setTitle(QString::fromUtf8(kChartTitlePl));
         writer.setPageLayout(
             QPageLayout(QPageSize(QSizeF(size) / kScreenDpi, QPageSize::Inch), QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);

@@ -1,5 +1,6 @@
 #include "documents/report.h"
 
+#include "analysis/concrete_law.h"
 #include "analysis/integration_description.h"
 
 #include "files/file_access.h"
@@ -44,13 +45,30 @@ constexpr double kChartPointsPerPixel = 0.75;
 // A number as the program writes it: the decimal comma, up to six significant digits.
 QString num(double value, int significant = 6)
 {
-    return QString::number(value, 'g', significant).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::fromStdString(formatSignificant(value, significant));
 }
 
 // A force or a moment: one decimal.
 QString kN(double value)
 {
-    return QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::fromStdString(formatFixed(value, 1));
+}
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The fields of the report's inputs table, in its order.
+std::vector<const FieldRow *> reportedFields()
+{
+    std::vector<const FieldRow *> rows;
+    for (const FieldRow &row : kMainWindowFields)
+        if (row.reportLine > 0)
+            rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(),
+              [](const FieldRow *a, const FieldRow *b) { return a->reportLine < b->reportLine; });
+    return rows;
 }
 
 // The extremes of one curve that an engineer reads off it.
@@ -108,6 +126,10 @@ public:
     }
 
 private:
+    double in(Field field) const { return v_.inputs[field]; }
+    int gridX() const { return static_cast<int>(in(Field::gridX)); }
+    int gridY() const { return static_cast<int>(in(Field::gridY)); }
+
     QString t(const char *polish, const char *english) const
     {
         return QString::fromUtf8(rq_.language == 0 ? polish : english);
@@ -186,17 +208,11 @@ private:
         const auto input = [&](const QString &name, const QString &symbol, const QString &valueWithUnit) {
             row(c, {name, symbol, QStringLiteral("= ") + valueWithUnit});
         };
-        input(t("Średnica", "Diameter"), "D", num(v_.diameter) + " m");
-        input(t("Otulina (do środka pręta)", "Cover (to the bar centre)"), "a", num(v_.cover) + " m");
-        input(t("Liczba prętów", "Number of bars"), "n", QString::number(v_.barCount));
-        input(t("Pole pręta", "Bar area"), "A0", num(v_.barArea) + " cm²");
-        input(t("Wytrzymałość betonu", "Concrete strength"), "fck", num(v_.fck) + " MPa");
-        input(t("Współczynnik częściowy", "Partial factor"), "γc", num(v_.gammaC));
-        input(t("Wytrzymałość stali", "Steel strength"), "fyd", num(v_.fyd) + " MPa");
-        input(t("Moduł sprężystości stali", "Steel modulus"), "Es", num(v_.Es) + " GPa");
-        input(t("Głębokość opalenia", "Burning depth"), "g", num(v_.fireDepth) + " m");
-        input(t("Wytrzymałość stali w pożarze", "Steel strength in fire"), "fyd,fi", num(v_.fydFire) + " MPa");
-        input(t("Moduł stali w pożarze", "Steel modulus in fire"), "Es,fi", num(v_.EsFire) + " GPa");
+        for (const FieldRow *field : reportedFields()) {
+            const QString value = num(v_.inputs[field->id]);
+            input(qText(rq_.language == 0 ? field->reportNamePl : field->reportNameEn), qText(field->symbol),
+                  field->unit.empty() ? value : value + " " + qText(field->unit));
+        }
         if (v_.chart.designPoint)
             input(t("Punkt obliczeniowy", "Design point"), "NEd, MEd",
                   num(v_.chart.designPoint->N) + " kN, " + num(v_.chart.designPoint->M) + " kNm");
@@ -232,8 +248,8 @@ private:
         heading(t("Wartości obliczeniowe", "Design values"));
         const QList<double> c{0, 60};
         row(c, {"fcd", QStringLiteral("= 0,9 · fck / γc = 0,9 · %1 / %2 = %3 MPa")
-                           .arg(num(v_.fck), num(v_.gammaC), num(v_.fcd, 5))});
-        if (v_.fck <= 50) {
+                           .arg(num(in(Field::fck)), num(in(Field::gammaC)), num(v_.fcd, 5))});
+        if (usesLowerConcreteLaw(in(Field::fck))) {
             row(c, {"εc2", QStringLiteral("= 2,0 ‰   (fck ≤ 50 MPa)")});
             row(c, {"εcu2", QStringLiteral("= 3,5 ‰")});
             row(c, {"n", QStringLiteral("= 2")});
@@ -242,23 +258,24 @@ private:
             row(c, {"εcu2", QStringLiteral("= 2,6 + 35 · ((90 − fck) / 100)^4 = %1 ‰").arg(num(v_.epsCu2, 4))});
             row(c, {"n", QStringLiteral("= 1,4 + 23,4 · ((90 − fck) / 100)^4 = %1").arg(num(v_.n, 4))});
         }
-        row(c, {"fyd", QStringLiteral("= %1 MPa").arg(num(v_.fyd))});
-        row(c, {"εyd",
-                QStringLiteral("= fyd / Es = %1 MPa / %2 GPa = %3 ‰").arg(num(v_.fyd), num(v_.Es), num(v_.epsYd, 4))});
+        row(c, {"fyd", QStringLiteral("= %1 MPa").arg(num(in(Field::fyd)))});
+        row(c, {"εyd", QStringLiteral("= fyd / Es = %1 MPa / %2 GPa = %3 ‰")
+                           .arg(num(in(Field::fyd)), num(in(Field::steelModulus)), num(v_.epsYd, 4))});
         if (!v_.fire) {
             row(c, {t("pożar", "fire"), t("bez pożaru (głębokość opalenia 0)", "no fire (burning depth 0)")});
             return;
         }
         row(c, {"Dfi", QStringLiteral("= D − 2 · g = %1 − 2 · %2 = %3 m")
-                           .arg(num(v_.diameter), num(v_.fireDepth), num(v_.reducedDiameter))});
+                           .arg(num(in(Field::diameter)), num(in(Field::fireDepth)), num(v_.reducedDiameter))});
         if (v_.barsInsideReduced) {
             row(c, {t("pożar", "fire"), t("pręty wewnątrz przekroju zredukowanego: krzywe pożarowe z fyd i Es",
                                           "bars inside the reduced section: fire curves with fyd and Es")});
         } else {
             row(c, {t("pożar", "fire"), t("pręty poza przekrojem zredukowanym: krzywe pożarowe z fyd,fi i Es,fi",
                                           "bars outside the reduced section: fire curves with fyd,fi and Es,fi")});
-            row(c, {"εyd,fi", QStringLiteral("= fyd,fi / Es,fi = %1 MPa / %2 GPa = %3 ‰")
-                                  .arg(num(v_.fydFire), num(v_.EsFire), num(v_.epsYdFire, 4))});
+            row(c,
+                {"εyd,fi", QStringLiteral("= fyd,fi / Es,fi = %1 MPa / %2 GPa = %3 ‰")
+                               .arg(num(in(Field::fydFire)), num(in(Field::steelModulusFire)), num(v_.epsYdFire, 4))});
         }
     }
 
@@ -291,9 +308,9 @@ private:
     {
         next(0.5);
         text(kMargin,
-             t("Dokładność: podział X × Y = %1 × %2", "Accuracy: grid X × Y = %1 × %2").arg(v_.gridX).arg(v_.gridY));
+             t("Dokładność: podział X × Y = %1 × %2", "Accuracy: grid X × Y = %1 × %2").arg(gridX()).arg(gridY()));
         next();
-        paragraph(QString::fromStdString(integrationDescription(v_.integration, v_.gridX, v_.gridY, rq_.language)));
+        paragraph(QString::fromStdString(integrationDescription(v_.integration, gridX(), gridY(), rq_.language)));
     }
 
     void chart()

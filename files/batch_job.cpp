@@ -6,43 +6,54 @@
 #include "platform/numbers/errors.h"
 
 #include <algorithm>
-#include <iterator>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zw {
 
 namespace {
 
-// The fields that the batch tool fills from its command line, by option.
-constexpr std::pair<std::string_view, std::string_view> kOptionFields[] = {
-    {field::PodzialX, "--grid-x"}, {field::PodzialY, "--grid-y"}, {field::SkokM, "--step-m"},
-    {field::SkokN, "--step-n"},    {field::NEd, "--ned"},         {field::MEd, "--med"},
+// A field that the batch tool fills from its command line, with the option and its text.
+struct OptionField {
+    Field field;
+    std::string_view option;
+    std::string text;
 };
 
-// A field as the messages name it: its element in the input file, if it has one, and its control.
-std::string fieldName(std::string_view control)
+// The job's fields set by option; the design point only when one is asked for (a missing
+// half is 0).
+std::vector<OptionField> optionFields(const BatchJob &job)
 {
-    for (const InputSetEntry &entry : kInputSet)
-        if (entry.control == control)
-            return std::string(entry.element) + " (" + std::string(control) + ")";
-    return std::string(control);
+    std::vector<OptionField> fields{
+        {Field::gridX, "--grid-x", std::to_string(job.gridX)},
+        {Field::gridY, "--grid-y", std::to_string(job.gridY)},
+        {Field::stepM, "--step-m", std::to_string(job.stepM)},
+        {Field::stepN, "--step-n", std::to_string(job.stepN)},
+    };
+    if (job.designN || job.designM) {
+        fields.push_back({Field::designForce, "--ned", job.designN.value_or("0")});
+        fields.push_back({Field::designMoment, "--med", job.designM.value_or("0")});
+    }
+    return fields;
 }
 
 // The fields a failure came from with their texts: the input's first ("<file>, fck
-// (lbe_Fck_) '1E400'"), then the options ("--grid-x '50'").
-std::string describeSources(const FailureSources &sources, const TextFieldsHost &host, const std::string &input)
+// (element fck) '1E400'"), then the options ("--grid-x '50'").
+std::string describeSources(const FailureSources &sources, const std::vector<OptionField> &options,
+                            const TextFieldsHost &host, const std::string &input)
 {
     std::string fromInput;
     std::string fromOptions;
-    for (const std::string_view control : sources.controls) {
-        const std::string text = " '" + host.text(control) + "'";
-        const auto option = std::find_if(std::begin(kOptionFields), std::end(kOptionFields),
-                                         [&](const auto &entry) { return entry.first == control; });
-        if (option != std::end(kOptionFields)) {
-            fromOptions += ", " + std::string(option->second) + text;
+    for (const Field field : sources.fields) {
+        const std::string text = " '" + host.text(field) + "'";
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const OptionField &entry) { return entry.field == field; });
+        if (option != options.end()) {
+            fromOptions += ", " + std::string(option->option) + text;
             continue;
         }
-        fromInput += ", " + fieldName(control) + text;
+        fromInput += ", " + fieldLabel(field) + text;
     }
     return fromInput.empty() ? fromOptions.substr(2) : input + fromInput + fromOptions;
 }
@@ -53,21 +64,15 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                                const std::function<void(const std::string &)> &warn)
 {
     startAfresh();
-    host.setText(field::PodzialX, std::to_string(job.gridX));
-    host.setText(field::PodzialY, std::to_string(job.gridY));
-    host.setText(field::SkokM, std::to_string(job.stepM));
-    host.setText(field::SkokN, std::to_string(job.stepN));
-    const bool designPoint = job.designN || job.designM;
-    if (designPoint) {
-        host.setText(field::NEd, job.designN.value_or("0"));
-        host.setText(field::MEd, job.designM.value_or("0"));
-    }
+    const std::vector<OptionField> options = optionFields(job);
+    for (const OptionField &option : options)
+        host.setText(option.field, option.text);
     if (!job.inputFile.isEmpty())
         applyInputSet(host, readInputSetFile(job.inputFile));
     const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
     if (warn)
         for (const FieldFallback &fallback : fieldFallbacks(host))
-            warn(source + ", " + fieldName(fallback.control) + ": '" + fallback.text
+            warn(source + ", " + fieldLabel(fallback.field) + ": '" + fallback.text
                  + "' is not a number; the calculation takes the default " + fallback.defaultText);
 
     // A failure traced to fields is told with the fields' names and texts.
@@ -75,7 +80,7 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
         try {
             step();
         } catch (const FailureSources &sources) {
-            throw Error(describeSources(sources, host, source) + ": "
+            throw Error(describeSources(sources, options, host, source) + ": "
                         + dynamic_cast<const std::exception &>(sources).what());
         }
     };
@@ -85,12 +90,12 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
         results = runCalculation(host, job.integration);
     });
     if (!results)
-        throw Error(source + ", glebokosc (" + std::string(field::Glebokosc) + ") '" + host.text(field::Glebokosc)
+        throw Error(source + ", " + fieldLabel(Field::fireDepth) + " '" + host.text(Field::fireDepth)
                     + "': " + host.messages().back() + " (the fire depth exceeds the section's radius)");
     host.enableResultButtons();
     results->inputFile = job.inputFile.toStdString();
 
-    if (designPoint)
+    if (job.designN || job.designM)
         named([&] { results->designPoint = readDesignPoint(host); });
     return std::move(*results);
 }

@@ -17,14 +17,21 @@
 
 namespace zw {
 
+// The start value of a whole-number field.
+constexpr std::int32_t startNumber(Field field)
+{
+    return static_cast<std::int32_t>(fieldRow(field).fallback);
+}
+
 struct BatchJob {
-    QString inputFile;                       // an input file of either format; empty for the start texts
-    std::int32_t gridX = fallback::PodzialX; // lbe_podziaX_, grid columns across the diameter, at least 1
-    std::int32_t gridY = fallback::PodzialY; // lbe_podziaY_, grid rows across the diameter, at least 1
-    std::int32_t stepM = fallback::SkokM;    // lbe_skok_M_, chart grid step [kNm], at least 1
-    std::int32_t stepN = fallback::SkokN;    // lbe_skok_N_, chart grid step [kN], at least 1
-    // The design point texts (lbe_NEd_, lbe_MEd_) shown as after "Pokaż (NEd, MEd)";
-    // without them no design point is shown.
+    QString inputFile; // an input file of either format; empty for the start texts
+    // The fields of the same names, each at least 1.
+    std::int32_t gridX = startNumber(Field::gridX); // grid columns across the diameter
+    std::int32_t gridY = startNumber(Field::gridY); // grid rows across the diameter
+    std::int32_t stepM = startNumber(Field::stepM); // chart grid step [kNm]
+    std::int32_t stepN = startNumber(Field::stepN); // chart grid step [kN]
+    // The design point texts (Field::designForce, Field::designMoment) shown as after
+    // "Pokaż (NEd, MEd)"; without them no design point is shown.
     std::optional<std::string> designN;
     std::optional<std::string> designM;
     IntegrationOptions integration; // the grid over the gross section unless chosen otherwise
@@ -36,10 +43,10 @@ struct BatchJob {
 // show. Returns the run's results, naming the input file, with the design point read
 // strictly afterwards when the job has one. Throws Error naming the file and the value
 // for an input file that cannot be loaded and for a fire depth larger than the radius,
-// and the calculation's failures with the fields they came from (by their element in the
-// file, or by the option that set them) and their texts. Before the calculation, `warn`
-// receives one line for every field whose text is not a number and so is computed with
-// its default, naming the file, the field and the default.
+// and the calculation's failures with the fields they came from (by their name and element
+// in the file, or by the option that set them) and their texts. Before the calculation,
+// `warn` receives one line for every field whose text is not a number and so is computed
+// with its default, naming the file, the field and the default.
 CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                                const std::function<void(const std::string &)> &warn = {});
 

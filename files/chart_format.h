@@ -7,6 +7,11 @@
 
 namespace zw {
 
+// The chart's title in Polish and English: the caption of the main window and the chart
+// window (the first row of the caption table) and the title a chart file carries.
+inline constexpr const char *kChartTitlePl = "Krzywa interakcji N-M, przekrój kołowy";
+inline constexpr const char *kChartTitleEn = "N-M interaction curve, circle section";
+
 enum class ChartFormat { Png, Svg, Pdf };
 
 // The format a file name's suffix stands for (.png, .svg, .pdf, in any case); nothing

@@ -25,7 +25,7 @@ InputTexts inputTexts(const CalculationHost &host)
 {
     InputTexts texts;
     for (std::size_t k = 0; k < kInputSet.size(); ++k)
-        texts[k] = host.text(kInputSet[k].control);
+        texts[k] = host.text(kInputSet[k]);
     return texts;
 }
 
@@ -46,10 +46,10 @@ void applyInputSet(CalculationHost &host, const InputSetReading &reading)
     if (reading.error)
         throw FileError(*reading.error);
     for (std::size_t k = 0; k < reading.texts.size(); ++k) {
-        if (k == kBarCountIndex)
-            host.setText(field::LiczbaPret, std::to_string(clampBarCount(reading.barCount)));
+        if (kInputSet[k] == Field::barCount)
+            host.setText(Field::barCount, std::to_string(clampBarCount(reading.barCount)));
         else
-            host.setText(kInputSet[k].control, reading.texts[k]);
+            host.setText(kInputSet[k], reading.texts[k]);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The input set that "Zapisz dane" saves and "Wczytaj dane" loads: eleven field texts,
-// always in this order, in a text file (one per line) or an XML file (one element each).
-// Nothing is parsed on saving; on loading only the bar count becomes a number.
+// The input set that "Zapisz dane" saves and "Wczytaj dane" loads: the texts of the fields
+// that have an element in kMainWindowFields, in a text file (one per line) or an XML file
+// (one element each). Nothing is parsed on saving; on loading only the bar count becomes a
+// number.
 
 #include "analysis/calculation_run.h"
 #include "analysis/load_cases.h"
@@ -9,39 +10,51 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zw {
 
-struct InputSetEntry {
-    std::string_view element; // XML element name
-    std::string_view control; // field written on saving and (but for the bar count) set on loading
-};
+namespace detail {
 
-inline constexpr std::array<InputSetEntry, 11> kInputSet{{
-    {"sred", field::Srednica},
-    {"otul", field::Otulina},
-    {"fck", field::Fck},
-    {"wsp", field::GammaC},
-    {"fyd", field::Fyd},
-    {"Es", field::Es},
-    {"glebokosc", field::Glebokosc},
-    {"fyd_pozar", field::FydPozar},
-    {"Es_pozar", field::EsPozar},
-    {"liczba_pretow", field::LiczbaPret},
-    {"pole_preta", field::PolePret},
-}};
+// The rows that carry an element, the text format's lines (in line order) first, then the
+// elements without a line in table order.
+constexpr auto inputSetFields()
+{
+    constexpr std::size_t size = static_cast<std::size_t>(
+        std::count_if(kMainWindowFields.begin(), kMainWindowFields.end(),
+                      [](const FieldRow &row) { return row.elementUse != ElementUse::none; }));
+    std::array<Field, size> fields{};
+    std::size_t k = 0;
+    for (const FieldRow &row : kMainWindowFields)
+        if (row.elementUse != ElementUse::none)
+            fields[k++] = row.id;
+    const auto place = [](Field field) {
+        const int textLine = fieldRow(field).textLine;
+        return std::pair(textLine > 0 ? textLine : std::numeric_limits<int>::max(), field);
+    };
+    std::sort(fields.begin(), fields.end(), [&](Field a, Field b) { return place(a) < place(b); });
+    return fields;
+}
 
-// Line 10 / liczba_pretow: loaded as a whole number into the bar-count up-down.
-inline constexpr std::size_t kBarCountIndex = 9;
+} // namespace detail
 
-// The eleven texts in table order, UTF-8.
+// The fields an input file carries, in the order the files hold them.
+inline constexpr auto kInputSet = detail::inputSetFields();
+
+// How many of them the text format holds, one a line: the first ones of kInputSet.
+inline constexpr std::size_t kTextLines = static_cast<std::size_t>(
+    std::count_if(kInputSet.begin(), kInputSet.end(), [](Field field) { return fieldRow(field).textLine > 0; }));
+
+// The texts in kInputSet's order, UTF-8.
 using InputTexts = std::array<std::string, kInputSet.size()>;
 
 // The texts of the input set as the fields hold them now.
@@ -49,8 +62,9 @@ InputTexts inputTexts(const CalculationHost &host);
 
 // What loading read: the whole file, checked, before any field is touched.
 struct InputSetReading {
-    // The eleven values in table order (texts[k] belongs to kInputSet[k]) when the whole
-    // file was read and is good; empty when `error` is present.
+    // The values in kInputSet's order (texts[k] belongs to kInputSet[k]; the text format
+    // has only its lines) when the whole file was read and is good; empty when `error` is
+    // present.
     std::vector<std::string> texts;
     // The up-down position read from the bar-count value; meaningful only with `texts`.
     std::int32_t barCount = 0;

@@ -24,7 +24,8 @@ QByteArray lineText(const QByteArray &line)
 
 std::string lineLabel(const QString &path, std::size_t k)
 {
-    return fileLabel(path) + ", line " + std::to_string(k + 1) + " (" + std::string(kInputSet[k].element) + ")";
+    return fileLabel(path) + ", line " + std::to_string(k + 1) + " (" + std::string(fieldRow(kInputSet[k]).element)
+           + ")";
 }
 
 } // namespace
@@ -32,12 +33,12 @@ std::string lineLabel(const QString &path, std::size_t k)
 QByteArray formatInputSetText(const InputTexts &texts)
 {
     QByteArray bytes;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
+    for (std::size_t k = 0; k < kTextLines; ++k) {
         // A BOM-less 8-bit encoder of its own per line, so an error belongs to this line.
         QStringEncoder encode(kCodePage);
         const QByteArray line = encode(QString::fromStdString(texts[k]));
         if (encode.hasError())
-            throw FileError("The text '" + texts[k] + "' of " + std::string(kInputSet[k].element)
+            throw FileError("The text '" + texts[k] + "' of " + std::string(fieldRow(kInputSet[k]).element)
                             + " holds characters that the Windows-1250 text format cannot store;"
                               " save it in the XML format");
         bytes += line;
@@ -62,7 +63,7 @@ InputSetReading parseInputSetText(const QString &path, const QByteArray &bytes)
     qsizetype position = utf8 ? static_cast<qsizetype>(kUtf8ByteOrderMark.size()) : 0;
     InputSetReading reading;
     QStringDecoder decode(utf8 ? "UTF-8" : kCodePage);
-    for (std::size_t k = 0; k < kInputSet.size(); ++k) {
+    for (std::size_t k = 0; k < kTextLines; ++k) {
         // A line ends after its LF, so whatever follows a CR on the same line is skipped.
         const qsizetype end = position < bytes.size() ? bytes.indexOf('\n', position) : -1;
         const QByteArray line = bytes.mid(position, end < 0 ? -1 : end + 1 - position);
@@ -70,7 +71,7 @@ InputSetReading parseInputSetText(const QString &path, const QByteArray &bytes)
         // Each line is decoded on its own: a broken character does not reach into the next.
         decode.resetState();
         const QString text = decode(lineText(line));
-        if (k == kBarCountIndex) {
+        if (kInputSet[k] == Field::barCount) {
             const auto count = parseInteger(text.toStdString());
             if (!count)
                 return {{}, 0, lineLabel(path, k) + ": " + notAnInteger(text.toStdString())};

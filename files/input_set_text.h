@@ -1,5 +1,5 @@
 #pragma once
-// The text format of the input set: eleven lines, each a field's text and CR LF, in the
+// The text format of the input set: kTextLines lines, each a field's text and CR LF, in the
 // Windows-1250 code page (the Polish systems the files come from), no byte-order mark.
 
 #include "files/input_set.h"
@@ -22,7 +22,7 @@ InputSetReading readInputSetText(const QString &path);
 
 // Parses the file's bytes line by line: a line is the text up to its first CR or LF
 // (blanks kept), the rest of the line up to and including its LF is skipped; missing
-// lines are empty texts, lines after the eleventh are not read. A file that starts with
+// lines are empty texts, lines after the last of kTextLines are not read. A file that starts with
 // a UTF-8 byte-order mark is UTF-8 (as an editor saved it). Line 10 that is not a whole
 // number is the reading's error; `path` names the file in it.
 InputSetReading parseInputSetText(const QString &path, const QByteArray &bytes);

@@ -51,7 +51,7 @@ std::string holdsControlCharacter(char16_t c)
            + ", which the XML format cannot store";
 }
 
-// One of the eleven elements as the stream showed it: the first child of the root with
+// One of the input set's elements as the stream showed it: the first child of the root with
 // its name, and its content counted in the nodes a document model would hold.
 struct ElementContent {
     bool present = false;
@@ -121,9 +121,9 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const QString text = QString::fromStdString(texts[k]);
         if (const auto c = controlCharacter(text))
-            throw FileError("The text of " + std::string(kInputSet[k].element) + " " + holdsControlCharacter(*c)
-                            + "; remove it from the field");
-        QDomElement element = document.createElement(qName(kInputSet[k].element));
+            throw FileError("The text of " + std::string(fieldRow(kInputSet[k]).element) + " "
+                            + holdsControlCharacter(*c) + "; remove it from the field");
+        QDomElement element = document.createElement(qName(fieldRow(kInputSet[k]).element));
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
     }
@@ -178,8 +178,8 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
             if (depth == 1) {
                 rootFound = xml.qualifiedName() == QLatin1String(kRoot);
             } else if (depth == 2 && rootFound) {
-                const auto entry = std::find_if(kInputSet.begin(), kInputSet.end(), [&](const InputSetEntry &e) {
-                    return xml.qualifiedName() == qName(e.element);
+                const auto entry = std::find_if(kInputSet.begin(), kInputSet.end(), [&](Field field) {
+                    return xml.qualifiedName() == qName(fieldRow(field).element);
                 });
                 ElementContent *content = entry == kInputSet.end() ? nullptr : &contents[entry - kInputSet.begin()];
                 current = content && !content->present ? content : nullptr;
@@ -241,13 +241,18 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
 
     InputSetReading reading;
     for (std::size_t k = 0; k < kInputSet.size(); ++k) {
-        const std::string_view name = kInputSet[k].element;
+        const FieldRow &row = fieldRow(kInputSet[k]);
+        const std::string_view name = row.element;
+        if (!contents[k].present && row.elementUse == ElementUse::optional) {
+            reading.texts.emplace_back(row.elementDefault);
+            continue;
+        }
         if (!contents[k].present)
             return {{}, 0, fileLabel(path) + ": <" + kRoot + "> has no element <" + std::string(name) + ">"};
         const auto text = singleText(contents[k]);
         if (!text)
             return {{}, 0, elementLabel(path, name) + " does not contain a single text node"};
-        if (k == kBarCountIndex) {
+        if (row.id == Field::barCount) {
             const auto count = parseInteger(text->toStdString());
             if (!count)
                 return {{}, 0, elementLabel(path, name) + ": " + notAnInteger(text->toStdString())};

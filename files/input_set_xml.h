@@ -6,7 +6,7 @@
 //     <przypadek nazwa="K1" NEd="1500" MEd="120,5"/>
 //   </przypadki_obciazenia>
 // with the numbers as the fields write them (decimal comma); loaders that know only the
-// eleven values pass over it.
+// field values pass over it.
 
 #include "files/input_set.h"
 
@@ -21,7 +21,7 @@ namespace zw {
 // The most load cases a file carries.
 inline constexpr std::size_t kMaxLoadCases = 10'000;
 
-// The file's lines as bytes: fourteen without load cases. A text holding a control
+// The file's lines as bytes: one for each value and three more without load cases. A text holding a control
 // character (other than a tab), which XML cannot carry and the file could not be loaded
 // with, throws FileError naming the field or the case; so do more than kMaxLoadCases
 // cases and a file larger than kInputFileLimit, which could not be loaded either.
@@ -37,9 +37,10 @@ InputSetReading readInputSetXml(const QString &path);
 
 // Parses the whole file as a stream (time and memory grow with its size only, however
 // deep it nests), finds the root <dane_obwiednia> and in it, for each value in table
-// order, the first child element of that exact name. Element order, other elements,
-// attributes and comments do not matter. The reading's error is the first of: a file
-// that is not well-formed, a missing root, and in table order a missing element, an
+// order, the first child element of that exact name; an optional element that is missing
+// gives its default. Element order, other elements, attributes and comments do not
+// matter. The reading's error is the first of: a file that is not well-formed, a missing
+// root, and in table order a missing mandatory element, an
 // element that holds anything but text, a bar count that is not a whole number, then in
 // the first <przypadki_obciazenia> (if any) a <przypadek> without its three attributes or
 // whose NEd or MEd is not a number, and more than kMaxLoadCases cases.

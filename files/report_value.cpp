@@ -8,7 +8,8 @@ ReportValue reportValue(const std::optional<CalculationResults> &results)
 {
     if (!results)
         throw Error("The report needs current results: press \"Obliczenia\" first");
-    return {{results->inputs}, {results->design}, results->section, results->curves, chartValue(*results)};
+    return {{results->design}, results->inputs, results->integration, results->section, results->curves,
+            chartValue(*results)};
 }
 
 } // namespace zw

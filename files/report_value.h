@@ -5,21 +5,23 @@
 
 #include "analysis/calculation_results.h"
 #include "analysis/chart_value.h"
+#include "analysis/input_fields.h"
 #include "analysis/load_cases.h"
 
 #include <QDateTime>
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace zw {
 
-// What the report shows: the inputs in the fields' units (with the integration), the
-// design values, the section as the run laid it out, the curves the design check runs
+// What the report shows: the inputs in the fields' units and how the concrete was summed,
+// the design values, the section as the run laid it out, the curves the design check runs
 // against and the chart of the results.
-struct ReportValue : CalculationInputs, DesignValues {
+struct ReportValue : DesignValues {
+    FieldValues inputs;
+    IntegrationOptions integration;
     SectionGeometry section;
     CheckedCurves curves;
     ChartValue chart;

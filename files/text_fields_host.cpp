@@ -3,41 +3,26 @@
 #include "analysis/field_rules.h"
 #include "analysis/section_geometry.h"
 
-#include <stdexcept>
-
 namespace zw {
 
 TextFieldsHost::TextFieldsHost()
 {
-    for (const auto &[control, text] : kFieldStartTexts)
-        texts_.emplace(control, text);
+    for (const FieldRow &row : kMainWindowFields)
+        texts_[static_cast<std::size_t>(row.id)] = row.startText;
 }
 
-namespace {
-
-template <typename Map>
-auto &fieldText(Map &texts, std::string_view control)
+std::string TextFieldsHost::text(Field field) const
 {
-    const auto it = texts.find(control);
-    if (it == texts.end())
-        throw std::invalid_argument("no field named " + std::string(control));
-    return it->second;
+    return texts_[static_cast<std::size_t>(field)];
 }
 
-} // namespace
-
-std::string TextFieldsHost::text(std::string_view control) const
+void TextFieldsHost::setText(Field field, const std::string &text)
 {
-    return fieldText(texts_, control);
-}
-
-void TextFieldsHost::setText(std::string_view control, const std::string &text)
-{
-    std::string &current = fieldText(texts_, control);
+    std::string &current = texts_[static_cast<std::size_t>(field)];
     if (current == text)
         return;
     current = text;
-    if (isCalculationInput(control)) {
+    if (fieldRow(field).calculationInput) {
         current = withoutLeadingMinus(current);
         invalidateResults();
         resultButtonsEnabled_ = false;
@@ -56,15 +41,8 @@ void TextFieldsHost::message(const std::string &text)
 
 void TextFieldsHost::redrawSection()
 {
-    const SectionGeometry geometry = sectionGeometry({
-        text(field::Srednica),
-        text(field::PolePret),
-        text(field::Otulina),
-        text(field::Glebokosc),
-        text(field::LiczbaPret),
-    });
-    if (geometry.correctedCover)
-        setText(field::Otulina, *geometry.correctedCover);
+    if (const auto cover = sectionGeometry(sectionTexts(*this)).correctedCover)
+        setText(Field::cover, *cover);
 }
 
 } // namespace zw

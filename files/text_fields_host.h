@@ -4,9 +4,8 @@
 
 #include "analysis/calculation_run.h"
 
-#include <map>
+#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zw {
@@ -16,12 +15,11 @@ public:
     // Every field at its start text, result buttons disabled.
     TextFieldsHost();
 
-    // Throws std::invalid_argument for a name that is not one of the seventeen fields.
-    std::string text(std::string_view control) const override;
-    // As typing into the window: nothing happens unless the text changes; in one of the
-    // 13 calculation inputs a leading minus is then removed and the results become out
-    // of date (result buttons disabled).
-    void setText(std::string_view control, const std::string &text) override;
+    std::string text(Field field) const override;
+    // As typing into the window: nothing happens unless the text changes; in a
+    // calculation input a leading minus is then removed and the results become out of
+    // date (result buttons disabled).
+    void setText(Field field, const std::string &text) override;
     // Records the message.
     void message(const std::string &text) override;
 
@@ -35,7 +33,7 @@ public:
     const std::vector<std::string> &messages() const { return messages_; }
 
 private:
-    std::map<std::string, std::string, std::less<>> texts_;
+    std::array<std::string, kFieldCount> texts_;
     bool resultButtonsEnabled_ = false;
     std::vector<std::string> messages_;
 };

@@ -65,20 +65,22 @@ zw::ImageControl *addPicture(QFrame *panel, const QString &name, zw::ImageContro
 
 } // namespace
 
-QLineEdit *Tfrm_Obwiednia::addLabeledEdit(QWidget *panel, std::string_view name, const QRect &geometry,
-                                          const QString &caption)
+QLineEdit *Tfrm_Obwiednia::addLabeledEdit(QWidget *panel, zw::Field field, const QRect &geometry)
 {
-    const std::string_view text = zw::startText(name);
-    auto *edit = new QLineEdit(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), panel);
-    edit->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    const zw::FieldRow &row = zw::fieldRow(field);
+    const auto qText = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    auto *edit = new QLineEdit(qText(row.startText), panel);
+    edit->setObjectName(qText(row.control));
     edit->setGeometry(geometry);
-    auto *label = new QLabel(caption, panel);
+    auto *label = new QLabel(fieldCaption(field), panel);
     label->setObjectName(edit->objectName() + QStringLiteral("EditLabel"));
     label->setBuddy(edit);
     label->adjustSize();
     // The caption sits above the edit, 3 pixels clear of it.
     label->move(geometry.left(), geometry.top() - label->height() - 3);
-    fields_.push_back(edit);
+    fields_[static_cast<std::size_t>(field)] = edit;
     return edit;
 }
 
@@ -109,26 +111,25 @@ void Tfrm_Obwiednia::createControls()
 
     pnl_Dane_ = addPanel(this, QStringLiteral("pnl_Dane_"), QRect(5, 5, 330, 260));
     QWidget *d = pnl_Dane_;
-    namespace f = zw::field;
-    lbe_Fck_ = addLabeledEdit(d, f::Fck, QRect(5, 25, 75, 21), QStringLiteral("fck [MPa]"));
-    lbe_gammaC_ = addLabeledEdit(d, f::GammaC, QRect(5, 65, 75, 21), QStringLiteral("gamma_C"));
-    lbe_Srednica_ = addLabeledEdit(d, f::Srednica, QRect(85, 25, 75, 21), zw::napis(zw::Napis::OpisSrednica, 0));
-    lbe_Otulina_ = addLabeledEdit(d, f::Otulina, QRect(86, 65, 75, 21), zw::napis(zw::Napis::OpisOtulina, 0));
-    lbe_Fyd_ = addLabeledEdit(d, f::Fyd, QRect(170, 25, 75, 21), QStringLiteral("fyd [MPa]"));
-    lbe_Es_ = addLabeledEdit(d, f::Es, QRect(250, 25, 75, 21), QStringLiteral("Es [GPa]"));
-    lbe_MEd_ = addLabeledEdit(d, f::MEd, QRect(170, 65, 75, 21), QStringLiteral("MEd [kNm]"));
-    lbe_NEd_ = addLabeledEdit(d, f::NEd, QRect(250, 65, 75, 21), QStringLiteral("NEd [kN]"));
-    lbe_skok_M_ = addLabeledEdit(d, f::SkokM, QRect(4, 105, 75, 21), zw::napis(zw::Napis::OpisSkokM, 0));
-    lbe_skok_N_ = addLabeledEdit(d, f::SkokN, QRect(85, 105, 75, 21), zw::napis(zw::Napis::OpisSkokN, 0));
-    lbe_podziaX_ = addLabeledEdit(d, f::PodzialX, QRect(5, 145, 75, 21), zw::napis(zw::Napis::OpisPodzialX, 0));
-    lbe_podziaY_ = addLabeledEdit(d, f::PodzialY, QRect(85, 145, 75, 21), zw::napis(zw::Napis::OpisPodzialY, 0));
-    lbe_Liczba_Pret_ = addLabeledEdit(d, f::LiczbaPret, QRect(22, 185, 80, 21),
-                                      zw::napis(zw::Napis::OpisLiczbaPret, 0));
+    using zw::Field;
+    lbe_Fck_ = addLabeledEdit(d, Field::fck, QRect(5, 25, 75, 21));
+    lbe_gammaC_ = addLabeledEdit(d, Field::gammaC, QRect(5, 65, 75, 21));
+    lbe_Srednica_ = addLabeledEdit(d, Field::diameter, QRect(85, 25, 75, 21));
+    lbe_Otulina_ = addLabeledEdit(d, Field::cover, QRect(86, 65, 75, 21));
+    lbe_Fyd_ = addLabeledEdit(d, Field::fyd, QRect(170, 25, 75, 21));
+    lbe_Es_ = addLabeledEdit(d, Field::steelModulus, QRect(250, 25, 75, 21));
+    lbe_MEd_ = addLabeledEdit(d, Field::designMoment, QRect(170, 65, 75, 21));
+    lbe_NEd_ = addLabeledEdit(d, Field::designForce, QRect(250, 65, 75, 21));
+    lbe_skok_M_ = addLabeledEdit(d, Field::stepM, QRect(4, 105, 75, 21));
+    lbe_skok_N_ = addLabeledEdit(d, Field::stepN, QRect(85, 105, 75, 21));
+    lbe_podziaX_ = addLabeledEdit(d, Field::gridX, QRect(5, 145, 75, 21));
+    lbe_podziaY_ = addLabeledEdit(d, Field::gridY, QRect(85, 145, 75, 21));
+    lbe_Liczba_Pret_ = addLabeledEdit(d, Field::barCount, QRect(22, 185, 80, 21));
     upd_Liczba_Pret_ = new zw::UpDown(d, QStringLiteral("upd_Liczba_Pret_"), QRect(102, 185, 16, 21));
-    lbe_Pole_Pret = addLabeledEdit(d, f::PolePret, QRect(22, 235, 75, 21), zw::napis(zw::Napis::OpisPolePret, 0));
-    lbe_Glebokosc_ = addLabeledEdit(d, f::Glebokosc, QRect(170, 105, 75, 21), zw::napis(zw::Napis::OpisGlebokosc, 0));
-    lbe_Fyd_Pozar_ = addLabeledEdit(d, f::FydPozar, QRect(170, 145, 75, 21), QStringLiteral("fyd [MPa]"));
-    lbe_Es_Pozar_ = addLabeledEdit(d, f::EsPozar, QRect(170, 185, 75, 21), QStringLiteral("Es [GPa]"));
+    lbe_Pole_Pret = addLabeledEdit(d, Field::barArea, QRect(22, 235, 75, 21));
+    lbe_Glebokosc_ = addLabeledEdit(d, Field::fireDepth, QRect(170, 105, 75, 21));
+    lbe_Fyd_Pozar_ = addLabeledEdit(d, Field::fydFire, QRect(170, 145, 75, 21));
+    lbe_Es_Pozar_ = addLabeledEdit(d, Field::steelModulusFire, QRect(170, 185, 75, 21));
 
     for (QLineEdit *edit : {lbe_Fck_, lbe_gammaC_, lbe_Srednica_, lbe_Otulina_})
         setColour(edit, zw::clYellow);
@@ -207,10 +208,14 @@ void Tfrm_Obwiednia::createControls()
     img_LogoQeld_->setPicture(zw::pictures::logo(img_LogoQeld_->size()));
     img_LogoQeld_->setToolTip(zw::napis(zw::Napis::LogoHint, 0));
 
-    // Tab order: the fields row by row with the up-down after the bar count, the two file
-    // buttons, then the action buttons.
-    std::vector<QWidget *> order(fields_.begin(), fields_.end());
-    order.insert(order.begin() + 13, upd_Liczba_Pret_);
+    // Tab order: the fields in table order with the up-down after the bar count, the two
+    // file buttons, then the action buttons.
+    std::vector<QWidget *> order;
+    for (QLineEdit *edit : fields_) {
+        order.push_back(edit);
+        if (edit == lbe_Liczba_Pret_)
+            order.push_back(upd_Liczba_Pret_);
+    }
     for (QWidget *w : {static_cast<QWidget *>(btn_Wczytaj_), static_cast<QWidget *>(btn_Zapisz_),
                        static_cast<QWidget *>(btn_Oblicz_), static_cast<QWidget *>(btn_Kropka_),
                        static_cast<QWidget *>(btn_Wydruk_), static_cast<QWidget *>(btn_ZapiszMN_),

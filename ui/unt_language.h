@@ -4,6 +4,7 @@
 // Texts are UTF-8.
 
 #include "about_settings.h"
+#include "files/chart_format.h"
 #include "packaging/program_info.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ inline constexpr const char *kTytulAplikacji = "Zerwinta";
 // The table and its row names are laid out by hand, a row a line.
 // clang-format off
 inline constexpr std::array<const char *, 102> Napisy{
-    "Krzywa interakcji N-M, przekrój kołowy", "N-M interaction curve, circle section", // 0
+    kChartTitlePl, kChartTitleEn,                                                       // 0
     "Obliczenia", "Calculate",                                                          // 1
     "Pokaż (NEd, MEd)", "Draw (NEd, MEd)",                                              // 2
     "Zapisz M-N", "Save M-N",                                                           // 3

@@ -62,11 +62,11 @@ void Tfrm_Obwiednia::guarded(Handler &&handler)
 
 void Tfrm_Obwiednia::connectHandlers()
 {
-    for (QLineEdit *edit : fields_) {
+    for (const zw::FieldRow &row : zw::kMainWindowFields) {
+        QLineEdit *edit = field(row.id);
         fallbackMarks_.emplace(edit, std::make_unique<zw::FallbackMark>(edit));
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { markFallback(edit); });
-        const std::string name = edit->objectName().toStdString();
-        if (zw::isCalculationInput(name))
+        connect(edit, &QLineEdit::textChanged, this, [this, id = row.id] { markFallback(id); });
+        if (row.calculationInput)
             connect(edit, &QLineEdit::textChanged, this, [this, edit] { guarded([&] { lbe_Dane_Change(edit); }); });
     }
     for (QLineEdit *edit : {lbe_skok_M_, lbe_skok_N_})
@@ -118,13 +118,6 @@ void Tfrm_Obwiednia::Ustaw_Domyslne()
 
 // --- What the calculation needs of the window ---
 
-QLineEdit *Tfrm_Obwiednia::field(std::string_view control) const
-{
-    const auto found = std::find_if(fields_.begin(), fields_.end(),
-                                    [&](const QLineEdit *edit) { return edit->objectName() == qText(control); });
-    return found == fields_.end() ? nullptr : *found;
-}
-
 QLabel *Tfrm_Obwiednia::editLabel(const QLineEdit *edit)
 {
     return edit->parentWidget()->findChild<QLabel *>(edit->objectName() + QStringLiteral("EditLabel"),
@@ -137,25 +130,25 @@ bool Tfrm_Obwiednia::fallbackMarked(const QLineEdit *edit) const
     return mark != fallbackMarks_.end() && mark->second->shown();
 }
 
-void Tfrm_Obwiednia::markFallback(QLineEdit *edit)
+void Tfrm_Obwiednia::markFallback(zw::Field field)
 {
-    const auto used = zw::fallbackDefault(edit->objectName().toStdString(), edit->text().toStdString());
+    QLineEdit *edit = this->field(field);
+    const auto used = zw::fallbackDefault(field, edit->text().toStdString());
     fallbackMarks_.at(edit)->set(used ? QString::fromStdString(*used) : QString(), Jezyk);
 }
 
-std::string Tfrm_Obwiednia::text(std::string_view control) const
+std::string Tfrm_Obwiednia::text(zw::Field field) const
 {
-    const QLineEdit *edit = field(control);
-    return edit ? edit->text().toStdString() : std::string();
+    return this->field(field)->text().toStdString();
 }
 
-void Tfrm_Obwiednia::setText(std::string_view control, const std::string &text)
+void Tfrm_Obwiednia::setText(zw::Field field, const std::string &text)
 {
     // The bar-count field is read-only: only its up-down writes it.
-    if (control == zw::field::LiczbaPret)
+    if (field == zw::Field::barCount)
         upd_Liczba_Pret_->setPosition(zw::readInteger(text, upd_Liczba_Pret_->position()));
-    else if (QLineEdit *edit = field(control))
-        edit->setText(QString::fromStdString(text));
+    else
+        this->field(field)->setText(QString::fromStdString(text));
 }
 
 void Tfrm_Obwiednia::message(const std::string &text)
@@ -168,7 +161,7 @@ void Tfrm_Obwiednia::redrawSection()
     // Only the calculation's redraw writes a corrected cover into its field (which makes
     // the results out of date): a diameter passes through small values while it is typed,
     // and the other redraws must not wipe the cover then.
-    if (const auto cover = zw::sectionGeometry(sectionTexts()).correctedCover)
+    if (const auto cover = zw::sectionGeometry(zw::sectionTexts(*this)).correctedCover)
         lbe_Otulina_->setText(QString::fromStdString(*cover));
     Rysuj_Przekroj();
 }
@@ -185,19 +178,10 @@ const QImage &Tfrm_Obwiednia::sectionPicture() const
 
 // --- The section view ---
 
-zw::SectionTexts Tfrm_Obwiednia::sectionTexts() const
-{
-    return {
-        lbe_Srednica_->text().toStdString(),    lbe_Pole_Pret->text().toStdString(),
-        lbe_Otulina_->text().toStdString(),     lbe_Glebokosc_->text().toStdString(),
-        lbe_Liczba_Pret_->text().toStdString(),
-    };
-}
-
 // Draws with a too large cover replaced by a tenth of the radius, leaving its field as typed.
 void Tfrm_Obwiednia::Rysuj_Przekroj()
 {
-    zw::paintSection(img_Przekroj_->picture(), zw::sectionGeometry(sectionTexts()), Uklad_B);
+    zw::paintSection(img_Przekroj_->picture(), zw::sectionGeometry(zw::sectionTexts(*this)), Uklad_B);
     img_Przekroj_->update();
 }
 
@@ -217,21 +201,21 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
     btn_ZapiszMN_->setText(text(Napis::ZapiszMN));
     btn_Wydruk_->setText(text(Napis::Wydruk));
     btn_Koniec_->setText(text(Napis::Koniec));
-    setCaption(editLabel(lbe_skok_N_), text(Napis::OpisSkokN));
-    setCaption(editLabel(lbe_skok_M_), text(Napis::OpisSkokM));
-    setCaption(editLabel(lbe_Srednica_), text(Napis::OpisSrednica));
-    setCaption(editLabel(lbe_Otulina_), text(Napis::OpisOtulina));
-    setCaption(editLabel(lbe_podziaX_), text(Napis::OpisPodzialX));
-    setCaption(editLabel(lbe_podziaY_), text(Napis::OpisPodzialY));
-    setCaption(editLabel(lbe_Glebokosc_), text(Napis::OpisGlebokosc));
-    setCaption(editLabel(lbe_Liczba_Pret_), text(Napis::OpisLiczbaPret));
-    setCaption(editLabel(lbe_Pole_Pret), text(Napis::OpisPolePret));
+    for (const zw::FieldRow &row : zw::kMainWindowFields)
+        if (row.captionRow != zw::kFixedCaption)
+            setCaption(editLabel(field(row.id)), fieldCaption(row.id));
     btn_Wczytaj_->setText(text(Napis::Wczytaj));
     btn_Zapisz_->setText(text(Napis::Zapisz));
     setCaption(lbl_Wersja_, text(Napis::Wersja));
     img_LogoQeld_->setToolTip(text(Napis::LogoHint));
-    for (QLineEdit *edit : fields_)
-        markFallback(edit);
+    for (const zw::FieldRow &row : zw::kMainWindowFields)
+        markFallback(row.id);
+}
+
+QString Tfrm_Obwiednia::fieldCaption(zw::Field field) const
+{
+    const zw::FieldRow &row = zw::fieldRow(field);
+    return row.captionRow == zw::kFixedCaption ? qText(row.label) : zw::napis(zw::Napis(row.captionRow), Jezyk);
 }
 
 // --- Handlers ---
@@ -285,9 +269,8 @@ void Tfrm_Obwiednia::lbe_skok_MN_Change()
 {
     // The grid steps are the chart's, not the calculation's: the results stay current.
     if (results_) {
-        const zw::ChartSteps steps = zw::readChartSteps(*this);
-        results_->inputs.stepM = steps.M;
-        results_->inputs.stepN = steps.N;
+        results_->inputs[zw::Field::stepM] = zw::readChartStep(text(zw::Field::stepM), zw::Field::stepM);
+        results_->inputs[zw::Field::stepN] = zw::readChartStep(text(zw::Field::stepN), zw::Field::stepN);
         frm_Wykres->setResults(*results_);
     }
     repaintChart();

@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -46,8 +47,8 @@ public:
     ~Tfrm_Obwiednia() override;
 
     // What the calculation run needs of the window.
-    std::string text(std::string_view control) const override;
-    void setText(std::string_view control, const std::string &text) override;
+    std::string text(zw::Field field) const override;
+    void setText(zw::Field field, const std::string &text) override;
     void message(const std::string &text) override;
 
     // The results of the last run, while they match the inputs.
@@ -56,10 +57,9 @@ public:
     // with them the result buttons are enabled and the chart draws them at its next repaint.
     void takeResults(std::optional<zw::CalculationResults> results);
 
-    // The field of a control name of zw::field (nullptr for any other name), its
-    // caption label, whether it is marked as falling back to its default, and the owned
-    // chart window.
-    QLineEdit *field(std::string_view control) const;
+    // The edit of a field, its caption label, whether it is marked as falling back to its
+    // default, and the owned chart window.
+    QLineEdit *field(zw::Field field) const { return fields_[static_cast<std::size_t>(field)]; }
     static QLabel *editLabel(const QLineEdit *edit);
     bool fallbackMarked(const QLineEdit *edit) const;
     Tfrm_Wykres *chartWindow() const { return frm_Wykres; }
@@ -100,8 +100,10 @@ protected:
 private:
     // The form definition: controls with their positions, colours, fonts and texts.
     void createControls();
-    // A labelled edit holding its start text.
-    QLineEdit *addLabeledEdit(QWidget *panel, std::string_view name, const QRect &geometry, const QString &caption);
+    // A labelled edit holding its start text under its caption.
+    QLineEdit *addLabeledEdit(QWidget *panel, zw::Field field, const QRect &geometry);
+    // A field's caption in the window's language.
+    QString fieldCaption(zw::Field field) const;
     QPushButton *addButton(QWidget *panel, const QString &name, const QRect &geometry, const QString &caption);
     void connectHandlers();
     void FormCreate();
@@ -121,10 +123,8 @@ private:
     // while there are none; row 0 follows the NEd and MEd fields.
     void refreshLoadCaseCurves();
     void refreshDesignPointRow();
-    // What the section view reads from the fields.
-    zw::SectionTexts sectionTexts() const;
     // Marks the field when its text falls back to the field's default, or clears the mark.
-    void markFallback(QLineEdit *edit);
+    void markFallback(zw::Field field);
 
     // Controls (owned through the widget tree).
     QFrame *pnl_Dane_ = nullptr;
@@ -152,7 +152,7 @@ private:
     QLineEdit *lbe_Glebokosc_ = nullptr;
     QLineEdit *lbe_Fyd_Pozar_ = nullptr;
     QLineEdit *lbe_Es_Pozar_ = nullptr;
-    std::vector<QLineEdit *> fields_; // all of the above, in tab order
+    std::array<QLineEdit *, zw::kFieldCount> fields_{}; // all of the above, by field (in tab order)
     std::map<const QLineEdit *, std::unique_ptr<zw::FallbackMark>> fallbackMarks_;
 
     zw::UpDown *upd_Liczba_Pret_ = nullptr;

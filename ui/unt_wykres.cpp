@@ -36,7 +36,7 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
       mi_Raport_(new QAction(this))
 {
     setObjectName(QStringLiteral("frm_Wykres"));
-    setWindowTitle(QStringLiteral("Krzywa interakcji N-M, przekrój kołowy"));
+    setWindowTitle(zw::napis(zw::Napis::Tytul, 0));
     setMinimumSize(kMinimumSize);
     resize(kClientSize);
 

@@ -211,4 +211,15 @@ std::string formatFixed(double value, int decimals)
     return text;
 }
 
+std::string formatSignificant(double value, int digits)
+{
+    if (value == 0)
+        return "0";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    std::string text(buffer, result.ptr);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
 } // namespace zw

@@ -45,4 +45,10 @@ std::string formatFixed83(double value);
 // value that rounds to zero has no minus sign ("-0,0001" with 3 decimals is "0,000").
 std::string formatFixed(double value, int decimals);
 
+// A finite value with `digits` significant digits (1 to 17) and the decimal comma, as
+// printf's "%.*g" writes it: trailing zeros dropped, the exponent form ("1,5e-05",
+// "1,23457e+06") when the exponent is below -4 or not below `digits`; a zero has no minus
+// sign.
+std::string formatSignificant(double value, int digits);
+
 } // namespace zw

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in for the main window: field texts in a map, and a record of what the
+// A stand-in for the main window: field texts by field, and a record of what the
 // calculation run asked of the window.
 
 #include "analysis/calculation_run.h"
@@ -7,7 +7,7 @@
 #include "analysis/section_geometry.h"
 #include "analysis/unt_struktury.h"
 
-#include <map>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,45 +15,37 @@ namespace zw::test {
 
 class FakeHost : public CalculationHost {
 public:
+    FakeHost()
+    {
+        for (const FieldRow &row : kMainWindowFields)
+            fields[static_cast<std::size_t>(row.id)] = row.startText;
+    }
+
     // The texts the main window starts with.
-    std::map<std::string, std::string, std::less<>> fields{
-        {std::string(field::Fck), "50"},        {std::string(field::GammaC), "1,4"},
-        {std::string(field::Srednica), "0,5"},  {std::string(field::Otulina), "0,05"},
-        {std::string(field::Fyd), "435"},       {std::string(field::Es), "200"},
-        {std::string(field::NEd), "0"},         {std::string(field::MEd), "0"},
-        {std::string(field::Glebokosc), "0"},   {std::string(field::FydPozar), "435"},
-        {std::string(field::EsPozar), "200"},   {std::string(field::LiczbaPret), "4"},
-        {std::string(field::PolePret), "2,02"}, {std::string(field::PodzialX), "50"},
-        {std::string(field::PodzialY), "100"},  {std::string(field::SkokM), "100"},
-        {std::string(field::SkokN), "1000"},
-    };
+    std::array<std::string, kFieldCount> fields;
     // Whether redrawing the section view replaces a too large cover, as the window's does.
     bool sectionViewCorrectsCover = true;
 
     std::vector<std::string> messages;
-    std::vector<std::string> writtenFields; // control names, in order of writing
+    std::vector<Field> writtenFields; // in order of writing
 
-    FakeHost &set(std::string_view control, std::string text)
+    FakeHost &set(Field field, std::string text)
     {
-        fields[std::string(control)] = std::move(text);
+        fields[static_cast<std::size_t>(field)] = std::move(text);
         return *this;
     }
 
-    std::string text(std::string_view control) const override
-    {
-        const auto it = fields.find(control);
-        return it == fields.end() ? std::string() : it->second;
-    }
+    std::string text(Field field) const override { return fields[static_cast<std::size_t>(field)]; }
 
     // Like the window: a real change of a calculation input invalidates the results.
-    void setText(std::string_view control, const std::string &value) override
+    void setText(Field field, const std::string &value) override
     {
-        writtenFields.emplace_back(control);
-        auto &current = fields[std::string(control)];
+        writtenFields.push_back(field);
+        auto &current = fields[static_cast<std::size_t>(field)];
         if (current == value)
             return;
         current = value;
-        if (isCalculationInput(control))
+        if (fieldRow(field).calculationInput)
             invalidateResults();
     }
 
@@ -64,10 +56,8 @@ public:
     {
         if (!sectionViewCorrectsCover)
             return;
-        const SectionGeometry g = sectionGeometry({text(field::Srednica), text(field::PolePret), text(field::Otulina),
-                                                   text(field::Glebokosc), text(field::LiczbaPret)});
-        if (g.correctedCover)
-            setText(field::Otulina, *g.correctedCover);
+        if (const auto cover = sectionGeometry(sectionTexts(*this)).correctedCover)
+            setText(Field::cover, *cover);
     }
 };
 

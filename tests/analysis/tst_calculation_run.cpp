@@ -2,6 +2,7 @@
 // by each way the run can end.
 
 #include "calculation_host_support.h"
+#include "field_names_support.h"
 
 #include "analysis/chart_value.h"
 #include "analysis/field_defaults.h"
@@ -16,7 +17,9 @@
 
 using namespace zw;
 using zw::test::calculate;
+using zw::test::controlOf;
 using zw::test::FakeHost;
+using zw::test::fieldOf;
 
 // Field texts typed before a run: control name, text.
 using FieldTexts = QList<QPair<QString, QString>>;
@@ -113,7 +116,7 @@ private slots:
     {
         QFETCH(QString, bars);
         FakeHost host;
-        host.set(field::LiczbaPret, bars.toStdString());
+        host.set(Field::barCount, bars.toStdString());
         calculate(host);
         const int n = bars.toInt();
         const double rs = Promien - 0.05;
@@ -148,26 +151,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("named");
-        const auto row = [](std::string_view control, const char *text, double stored, const char *named) {
-            QTest::addRow("%s '%s'", control.data(), text) << QString(control.data()) << text << stored << named;
+        const auto row = [](Field field, const char *text, double stored, const char *named) {
+            QTest::addRow("%s '%s'", qPrintable(controlOf(field)), text) << controlOf(field) << text << stored << named;
         };
-        row(field::PodzialX, "abc", 50, "50");
-        row(field::PodzialY, "", 100, "100");
-        row(field::SkokM, "1,5", 100, "100");
-        row(field::SkokN, "abc", 1000, "1000");
-        row(field::Fck, "abc", 50, "50");
-        row(field::GammaC, "1.4", 1.4 + 1e-8, "1,4");
-        row(field::Srednica, "0.6", 0.5 + 1e-8, "0,5");
-        row(field::Otulina, "", 0.05, "0,05");
-        row(field::Fyd, "4 35", 435000, "435");
-        row(field::Es, "abc", 200000 + 1e-8, "200");
-        row(field::NEd, "abc", 0, "");
-        row(field::MEd, "", 0, "");
-        row(field::Glebokosc, "abc", 0, "0");
-        row(field::FydPozar, "abc", 435000, "435");
-        row(field::EsPozar, "2e", 200000 + 1e-8, "200");
-        row(field::LiczbaPret, "abc", 4, "4");
-        row(field::PolePret, "3.14", 0, "0");
+        row(Field::gridX, "abc", 50, "50");
+        row(Field::gridY, "", 100, "100");
+        row(Field::stepM, "1,5", 100, "100");
+        row(Field::stepN, "abc", 1000, "1000");
+        row(Field::fck, "abc", 50, "50");
+        row(Field::gammaC, "1.4", 1.4 + 1e-8, "1,4");
+        row(Field::diameter, "0.6", 0.5 + 1e-8, "0,5");
+        row(Field::cover, "", 0.05, "0,05");
+        row(Field::fyd, "4 35", 435000, "435");
+        row(Field::steelModulus, "abc", 200000 + 1e-8, "200");
+        row(Field::designForce, "abc", 0, "");
+        row(Field::designMoment, "", 0, "");
+        row(Field::fireDepth, "abc", 0, "0");
+        row(Field::fydFire, "abc", 435000, "435");
+        row(Field::steelModulusFire, "2e", 200000 + 1e-8, "200");
+        row(Field::barCount, "abc", 4, "4");
+        row(Field::barArea, "3.14", 0, "0");
     }
 
     void everyFieldsDefault()
@@ -176,49 +179,49 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, stored);
         QFETCH(QString, named);
-        const std::string name = control.toStdString();
+        const Field name = fieldOf(control.toStdString());
         FakeHost host;
         host.set(name, text.toStdString());
         // The design point's fields start at the other one's default, to tell them apart.
-        host.set(field::NEd == name ? field::MEd : field::NEd, "7");
+        host.set(Field::designForce == name ? Field::designMoment : Field::designForce, "7");
         calculate(host);
-        const std::map<std::string_view, double> state{
-            {field::PodzialX, Podzial_X},
-            {field::PodzialY, Podzial_Y},
-            {field::SkokM, Skok_M},
-            {field::SkokN, Skok_N},
-            {field::Fck, Fck},
-            {field::GammaC, Gamma_C},
-            {field::Srednica, Srednica},
-            {field::Otulina, Otulina},
-            {field::Fyd, Fyd},
-            {field::Es, Es},
-            {field::NEd, NEd},
-            {field::MEd, MEd},
-            {field::Glebokosc, Glebokosc},
-            {field::FydPozar, Fyd_Pozar},
-            {field::EsPozar, Es_Pozar},
-            {field::LiczbaPret, Liczba_Pretow},
-            {field::PolePret, Tab_Pret_A.at(0).A_Pret},
+        const std::map<Field, double> state{
+            {Field::gridX, Podzial_X},
+            {Field::gridY, Podzial_Y},
+            {Field::stepM, Skok_M},
+            {Field::stepN, Skok_N},
+            {Field::fck, Fck},
+            {Field::gammaC, Gamma_C},
+            {Field::diameter, Srednica},
+            {Field::cover, Otulina},
+            {Field::fyd, Fyd},
+            {Field::steelModulus, Es},
+            {Field::designForce, NEd},
+            {Field::designMoment, MEd},
+            {Field::fireDepth, Glebokosc},
+            {Field::fydFire, Fyd_Pozar},
+            {Field::steelModulusFire, Es_Pozar},
+            {Field::barCount, Liczba_Pretow},
+            {Field::barArea, Tab_Pret_A.at(0).A_Pret},
         };
         QCOMPARE(state.at(name), stored);
         QCOMPARE(QString::fromStdString(fallbackDefault(name, text.toStdString()).value_or("")), named);
         const std::vector<FieldFallback> fallbacks = fieldFallbacks(host);
         QCOMPARE(fallbacks.size(), std::size_t(named.isEmpty() ? 0 : 1));
         if (!named.isEmpty())
-            QCOMPARE(std::string(fallbacks[0].control), name);
+            QCOMPARE(controlOf(fallbacks[0].field), control);
     }
 
     void unreadableTexts_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::newRow("diameter with a point") << QString(field::Srednica.data()) << "0.6";
-        QTest::newRow("diameter empty") << QString(field::Srednica.data()) << "";
-        QTest::newRow("grid step M 0") << QString(field::SkokM.data()) << "0";
-        QTest::newRow("grid step N -7") << QString(field::SkokN.data()) << "-7";
-        QTest::newRow("grid step M not a number") << QString(field::SkokM.data()) << "abc";
-        QTest::newRow("bar area not a number") << QString(field::PolePret.data()) << "abc";
+        QTest::newRow("diameter with a point") << controlOf(Field::diameter) << "0.6";
+        QTest::newRow("diameter empty") << controlOf(Field::diameter) << "";
+        QTest::newRow("grid step M 0") << controlOf(Field::stepM) << "0";
+        QTest::newRow("grid step N -7") << controlOf(Field::stepN) << "-7";
+        QTest::newRow("grid step M not a number") << controlOf(Field::stepM) << "abc";
+        QTest::newRow("bar area not a number") << controlOf(Field::barArea) << "abc";
     }
 
     void unreadableTexts()
@@ -226,14 +229,14 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, text);
         FakeHost host;
-        host.set(control.toStdString(), text.toStdString());
+        host.set(fieldOf(control.toStdString()), text.toStdString());
         calculate(host);
         QVERIFY(Obliczono);
-        if (control == field::Srednica.data()) {
+        if (control == controlOf(Field::diameter)) {
             QCOMPARE(Srednica, 0.5 + 1e-8);
-        } else if (control == field::SkokM.data()) {
+        } else if (control == controlOf(Field::stepM)) {
             QCOMPARE(Skok_M, text == "0" ? 1 : 100);
-        } else if (control == field::SkokN.data()) {
+        } else if (control == controlOf(Field::stepN)) {
             QCOMPARE(Skok_N, 1);
         } else {
             // No steel: at the tension end nothing at all carries.
@@ -248,19 +251,19 @@ private slots:
     void fireDepthOverTheRadius()
     {
         FakeHost host;
-        host.set(field::Glebokosc, "0,05");
+        host.set(Field::fireDepth, "0,05");
         calculate(host);
         Pokaz_Punkt = true;
         const Snapshot before;
         QVERIFY(Obliczono_Pozar && before.obliczono);
 
         FakeHost second;
-        second.set(field::Glebokosc, "0,26")
-            .set(field::PodzialX, "20")
-            .set(field::SkokM, "7")
-            .set(field::Fck, "30")
-            .set(field::FydPozar, "300")
-            .set(field::LiczbaPret, "8");
+        second.set(Field::fireDepth, "0,26")
+            .set(Field::gridX, "20")
+            .set(Field::stepM, "7")
+            .set(Field::fck, "30")
+            .set(Field::fydFire, "300")
+            .set(Field::barCount, "8");
         const std::optional<CalculationResults> results = calculate(second);
 
         QCOMPARE(second.messages, std::vector<std::string>{"za duża wartość głębokości opalenia"});
@@ -300,16 +303,16 @@ private slots:
         QFETCH(QString, gridX);
         QFETCH(QString, gridY);
         FakeHost host;
-        host.set(field::Glebokosc, "0,05");
+        host.set(Field::fireDepth, "0,05");
         calculate(host);
         Obliczono = false; // as a changed field leaves it
         const Snapshot before;
 
         FakeHost second;
-        second.set(field::PodzialX, gridX.toStdString())
-            .set(field::PodzialY, gridY.toStdString())
-            .set(field::Glebokosc, "0,05")
-            .set(field::LiczbaPret, "6");
+        second.set(Field::gridX, gridX.toStdString())
+            .set(Field::gridY, gridY.toStdString())
+            .set(Field::fireDepth, "0,05")
+            .set(Field::barCount, "6");
         try {
             calculate(second);
             QFAIL("the run went through");
@@ -349,7 +352,7 @@ private slots:
         const Snapshot before;
 
         FakeHost second;
-        second.set(field::PodzialX, gridX.toStdString()).set(field::PodzialY, gridY.toStdString());
+        second.set(Field::gridX, gridX.toStdString()).set(Field::gridY, gridY.toStdString());
         try {
             calculate(second);
             QFAIL("the run went through");
@@ -373,25 +376,23 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("sources"); // fields the failure is traced to (among others)
         QTest::addColumn<bool>("inIntegration");  // stopped there, the curve half written
-        const auto one = [](std::string_view control, const char *text) {
-            return FieldTexts{{QString(control.data()), text}};
-        };
+        const auto one = [](Field field, const char *text) { return FieldTexts{{controlOf(field), text}}; };
         // The typed -1e-8 cancels the added 1e-8 exactly.
         QTest::newRow("partial factor -0,00000001")
-            << one(field::GammaC, "-0,00000001") << "Floating point division by zero" << QStringList{"lbe_gammaC_"}
+            << one(Field::gammaC, "-0,00000001") << "Floating point division by zero" << QStringList{"lbe_gammaC_"}
             << false;
         QTest::newRow("Fck 1E306: Fcd beyond a double")
-            << one(field::Fck, "1E306") << "Floating point overflow" << QStringList{"lbe_Fck_"} << false;
+            << one(Field::fck, "1E306") << "Floating point overflow" << QStringList{"lbe_Fck_"} << false;
         QTest::newRow("Fck 1E400: a number beyond a double")
-            << one(field::Fck, "1E400") << "Floating point overflow" << QStringList{"lbe_Fck_"} << false;
-        QTest::newRow("negative bar area") << one(field::PolePret, "-1") << "Invalid floating point operation"
-                                           << QStringList{"lbe_Pole_Pret"} << false;
+            << one(Field::fck, "1E400") << "Floating point overflow" << QStringList{"lbe_Fck_"} << false;
+        QTest::newRow("negative bar area")
+            << one(Field::barArea, "-1") << "Invalid floating point operation" << QStringList{"lbe_Pole_Pret"} << false;
         QTest::newRow("concrete force beyond a double")
-            << (one(field::Fck, "1E305") + one(field::Srednica, "1000")) << "Floating point overflow"
+            << (one(Field::fck, "1E305") + one(Field::diameter, "1000")) << "Floating point overflow"
             << QStringList{"lbe_Fck_", "lbe_Srednica_"} << true;
         // fck 50 takes the squared parabola, without the law's exponent.
         QTest::newRow("the concrete and steel sums beyond a double")
-            << (one(field::GammaC, "0") + one(field::Srednica, "1E150")) << "Floating point overflow"
+            << (one(Field::gammaC, "0") + one(Field::diameter, "1E150")) << "Floating point overflow"
             << QStringList{"lbe_Fck_", "lbe_gammaC_", "lbe_Srednica_"} << true;
     }
 
@@ -403,7 +404,7 @@ private slots:
         QFETCH(bool, inIntegration);
         FakeHost host;
         for (const auto &[control, text] : texts)
-            host.set(control.toStdString(), text.toStdString());
+            host.set(fieldOf(control.toStdString()), text.toStdString());
         try {
             calculate(host);
             QFAIL("the run went through");
@@ -412,8 +413,8 @@ private slots:
             const auto *traced = dynamic_cast<const FailureSources *>(&e);
             QVERIFY(traced);
             QStringList controls;
-            for (const std::string_view control : traced->controls)
-                controls << QString::fromUtf8(control.data(), qsizetype(control.size()));
+            for (const Field field : traced->fields)
+                controls << controlOf(field);
             for (const QString &source : sources)
                 QVERIFY2(controls.contains(source), qPrintable(controls.join(' ')));
         }
@@ -428,7 +429,7 @@ private slots:
     void secondRunIsIdentical()
     {
         FakeHost host;
-        host.set(field::Glebokosc, "0,05").set(field::LiczbaPret, "8");
+        host.set(Field::fireDepth, "0,05").set(Field::barCount, "8");
         calculate(host);
         const Snapshot first;
         calculate(host);
@@ -439,10 +440,10 @@ private slots:
     void runWithoutFireKeepsEarlierFireCurves()
     {
         FakeHost host;
-        host.set(field::Glebokosc, "0,05");
+        host.set(Field::fireDepth, "0,05");
         calculate(host);
         const TTab_SilaMoment fireA = Tab_SilaMoment_Pozar[0];
-        host.set(field::Glebokosc, "0").set(field::Fck, "30");
+        host.set(Field::fireDepth, "0").set(Field::fck, "30");
         calculate(host);
         QVERIFY(!Obliczono_Pozar);
         QCOMPARE(Tryb_Pozar, 0);
@@ -466,10 +467,10 @@ private slots:
         QFETCH(double, cover);
         FakeHost host;
         host.sectionViewCorrectsCover = sectionViewCorrects;
-        host.set(field::Otulina, "0,3");
+        host.set(Field::cover, "0,3");
         calculate(host);
-        QCOMPARE(QString::fromStdString(host.text(field::Otulina)), coverText);
-        QCOMPARE(host.writtenFields, std::vector<std::string>{std::string(field::Otulina)});
+        QCOMPARE(QString::fromStdString(host.text(Field::cover)), coverText);
+        QCOMPARE(host.writtenFields, std::vector<Field>{Field::cover});
         QCOMPARE(Otulina, cover);
         QVERIFY(std::fabs(Tab_Pret_B[0].Y - (Promien - cover)) <= 1e-16);
         QVERIFY(Obliczono); // invalidated by the rewritten field, set again at the end
@@ -491,13 +492,13 @@ private slots:
         QFETCH(QString, fck);
         QFETCH(QString, depth);
         FakeHost host;
-        host.set(field::Fck, fck.toStdString()).set(field::Glebokosc, depth.toStdString()).set(field::SkokM, "250");
+        host.set(Field::fck, fck.toStdString()).set(Field::fireDepth, depth.toStdString()).set(Field::stepM, "250");
         const std::optional<CalculationResults> results = calculate(host);
         QVERIFY(results);
-        QCOMPARE(results->inputs.fck, fck.toDouble());
-        QVERIFY(std::fabs(results->inputs.diameter - 0.5) <= 1e-15);
-        QCOMPARE(results->inputs.stepM, 250);
-        QCOMPARE(results->inputs.fireDepth, QString(depth).replace(',', '.').toDouble());
+        QCOMPARE(results->inputs[Field::fck], fck.toDouble());
+        QVERIFY(std::fabs(results->inputs[Field::diameter] - 0.5) <= 1e-15);
+        QCOMPARE(results->inputs[Field::stepM], 250.0);
+        QCOMPARE(results->inputs[Field::fireDepth], QString(depth).replace(',', '.').toDouble());
         QVERIFY(std::fabs(results->design.fcd - fck.toDouble() / 1.4 * 0.9) <= 1e-6);
         QVERIFY(sameCurve(results->curves.A, Tab_SilaMoment_A) && sameCurve(results->curves.B, Tab_SilaMoment_B));
         QCOMPARE(results->curves.fire.has_value(), depth != "0");
@@ -561,7 +562,7 @@ private slots:
     void coverEqualToTheRadius()
     {
         FakeHost host;
-        host.set(field::Otulina, "0,25");
+        host.set(Field::cover, "0,25");
         calculate(host);
         QVERIFY(host.writtenFields.empty());
         QCOMPARE(Otulina, 0.25);

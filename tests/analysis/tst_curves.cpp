@@ -166,14 +166,14 @@ private slots:
         QFETCH(QString, barArea);
         QFETCH(QString, fireSteel);
         FakeHost host;
-        host.set(field::Fck, fck.toStdString())
-            .set(field::Srednica, diameter.toStdString())
-            .set(field::PodzialX, gridX.toStdString())
-            .set(field::PodzialY, gridY.toStdString())
-            .set(field::Glebokosc, depth.toStdString())
-            .set(field::LiczbaPret, bars.toStdString())
-            .set(field::PolePret, barArea.toStdString())
-            .set(field::FydPozar, fireSteel.toStdString());
+        host.set(Field::fck, fck.toStdString())
+            .set(Field::diameter, diameter.toStdString())
+            .set(Field::gridX, gridX.toStdString())
+            .set(Field::gridY, gridY.toStdString())
+            .set(Field::fireDepth, depth.toStdString())
+            .set(Field::barCount, bars.toStdString())
+            .set(Field::barArea, barArea.toStdString())
+            .set(Field::fydFire, fireSteel.toStdString());
         zw::test::calculate(host);
 
         const bool fire = Obliczono_Pozar;
@@ -236,16 +236,16 @@ private slots:
         QFETCH(quint64, bits);
         // A grid of the same divisions from an earlier run is rewritten in place.
         FakeHost earlier;
-        earlier.set(field::Srednica, "0,8")
-            .set(field::PodzialX, gridX.toStdString())
-            .set(field::PodzialY, gridY.toStdString());
+        earlier.set(Field::diameter, "0,8")
+            .set(Field::gridX, gridX.toStdString())
+            .set(Field::gridY, gridY.toStdString());
         zw::test::calculate(earlier);
         FakeHost host;
-        host.set(field::Fck, fck.toStdString())
-            .set(field::PodzialX, gridX.toStdString())
-            .set(field::PodzialY, gridY.toStdString())
-            .set(field::Glebokosc, depth.toStdString())
-            .set(field::LiczbaPret, bars.toStdString());
+        host.set(Field::fck, fck.toStdString())
+            .set(Field::gridX, gridX.toStdString())
+            .set(Field::gridY, gridY.toStdString())
+            .set(Field::fireDepth, depth.toStdString())
+            .set(Field::barCount, bars.toStdString());
         zw::test::calculate(host);
         QCOMPARE(curveBits(), bits);
     }
@@ -305,7 +305,7 @@ private slots:
         QFETCH(bool, barsInside);
         QFETCH(double, N);
         FakeHost host;
-        host.set(field::Glebokosc, depth.toStdString()).set(field::FydPozar, "200").set(field::EsPozar, "100");
+        host.set(Field::fireDepth, depth.toStdString()).set(Field::fydFire, "200").set(Field::steelModulusFire, "100");
         zw::test::calculate(host);
         QVERIFY(Obliczono_Pozar);
         QCOMPARE(Tryb_Pozar, 1);
@@ -324,7 +324,7 @@ private slots:
     void fireDepthEqualToTheRadiusLeavesSteelOnly()
     {
         FakeHost host;
-        host.set(field::Glebokosc, "0,25");
+        host.set(Field::fireDepth, "0,25");
         zw::test::calculate(host);
         QVERIFY(Obliczono_Pozar);
         for (const auto &row : Tab_BetonMasa_Pozar)
@@ -333,7 +333,7 @@ private slots:
 
         // The same bars and steel with a concrete of no strength give the steel alone.
         FakeHost steelOnly;
-        steelOnly.set(field::Fck, "0");
+        steelOnly.set(Field::fck, "0");
         zw::test::calculate(steelOnly);
         for (std::size_t i = 0; i < 129; ++i) {
             QCOMPARE(fireA[i].N, Tab_SilaMoment_A[i].N);
@@ -414,7 +414,7 @@ private slots:
     void fireCurvesDoNotWidenTheExtremes()
     {
         FakeHost host;
-        host.set(field::Glebokosc, "0,1").set(field::FydPozar, "1000");
+        host.set(Field::fireDepth, "0,1").set(Field::fydFire, "1000");
         zw::test::calculate(host);
         QVERIFY(!Prety_W_Rdzeniu);
         QVERIFY(Tab_SilaMoment_Pozar[0][0].N < N_Min);

@@ -227,9 +227,9 @@ private slots:
     void gridConvergesToExact()
     {
         FakeHost host;
-        host.set(field::Glebokosc, "0,03");
+        host.set(Field::fireDepth, "0,03");
         const auto differences = [&](int cells) {
-            host.set(field::PodzialX, std::to_string(cells)).set(field::PodzialY, std::to_string(cells));
+            host.set(Field::gridX, std::to_string(cells)).set(Field::gridY, std::to_string(cells));
             integrationOptions.exact = false;
             zw::test::calculate(host);
             const TTab_SilaMoment grid = Tab_SilaMoment_A, gridFire = Tab_SilaMoment_Pozar[0];
@@ -267,7 +267,7 @@ private slots:
         QFETCH(QString, fireDepth);
         QFETCH(bool, fireDeducts);
         FakeHost host;
-        host.set(field::Glebokosc, fireDepth.toStdString());
+        host.set(Field::fireDepth, fireDepth.toStdString());
         integrationOptions = {exact, false};
         zw::test::calculate(host);
         const TTab_SilaMoment gross = Tab_SilaMoment_B, grossFire = Tab_SilaMoment_Pozar[1];

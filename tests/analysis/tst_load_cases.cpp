@@ -70,7 +70,7 @@ class tst_load_cases : public QObject {
     static void computeRealCurves()
     {
         FakeHost host;
-        host.set(field::Glebokosc, "0,04").set(field::LiczbaPret, "6");
+        host.set(Field::fireDepth, "0,04").set(Field::barCount, "6");
         zw::test::calculate(host);
         QVERIFY(Obliczono_Pozar);
     }

@@ -1,5 +1,6 @@
 #include "files_support.h"
 
+#include "field_names_support.h"
 #include "files/text_fields_host.h"
 
 #include <QFile>
@@ -45,7 +46,7 @@ CalculationResults calculateDirectly(const FieldTexts &texts, const IntegrationO
     startAfresh();
     TextFieldsHost host;
     for (const auto &[control, text] : texts)
-        host.setText(control.toStdString(), text.toStdString());
+        host.setText(fieldOf(control), text.toStdString());
     host.redrawSection();
     std::optional<CalculationResults> results = runCalculation(host, options);
     if (!results)

@@ -18,7 +18,7 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 // The file's bytes; fails the test when it cannot be read.
 QByteArray readBytes(const QString &path);
 
-// The eleven texts of an input set given as a list (UTF-8).
+// The texts of an input set given as a list (UTF-8).
 InputTexts inputTexts(const QStringList &texts);
 
 // The texts of a reading as a list, for QCOMPARE.

@@ -164,7 +164,8 @@ void tst_InputSet::checkReading(const InputSetReading &reading, const QStringLis
                                 const QStringList &error)
 {
     QCOMPARE(readTexts(reading), texts);
-    if (texts.size() > int(kBarCountIndex))
+    const auto barCountIndex = std::find(kInputSet.begin(), kInputSet.end(), Field::barCount) - kInputSet.begin();
+    if (texts.size() > barCountIndex)
         QCOMPARE(reading.barCount, barCount);
     if (error.isEmpty()) {
         QVERIFY2(!reading.error, reading.error.value_or("").c_str());

@@ -1,6 +1,7 @@
 // The fields as plain texts, with the main window's rules, and loading an input set
 // into them: the texts the window would show after "Wczytaj dane".
 
+#include "field_names_support.h"
 #include "files/input_set.h"
 #include "files/text_fields_host.h"
 #include "platform/numbers/errors.h"
@@ -16,7 +17,7 @@ const std::vector<std::string> kStartSet{"0,5", "0,05", "50", "1,4", "435", "200
 // A field's text as the window would show it.
 QString shown(const TextFieldsHost &host, const QString &control)
 {
-    return QString::fromStdString(host.text(control.toStdString()));
+    return QString::fromStdString(host.text(fieldOf(control)));
 }
 
 // A host whose results count as computed, as after a calculation.
@@ -38,7 +39,6 @@ private slots:
     void settingAField();
     void sectionViewCorrectsATooLargeCover_data();
     void sectionViewCorrectsATooLargeCover();
-    void unknownFieldIsRefused();
 
     void loadingSetsTheFields_data();
     void loadingSetsTheFields();
@@ -111,7 +111,7 @@ void tst_TextFieldsHost::settingAField()
 
     TextFieldsHost host;
     markComputed(host);
-    host.setText(control.toStdString(), typed.toStdString());
+    host.setText(fieldOf(control), typed.toStdString());
     QCOMPARE(shown(host, control), expected);
     QCOMPARE(host.resultButtonsEnabled(), resultsValid);
 }
@@ -143,19 +143,12 @@ void tst_TextFieldsHost::sectionViewCorrectsATooLargeCover()
     QFETCH(QString, expected);
 
     TextFieldsHost host;
-    host.setText("lbe_Srednica_", diameter.toStdString());
-    host.setText("lbe_Otulina_", cover.toStdString());
+    host.setText(Field::diameter, diameter.toStdString());
+    host.setText(Field::cover, cover.toStdString());
     markComputed(host);
     host.redrawSection();
     QCOMPARE(shown(host, "lbe_Otulina_"), expected);
     QCOMPARE(host.resultButtonsEnabled(), expected == cover);
-}
-
-void tst_TextFieldsHost::unknownFieldIsRefused()
-{
-    TextFieldsHost host;
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, host.text("lbe_Nieznane_"));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, host.setText("lbe_Nieznane_", "1"));
 }
 
 void tst_TextFieldsHost::loadingSetsTheFields_data()
@@ -215,7 +208,7 @@ void tst_TextFieldsHost::loadingTheSetOnScreenKeepsResultsValid()
 void tst_TextFieldsHost::failedReadingChangesNoField()
 {
     TextFieldsHost host;
-    host.setText("lbe_Liczba_Pret_", "8");
+    host.setText(Field::barCount, "8");
     // Even texts that came with an error are not set.
     std::vector<std::string> texts(kStartSet.begin(), kStartSet.end());
     texts[0] = "0,6";

@@ -293,9 +293,10 @@ void tst_ZerwintaCli::fallbackToDefaultsIsWarned()
     const QString warning = "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.txt")
                             + "\", %1: '%2' is not"
                               " a number; the calculation takes the default %3";
-    QCOMPARE(run.err.split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{warning.arg("fck (lbe_Fck_)", "abc", "50"), warning.arg("wsp (lbe_gammaC_)", "1.4", "1,4"),
-                          warning.arg("Es_pozar (lbe_Es_Pozar_)", "", "200")}));
+    QCOMPARE(
+        run.err.split(u'\n', Qt::SkipEmptyParts),
+        (QStringList{warning.arg("fck (element fck)", "abc", "50"), warning.arg("gamma_C (element wsp)", "1.4", "1,4"),
+                     warning.arg("Es,fi (element Es_pozar)", "", "200")}));
     // The results are those of the defaults, as before.
     QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")),
              directExport({{"lbe_Fck_", "abc"}, {"lbe_gammaC_", "1.4"}, {"lbe_Es_Pozar_", ""}}));
@@ -322,21 +323,22 @@ void tst_ZerwintaCli::badInput_data()
         << QStringList{"dane_obwiednia.txt\", line 10 (liczba_pretow): '6,5' is not a valid integer value"};
     QTest::newRow("fire depth over the radius")
         << QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,3\r\n") << readInput << 1
-        << QStringList{"dane_obwiednia.txt\", glebokosc", "'0,3'", "za duża wartość głębokości opalenia"};
+        << QStringList{"dane_obwiednia.txt\", fire depth (element glebokosc) '0,3'",
+                       "za duża wartość głębokości opalenia"};
     QTest::newRow("no CSV when the calculation fails")
         << QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,3\r\n")
         << QStringList{"--csv", "CSV", "-o", "OUT", "INPUT"} << 1 << QStringList{"za duża wartość"};
     QTest::newRow("a number beyond a double")
         << QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\n1E400\r\n") << readInput << 1
-        << QStringList{"dane_obwiednia.txt\", fck (lbe_Fck_) '1E400': Floating point overflow"};
+        << QStringList{"dane_obwiednia.txt\", fck (element fck) '1E400': Floating point overflow"};
     QTest::newRow("the concrete and steel sums beyond a double")
         << QByteArray(kStartTextFile).replace("0,5\r\n", "1E150\r\n").replace("\r\n1,4\r\n", "\r\n0\r\n") << readInput
         << 1
-        << QStringList{"dane_obwiednia.txt\", sred (lbe_Srednica_) '1E150'", "wsp (lbe_gammaC_) '0'", "--grid-y '100'",
-                       ": Floating point overflow"};
+        << QStringList{"dane_obwiednia.txt\", diameter (element sred) '1E150'", "gamma_C (element wsp) '0'",
+                       "--grid-y '100'", ": Floating point overflow"};
     QTest::newRow("fire output without a fire depth")
         << kStartTextFile << QStringList{"-o", "OUT", "--fire-output", "FIRE", "INPUT"} << 1
-        << QStringList{"--fire-output", "glebokosc", "'0'"};
+        << QStringList{"--fire-output", "fire depth (element glebokosc) '0'"};
     QTest::newRow("grid not a number") << kStartTextFile << QStringList{"--grid-x", "abc", "-o", "OUT"} << 2
                                        << QStringList{"--grid-x: 'abc' is not a whole number"};
     QTest::newRow("grid of zero") << kStartTextFile << QStringList{"--grid-y", "0", "-o", "OUT"} << 2
@@ -444,7 +446,8 @@ void tst_ZerwintaCli::helpExplainsTheOptions()
     QCOMPARE(run.exitCode, 0);
     for (const char *part :
          {"[INPUT]", "--grid-x <N>", "--grid-y <N>", "-o, --output <FILE>", "--fire-output <FILE>", "--csv <FILE>",
-          "%8.3f", "Exit status", "diameter 0,5 m, cover 0,05 m", "4 bars of 2,02 cm2", "default 50.", "default 1000."})
+          "%8.3f", "Exit status", "sred, otul, fck, wsp, fyd, Es, glebokosc", "diameter 0,5 m, cover 0,05 m",
+          "number of bars 4, bar area 2,02 cm²", "default 50.", "default 1000."})
         QVERIFY2(run.out.contains(part), part);
 }
 
@@ -682,7 +685,8 @@ void tst_ZerwintaCli::batchWritesWhatSeparateRunsWrite()
     QCOMPARE(batch.out, QByteArray());
     const QStringList messages = batch.err.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(messages.size(), 2);
-    QVERIFY2(messages[0].contains("pal3.txt\", glebokosc") && messages[0].contains("'0,3'"), qPrintable(batch.err));
+    QVERIFY2(messages[0].contains("pal3.txt\", fire depth (element glebokosc)") && messages[0].contains("'0,3'"),
+             qPrintable(batch.err));
     QVERIFY2(messages[1].contains("Cannot open \"" + dir.filePath("pal4.txt") + "\""), qPrintable(batch.err));
 
     for (const QString &name : QStringList{"pal1", "pal2", "pal3", "pal5"}) {

@@ -8,6 +8,7 @@
 #include "cli_run_support.h"
 #include "files/results_export.h"
 #include "files/text_fields_host.h"
+#include "field_names_support.h"
 #include "files_support.h"
 #include "input_files_support.h"
 #include "painting/chart_painting.h"
@@ -28,10 +29,10 @@ namespace {
 // "Obliczenia" in the window with these options, the grid and the fire depth typed in.
 CalculationResults calculate(IntegrationOptions options, const QString &depth, int grid = 0)
 {
-    test::FieldTexts texts{{QString(field::Glebokosc.data()), depth}};
+    test::FieldTexts texts{{test::controlOf(Field::fireDepth), depth}};
     if (grid > 0)
-        texts << qMakePair(QString(field::PodzialX.data()), QString::number(grid))
-              << qMakePair(QString(field::PodzialY.data()), QString::number(grid));
+        texts << qMakePair(test::controlOf(Field::gridX), QString::number(grid))
+              << qMakePair(test::controlOf(Field::gridY), QString::number(grid));
     return test::calculateDirectly(texts, options);
 }
 

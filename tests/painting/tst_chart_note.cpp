@@ -21,10 +21,10 @@ void setComputedResults()
 {
     results = {};
     results.extremes = {0, 100, -1000, 4000};
-    results.inputs.gridX = 50;
-    results.inputs.gridY = 100;
-    results.inputs.stepM = 100;
-    results.inputs.stepN = 1000;
+    results.inputs[Field::gridX] = 50;
+    results.inputs[Field::gridY] = 100;
+    results.inputs[Field::stepM] = 100;
+    results.inputs[Field::stepN] = 1000;
     results.curves.A = {{0, -1000}, {100, 1500}, {0, 4000}};
     results.curves.B = {{0, -1000}, {80, 1500}, {0, 4000}};
 }
@@ -66,7 +66,7 @@ private slots:
             canvas.setBrush(clWhite, BrushStyle::Solid);
             canvas.textOut(kSize.width() - 5 - canvas.textWidth(note), 5, note);
         }
-        results.inputs.integration = {exact, net};
+        results.integration = {exact, net};
         const QImage image = renderChart(kSize, chartValue(results, jezyk));
         QVERIFY(image != renderChart(kSize, chartValue(results, 1 - jezyk)));
         QVERIFY(image == expected);
@@ -74,7 +74,7 @@ private slots:
 
     void noNoteWithoutCurves()
     {
-        results.inputs.integration = {true, true};
+        results.integration = {true, true};
         ChartValue outOfDate = chartValue(results);
         outOfDate.current = false;
         const QImage image = renderChart(kSize, outOfDate);

@@ -36,6 +36,8 @@ private slots:
     void formatFixed83AsPrintf();
     void formatFixed_data();
     void formatFixed();
+    void formatSignificant_data();
+    void formatSignificant();
     void rnd_data();
     void rnd();
     void rndOutOfRange();
@@ -251,6 +253,31 @@ void TestNumberText::formatFixed()
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(zw::formatFixed(value, decimals)), text);
+}
+
+void TestNumberText::formatSignificant_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("typed value") << 0.05 << 6 << "0,05";
+    QTest::newRow("rounded, zeros dropped") << 35.71428571 << 5 << "35,714";
+    QTest::newRow("whole") << 4.0 << 6 << "4";
+    QTest::newRow("small in exponent form") << 0.0000123456789 << 6 << "1,23457e-05";
+    QTest::newRow("last fixed form") << 0.0001 << 6 << "0,0001";
+    QTest::newRow("large in exponent form") << 1234567.0 << 6 << "1,23457e+06";
+    QTest::newRow("largest fixed form") << 999999.0 << 6 << "999999";
+    QTest::newRow("negative") << -2.5 << 4 << "-2,5";
+    QTest::newRow("negative zero") << -0.0 << 6 << "0";
+}
+
+void TestNumberText::formatSignificant()
+{
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(zw::formatSignificant(value, digits)), text);
 }
 
 void TestNumberText::rnd_data()

@@ -23,8 +23,8 @@ void setComputedResults()
 {
     results = {};
     results.extremes = {0, 100, -1000, 4000};
-    results.inputs.stepM = 100;
-    results.inputs.stepN = 1000;
+    results.inputs[Field::stepM] = 100;
+    results.inputs[Field::stepN] = 1000;
     results.curves.A = {{0, -1000}, {100, 1500}, {0, 4000}};
     results.curves.B = {{0, -1000}, {80, 1500}, {0, 4000}};
     results.curves.fire = {{{{0, -500}, {60, 1500}, {0, 3000}}, {{0, -500}, {50, 1500}, {0, 3000}}}};

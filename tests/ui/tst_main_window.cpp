@@ -440,8 +440,8 @@ void tst_MainWindow::gridSteps()
     QTest::keyClicks(f->edit("lbe_skok_M_"), stepM);
     f->edit("lbe_skok_N_")->clear();
     QTest::keyClicks(f->edit("lbe_skok_N_"), stepN);
-    QCOMPARE(f->window->results()->inputs.stepM, skokM);
-    QCOMPARE(f->window->results()->inputs.stepN, skokN);
+    QCOMPARE(f->window->results()->inputs[Field::stepM], double(skokM));
+    QCOMPARE(f->window->results()->inputs[Field::stepN], double(skokN));
     // The results stay valid, and the chart shows them with the new grid at once.
     QVERIFY(f->window->results());
     QVERIFY(f->resultButtonsEnabled());
@@ -547,7 +547,7 @@ void tst_MainWindow::designPoint()
     f->edit("lbe_NEd_")->setText(QStringLiteral("7"));
     f->edit("lbe_MEd_")->setText(QStringLiteral("3"));
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
-    QCOMPARE(f->window->results()->inputs.NEd, 7.0);
+    QCOMPARE(f->window->results()->inputs[Field::designForce], 7.0);
     QVERIFY(!pointShown(*f->window));
     // The user moves the chart window aside and closes it.
     Tfrm_Wykres *chart = f->window->chartWindow();

@@ -125,8 +125,8 @@ void tst_MainWindowFilesDialogs::openDialog()
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
     });
     click("btn_Wczytaj_");
-    QCOMPARE(window->field(zw::field::Srednica)->text(), QStringLiteral("0,7"));
-    QCOMPARE(window->field(zw::field::PolePret)->text(), QStringLiteral("3,14"));
+    QCOMPARE(window->field(zw::Field::diameter)->text(), QStringLiteral("0,7"));
+    QCOMPARE(window->field(zw::Field::barArea)->text(), QStringLiteral("3,14"));
 }
 
 void tst_MainWindowFilesDialogs::suffixFollowsTheFilter_data()

@@ -184,7 +184,7 @@ void tst_MainWindowSection::coverKeptWhileDiameterIsTyped()
     }
     QCOMPARE(f->edit("lbe_Otulina_")->text(), QStringLiteral("0,05"));
     QTest::mouseClick(f->button("btn_Oblicz_"), Qt::LeftButton);
-    QCOMPARE(f->window->results()->inputs.cover, 0.05);
+    QCOMPARE(f->window->results()->inputs[Field::cover], 0.05);
 }
 
 void tst_MainWindowSection::coverCorrectedByCalculation()
@@ -196,7 +196,7 @@ void tst_MainWindowSection::coverCorrectedByCalculation()
     // The run goes on with the corrected cover and ends with valid results.
     QVERIFY(f->window->results());
     QVERIFY(f->resultButtonsEnabled());
-    QCOMPARE(f->window->results()->inputs.cover, 0.025);
+    QCOMPARE(f->window->results()->inputs[Field::cover], 0.025);
     QCOMPARE(f->window->results()->section.n, 4);
     QVERIFY(std::abs(f->window->results()->section.Rc - 0.225) < 1e-8);
 }
