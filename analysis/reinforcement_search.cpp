@@ -132,7 +132,7 @@ std::vector<BarSet> searchCandidates(const SearchSettings &settings, double D_m,
             candidates.push_back(barsOfDiameter(nb, phi, a));
         }
     }
-    std::stable_sort(candidates.begin(), candidates.end(), lighter);
+    std::sort(candidates.begin(), candidates.end(), lighter);
     return candidates;
 }
 
