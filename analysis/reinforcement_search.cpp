@@ -1,6 +1,8 @@
 #include "analysis/reinforcement_search.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -10,13 +12,12 @@ namespace zw {
 
 namespace {
 
+// The shortest text of a value, the same in every locale.
 std::string number(double value)
 {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return std::string(text.data(), end);
 }
 
 void checkBarCounts(const SearchSettings &settings)
@@ -106,11 +107,9 @@ CandidateOutcome outcome(const SearchSection &section, const SearchSettings &set
 }
 
 // How close a bar set comes to carrying every case: its governing η, a case without a
-// verdict (or a set not evaluated) after every number.
+// verdict (or a set not evaluated, or no cases at all) after every number.
 std::pair<bool, double> closeness(const CandidateOutcome &candidate)
 {
-    if (candidate.casesHold && !candidate.governing.index)
-        return {false, 0};
     if (candidate.governing.eta)
         return {false, *candidate.governing.eta};
     return {true, std::numeric_limits<double>::infinity()};

@@ -59,6 +59,14 @@ private slots:
             16, 0, 6.896551724 * (1 + 1e-6), 6.896551724, true);
         row("As,min of the force, just below", R::MinimumSteel, 3000, 4, 16, 6.896551724 / 4 * (1 - 1e-6), 0.05, 12,
             16, 0, 6.896551724 * (1 - 1e-6), 6.896551724, false);
+        // A value a rounding away from its limit is at the limit.
+        row("As,min, a rounding below", R::MinimumSteel, 1000, 4, 12, 3.926990817 / 4 * (1 - 1e-12), 0.05, 12,
+            16, 0, 3.926990817, 3.926990817, true);
+        row("As,max, a rounding above", R::MaximumSteel, 0, 16, 25, 78.53981634 / 16 * (1 + 1e-12), 0.05, 12, 16,
+            0, 78.53981634, 78.53981634, true);
+        // 16 · π 25² / 4 = 0,04 · π 500² / 4 mm².
+        row("As,max, 16 bars of 25 mm", R::MaximumSteel, 0, 16, 25, 4.908738521234052, 0.05, 12, 16, 0,
+            78.53981634, 78.53981634, true);
         row("As,max, just below", R::MaximumSteel, 0, 16, 25, 78.53981634 / 16 * (1 - 1e-6), 0.05, 12, 16, 0,
             78.53981634 * (1 - 1e-6), 78.53981634, true);
         row("As,max, just above", R::MaximumSteel, 0, 16, 25, 78.53981634 / 16 * (1 + 1e-6), 0.05, 12, 16, 0,

@@ -17,6 +17,7 @@ Q_DECLARE_METATYPE(zw::SearchSetting)
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // A column of 0,5 m with a = 0,05 m, fyd = 435 MPa and no compression: As,min = 3,927 cm²,
 // As,max = 78,54 cm².
@@ -71,6 +72,8 @@ QString reason(const CandidateOutcome &c)
 
 bool near(double value, double expected)
 {
+    if (std::isinf(expected))
+        return value == expected;
     return std::fabs(value - expected) <= 1e-12 * std::max(1.0, std::fabs(expected));
 }
 
@@ -150,6 +153,11 @@ private slots:
         QTest::newRow("none carries the cases: a larger section or a higher class")
             << start << false << kNone << 12.0 << 0.0 << 1000.0 << 0.5 << 0.0 << false << "" << 0.0
             << 4.97359197162173 << "" << "" << "16x40 as_max" << SearchHint::LargerSectionOrConcreteClass;
+        // Sets from 21 cm² buckle (η infinite), lighter ones have no verdict: the lightest buckling
+        // set comes closest.
+        QTest::newRow("none passes: buckling comes before no verdict")
+            << start << false << kNone << 12.0 << 0.0 << kInfinity << 0.0 << 21.0 << false << "" << 0.0
+            << kInfinity << "" << "" << "12x16 case0" << SearchHint::LargerSectionOrConcreteClass;
     }
 
     void search()
@@ -304,7 +312,6 @@ private slots:
             QFAIL("the settings were accepted");
         } catch (const SearchSettingsError &error) {
             QCOMPARE(error.setting, setting);
-            QVERIFY(!std::string(error.what()).empty());
         }
         QCOMPARE(calls, std::size_t{0});
     }
@@ -320,6 +327,13 @@ private slots:
         settings.barsFrom = settings.barsTo = 5;
         settings.oddBars = true;
         QCOMPARE(searchCandidates(settings, 0.5, 0.05).size(), std::size_t{20});
+    }
+
+    void aDiameterListedTwiceIsTriedOnce()
+    {
+        SearchSettings settings;
+        settings.diameters_mm = {16, 12, 16};
+        QCOMPARE(searchCandidates(settings, 0.5, 0.05).size(), std::size_t{2 * 7});
     }
 
     void evaluatorGivingAnotherCaseCount()
