@@ -115,8 +115,7 @@ double clearCover_mm(double a_m, double phi_mm)
     return a_m * kMmPerM - phi_mm / 2;
 }
 
-DetailingChecks checkDetailing(const DetailingSection &section, const BarSet &bars,
-                               const DetailingSettings &settings)
+DetailingChecks checkDetailing(const DetailingSection &section, const BarSet &bars, const DetailingSettings &settings)
 {
     const double Ac = concreteArea_m2(section.D_m);
     const double As = steelArea_cm2(bars);

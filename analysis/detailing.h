@@ -60,10 +60,10 @@ struct BarSet {
 BarSet barsOfArea(int nb, double A0_cm2, double a_m);
 BarSet barsOfDiameter(int nb, double phi_mm, double a_m);
 
-double barArea_cm2(double phi_mm);     // π φ² / 4
-double barDiameter_mm(double A0_cm2);  // √(4 A0 / π)
+double barArea_cm2(double phi_mm);        // π φ² / 4
+double barDiameter_mm(double A0_cm2);     // √(4 A0 / π)
 double steelArea_cm2(const BarSet &bars); // nb · A0
-double concreteArea_m2(double D_m);    // π D² / 4
+double concreteArea_m2(double D_m);       // π D² / 4
 
 // kN: the largest positive (compressive) NEd, 0 when no case compresses the section.
 double largestCompression_kN(std::span<const double> NEd_kN);
@@ -86,8 +86,7 @@ double clearCover_mm(double a_m, double phi_mm);
 // The six rules in the order of DetailingRule. A value within 1e-9 of its limit (in the
 // rule's unit, relative above 1) counts as at the limit, so that a bar set typed exactly at
 // a limit is not failed by the rounding of its texts; a value that is not a number fails.
-DetailingChecks checkDetailing(const DetailingSection &section, const BarSet &bars,
-                               const DetailingSettings &settings);
+DetailingChecks checkDetailing(const DetailingSection &section, const BarSet &bars, const DetailingSettings &settings);
 
 // The first rule that fails, nothing when all hold.
 const DetailingCheck *firstFailure(const DetailingChecks &checks);

@@ -22,16 +22,16 @@ std::string number(double value)
 
 void checkBarCounts(const SearchSettings &settings)
 {
-    if (settings.barsFrom < kSearchFewestBars || settings.barsTo > kSearchMostBars ||
-        settings.barsFrom > settings.barsTo)
+    if (settings.barsFrom < kSearchFewestBars || settings.barsTo > kSearchMostBars
+        || settings.barsFrom > settings.barsTo)
         throw SearchSettingsError(SearchSetting::BarCounts,
-                                  "bar counts " + std::to_string(settings.barsFrom) + "-" +
-                                      std::to_string(settings.barsTo) + " are not a range within " +
-                                      std::to_string(kSearchFewestBars) + "-" + std::to_string(kSearchMostBars));
+                                  "bar counts " + std::to_string(settings.barsFrom) + "-"
+                                      + std::to_string(settings.barsTo) + " are not a range within "
+                                      + std::to_string(kSearchFewestBars) + "-" + std::to_string(kSearchMostBars));
     if (!settings.oddBars && settings.barsFrom == settings.barsTo && settings.barsFrom % 2 != 0)
-        throw SearchSettingsError(SearchSetting::BarCounts, "bar counts " + std::to_string(settings.barsFrom) +
-                                                                "-" + std::to_string(settings.barsTo) +
-                                                                " hold no even count and odd counts are not allowed");
+        throw SearchSettingsError(SearchSetting::BarCounts, "bar counts " + std::to_string(settings.barsFrom) + "-"
+                                                                + std::to_string(settings.barsTo)
+                                                                + " hold no even count and odd counts are not allowed");
 }
 
 // The list's diameters, ascending, each once.
@@ -39,14 +39,14 @@ std::vector<double> checkedDiameters(const SearchSettings &settings)
 {
     const auto &list = settings.diameters_mm;
     if (list.empty() || list.size() > kMostDiameters)
-        throw SearchSettingsError(SearchSetting::Diameters, "the list holds " + std::to_string(list.size()) +
-                                                                " bar diameters, not 1 to " +
-                                                                std::to_string(kMostDiameters));
+        throw SearchSettingsError(SearchSetting::Diameters, "the list holds " + std::to_string(list.size())
+                                                                + " bar diameters, not 1 to "
+                                                                + std::to_string(kMostDiameters));
     for (double phi : list)
         if (!(phi >= kThinnestBar_mm && phi <= kThickestBar_mm))
-            throw SearchSettingsError(SearchSetting::Diameters, "bar diameter " + number(phi) + " mm is not within " +
-                                                                    number(kThinnestBar_mm) + "-" +
-                                                                    number(kThickestBar_mm) + " mm");
+            throw SearchSettingsError(SearchSetting::Diameters, "bar diameter " + number(phi) + " mm is not within "
+                                                                    + number(kThinnestBar_mm) + "-"
+                                                                    + number(kThickestBar_mm) + " mm");
     std::vector<double> diameters = list;
     std::sort(diameters.begin(), diameters.end());
     diameters.erase(std::unique(diameters.begin(), diameters.end()), diameters.end());
@@ -59,9 +59,9 @@ void checkClearCover(const SearchSettings &settings, double D_m)
         return;
     const double c = *settings.clearCover_m;
     if (!(c >= 0 && c < D_m / 2))
-        throw SearchSettingsError(SearchSetting::ClearCover, "clear cover " + number(c) +
-                                                                 " m is not within 0 and the radius " +
-                                                                 number(D_m / 2) + " m");
+        throw SearchSettingsError(SearchSetting::ClearCover, "clear cover " + number(c)
+                                                                 + " m is not within 0 and the radius "
+                                                                 + number(D_m / 2) + " m");
 }
 
 // Bar sets by steel area, exactly: nb·φ² is exact for the diameters a list holds, where
@@ -77,8 +77,8 @@ GoverningCase governingCase(const std::vector<CaseEta> &etas)
 {
     GoverningCase governing;
     for (std::size_t i = 0; i < etas.size(); ++i) {
-        const std::optional<double> eta =
-            etas[i].eta && !std::isnan(*etas[i].eta) ? etas[i].eta : std::optional<double>{};
+        const std::optional<double> eta = etas[i].eta && !std::isnan(*etas[i].eta) ? etas[i].eta
+                                                                                   : std::optional<double>{};
         if (!eta) // no verdict decides: the bar set cannot be shown to carry the case
             return {i, etas[i].fire, std::nullopt};
         if (!governing.index || *eta > *governing.eta)
@@ -99,8 +99,8 @@ CandidateOutcome outcome(const SearchSection &section, const SearchSettings &set
         return result;
     const std::vector<CaseEta> etas = evaluate(bars);
     if (etas.size() != section.caseCount)
-        throw std::logic_error("the evaluator gave " + std::to_string(etas.size()) + " cases instead of " +
-                               std::to_string(section.caseCount));
+        throw std::logic_error("the evaluator gave " + std::to_string(etas.size()) + " cases instead of "
+                               + std::to_string(section.caseCount));
     result.governing = governingCase(etas);
     result.casesHold = !result.governing.index || (result.governing.eta && *result.governing.eta <= 1);
     return result;

@@ -33,9 +33,9 @@ private slots:
         QTest::addColumn<DetailingRule>("rule");
         QTest::addColumn<double>("NEdMax"); // kN, with fyd = 435 MPa
         QTest::addColumn<int>("nb");
-        QTest::addColumn<double>("phi");  // mm
-        QTest::addColumn<double>("A0");   // cm²
-        QTest::addColumn<double>("a");    // m
+        QTest::addColumn<double>("phi"); // mm
+        QTest::addColumn<double>("A0");  // cm²
+        QTest::addColumn<double>("a");   // m
         QTest::addColumn<double>("phiMin");
         QTest::addColumn<double>("dg");
         QTest::addColumn<double>("cMin");
@@ -50,23 +50,23 @@ private slots:
         };
         using R = DetailingRule;
         // As,min: 0,002 Ac = 3,926990817 cm² governs over 0,10 · 1000 / 435 = 2,2989 cm².
-        row("As,min of the area, just above", R::MinimumSteel, 1000, 4, 12, 3.926990817 / 4 * (1 + 1e-6), 0.05, 12,
-            16, 0, 3.926990817 * (1 + 1e-6), 3.926990817, true);
-        row("As,min of the area, just below", R::MinimumSteel, 1000, 4, 12, 3.926990817 / 4 * (1 - 1e-6), 0.05, 12,
-            16, 0, 3.926990817 * (1 - 1e-6), 3.926990817, false);
+        row("As,min of the area, just above", R::MinimumSteel, 1000, 4, 12, 3.926990817 / 4 * (1 + 1e-6), 0.05, 12, 16,
+            0, 3.926990817 * (1 + 1e-6), 3.926990817, true);
+        row("As,min of the area, just below", R::MinimumSteel, 1000, 4, 12, 3.926990817 / 4 * (1 - 1e-6), 0.05, 12, 16,
+            0, 3.926990817 * (1 - 1e-6), 3.926990817, false);
         // 0,10 · 3000 kN / 435 MPa = 6,896551724 cm² governs.
-        row("As,min of the force, just above", R::MinimumSteel, 3000, 4, 16, 6.896551724 / 4 * (1 + 1e-6), 0.05, 12,
-            16, 0, 6.896551724 * (1 + 1e-6), 6.896551724, true);
-        row("As,min of the force, just below", R::MinimumSteel, 3000, 4, 16, 6.896551724 / 4 * (1 - 1e-6), 0.05, 12,
-            16, 0, 6.896551724 * (1 - 1e-6), 6.896551724, false);
+        row("As,min of the force, just above", R::MinimumSteel, 3000, 4, 16, 6.896551724 / 4 * (1 + 1e-6), 0.05, 12, 16,
+            0, 6.896551724 * (1 + 1e-6), 6.896551724, true);
+        row("As,min of the force, just below", R::MinimumSteel, 3000, 4, 16, 6.896551724 / 4 * (1 - 1e-6), 0.05, 12, 16,
+            0, 6.896551724 * (1 - 1e-6), 6.896551724, false);
         // A value a rounding away from its limit is at the limit.
-        row("As,min, a rounding below", R::MinimumSteel, 1000, 4, 12, 3.926990817 / 4 * (1 - 1e-12), 0.05, 12,
-            16, 0, 3.926990817, 3.926990817, true);
-        row("As,max, a rounding above", R::MaximumSteel, 0, 16, 25, 78.53981634 / 16 * (1 + 1e-12), 0.05, 12, 16,
-            0, 78.53981634, 78.53981634, true);
-        // 16 · π 25² / 4 = 0,04 · π 500² / 4 mm².
-        row("As,max, 16 bars of 25 mm", R::MaximumSteel, 0, 16, 25, 4.908738521234052, 0.05, 12, 16, 0,
+        row("As,min, a rounding below", R::MinimumSteel, 1000, 4, 12, 3.926990817 / 4 * (1 - 1e-12), 0.05, 12, 16, 0,
+            3.926990817, 3.926990817, true);
+        row("As,max, a rounding above", R::MaximumSteel, 0, 16, 25, 78.53981634 / 16 * (1 + 1e-12), 0.05, 12, 16, 0,
             78.53981634, 78.53981634, true);
+        // 16 · π 25² / 4 = 0,04 · π 500² / 4 mm².
+        row("As,max, 16 bars of 25 mm", R::MaximumSteel, 0, 16, 25, 4.908738521234052, 0.05, 12, 16, 0, 78.53981634,
+            78.53981634, true);
         row("As,max, just below", R::MaximumSteel, 0, 16, 25, 78.53981634 / 16 * (1 - 1e-6), 0.05, 12, 16, 0,
             78.53981634 * (1 - 1e-6), 78.53981634, true);
         row("As,max, just above", R::MaximumSteel, 0, 16, 25, 78.53981634 / 16 * (1 + 1e-6), 0.05, 12, 16, 0,
@@ -111,8 +111,7 @@ private slots:
         QFETCH(double, limit);
         QFETCH(bool, holds);
 
-        const DetailingChecks checks =
-            checkDetailing({kD, 435, NEdMax}, {nb, phi, A0, a}, {phiMin, dg, cMin});
+        const DetailingChecks checks = checkDetailing({kD, 435, NEdMax}, {nb, phi, A0, a}, {phiMin, dg, cMin});
         const DetailingCheck &c = checks[static_cast<std::size_t>(rule)];
         QCOMPARE(c.rule, rule);
         QVERIFY2(near(c.value, value), qPrintable(QString::number(c.value, 'g', 17)));
@@ -126,16 +125,16 @@ private slots:
     {
         const DetailingChecks checks = checkDetailing({kD, 434.78, 1500}, barsOfArea(8, 3.1416, 0.05), {});
         const std::vector<std::pair<double, double>> expected{
-            {25.1328, 3.926990817},        // As, max(3,45002, 3,92699) cm²
-            {25.1328, 78.53981634},        // As, 0,04 Ac
-            {8, 4},                        // bars
-            {20.000023384, 12},            // φ = √(4 · 314,16 / π) mm, φmin
+            {25.1328, 3.926990817},             // As, max(3,45002, 3,92699) cm²
+            {25.1328, 78.53981634},             // As, 0,04 Ac
+            {8, 4},                             // bars
+            {20.000023384, 12},                 // φ = √(4 · 314,16 / π) mm, φmin
             {153.073372946 - 20.000023384, 21}, // 2 · 200 · sin(π/8) − φ, dg + 5
-            {50 - 10.000011692, 0},        // a − φ/2, cmin
+            {50 - 10.000011692, 0},             // a − φ/2, cmin
         };
-        const std::vector<DetailingUnit> units{DetailingUnit::SquareCentimetre, DetailingUnit::SquareCentimetre,
-                                               DetailingUnit::Bars,             DetailingUnit::Millimetre,
-                                               DetailingUnit::Millimetre,       DetailingUnit::Millimetre};
+        const std::vector<DetailingUnit> units{
+            DetailingUnit::SquareCentimetre, DetailingUnit::SquareCentimetre, DetailingUnit::Bars,
+            DetailingUnit::Millimetre,       DetailingUnit::Millimetre,       DetailingUnit::Millimetre};
         for (std::size_t i = 0; i < expected.size(); ++i) {
             QVERIFY2(std::fabs(checks[i].value - expected[i].first) <= 1e-8 * std::max(1.0, expected[i].first),
                      qPrintable(QString::number(checks[i].value, 'g', 17)));

@@ -113,24 +113,25 @@ private slots:
                "16x12 bar_diameter; 6x20 case1 fire; 4x25 case1 fire"
             << "" << SearchHint::None;
         QTest::newRow("equal areas: fewer bars first")
-            << QList<double>{32, 16} << false << kNone << 12.0 << 0.0 << 30.0 << 0.0 << 0.0 << false << "4x32"
-            << 0.05 << 0.9325484946790742 << "4x32 16x16 6x32 8x32"
-            << "4x16 case0; 6x16 case0; 8x16 case0; 10x16 case0; 12x16 case0; 14x16 case0" << ""
-            << SearchHint::None;
+            << QList<double>{32, 16} << false << kNone << 12.0 << 0.0 << 30.0 << 0.0 << 0.0 << false << "4x32" << 0.05
+            << 0.9325484946790742 << "4x32 16x16 6x32 8x32"
+            << "4x16 case0; 6x16 case0; 8x16 case0; 10x16 case0; 12x16 case0; 14x16 case0"
+            << "" << SearchHint::None;
         QTest::newRow("odd counts allowed")
             << QList<double>{16} << true << kNone << 12.0 << 0.0 << 29.0 << 0.0 << 0.0 << false << "15x16" << 0.05
             << 0.9615611145135344 << "15x16 16x16"
             << "4x16 case0; 5x16 case0; 6x16 case0; 7x16 case0; 8x16 case0; 9x16 case0; 10x16 case0; "
                "11x16 case0; 12x16 case0; 13x16 case0; 14x16 case0"
             << "" << SearchHint::None;
-        QTest::newRow("even counts only")
-            << QList<double>{16} << false << kNone << 12.0 << 0.0 << 29.0 << 0.0 << 0.0 << false << "16x16" << 0.05
-            << 0.9014635448564384 << "16x16"
-            << "4x16 case0; 6x16 case0; 8x16 case0; 10x16 case0; 12x16 case0; 14x16 case0" << ""
-            << SearchHint::None;
+        QTest::newRow("even counts only") << QList<double>{16} << false << kNone << 12.0 << 0.0 << 29.0 << 0.0 << 0.0
+                                          << false << "16x16" << 0.05 << 0.9014635448564384 << "16x16"
+                                          << "4x16 case0; 6x16 case0; 8x16 case0; 10x16 case0; 12x16 case0; 14x16 case0"
+                                          << "" << SearchHint::None;
         QTest::newRow("a clear cover moves the bars")
             << QList<double>{32} << false << 0.04 << 12.0 << 35.0 << 20.0 << 0.0 << 0.0 << false << "4x32" << 0.056
-            << 0.6409268004667177 << "4x32 6x32 8x32" << "" << "" << SearchHint::None;
+            << 0.6409268004667177 << "4x32 6x32 8x32"
+            << ""
+            << "" << SearchHint::None;
         const QString noVerdictRejects =
             "4x12 case0 no verdict; 6x12 case0 no verdict; 4x16 case0 no verdict; 8x12 case0 no verdict; "
             "10x12 case0 no verdict; 6x16 case0 no verdict; 4x20 case0 no verdict; 12x12 case0 no verdict; "
@@ -145,19 +146,27 @@ private slots:
             << 0.787485395506774 << noVerdictLightest << noVerdictRejects << "" << SearchHint::None;
         QTest::newRow("no cases: the lightest set within the rules")
             << start << false << kNone << 12.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << "4x12" << 0.05 << kNone
-            << "4x12 6x12 4x16 8x12 10x12 6x16 4x20 12x12 14x12 8x16" << "" << "" << SearchHint::None;
+            << "4x12 6x12 4x16 8x12 10x12 6x16 4x20 12x12 14x12 8x16"
+            << ""
+            << "" << SearchHint::None;
         // Each 32 mm set carries the case but its clear cover is 34 mm < 35 mm.
         QTest::newRow("none passes the rules: a larger section")
             << QList<double>{32} << false << kNone << 12.0 << 35.0 << 20.0 << 0.0 << 0.0 << false << "" << 0.0
-            << 0.15542474911317902 << "" << "" << "16x32 as_max" << SearchHint::LargerSection;
+            << 0.15542474911317902 << ""
+            << ""
+            << "16x32 as_max" << SearchHint::LargerSection;
         QTest::newRow("none carries the cases: a larger section or a higher class")
-            << start << false << kNone << 12.0 << 0.0 << 1000.0 << 0.5 << 0.0 << false << "" << 0.0
-            << 4.97359197162173 << "" << "" << "16x40 as_max" << SearchHint::LargerSectionOrConcreteClass;
+            << start << false << kNone << 12.0 << 0.0 << 1000.0 << 0.5 << 0.0 << false << "" << 0.0 << 4.97359197162173
+            << ""
+            << ""
+            << "16x40 as_max" << SearchHint::LargerSectionOrConcreteClass;
         // Sets from 21 cm² buckle (η infinite), lighter ones have no verdict: the lightest buckling
         // set comes closest.
         QTest::newRow("none passes: buckling comes before no verdict")
-            << start << false << kNone << 12.0 << 0.0 << kInfinity << 0.0 << 21.0 << false << "" << 0.0
-            << kInfinity << "" << "" << "12x16 case0" << SearchHint::LargerSectionOrConcreteClass;
+            << start << false << kNone << 12.0 << 0.0 << kInfinity << 0.0 << 21.0 << false << "" << 0.0 << kInfinity
+            << ""
+            << ""
+            << "12x16 case0" << SearchHint::LargerSectionOrConcreteClass;
     }
 
     void search()
@@ -270,21 +279,21 @@ private slots:
         QTest::newRow("three bars") << 3 << 16 << false << start << kNone << SearchSetting::BarCounts;
         QTest::newRow("seventeen bars") << 4 << 17 << false << start << kNone << SearchSetting::BarCounts;
         QTest::newRow("a reversed range") << 10 << 8 << false << start << kNone << SearchSetting::BarCounts;
-        QTest::newRow("one odd count, odd not allowed") << 5 << 5 << false << start << kNone << SearchSetting::BarCounts;
+        QTest::newRow("one odd count, odd not allowed")
+            << 5 << 5 << false << start << kNone << SearchSetting::BarCounts;
         QTest::newRow("no diameters") << 4 << 16 << false << QList<double>{} << kNone << SearchSetting::Diameters;
         QList<double> many;
         for (int i = 0; i < 21; ++i)
             many << 12 + i;
         QTest::newRow("21 diameters") << 4 << 16 << false << many << kNone << SearchSetting::Diameters;
-        QTest::newRow("a diameter below 6 mm") << 4 << 16 << false << QList<double>{5.9, 12} << kNone
-                                               << SearchSetting::Diameters;
-        QTest::newRow("a diameter above 50 mm") << 4 << 16 << false << QList<double>{12, 50.1} << kNone
-                                                << SearchSetting::Diameters;
-        QTest::newRow("a diameter that is not a number") << 4 << 16 << false << QList<double>{12, kNone} << kNone
-                                                         << SearchSetting::Diameters;
+        QTest::newRow("a diameter below 6 mm")
+            << 4 << 16 << false << QList<double>{5.9, 12} << kNone << SearchSetting::Diameters;
+        QTest::newRow("a diameter above 50 mm")
+            << 4 << 16 << false << QList<double>{12, 50.1} << kNone << SearchSetting::Diameters;
+        QTest::newRow("a diameter that is not a number")
+            << 4 << 16 << false << QList<double>{12, kNone} << kNone << SearchSetting::Diameters;
         QTest::newRow("a negative clear cover") << 4 << 16 << false << start << -0.01 << SearchSetting::ClearCover;
-        QTest::newRow("a clear cover of the radius") << 4 << 16 << false << start << 0.25
-                                                     << SearchSetting::ClearCover;
+        QTest::newRow("a clear cover of the radius") << 4 << 16 << false << start << 0.25 << SearchSetting::ClearCover;
     }
 
     void refusedSettings()
