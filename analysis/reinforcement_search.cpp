@@ -155,8 +155,7 @@ SearchResult searchReinforcement(const SearchSection &section, const SearchSetti
     const auto closest = std::min_element(
         result.candidates.begin(), result.candidates.end(),
         [](const CandidateOutcome &x, const CandidateOutcome &y) { return closeness(x) < closeness(y); });
-    if (closest != result.candidates.end())
-        result.closest = static_cast<std::size_t>(closest - result.candidates.begin());
+    result.closest = static_cast<std::size_t>(closest - result.candidates.begin()); // the settings give a set
     const bool someCarry = std::any_of(result.candidates.begin(), result.candidates.end(),
                                        [](const CandidateOutcome &c) { return c.casesHold; });
     result.hint = someCarry ? SearchHint::LargerSection : SearchHint::LargerSectionOrConcreteClass;
