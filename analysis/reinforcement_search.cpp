@@ -115,6 +115,24 @@ std::pair<bool, double> closeness(const CandidateOutcome &candidate)
     return {true, std::numeric_limits<double>::infinity()};
 }
 
+SearchHint hint(const std::vector<CandidateOutcome> &candidates)
+{
+    const auto needsRoomOnly = [](const CandidateOutcome &c) {
+        return std::all_of(c.rules.begin(), c.rules.end(), [](const DetailingCheck &rule) {
+            return rule.holds || rule.rule == DetailingRule::MaximumSteel || rule.rule == DetailingRule::BarSpacing;
+        });
+    };
+    bool someCarry = false;
+    for (const CandidateOutcome &c : candidates) {
+        if (!c.casesHold)
+            continue;
+        if (needsRoomOnly(c))
+            return SearchHint::LargerSection;
+        someCarry = true;
+    }
+    return someCarry ? SearchHint::DetailingSettings : SearchHint::LargerSectionOrConcreteClass;
+}
+
 } // namespace
 
 std::vector<BarSet> searchCandidates(const SearchSettings &settings, double D_m, double sectionCover_m)
@@ -156,9 +174,7 @@ SearchResult searchReinforcement(const SearchSection &section, const SearchSetti
         result.candidates.begin(), result.candidates.end(),
         [](const CandidateOutcome &x, const CandidateOutcome &y) { return closeness(x) < closeness(y); });
     result.closest = static_cast<std::size_t>(closest - result.candidates.begin()); // the settings give a set
-    const bool someCarry = std::any_of(result.candidates.begin(), result.candidates.end(),
-                                       [](const CandidateOutcome &c) { return c.casesHold; });
-    result.hint = someCarry ? SearchHint::LargerSection : SearchHint::LargerSectionOrConcreteClass;
+    result.hint = hint(result.candidates);
     return result;
 }
 

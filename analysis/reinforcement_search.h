@@ -80,10 +80,15 @@ struct CandidateOutcome {
     bool passes() const { return !firstFailure(rules) && casesHold; }
 };
 
+// What to change when no bar set passes.
 enum class SearchHint {
     None,
-    // Some bar sets carry every case but break a detailing rule: the bars need room.
+    // A bar set carries every case and breaks only rules that a larger section relaxes
+    // (As,max, the spacing): the bars need room.
     LargerSection,
+    // Every bar set that carries every case breaks a rule of the user's settings (bar
+    // diameter, clear cover) or As,min: the settings or the diameter list.
+    DetailingSettings,
     // No bar set carries every case.
     LargerSectionOrConcreteClass,
 };

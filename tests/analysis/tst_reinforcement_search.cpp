@@ -150,11 +150,17 @@ private slots:
             << ""
             << "" << SearchHint::None;
         // Each 32 mm set carries the case but its clear cover is 34 mm < 35 mm.
-        QTest::newRow("none passes the rules: a larger section")
+        QTest::newRow("none passes the clear cover: the settings")
             << QList<double>{32} << false << kNone << 12.0 << 35.0 << 20.0 << 0.0 << 0.0 << false << "" << 0.0
             << 0.15542474911317902 << ""
             << ""
-            << "16x32 as_max" << SearchHint::LargerSection;
+            << "16x32 as_max" << SearchHint::DetailingSettings;
+        // Only 8 to 16 bars of 40 mm carry the case, each above As,max.
+        QTest::newRow("none carries the case within As,max: a larger section")
+            << QList<double>{40} << false << kNone << 12.0 << 0.0 << 80.0 << 0.0 << 0.0 << false << "" << 0.0
+            << 0.39788735772973843 << ""
+            << ""
+            << "16x40 as_max" << SearchHint::LargerSection;
         QTest::newRow("none carries the cases: a larger section or a higher class")
             << start << false << kNone << 12.0 << 0.0 << 1000.0 << 0.5 << 0.0 << false << "" << 0.0 << 4.97359197162173
             << ""
