@@ -62,7 +62,7 @@ struct SearchSection {
 };
 
 // The case that decides a bar set: one without a verdict, else the one with the largest η
-// (the first of equals); nothing when there are no cases.
+// (the first of equals); nothing when there are no cases or the set was not evaluated.
 struct GoverningCase {
     std::optional<std::size_t> index;
     bool fire = false;
