@@ -968,8 +968,9 @@ void tst_ZerwintaCli::killedBatchLeavesNoWorkerAndNoStagedFile()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // Work for several seconds, should the workers outlive the batch.
     QStringList inputs;
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < 40; ++k) {
         inputs << dir.filePath(QString("pal%1.txt").arg(k));
         test::writeBytes(inputs.back(), kStartTextFile);
     }
@@ -985,7 +986,7 @@ void tst_ZerwintaCli::killedBatchLeavesNoWorkerAndNoStagedFile()
         QTRY_VERIFY_WITH_TIMEOUT(!running(worker), 3000);
 
     // Files as a killed batch leaves them, beside others that are not its own.
-    const QStringList staged{"pal0_M-N.txt.3.part", "pal11_M-N.txt.12.part"};
+    const QStringList staged{"pal0_M-N.txt.3.part", "pal39_M-N.txt.12.part"};
     const QStringList others{"pal0_M-N.txt.part", "pal0_M-N.txt.x.part", "inne_M-N.txt.3.part", "pal0.txt.3.part"};
     for (const QString &name : staged + others)
         test::writeBytes(out + "/" + name, "staged");
