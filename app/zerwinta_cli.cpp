@@ -62,9 +62,12 @@ Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one p
 neutral-axis depth from nearly pure tension to pure compression, each number written
 as "%8.3f" with a decimal comma, CR LF after every line: the file "Zapisz M-N" writes.
 Output files are written only when the calculation succeeded, and as a set: when one
-of them cannot be written, none is changed. An input file larger than 1 MiB is refused
-unread, and a number beyond the range of a double ("1E400") is an overflow, reported
-with its field.
+of them cannot be written, none is changed. An output that would replace the input or
+the cases file, two outputs naming one file (also through symbolic links) and an empty
+file name are mistakes on the command line; a file written in place (its folder takes no
+new files) keeps its old contents when the disk has no room for the new ones. An input
+file larger than 1 MiB is refused unread, and a number beyond the range of a double
+("1E400") is an overflow, reported with its field.
 
 --csv FILE writes the same curves as a table for a spreadsheet: a header line with the
 column names and units, then M and N of layouts A and B and, when there is a fire depth,
@@ -86,7 +89,8 @@ of the curves on standard output, the largest difference of each grid curve from
 exact one: of N in kN and of M in kNm, as a percentage of the exact curve's largest
 value, and the depth entry (0 to 128, x as a multiple of the diameter D) where it occurs.
 
---report FILE.pdf writes the calculation report as a PDF on A4: the inputs with their
+--report FILE.pdf writes the calculation report as a PDF on A4 (a name that does not end
+in .pdf is refused, as --chart refuses a suffix it does not know): the inputs with their
 units, the design values with their formulas, the section of both bar layouts, the
 extremes of every curve, the grid used and the chart with its legend, then with --loads
 the design check of the design point and the cases; in Polish, or in English with
@@ -101,7 +105,11 @@ and --chart, FILE is likewise the ending of those files' names, so
 wyniki/pal1_pozar.txt and wyniki/pal1.png. Each file is exactly what a single run
 writes; the files reach the disk a few dozen inputs at a time, each input's files
 together. An input that fails is reported on standard error by its name, with nothing
-written for it, and the others still run.
+written for it, and the others still run. A folder that cannot take the outputs is
+reported once, before anything is computed. When the grids are so large that one run per
+core would not fit into half of the available memory, fewer workers run, and standard
+error says so. Files half-written by a killed batch are removed by the next batch of the
+same outputs.
 
 --loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
 MEd" (kN and kNm, compression positive), separated by ";" or a tab, numbers with a
@@ -211,7 +219,7 @@ struct Options {
                                             "instead of the curves."};
     QCommandLineOption report{"report",
                               "Write the calculation report (inputs, design values, section, results "
-                              "and chart) to FILE as a PDF on A4.",
+                              "and chart) to FILE, a name ending in .pdf, as a PDF on A4.",
                               "FILE"};
     QCommandLineOption loads{"loads",
                              "Check the load cases of FILE (lines \"name; NEd; MEd\") against the curves (see "
