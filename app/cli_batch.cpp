@@ -142,7 +142,7 @@ int computeInWorkers(const QStringList &inputs, const QStringList &arguments, in
         auto process = std::make_unique<QProcess>();
         process->setChildProcessModifier([parent] {
             // A worker dies with the batch, however the batch ends (a kill -9 too), and a
-            // message to a batch that is gone fails instead of killing the worker mid-write.
+            // write to a pipe whose reader is gone fails with an error, not a signal.
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (::getppid() != parent)
                 ::_exit(kExitFailure);

@@ -7,8 +7,6 @@
 #include "files/batch_job.h"
 
 #include <QByteArray>
-#include <QString>
-#include <QStringList>
 
 #include <vector>
 

@@ -444,8 +444,8 @@ QByteArray drawn(const char *option, const QString &file, const zw::BatchJob &jo
         if (job.designN || job.designM)
             sources += " and the design point --ned '" + job.designN.value_or("") + "' --med '"
                        + job.designM.value_or("") + "'";
-        throw zw::FloatingPointError(std::string(option) + " " + zw::fileLabel(file) + ": " + e.what()
-                                     + " in drawing " + sources + "; one of their values is too large to draw");
+        throw zw::FloatingPointError(std::string(option) + " " + zw::fileLabel(file) + ": " + e.what() + " in drawing "
+                                     + sources + "; one of their values is too large to draw");
     }
 }
 
@@ -547,11 +547,10 @@ int batchWorkers(const zw::BatchJob &job, qsizetype inputs)
     const std::uint64_t budget = zw::cli::batchMemoryBudget();
     const int workers = zw::cli::workersWithinMemory(wanted, gridBytes, budget);
     if (workers < wanted)
-        zw::cli::tell("--batch: " + std::to_string(workers) + (workers == 1 ? " worker" : " workers")
-                      + " instead of " + std::to_string(wanted) + ": the grid of " + std::to_string(job.gridX)
-                      + " x " + std::to_string(job.gridY) + " cells takes about " + std::to_string(gridBytes >> 20)
-                      + " MiB per input, and half of the available memory is " + std::to_string(budget >> 20)
-                      + " MiB");
+        zw::cli::tell("--batch: " + std::to_string(workers) + (workers == 1 ? " worker" : " workers") + " instead of "
+                      + std::to_string(wanted) + ": the grid of " + std::to_string(job.gridX) + " x "
+                      + std::to_string(job.gridY) + " cells takes about " + std::to_string(gridBytes >> 20)
+                      + " MiB per input, and half of the available memory is " + std::to_string(budget >> 20) + " MiB");
     return workers;
 }
 
@@ -570,8 +569,8 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
         if (parser.isSet(*option))
             endings.append({option, parser.value(*option)});
     if (settings.loadCases)
-        endings.append({&options.loadsOutput, parser.isSet(options.loadsOutput) ? parser.value(options.loadsOutput)
-                                                                                : zw::cli::kLoadsEnding});
+        endings.append({&options.loadsOutput,
+                        parser.isSet(options.loadsOutput) ? parser.value(options.loadsOutput) : zw::cli::kLoadsEnding});
     const auto endingOf = [&](const QCommandLineOption &option) {
         for (const auto &[asking, ending] : endings)
             if (asking == &option)

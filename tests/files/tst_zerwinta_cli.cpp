@@ -759,9 +759,8 @@ void tst_ZerwintaCli::badBatch_data()
         << "-o of \"INPUT\" and --csv of \"INPUT\" would both write";
     QTest::newRow("an empty ending") << QStringList{"--batch", "OUTDIR", "--csv", "", "INPUT"}
                                      << "--csv: the file name is empty";
-    QTest::newRow("a report not ending in .pdf")
-        << QStringList{"--batch", "OUTDIR", "--report", "_raport.txt", "INPUT"}
-        << "--report: '_raport.txt' does not end in .pdf";
+    QTest::newRow("a report not ending in .pdf") << QStringList{"--batch", "OUTDIR", "--report", "_raport.txt", "INPUT"}
+                                                 << "--report: '_raport.txt' does not end in .pdf";
 }
 
 void tst_ZerwintaCli::badBatch()
@@ -809,8 +808,8 @@ void tst_ZerwintaCli::badOutputNames_data()
     for (const char *option : {"-o", "--fire-output", "--csv", "--chart", "--report"})
         QTest::addRow("%s with an empty name", option)
             << QStringList{option, "", "INPUT"} << QString(option) + ": the file name is empty";
-    QTest::newRow("empty table name")
-        << QStringList{"--loads", "INPUT", "--loads-output", "", "INPUT"} << "--loads-output: the file name is empty";
+    QTest::newRow("empty table name") << QStringList{"--loads", "INPUT", "--loads-output", "", "INPUT"}
+                                      << "--loads-output: the file name is empty";
     QTest::newRow("report not ending in .pdf")
         << QStringList{"--report", "DIR/raport.txt"} << "--report: 'DIR/raport.txt' does not end in .pdf";
 }
@@ -853,10 +852,10 @@ void tst_ZerwintaCli::valuesTooLargeToDrawAreNamed_data()
     QTest::newRow("a design moment of 1E19")
         << kStartTextFile << QStringList{"--ned", "100", "--med", "1E19", "--report", "DIR/raport.pdf"}
         << QStringList{"--report \"DIR/raport.pdf\": ", "--ned '100' --med '1E19'"};
-    QTest::newRow("a bar area of 1E300")
-        << QByteArray(kStartTextFile).replace("\r\n2,02\r\n", "\r\n1E300\r\n")
-        << QStringList{"--report", "DIR/raport.pdf"}
-        << QStringList{"--report \"DIR/raport.pdf\": ", "the curves of \"DIR/dane_obwiednia.txt\""};
+    QTest::newRow("a bar area of 1E300") << QByteArray(kStartTextFile).replace("\r\n2,02\r\n", "\r\n1E300\r\n")
+                                         << QStringList{"--report", "DIR/raport.pdf"}
+                                         << QStringList{"--report \"DIR/raport.pdf\": ",
+                                                        "the curves of \"DIR/dane_obwiednia.txt\""};
 }
 
 void tst_ZerwintaCli::valuesTooLargeToDrawAreNamed()
