@@ -33,12 +33,14 @@ namespace {
 
 // The file a path names as the system finds it, links followed: its device and inode
 // where it exists, else its canonical folder (or, with none, its clean absolute folder)
-// and its name.
+// and its name; empty for a character device (/dev/null, a terminal), which any number
+// of outputs may share.
 QString fileIdentity(const QString &path)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0)
-        return QString::number(status.st_dev) + ':' + QString::number(status.st_ino);
+        return S_ISCHR(status.st_mode) ? QString()
+                                       : QString::number(status.st_dev) + ':' + QString::number(status.st_ino);
     const QFileInfo file(path);
     const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
     return (folder.isEmpty() ? QDir::cleanPath(file.absolutePath()) : folder) + '/' + file.fileName();
@@ -62,6 +64,8 @@ QString outputClash(const QList<NamedFile> &reads, const QList<NamedFile> &outpu
         taken.insert(fileIdentity(read.path), {&read, true});
     for (const NamedFile &output : outputs) {
         const QString identity = fileIdentity(output.path);
+        if (identity.isEmpty())
+            continue;
         const auto use = taken.constFind(identity);
         if (use == taken.constEnd())
             taken.insert(identity, {&output, false});

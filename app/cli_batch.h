@@ -33,7 +33,8 @@ struct NamedFile {
 // A message naming an output that would be written onto a file the run reads, or two
 // outputs that would be one file; empty when every output is a file of its own. Files are
 // compared as the system finds them, through symbolic links: by device and inode where
-// they exist, else by their canonical folder and name.
+// they exist, else by their canonical folder and name. Character devices (/dev/null) are
+// no files to lose, and may be named by any number of outputs.
 QString outputClash(const QList<NamedFile> &reads, const QList<NamedFile> &outputs);
 
 // A message when the folder cannot be written into: files that exist in it are then only

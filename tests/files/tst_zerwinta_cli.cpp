@@ -135,6 +135,7 @@ private slots:
     void badBatch();
     void badOutputNames_data();
     void badOutputNames();
+    void outputsToTheNullDevice();
     void valuesTooLargeToDrawAreNamed_data();
     void valuesTooLargeToDrawAreNamed();
     void folderAsATargetWritesNoneOfTheSet();
@@ -812,6 +813,15 @@ void tst_ZerwintaCli::badOutputNames_data()
                                       << "--loads-output: the file name is empty";
     QTest::newRow("report not ending in .pdf")
         << QStringList{"--report", "DIR/raport.txt"} << "--report: 'DIR/raport.txt' does not end in .pdf";
+}
+
+// Outputs that are to be thrown away may share the null device.
+void tst_ZerwintaCli::outputsToTheNullDevice()
+{
+    const Run run = runCli({"-o", "/dev/null", "--csv", "/dev/null"});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray());
 }
 
 void tst_ZerwintaCli::badOutputNames()
