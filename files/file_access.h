@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -30,7 +31,9 @@ class SharedSync;
 // disk; commit() puts them in their targets' places only once every one was written. A
 // file whose folder does not let us create files, and a target that is not a regular file
 // (a device, a pipe), are written directly into the target, at commit(), before the others
-// take their places. Every failure throws FileError naming the file and the system's
+// take their places; a regular file written in place keeps its old contents whole when its
+// new ones find no space. A target that is a folder is refused before any file takes its
+// place. Every failure throws FileError naming the file and the system's
 // reason; files added but not committed leave nothing behind.
 class FileSet {
 public:
@@ -75,6 +78,10 @@ private:
     bool waiting_ = false;
     std::string failure_;
 };
+
+// Removes the files that FileSets sharing a sync left beside `targets` when their run was
+// killed before it could commit them; no other file is touched.
+void removeStaleStaging(const QStringList &targets);
 
 // Creates or replaces one file with `bytes`, as a FileSet of one.
 void saveFileContents(const QString &path, const QByteArray &bytes);
