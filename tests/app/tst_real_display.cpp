@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 constexpr int kTimeout = 20000; // ms of real time; the sanitizer build starts slowly
@@ -40,6 +43,13 @@ auto lookUntil(Look look, const T &wanted)
         seen = look();
     }
     return seen;
+}
+
+// The server, the window manager and the program go when the test goes, also when it is
+// killed for running too long: nothing is left holding a display.
+void endsWithTest(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 } // namespace
@@ -88,6 +98,7 @@ private:
 QString tst_RealDisplay::x(const QString &program, const QStringList &arguments) const
 {
     QProcess process;
+    endsWithTest(process);
     process.setProcessEnvironment(display_);
     process.start(program, arguments);
     if (!process.waitForFinished(kTimeout)) {
@@ -171,6 +182,7 @@ void tst_RealDisplay::initTestCase()
     // Without -noreset it resets whenever its last client leaves (every look before openbox
     // is up), and a reset drops the connections still being set up: openbox's among them,
     // which then exits with "Failed to open the display".
+    endsWithTest(server_);
     server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     QVERIFY2(server_.waitForStarted(kTimeout), qPrintable(server_.errorString()));
     const QDeadlineTimer serverDeadline(kTimeout);
@@ -191,6 +203,7 @@ void tst_RealDisplay::initTestCase()
         display_.insert(variable, path);
     }
 
+    endsWithTest(windowManager_);
     windowManager_.setProcessEnvironment(display_);
     windowManager_.setProcessChannelMode(QProcess::MergedChannels);
     connect(&windowManager_, &QProcess::readyRead, this,
@@ -201,6 +214,7 @@ void tst_RealDisplay::initTestCase()
     QVERIFY2(lookUntil([&] { return windowManagerReady(); }, true),
              qPrintable("no window manager on the display; " + windowManagerReport()));
 
+    endsWithTest(program_);
     program_.setProcessEnvironment(display_);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.start(ZERWINTA_PATH, {});
