@@ -1,0 +1,85 @@
+#include "analysis/column_check.h"
+
+#include <limits>
+
+namespace zw {
+
+namespace {
+
+Verdict verdictOf(const std::optional<PairCheck> &check)
+{
+    if (!check)
+        return Verdict::None;
+    return check->holds ? Verdict::Holds : Verdict::Fails;
+}
+
+} // namespace
+
+Verdict ColumnCaseCheck::normalVerdict() const
+{
+    return verdictOf(normal);
+}
+
+Verdict ColumnCaseCheck::fireVerdict() const
+{
+    return verdictOf(fire);
+}
+
+Verdict ColumnCaseCheck::verdict() const
+{
+    const Verdict n = normalVerdict(), f = fireVerdict();
+    if (n == Verdict::Fails || f == Verdict::Fails)
+        return Verdict::Fails;
+    return n;
+}
+
+std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
+                                              const std::vector<ColumnCase> &cases, const CheckedCurves &curves)
+{
+    std::vector<ColumnCaseCheck> checks(cases.size());
+    // The points on the curves: (design moment, NEd), or (|M02|, NEd) for the MRd alone when
+    // there is no design moment; and (MEd,fi, NEd,fi).
+    std::vector<LoadCase> normalPoints(cases.size()), firePoints;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        ColumnCaseCheck &check = checks[k];
+        try {
+            check.resolved = resolveCase(cases[k], member);
+            check.design = designMoment(section, member, check.resolved);
+        } catch (const FloatingPointError &e) {
+            throw ColumnCaseFailure(e, k);
+        }
+        normalPoints[k].NEd = check.resolved.NEd;
+        normalPoints[k].MEd = check.design.value.value_or(check.resolved.M02);
+    }
+    const std::vector<LoadCaseCheck> normal = checkLoadCases(normalPoints, {curves.A, curves.B});
+    std::vector<LoadCaseCheck> fire;
+    if (curves.fire) {
+        firePoints.reserve(cases.size());
+        for (const ColumnCaseCheck &check : checks)
+            firePoints.push_back({{}, check.resolved.NEdFi, check.resolved.MEdFi});
+        fire = checkLoadCases(firePoints, {(*curves.fire)[0], (*curves.fire)[1]});
+    }
+
+    constexpr double kBuckles = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        ColumnCaseCheck &check = checks[k];
+        const PairCheck &pair = normal[k].normal;
+        check.MRdA = pair.A.MRd;
+        check.MRdB = pair.B.MRd;
+        if (check.design.value)
+            check.normal = pair;
+        else if (check.design.branch == DesignMomentBranch::Buckles)
+            check.normal = PairCheck{{pair.A.MRd, kBuckles}, {pair.B.MRd, kBuckles}, kBuckles, false};
+        if (curves.fire)
+            check.fire = fire[k].normal;
+    }
+    return checks;
+}
+
+ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
+                                const CheckedCurves &curves)
+{
+    return checkColumnCases(section, member, {loadCase}, curves).front();
+}
+
+} // namespace zw
