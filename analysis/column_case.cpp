@@ -1,6 +1,6 @@
 #include "analysis/column_case.h"
 
-#include "platform/numbers/fp.h"
+#include "analysis/checked_double.h"
 
 #include <cmath>
 
@@ -16,22 +16,20 @@ ResolvedCase resolveCase(const ColumnCase &c, const ColumnMember &member)
     // resultant (for a circle the criterion of EN 1992-1-1 5.8.9(4) with exponent a = 2), and
     // the sign of their dot product tells single (+) from double (−) curvature. The ends are
     // swapped as a whole when the other end is the larger, which leaves that sign as it is.
-    const double end2 = fp::store(std::hypot(c.MEd, MEdz));
-    const double end1 = fp::store(std::hypot(M01, M01z));
-    const double sign = fp::store(static_cast<long double>(M01) * c.MEd + static_cast<long double>(M01z) * MEdz) < 0
-                            ? -1.0
-                            : 1.0;
+    const double end2 = checked::finite(std::hypot(c.MEd, MEdz));
+    const double end1 = checked::finite(std::hypot(M01, M01z));
+    const double sign = checked::finite(M01 * c.MEd + M01z * MEdz) < 0 ? -1.0 : 1.0;
 
     ResolvedCase r;
-    r.NEd = fp::store(c.NEd);
+    r.NEd = checked::finite(c.NEd);
     r.swapped = end1 > end2;
     r.M02 = r.swapped ? end1 : end2;
     r.M01 = sign * (r.swapped ? end2 : end1);
     // The fire check takes the first-order moment of the resolved case, the larger end moment.
     r.NEdFiTyped = c.NEdFi.has_value();
     r.MEdFiTyped = c.MEdFi.has_value();
-    r.NEdFi = fp::store(c.NEdFi ? *c.NEdFi : static_cast<long double>(member.etaFi) * c.NEd);
-    r.MEdFi = fp::store(c.MEdFi ? *c.MEdFi : static_cast<long double>(member.etaFi) * r.M02);
+    r.NEdFi = checked::finite(c.NEdFi ? *c.NEdFi : member.etaFi * c.NEd);
+    r.MEdFi = checked::finite(c.MEdFi ? *c.MEdFi : member.etaFi * r.M02);
     return r;
 }
 

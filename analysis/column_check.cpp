@@ -36,20 +36,22 @@ Verdict ColumnCaseCheck::verdict() const
 std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
                                               const std::vector<ColumnCase> &cases, const CheckedCurves &curves)
 {
-    std::vector<ColumnCaseCheck> checks(cases.size());
+    std::vector<ColumnCaseCheck> checks;
+    checks.reserve(cases.size());
     // The points on the curves: (design moment, NEd), or (|M02|, NEd) for the MRd alone when
     // there is no design moment; and (MEd,fi, NEd,fi).
-    std::vector<LoadCase> normalPoints(cases.size()), firePoints;
+    std::vector<LoadCase> normalPoints, firePoints;
+    normalPoints.reserve(cases.size());
+    DesignMoments designMoment(section, member);
     for (std::size_t k = 0; k < cases.size(); ++k) {
-        ColumnCaseCheck &check = checks[k];
         try {
-            check.resolved = resolveCase(cases[k], member);
-            check.design = designMoment(section, member, check.resolved);
+            const ResolvedCase resolved = resolveCase(cases[k], member);
+            checks.push_back({resolved, designMoment(resolved), {}, {}, {}, {}});
         } catch (const FloatingPointError &e) {
             throw ColumnCaseFailure(e, k);
         }
-        normalPoints[k].NEd = check.resolved.NEd;
-        normalPoints[k].MEd = check.design.value.value_or(check.resolved.M02);
+        const ColumnCaseCheck &check = checks.back();
+        normalPoints.push_back({{}, check.resolved.NEd, check.design.value.value_or(check.resolved.M02)});
     }
     const std::vector<LoadCaseCheck> normal = checkLoadCases(normalPoints, {curves.A, curves.B});
     std::vector<LoadCaseCheck> fire;

@@ -92,6 +92,24 @@ struct DesignMoment {
     std::optional<double> value;
 };
 
+// The derivation for the cases of one section and member. The values of the section alone
+// are worked out once, when the first case needs them (a case without a member or in
+// tension needs none of them).
+class DesignMoments {
+public:
+    DesignMoments(const ColumnSection &section, const ColumnMember &member);
+    DesignMoment operator()(const ResolvedCase &loadCase);
+
+private:
+    const SectionConstants &sectionConstants();
+    const NominalStiffness &sectionStiffness();
+
+    ColumnSection section_;
+    ColumnMember member_;
+    std::optional<SectionConstants> constants_;
+    std::optional<NominalStiffness> stiffness_; // its values of the section alone
+};
+
 DesignMoment designMoment(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase);
 
 } // namespace zw
