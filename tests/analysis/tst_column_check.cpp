@@ -203,8 +203,9 @@ private slots:
         QTest::newRow("other end larger: swapped") << loadCase(1000, 40, -80) << 80.0 << -40.0 << true << 700.0 << 56.0;
         QTest::newRow("two axes, M01z empty takes MEdz")
             << loadCase(1500, 60, 30, 45) << 75.0 << 54.083269131959838 << false << 1050.0 << 52.5;
-        QTest::newRow("two axes, double curvature")
-            << loadCase(1500, 60, -30, 45, 20) << 75.0 << -36.055512754639892 << false << 1050.0 << 52.5;
+        QTest::newRow("two axes, the second decides double curvature")
+            << loadCase(1500, 10, 30, 60, -45) << 60.827625302982199 << -54.083269131959838 << false << 1050.0
+            << 42.579337712087536;
         QTest::newRow("two axes, ends at right angles: +")
             << loadCase(1500, 60, 0, 0, 30) << 60.0 << 30.0 << false << 1050.0 << 42.0;
         QTest::newRow("two axes, swapped") << loadCase(1500, 30, 60, 40, 45) << 75.0 << 50.0 << true << 1050.0 << 52.5;
@@ -356,6 +357,14 @@ private slots:
             << kExample << kCurvatureMember << loadCase(1500, 0) << B::NominalCurvature
             << Values{{"rm", 1},     {"C", 0.7},    {"lambdaLim", 22.7818655591718}, {"m02", 22.5},
                       {"m01", 22.5}, {"M0e", 22.5}, {"M2", 76.5309704178552},        {"design", 99.0309704178552}};
+        QTest::newRow("creep ratio 2") << kExample << member(6, 2, true, kCurvature) << loadCase(1500, 80, 40)
+                                       << B::NominalCurvature << Values{{"A", 0.714285714285714},
+                                                                        {"lambdaLim", 33.475394291028},
+                                                                        {"beta", 0.18},
+                                                                        {"KPhi", 1.36},
+                                                                        {"1/r", 0.0163342937489459},
+                                                                        {"M2", 88.2051862443076},
+                                                                        {"design", 174.705186244308}};
         QTest::newRow("Kr clamped at 1") << kExample << member(9, 1, true, kCurvature) << loadCase(800, 80, 40)
                                          << B::NominalCurvature
                                          << Values{{"n", 0.226353696841807},
