@@ -42,11 +42,11 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
     // there is no design moment; and (MEd,fi, NEd,fi).
     std::vector<LoadCase> normalPoints, firePoints;
     normalPoints.reserve(cases.size());
-    DesignMoments designMoment(section, member);
+    DesignMoments derive(section, member);
     for (std::size_t k = 0; k < cases.size(); ++k) {
         try {
             const ResolvedCase resolved = resolveCase(cases[k], member);
-            checks.push_back({resolved, designMoment(resolved), {}, {}, {}, {}});
+            checks.push_back({resolved, derive(resolved), {}, {}, {}, {}});
         } catch (const FloatingPointError &e) {
             throw ColumnCaseFailure(e, k);
         }
