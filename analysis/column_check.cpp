@@ -42,6 +42,8 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
     // there is no design moment; and (MEd,fi, NEd,fi).
     std::vector<LoadCase> normalPoints, firePoints;
     normalPoints.reserve(cases.size());
+    if (curves.fire)
+        firePoints.reserve(cases.size());
     DesignMoments derive(section, member);
     for (std::size_t k = 0; k < cases.size(); ++k) {
         try {
@@ -52,15 +54,13 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
         }
         const ColumnCaseCheck &check = checks.back();
         normalPoints.push_back({{}, check.resolved.NEd, check.design.value.value_or(check.resolved.M02)});
+        if (curves.fire)
+            firePoints.push_back({{}, check.resolved.NEdFi, check.resolved.MEdFi});
     }
     const std::vector<LoadCaseCheck> normal = checkLoadCases(normalPoints, {curves.A, curves.B});
-    std::vector<LoadCaseCheck> fire;
-    if (curves.fire) {
-        firePoints.reserve(cases.size());
-        for (const ColumnCaseCheck &check : checks)
-            firePoints.push_back({{}, check.resolved.NEdFi, check.resolved.MEdFi});
-        fire = checkLoadCases(firePoints, {(*curves.fire)[0], (*curves.fire)[1]});
-    }
+    const std::vector<LoadCaseCheck> fire = curves.fire
+                                                ? checkLoadCases(firePoints, {(*curves.fire)[0], (*curves.fire)[1]})
+                                                : std::vector<LoadCaseCheck>{};
 
     constexpr double kBuckles = std::numeric_limits<double>::infinity();
     for (std::size_t k = 0; k < cases.size(); ++k) {
