@@ -46,14 +46,20 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
         firePoints.reserve(cases.size());
     DesignMoments derive(section, member);
     for (std::size_t k = 0; k < cases.size(); ++k) {
+        ColumnCaseCheck &check = checks.emplace_back();
         try {
-            const ResolvedCase resolved = resolveCase(cases[k], member);
-            checks.push_back({resolved, derive(resolved), {}, {}, {}, {}});
+            check.resolved = resolveCase(cases[k], member);
+            const DesignMoment design = derive(check.resolved);
+            check.branch = design.branch;
+            if (design.slenderness) {
+                check.lambda = design.slenderness->lambda;
+                check.lambdaLim = design.slenderness->lambdaLim;
+            }
+            check.MEdd = design.value;
         } catch (const FloatingPointError &e) {
             throw ColumnCaseFailure(e, k);
         }
-        const ColumnCaseCheck &check = checks.back();
-        normalPoints.push_back({{}, check.resolved.NEd, check.design.value.value_or(check.resolved.M02)});
+        normalPoints.push_back({{}, check.resolved.NEd, check.MEdd.value_or(check.resolved.M02)});
         if (curves.fire)
             firePoints.push_back({{}, check.resolved.NEdFi, check.resolved.MEdFi});
     }
@@ -68,9 +74,9 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
         const PairCheck &pair = normal[k].normal;
         check.MRdA = pair.A.MRd;
         check.MRdB = pair.B.MRd;
-        if (check.design.value)
+        if (check.MEdd)
             check.normal = pair;
-        else if (check.design.branch == DesignMomentBranch::Buckles)
+        else if (check.branch == DesignMomentBranch::Buckles)
             check.normal = PairCheck{{pair.A.MRd, kBuckles}, {pair.B.MRd, kBuckles}, kBuckles, false};
         if (curves.fire)
             check.fire = fire[k].normal;

@@ -19,9 +19,15 @@ enum class Verdict {
     None, // the stiffness method does not apply to the case: no verdict
 };
 
+// A case's line of the table. The whole derivation of its design moment is designMoment()
+// of the resolved case: a list keeps only what its table shows, for the memory of long lists.
 struct ColumnCaseCheck {
     ResolvedCase resolved;
-    DesignMoment design;
+    DesignMomentBranch branch = DesignMomentBranch::NoMember;
+    std::optional<double> lambda;    // with a member and NEd > 0
+    std::optional<double> lambdaLim; // with a member and NEd > 0
+    // kNm, the design moment MEd,d; none when the stiffness method does not apply or the column buckles.
+    std::optional<double> MEdd;
     // kNm, MRd at NEd of layouts A and B, in every branch; none outside a curve's N range.
     std::optional<double> MRdA;
     std::optional<double> MRdB;

@@ -517,6 +517,15 @@ private slots:
         QVERIFY2(sameEta(etaOf(c.normal), eta), qPrintable(QString::number(etaOf(c.normal), 'g', 17)));
         QVERIFY2(sameEta(etaOf(c.fire), etaFire), qPrintable(QString::number(etaOf(c.fire), 'g', 17)));
         QCOMPARE(c.verdict(), verdict);
+        // The table's numbers are the derivation's.
+        const DesignMoment d = zw::designMoment(section, member, c.resolved);
+        QCOMPARE(c.branch, d.branch);
+        QCOMPARE(c.MEdd, d.value);
+        QCOMPARE(c.lambda.has_value(), d.slenderness.has_value());
+        if (d.slenderness) {
+            QCOMPARE(*c.lambda, d.slenderness->lambda);
+            QCOMPARE(*c.lambdaLim, d.slenderness->lambdaLim);
+        }
         // A whole list gives each case the answer it gets alone.
         const std::vector<ColumnCaseCheck> list = checkColumnCases(section, member, {example(), typed}, curves);
         QCOMPARE(list.size(), std::size_t(2));
