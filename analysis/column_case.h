@@ -8,7 +8,10 @@
 
 namespace zw {
 
-// The section in the units its fields are typed in.
+// The section in the units its fields are typed in. The derivation takes the values as they
+// come: an implausible one (D ≤ 0, a ≥ D/2, a negative strength, modulus or creep ratio, l0 < 0)
+// is for the field rules to refuse before a verdict; a zero divisor or an overflow raises the
+// arithmetic's message.
 struct ColumnSection {
     double D = 0;      // m, diameter
     double a = 0;      // m, cover to the bar centres
