@@ -313,13 +313,18 @@ struct OutputSettings {
     const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads
 };
 
-// The job's calculation; with `warn`, a field computed with its default is told on
-// standard error.
+// A warning line on standard error.
+void tellWarning(const std::string &text)
+{
+    zw::cli::tell("warning: " + text);
+}
+
+// The job's calculation; with `warn`, a value the calculation takes otherwise than the
+// input file has it is told on standard error.
 zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job, bool warn)
 {
-    const auto warning = [](const std::string &text) { zw::cli::tell("warning: " + text); };
     try {
-        return warn ? zw::runBatchJob(host, job, warning) : zw::runBatchJob(host, job);
+        return warn ? zw::runBatchJob(host, job, tellWarning) : zw::runBatchJob(host, job);
     } catch (const zw::OutOfMemoryError &e) {
         throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " + std::to_string(job.gridY)
                                    + ": " + e.what());
@@ -521,7 +526,9 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     if (parser.isSet(options.loads)) {
         if (settings.accuracy && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
             throw UsageError("--accuracy and --loads both print to standard output; give --loads-output FILE");
-        loadCases = zw::readLoadCases(parser.value(options.loads));
+        // Told once, by the run that starts the batch's workers.
+        const bool worker = parser.isSet(options.batchWorker);
+        loadCases = zw::readLoadCases(parser.value(options.loads), worker ? zw::LoadCaseWarning() : tellWarning);
         settings.loadCases = &loadCases;
     }
     if (parser.isSet(options.chart) && !zw::chartFormatOf(parser.value(options.chart)))
