@@ -88,7 +88,7 @@ QByteArray readFileContents(const QString &path, qint64 limit, const char *kind)
                            : S_ISFIFO(status.st_mode) ? "a pipe"
                            : S_ISSOCK(status.st_mode) ? "a socket"
                                                       : "a device";
-        throw FileError(fileLabel(path) + " is " + what + ", not a " + kind + "; it was not read");
+        throw FileError(fileLabel(path) + " is " + what + ", which no " + kind + " is; it was not read");
     }
     if (status.st_size > limit)
         throw tooLarge();

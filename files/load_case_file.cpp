@@ -15,6 +15,21 @@ namespace zw {
 
 namespace {
 
+// The bytes of a code unit of the encodings that a byte-order mark announces.
+qsizetype codeUnit(QStringConverter::Encoding encoding)
+{
+    switch (encoding) {
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+        return 2;
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
 // The bytes as text: UTF-16 or UTF-8 as a byte-order mark says, else UTF-8 when they
 // are, else Windows-1250, which `warn` is told of.
 QString decode(const QByteArray &bytes, const QString &fileLabel, const LoadCaseWarning &warn)
@@ -22,7 +37,8 @@ QString decode(const QByteArray &bytes, const QString &fileLabel, const LoadCase
     const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
     QStringDecoder decoder(marked.value_or(QStringConverter::Utf8));
     const QString text = decoder(bytes);
-    if (!decoder.hasError())
+    // The decoder keeps a code unit cut off at the end for more bytes, without an error.
+    if (!decoder.hasError() && bytes.size() % codeUnit(marked.value_or(QStringConverter::Utf8)) == 0)
         return text;
     if (marked && *marked != QStringConverter::Utf8)
         throw FileError(zw::fileLabel(fileLabel) + " is not valid " + QStringConverter::nameForEncoding(*marked)

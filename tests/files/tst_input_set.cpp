@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace zw;
 using zw::test::kStartElements;
 using zw::test::kStartTextFile;
@@ -55,6 +57,7 @@ private slots:
     void formatToldApartByContent_data();
     void formatToldApartByContent();
     void missingFileIsReportedWithItsName();
+    void pipeIsRefusedWithoutWaiting();
     void largeOrDeepFileIsRefused_data();
     void largeOrDeepFileIsRefused();
     void savingIntoAMissingFolderFails();
@@ -365,6 +368,16 @@ void tst_InputSet::missingFileIsReportedWithItsName()
         const QString message = QString::fromStdString(*reading.error);
         QVERIFY2(message.startsWith("Cannot open \"" + path_ + "\": "), qPrintable(message));
     }
+}
+
+void tst_InputSet::pipeIsRefusedWithoutWaiting()
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+    const auto message = test::readOfPipe(path_, [&] {
+        return QString::fromStdString(readInputSetFile(path_).error.value_or(""));
+    });
+    QVERIFY2(message, "reading waited for a writer of the pipe");
+    QCOMPARE(*message, "\"" + path_ + "\" is a pipe, which no input data file is; it was not read");
 }
 
 void tst_InputSet::largeOrDeepFileIsRefused_data()
