@@ -139,7 +139,7 @@ private slots:
         QTest::newRow("a first case without separators")
             << QByteArray("1500 kN\nK2;800;90\n") << "\"cases.csv\", line 1: expected \"name; NEd; MEd\", found 1 field";
         QTest::newRow("a first case with a unit")
-            << QByteArray("K1;1500 kN;20\nK2;800;90\n") << "\"cases.csv\", line 1: NEd '1500 kN' is not a number";
+            << QByteArray("K1;1500 kN;20 kNm\nK2;800;90\n") << "\"cases.csv\", line 1: NEd '1500 kN' is not a number";
         QTest::newRow("thousands in groups of two")
             << QByteArray("K1;50 00;1\n") << "\"cases.csv\", line 1: NEd '50 00' is not a number";
         QTest::newRow("10001 cases") << QByteArray("name;N;M\n") + QByteArray("K;1;2\n").repeated(10001)
