@@ -80,9 +80,9 @@ std::vector<Substitution> substitutions(const InputSetReading &reading, const Te
                                                      host.text(field::Otulina), host.text(field::Glebokosc),
                                                      host.text(field::LiczbaPret)});
     if (section.correctedCover)
-        found.push_back({field::Otulina, host.text(field::Otulina),
-                         "is larger than the radius; the calculation takes a tenth of the radius, "
-                             + *section.correctedCover});
+        found.push_back(
+            {field::Otulina, host.text(field::Otulina),
+             "is larger than the radius; the calculation takes a tenth of the radius, " + *section.correctedCover});
     for (const FieldFallback &fallback : fieldFallbacks(host))
         found.push_back({fallback.control, fallback.text,
                          "is not a number; the calculation takes the default " + fallback.defaultText});

@@ -68,8 +68,8 @@ InputSetReading parseInputSetText(const QString &path, const QByteArray &bytes)
             return {{},
                     0,
                     fileLabel(path) + " has " + std::to_string(k) + " line" + (k == 1 ? "" : "s") + ", not the "
-                        + std::to_string(kInputSet.size()) + " of an input file; line " + std::to_string(k + 1)
-                        + " (" + std::string(kInputSet[k].element) + ") is missing"};
+                        + std::to_string(kInputSet.size()) + " of an input file; line " + std::to_string(k + 1) + " ("
+                        + std::string(kInputSet[k].element) + ") is missing"};
         // A line ends after its LF, so whatever follows a CR on the same line is skipped.
         const qsizetype end = bytes.indexOf('\n', position);
         const QByteArray line = bytes.mid(position, end < 0 ? -1 : end + 1 - position);

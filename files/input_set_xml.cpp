@@ -61,10 +61,9 @@ QString exactNumber(double value)
 {
     for (const int digits : {0, 17}) {
         char buffer[64];
-        const std::to_chars_result written = digits == 0
-                                                 ? std::to_chars(buffer, buffer + sizeof buffer, value)
-                                                 : std::to_chars(buffer, buffer + sizeof buffer, value,
-                                                                 std::chars_format::general, digits);
+        const std::to_chars_result written = digits == 0 ? std::to_chars(buffer, buffer + sizeof buffer, value)
+                                                         : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                                         std::chars_format::general, digits);
         std::string text(buffer, written.ptr);
         std::replace(text.begin(), text.end(), '.', ',');
         // "1e-07" as the fields write it, "1E-7".

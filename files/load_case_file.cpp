@@ -108,7 +108,8 @@ std::optional<QStringList> splitFields(const QString &line)
 std::optional<double> number(const QString &field)
 {
     static const QRegularExpression separator(QStringLiteral("[ \\x{00A0}\\x{202F}]"));
-    static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}([ \\x{00A0}\\x{202F}][0-9]{3})+([,.][0-9]*)?$"));
+    static const QRegularExpression grouped(
+        QStringLiteral("^[+-]?[0-9]{1,3}([ \\x{00A0}\\x{202F}][0-9]{3})+([,.][0-9]*)?$"));
     QString text = field;
     if (grouped.match(text).hasMatch())
         text.remove(separator);

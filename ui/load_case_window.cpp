@@ -166,8 +166,8 @@ void LoadCaseWindow::paste()
         return;
     if (model_->cases().size() + cases.size() > kMaxLoadCases)
         throw Error("The list holds " + std::to_string(model_->cases().size()) + " load cases; with the "
-                    + std::to_string(cases.size()) + " pasted it would hold more than "
-                    + std::to_string(kMaxLoadCases) + ", the most a list holds; nothing was pasted");
+                    + std::to_string(cases.size()) + " pasted it would hold more than " + std::to_string(kMaxLoadCases)
+                    + ", the most a list holds; nothing was pasted");
     const std::size_t at = insertionPoint();
     model_->insertCases(at, cases);
     selectRows(static_cast<int>(at) + 1, static_cast<int>(at + cases.size()));

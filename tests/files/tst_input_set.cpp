@@ -136,8 +136,8 @@ void tst_InputSet::readingTextFormat_data()
     QTest::newRow("an empty file") << QByteArray() << QStringList{} << 0
                                    << QStringList{"has 0 lines, not the 11 of an input file; line 1 (sred) is missing"};
     QTest::newRow("an empty eleventh line: the bar area reads empty")
-        << kStartTextFile.left(kStartTextFile.lastIndexOf("2,02")) + "\r\n" << (kStartTexts.mid(0, 10) << "") << 4
-        << QStringList{};
+        << kStartTextFile.left(kStartTextFile.lastIndexOf("2,02")) + "\r\n"
+        << (kStartTexts.mid(0, 10) << "") << 4 << QStringList{};
     QTest::newRow("line 10 not a number")
         << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\nabc\r\n") << QStringList{} << 0
         << QStringList{"line 10 (liczba_pretow): 'abc' is not a valid integer value"};
@@ -373,9 +373,8 @@ void tst_InputSet::missingFileIsReportedWithItsName()
 void tst_InputSet::pipeIsRefusedWithoutWaiting()
 {
     QCOMPARE(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
-    const auto message = test::readOfPipe(path_, [&] {
-        return QString::fromStdString(readInputSetFile(path_).error.value_or(""));
-    });
+    const auto message = test::readOfPipe(
+        path_, [&] { return QString::fromStdString(readInputSetFile(path_).error.value_or("")); });
     QVERIFY2(message, "reading waited for a writer of the pipe");
     QCOMPARE(*message, "\"" + path_ + "\" is a pipe, which no input data file is; it was not read");
 }

@@ -164,9 +164,9 @@ void tst_InputSetLoadCases::listThatCouldNotBeLoadedIsNotSaved()
     writeInputSetXml(path_, test::inputTexts(kStartTexts));
     const QByteArray before = readBytes(path_);
     const std::string longName(200, 'x');
-    for (const Cases &cases : {Cases(kMaxLoadCases + 1, LoadCase{"K", 1, 1}),
-                               Cases(kMaxLoadCases, LoadCase{longName, 1, 1}), Cases{{"K\x01", 1, 1}},
-                               Cases{{"K\xEF\xBF\xBE", 1, 1}}, Cases{{"K\xEF\xBF\xBF", 1, 1}}}) {
+    for (const Cases &cases :
+         {Cases(kMaxLoadCases + 1, LoadCase{"K", 1, 1}), Cases(kMaxLoadCases, LoadCase{longName, 1, 1}),
+          Cases{{"K\x01", 1, 1}}, Cases{{"K\xEF\xBF\xBE", 1, 1}}, Cases{{"K\xEF\xBF\xBF", 1, 1}}}) {
         try {
             writeInputSetXml(path_, test::inputTexts(kStartTexts), cases);
             QFAIL("a list the loader would refuse was saved");

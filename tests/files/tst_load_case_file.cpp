@@ -87,8 +87,8 @@ private slots:
                                                                           "500,5;-2\xE2\x80\xAF"
                                                                           "000.25\n")
                                                             << QStringList{"K1|1500.5|-2000.25"};
-        QTest::newRow("a header of words with blanks") << QByteArray("Nazwa; Siła osiowa; Moment zginający\nK1;1;2\n")
-                                                       << QStringList{"K1|1|2"};
+        QTest::newRow("a header of words with blanks")
+            << QByteArray("Nazwa; Siła osiowa; Moment zginający\nK1;1;2\n") << QStringList{"K1|1|2"};
         const QString utf16 = QString::fromUtf8("Nazwa;NEd;MEd\r\nŚciana ż;1 500;-2,5\r\n");
         QTest::newRow("UTF-16 LE after its byte-order mark")
             << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(utf16))
@@ -137,16 +137,22 @@ private slots:
         QTest::newRow("a first case without forces")
             << QByteArray("K1;;\nK2;800;90\n") << "\"cases.csv\", line 1: NEd '' is not a number";
         QTest::newRow("a first case without separators")
-            << QByteArray("1500 kN\nK2;800;90\n") << "\"cases.csv\", line 1: expected \"name; NEd; MEd\", found 1 field";
+            << QByteArray("1500 kN\nK2;800;90\n")
+            << "\"cases.csv\", line 1: expected \"name; NEd; MEd\", found 1 field";
         QTest::newRow("a first case with a unit")
             << QByteArray("K1;1500 kN;20 kNm\nK2;800;90\n") << "\"cases.csv\", line 1: NEd '1500 kN' is not a number";
         QTest::newRow("thousands in groups of two")
             << QByteArray("K1;50 00;1\n") << "\"cases.csv\", line 1: NEd '50 00' is not a number";
         QTest::newRow("10001 cases") << QByteArray("name;N;M\n") + QByteArray("K;1;2\n").repeated(10001)
                                      << "\"cases.csv\", line 10002: more than 10000 load cases, the most a list holds";
-        QTest::newRow("UTF-16 cut in a character at the end") << QByteArray("\xFF\xFE" "K\x00;\x00" "1\x00;\x00" "2\x00\n", 13)
-                                                   << "\"cases.csv\" is not valid UTF-16LE text, which its byte-order "
-                                                      "mark announces";
+        QTest::newRow("UTF-16 cut in a character at the end")
+            << QByteArray("\xFF\xFE"
+                          "K\x00;\x00"
+                          "1\x00;\x00"
+                          "2\x00\n",
+                          13)
+            << "\"cases.csv\" is not valid UTF-16LE text, which its byte-order "
+               "mark announces";
     }
 
     void namesBadLines()
@@ -175,7 +181,9 @@ private slots:
         QTest::addColumn<QStringList>("warnings");
         QTest::newRow("UTF-8") << QByteArray("Ściana;1;2\nŻuraw;3;4\n") << QStringList{};
         QTest::newRow("Windows-1250, two lines")
-            << QByteArray("\x8C" "ciana;1;2\n\xAF" "uraw;3;4\n")
+            << QByteArray("\x8C"
+                          "ciana;1;2\n\xAF"
+                          "uraw;3;4\n")
             << QStringList{"\"cases.csv\" is not UTF-8 text; it was read as Windows-1250 (a Polish spreadsheet's "
                            "code page): check the names of its cases"};
     }
@@ -185,7 +193,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, warnings);
         QStringList told;
-        const auto cases = parseLoadCases(bytes, "cases.csv", [&](const std::string &w) { told << QString::fromStdString(w); });
+        const auto cases = parseLoadCases(bytes, "cases.csv",
+                                          [&](const std::string &w) { told << QString::fromStdString(w); });
         QCOMPARE(told, warnings);
         QCOMPARE(describe(cases), (QStringList{"Ściana|1|2", "Żuraw|3|4"}));
     }
@@ -195,7 +204,8 @@ private slots:
         QTemporaryDir dir;
         const QString pipe = dir.filePath("cases.csv");
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        const std::optional<QString> message = test::readOfPipe(pipe, [&] { return fileErrorOf([&] { readLoadCases(pipe); }); });
+        const std::optional<QString> message = test::readOfPipe(
+            pipe, [&] { return fileErrorOf([&] { readLoadCases(pipe); }); });
         QVERIFY2(message, "reading waited for a writer of the pipe");
         QCOMPARE(*message, "\"" + pipe + "\" is a pipe, which no load-case file is; it was not read");
         QCOMPARE(fileErrorOf([&] { readLoadCases(dir.path()); }),

@@ -223,7 +223,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString cases = dir.filePath("cases.csv");
-        test::writeBytes(cases, "\x8C" "ciana;1000;100\n=1+2;-100;-20\n");
+        test::writeBytes(cases, "\x8C"
+                                "ciana;1000;100\n=1+2;-100;-20\n");
         test::writeBytes(dir.filePath("pal1.txt"), kStartTextFile);
         test::writeBytes(dir.filePath("pal2.txt"), kStartTextFile);
         const QString out = dir.filePath("wyniki");
@@ -335,11 +336,11 @@ private slots:
         MEd = 56;
         Pokaz_Punkt = true;
         const std::vector<LoadCase> cases = readLoadCases(dir.filePath("cases.csv"));
-        const std::vector<LoadCaseMarker> markers =
-            loadCaseMarkers(cases, checkLoadCases(cases, {Tab_SilaMoment_A, Tab_SilaMoment_B}));
+        const std::vector<LoadCaseMarker> markers = loadCaseMarkers(
+            cases, checkLoadCases(cases, {Tab_SilaMoment_A, Tab_SilaMoment_B}));
         const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
-        QVERIFY(written == renderChart(QSize(482, 460), chartValueFromState(0, markers))
-                               .convertToFormat(QImage::Format_RGB32));
+        QVERIFY(written
+                == renderChart(QSize(482, 460), chartValueFromState(0, markers)).convertToFormat(QImage::Format_RGB32));
         QVERIFY(written != renderChart(QSize(482, 460), chartValueFromState()).convertToFormat(QImage::Format_RGB32));
 
         const QString text = test::pdfText(pdf);

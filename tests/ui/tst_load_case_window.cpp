@@ -286,7 +286,7 @@ void tst_LoadCaseWindow::badPastePastesNothing()
 
 void tst_LoadCaseWindow::pasteIsBounded_data()
 {
-    QTest::addColumn<int>("held");     // cases in the list before
+    QTest::addColumn<int>("held"); // cases in the list before
     QTest::addColumn<QString>("paste");
     QTest::addColumn<QString>("error"); // part of the message; empty: pasted
     QTest::newRow("more than 4 MiB, refused before it is read")
@@ -320,7 +320,9 @@ void tst_LoadCaseWindow::importOfWindows1250IsTold()
     const QString path = dir_.filePath("przypadki_1250.csv");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\x8C" "ciana;1;2\n\xAF" "uraw;3;4\n");
+    file.write("\x8C"
+               "ciana;1;2\n\xAF"
+               "uraw;3;4\n");
     file.close();
     f_->choices.fileAnswers.push_back({path, 1});
     click("btn_WczytajCsv_");
@@ -329,8 +331,8 @@ void tst_LoadCaseWindow::importOfWindows1250IsTold()
     QCOMPARE(cell(1, LoadCaseModel::ColName), "Ściana");
     QCOMPARE(f_->choices.messages.size(), 1);
     QCOMPARE(f_->choices.messages.front().text, "\"" + path
-                                                   + "\" is not UTF-8 text; it was read as Windows-1250 (a Polish "
-                                                     "spreadsheet's code page): check the names of its cases");
+                                                    + "\" is not UTF-8 text; it was read as Windows-1250 (a Polish "
+                                                      "spreadsheet's code page): check the names of its cases");
 }
 
 void tst_LoadCaseWindow::csvExportAndImport()
