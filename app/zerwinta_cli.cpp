@@ -52,10 +52,11 @@ a file whose first character after blanks is "<" is read as XML (root element
 Es_pozar, liczba_pretow, pole_preta), any other as the text format (eleven lines in that
 order, Windows-1250). The values are read as the program's fields read them: a leading
 minus is dropped, a number is written with a decimal comma ("0,5"), a text that is not a
-number takes the field's default (with a warning line on standard error naming the
-file, the field and the default), the number of bars is kept within 4 to 16, and a cover
-larger than the radius becomes a tenth of the radius. Without INPUT the program's start
-values are used:
+number takes the field's default, the number of bars is kept within 4 to 16, and a cover
+larger than the radius becomes a tenth of the radius; each of these is told by a warning
+line on standard error naming the file, the field, its text and what is taken instead.
+A text file of fewer than eleven lines, and anything that is not a regular file (a pipe,
+a device, a folder), is refused. Without INPUT the program's start values are used:
   %1.
 
 Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one per
@@ -113,7 +114,11 @@ same outputs.
 
 --loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
 MEd" (kN and kNm, compression positive), separated by ";" or a tab, numbers with a
-decimal comma or point, an optional header line, blank lines ignored. For each case and
+decimal comma or point, thousands perhaps split by blanks ("5 000"), blank lines ignored,
+at most 10000 cases; the first line is a header when its NEd and MEd are words without
+digits, otherwise a case. UTF-8, UTF-16 after its byte-order mark, or else Windows-1250
+with a warning. A name starting with =, +, - or @ is written after an apostrophe, "'=A1",
+which reading the table back removes. For each case and
 each curve it gives MRd at NEd, the largest M of the curve at N = NEd (empty when NEd is
 beyond the curve), and the utilisation eta along the ray from the origin through
 (|MEd|, NEd): 1 / t for the first point t(|MEd|, NEd) on the curve, so a case holds when
@@ -370,13 +375,18 @@ struct OutputSettings {
     const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads
 };
 
-// The job's calculation; with `warn`, a field computed with its default is told on
-// standard error.
+// A warning line on standard error.
+void tellWarning(const std::string &text)
+{
+    zw::cli::tell("warning: " + text);
+}
+
+// The job's calculation; with `warn`, a value the calculation takes otherwise than the
+// input file has it is told on standard error.
 zw::BatchResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job, bool warn)
 {
-    const auto warning = [](const std::string &text) { zw::cli::tell("warning: " + text); };
     try {
-        return warn ? zw::runBatchJob(host, job, warning) : zw::runBatchJob(host, job);
+        return warn ? zw::runBatchJob(host, job, tellWarning) : zw::runBatchJob(host, job);
     } catch (const zw::OutOfMemoryError &e) {
         throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " + std::to_string(job.gridY)
                                    + ": " + e.what());
@@ -643,7 +653,9 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     if (parser.isSet(options.loads)) {
         if (settings.accuracy && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
             throw UsageError("--accuracy and --loads both print to standard output; give --loads-output FILE");
-        loadCases = zw::readLoadCases(parser.value(options.loads));
+        // Told once, by the run that starts the batch's workers.
+        const bool worker = parser.isSet(options.batchWorker);
+        loadCases = zw::readLoadCases(parser.value(options.loads), worker ? zw::LoadCaseWarning() : tellWarning);
         settings.loadCases = &loadCases;
     }
     if (parser.isSet(options.batch))

@@ -1,13 +1,17 @@
 #include "files/batch_job.h"
 
 #include "analysis/field_defaults.h"
+#include "analysis/field_rules.h"
+#include "analysis/section_geometry.h"
 #include "files/file_access.h"
 #include "files/input_set.h"
 #include "platform/numbers/errors.h"
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zw {
 
@@ -47,6 +51,44 @@ std::string describeSources(const FailureSources &sources, const TextFieldsHost 
     return fromInput.empty() ? fromOptions.substr(2) : input + fromInput + fromOptions;
 }
 
+// A field the calculation takes otherwise than the file has it, and the text it takes.
+struct Substitution {
+    std::string_view control;
+    std::string typed;
+    std::string what; // "is not a number; the calculation takes the default 50"
+};
+
+// What the fields make of the file's values, as the window does on loading and
+// calculating: a dropped leading minus, a bar count kept within 4 to 16, a cover larger
+// than the radius replaced, a text that is not a number taking the field's default.
+std::vector<Substitution> substitutions(const InputSetReading &reading, const TextFieldsHost &host)
+{
+    std::vector<Substitution> found;
+    for (std::size_t k = 0; k < reading.texts.size(); ++k) {
+        const std::string &typed = reading.texts[k];
+        if (k == kBarCountIndex) {
+            const int used = clampBarCount(reading.barCount);
+            if (used != reading.barCount)
+                found.push_back({field::LiczbaPret, typed,
+                                 "is not a bar count from 4 to 16; the calculation takes " + std::to_string(used)});
+        } else if (withoutLeadingMinus(typed) != typed) {
+            found.push_back({kInputSet[k].control, typed,
+                             "is negative; the calculation drops the minus and takes " + withoutLeadingMinus(typed)});
+        }
+    }
+    const SectionGeometry section = sectionGeometry({host.text(field::Srednica), host.text(field::PolePret),
+                                                     host.text(field::Otulina), host.text(field::Glebokosc),
+                                                     host.text(field::LiczbaPret)});
+    if (section.correctedCover)
+        found.push_back(
+            {field::Otulina, host.text(field::Otulina),
+             "is larger than the radius; the calculation takes a tenth of the radius, " + *section.correctedCover});
+    for (const FieldFallback &fallback : fieldFallbacks(host))
+        found.push_back({fallback.control, fallback.text,
+                         "is not a number; the calculation takes the default " + fallback.defaultText});
+    return found;
+}
+
 } // namespace
 
 BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
@@ -64,13 +106,16 @@ BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
         host.setText(field::NEd, job.designN.value_or("0"));
         host.setText(field::MEd, job.designM.value_or("0"));
     }
-    if (!job.inputFile.isEmpty())
-        applyInputSet(host, readInputSetFile(job.inputFile));
+    InputSetReading reading;
+    if (!job.inputFile.isEmpty()) {
+        reading = readInputSetFile(job.inputFile);
+        applyInputSet(host, reading);
+    }
     const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
     if (warn)
-        for (const FieldFallback &fallback : fieldFallbacks(host))
-            warn(source + ", " + fieldName(fallback.control) + ": '" + fallback.text
-                 + "' is not a number; the calculation takes the default " + fallback.defaultText);
+        for (const Substitution &substitution : substitutions(reading, host))
+            warn(source + ", " + fieldName(substitution.control) + ": '" + substitution.typed + "' "
+                 + substitution.what);
 
     // A failure traced to fields is told with the fields' names and texts.
     const auto named = [&](const auto &step) {

@@ -106,23 +106,32 @@ std::string fileLabel(const QString &path)
     return ('"' + QDir::toNativeSeparators(path) + '"').toStdString();
 }
 
-std::string cannotOpen(const QFile &file)
-{
-    return "Cannot open " + fileLabel(file.fileName()) + ": " + reason(file);
-}
-
 QByteArray readFileContents(const QString &path, qint64 limit, const char *kind)
 {
     const auto tooLarge = [&] {
         return FileError(fileLabel(path) + " is larger than " + std::to_string(limit)
                          + " bytes, which no " + kind + " is; it was not read");
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(cannotOpen(file));
-    if (file.size() > limit)
+    // Opened without blocking and looked at before reading: opening a pipe waits for a
+    // writer, and reading a device may never end.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        throw FileError("Cannot open " + fileLabel(path) + ": " + std::strerror(errno));
+    QFile file;
+    file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status {};
+    if (::fstat(handle, &status) != 0)
+        throw FileError("Cannot read " + fileLabel(path) + ": " + std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) {
+        const char *what = S_ISDIR(status.st_mode)    ? "a folder"
+                           : S_ISFIFO(status.st_mode) ? "a pipe"
+                           : S_ISSOCK(status.st_mode) ? "a socket"
+                                                      : "a device";
+        throw FileError(fileLabel(path) + " is " + what + ", which no " + kind + " is; it was not read");
+    }
+    if (status.st_size > limit)
         throw tooLarge();
-    // A device or a pipe tells no size: read one byte more than allowed to see it is too long.
+    // The file may grow while it is read: one byte more than allowed shows it.
     QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
         throw FileError("Cannot read " + fileLabel(path) + ": " + reason(file));

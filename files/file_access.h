@@ -16,12 +16,10 @@ namespace zw {
 // The file as messages name it: its path in the system's notation, in quotes.
 std::string fileLabel(const QString &path);
 
-// The message of a file that cannot be opened: the file and the system's reason.
-std::string cannotOpen(const QFile &file);
-
 // The whole file, when it holds at most `limit` bytes; FileError naming the file for one
 // that cannot be opened or read and, before reading anything, for a larger one, which no
-// file of the `kind` read is.
+// file of the `kind` read is, and for anything but a regular file (a folder, a pipe, a
+// device), which is refused without waiting for it.
 QByteArray readFileContents(const QString &path, qint64 limit, const char *kind = "input data file");
 
 class SharedSync;

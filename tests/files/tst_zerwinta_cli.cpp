@@ -114,6 +114,8 @@ private slots:
     void exportMatchesTheReference_data();
     void exportMatchesTheReference();
     void fallbackToDefaultsIsWarned();
+    void substitutionsAreWarned_data();
+    void substitutionsAreWarned();
     void badInput_data();
     void badInput();
     void failureKeepsAnExistingOutputFile();
@@ -314,6 +316,42 @@ void tst_ZerwintaCli::fallbackToDefaultsIsWarned()
     // The results are those of the defaults, as before.
     QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")),
              directExport({{"lbe_Fck_", "abc"}, {"lbe_gammaC_", "1.4"}, {"lbe_Es_Pozar_", ""}}));
+}
+
+void tst_ZerwintaCli::substitutionsAreWarned_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to"); // in the start values' text file
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("a leading minus dropped")
+        << QByteArray("\r\n435\r\n200\r\n4") << QByteArray("\r\n--435\r\n200\r\n4")
+        << "fyd_pozar (lbe_Fyd_Pozar_): '--435' is negative; the calculation drops the minus and takes 435";
+    QTest::newRow("20 bars") << QByteArray("\r\n4\r\n") << QByteArray("\r\n20\r\n")
+                             << "liczba_pretow (lbe_Liczba_Pret_): '20' is not a bar count from 4 to 16; the "
+                                "calculation takes 16";
+    QTest::newRow("-3 bars") << QByteArray("\r\n4\r\n") << QByteArray("\r\n-3\r\n")
+                             << "liczba_pretow (lbe_Liczba_Pret_): '-3' is not a bar count from 4 to 16; the "
+                                "calculation takes 4";
+    QTest::newRow("a cover larger than the radius")
+        << QByteArray("0,05\r\n") << QByteArray("0,3\r\n")
+        << "otul (lbe_Otulina_): '0,3' is larger than the radius; the calculation takes a tenth of the radius, "
+           "0,025";
+}
+
+void tst_ZerwintaCli::substitutionsAreWarned()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, warning);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray file = QByteArray(kStartTextFile).replace(from, to);
+    QVERIFY(file != kStartTextFile);
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), file);
+    const Run run = runCli(withPaths({"-o", "OUT", "INPUT"}, dir));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.txt") + "\", " + warning + "\n");
 }
 
 void tst_ZerwintaCli::badInput_data()
