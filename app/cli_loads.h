@@ -7,8 +7,6 @@
 #include "files/batch_job.h"
 
 #include <QByteArray>
-#include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -25,9 +23,5 @@ struct LoadCaseTable {
 
 // The cases checked against the job's curves (and fire curves, when there are any).
 LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const BatchResults &results);
-
-// A message when one of `outputs` is the cases file itself, which the run would replace;
-// empty otherwise.
-QString outputReplacingCases(const QString &casesFile, const QStringList &outputs);
 
 } // namespace zw::cli

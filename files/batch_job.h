@@ -51,9 +51,11 @@ struct BatchResults {
 // and the calculation's failures with the fields they came from (by their name and element
 // in the file, or by the option that set them) and their texts; the state then holds what the
 // run left. With a design point, NEd and MEd are read strictly afterwards and Pokaz_Punkt
-// is set. Before the calculation, `warn` receives one line for every field whose text is
-// not a number and so is computed with its default, naming the file, the field and the
-// default.
+// is set. Before the calculation, `warn` receives one line for every value that the
+// calculation takes otherwise than the file has it, naming the file, the field, the text
+// and what is taken instead: a dropped leading minus, a bar count kept within 4 to 16, a
+// cover larger than the radius replaced by a tenth of it, and a text that is not a number
+// taking the field's default.
 BatchResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                          const std::function<void(const std::string &)> &warn = {});
 
