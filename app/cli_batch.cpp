@@ -9,11 +9,18 @@
 #include <QHash>
 #include <QProcess>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zw::cli {
 
@@ -22,25 +29,73 @@ QString batchOutputPath(const QString &outDir, const QString &input, const QStri
     return QDir(outDir).filePath(QFileInfo(input).completeBaseName() + ending);
 }
 
-QString outputClash(const QString &outDir, const QStringList &inputs, const QStringList &endings)
+namespace {
+
+// The file a path names as the system finds it, links followed: its device and inode
+// where it exists, else its canonical folder (or, with none, its clean absolute folder)
+// and its name; empty for a character device (/dev/null, a terminal), which any number
+// of outputs may share.
+QString fileIdentity(const QString &path)
 {
-    QHash<QString, QString> owner; // absolute file -> the input it belongs to
-    for (const QString &input : inputs)
-        owner.insert(QFileInfo(input).absoluteFilePath(), input);
-    for (const QString &input : inputs)
-        for (const QString &ending : endings) {
-            const QString output = QFileInfo(batchOutputPath(outDir, input, ending)).absoluteFilePath();
-            const auto taken = owner.constFind(output);
-            if (taken == owner.constEnd()) {
-                owner.insert(output, input);
-                continue;
-            }
-            if (QFileInfo(*taken).absoluteFilePath() == output)
-                return "--batch: the output " + QDir::toNativeSeparators(output) + " of " + input
-                       + " would replace the input " + *taken;
-            return "--batch: " + *taken + " and " + input + " would both write " + QDir::toNativeSeparators(output);
-        }
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return S_ISCHR(status.st_mode) ? QString()
+                                       : QString::number(status.st_dev) + ':' + QString::number(status.st_ino);
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? QDir::cleanPath(file.absolutePath()) : folder) + '/' + file.fileName();
+}
+
+QString label(const QString &path)
+{
+    return QString::fromStdString(fileLabel(path));
+}
+
+} // namespace
+
+QString outputClash(const QList<NamedFile> &reads, const QList<NamedFile> &outputs)
+{
+    struct Use {
+        const NamedFile *file;
+        bool read;
+    };
+    QHash<QString, Use> taken; // the file's identity -> its first use
+    for (const NamedFile &read : reads)
+        taken.insert(fileIdentity(read.path), {&read, true});
+    for (const NamedFile &output : outputs) {
+        const QString identity = fileIdentity(output.path);
+        if (identity.isEmpty())
+            continue;
+        const auto use = taken.constFind(identity);
+        if (use == taken.constEnd())
+            taken.insert(identity, {&output, false});
+        else if (use->read)
+            return output.name + ": the output " + label(output.path) + " would replace " + use->file->name;
+        else
+            return use->file->name + " and " + output.name + " would both write " + label(output.path);
+    }
     return {};
+}
+
+QString unwritableFolder(const QString &folder, const QStringList &targets)
+{
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+        return {};
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    for (const QString &target : targets)
+        if (const QFileInfo file(target); !file.isFile() || !file.isWritable())
+            return "Cannot write in the folder " + label(folder) + ": " + why;
+    return {};
+}
+
+std::uint64_t batchMemoryBudget()
+{
+    QFile meminfo("/proc/meminfo");
+    if (meminfo.open(QIODevice::ReadOnly))
+        for (QByteArray line = meminfo.readLine(); !line.isEmpty(); line = meminfo.readLine())
+            if (line.startsWith("MemAvailable:"))
+                return line.mid(13).trimmed().split(' ').value(0).toULongLong() * 1024 / 2;
+    return std::uint64_t(::sysconf(_SC_AVPHYS_PAGES)) * std::uint64_t(::sysconf(_SC_PAGESIZE)) / 2;
 }
 
 bool computeEach(const QStringList &inputs, const QString &outDir,
@@ -84,10 +139,19 @@ int computeInWorkers(const QStringList &inputs, const QStringList &arguments, in
     std::vector<std::unique_ptr<QProcess>> processes;
     std::vector<QStringList> shares;
     const qsizetype count = inputs.size();
+    const pid_t parent = ::getpid();
     for (qsizetype k = 0; k < workers; ++k) {
         const qsizetype first = count * k / workers, last = count * (k + 1) / workers;
         shares.push_back(inputs.mid(first, last - first));
         auto process = std::make_unique<QProcess>();
+        process->setChildProcessModifier([parent] {
+            // A worker dies with the batch, however the batch ends (a kill -9 too), and a
+            // write to a pipe whose reader is gone fails with an error, not a signal.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(kExitFailure);
+            ::signal(SIGPIPE, SIG_IGN);
+        });
         process->start(QCoreApplication::applicationFilePath(), QStringList(arguments) << "--" << shares.back());
         processes.push_back(std::move(process));
     }

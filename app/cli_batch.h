@@ -4,9 +4,12 @@
 // state is one per process (analysis/unt_struktury.h), so parallel work means processes,
 // never threads.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -20,9 +23,38 @@ namespace zw::cli {
 // OUTDIR/<the input's file name without its last suffix><ending>.
 QString batchOutputPath(const QString &outDir, const QString &input, const QString &ending);
 
-// A message naming two inputs whose outputs would be the same file, or an output that
-// would replace one of the inputs; empty when every output is distinct.
-QString outputClash(const QString &outDir, const QStringList &inputs, const QStringList &endings);
+// A file that a run reads or writes, and how messages name it: "the input \"pal1.txt\"",
+// "--csv", "-o of \"pal1.txt\"".
+struct NamedFile {
+    QString path;
+    QString name;
+};
+
+// A message naming an output that would be written onto a file the run reads, or two
+// outputs that would be one file; empty when every output is a file of its own. Files are
+// compared as the system finds them, through symbolic links: by device and inode where
+// they exist, else by their canonical folder and name. Character devices (/dev/null) are
+// no files to lose, and may be named by any number of outputs.
+QString outputClash(const QList<NamedFile> &reads, const QList<NamedFile> &outputs);
+
+// A message when the folder cannot be written into: files that exist in it are then only
+// written in place, so every one of `targets` must be a regular file that we may write;
+// empty otherwise.
+QString unwritableFolder(const QString &folder, const QStringList &targets);
+
+// How many workers to start for `wanted` runs at once when each run needs about
+// `bytesPerRun` and all of them together may have `budget`: fewer when they would not
+// fit, but always one.
+constexpr int workersWithinMemory(int wanted, std::uint64_t bytesPerRun, std::uint64_t budget)
+{
+    if (wanted <= 1 || bytesPerRun == 0 || budget / bytesPerRun >= std::uint64_t(wanted))
+        return std::max(wanted, 1);
+    return std::max(int(budget / bytesPerRun), 1);
+}
+
+// Half of the memory the system can give without swapping (MemAvailable, else the free
+// memory), the budget of a batch's workers.
+std::uint64_t batchMemoryBudget();
 
 // Computes the inputs one after another with `compute`, which writes an input's outputs
 // as a set to commit, with the shared sync of `outDir`'s file system that it is given.

@@ -2,9 +2,6 @@
 
 #include "files/load_case_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace zw::cli {
@@ -14,16 +11,6 @@ LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const CheckedCurves
     const std::vector<LoadCaseCheck> checks = checkLoadCases(cases, curves);
     const bool allHold = std::all_of(checks.begin(), checks.end(), [](const LoadCaseCheck &c) { return c.holds(); });
     return {formatLoadCaseTable(cases, checks, curves.fire.has_value()), allHold, loadCaseMarkers(cases, checks)};
-}
-
-QString outputReplacingCases(const QString &casesFile, const QStringList &outputs)
-{
-    const QString cases = QFileInfo(casesFile).absoluteFilePath();
-    for (const QString &output : outputs)
-        if (!output.isEmpty() && QFileInfo(output).absoluteFilePath() == cases)
-            return "--loads: the output " + QDir::toNativeSeparators(output) + " would replace the cases file "
-                   + QDir::toNativeSeparators(casesFile);
-    return {};
 }
 
 } // namespace zw::cli

@@ -6,8 +6,6 @@
 #include "analysis/load_cases.h"
 
 #include <QByteArray>
-#include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -24,9 +22,5 @@ struct LoadCaseTable {
 
 // The cases checked against a run's curves (and fire curves, when there are any).
 LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const CheckedCurves &curves);
-
-// A message when one of `outputs` is the cases file itself, which the run would replace;
-// empty otherwise.
-QString outputReplacingCases(const QString &casesFile, const QStringList &outputs);
 
 } // namespace zw::cli

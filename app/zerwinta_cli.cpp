@@ -24,11 +24,17 @@
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -49,18 +55,23 @@ Windows-1250); the values in their order:
   %2.
 The values are read as the program's fields read them: a leading minus is dropped, a
 number is written with a decimal comma ("0,5"), a text that is not a number takes the
-field's default (with a warning line on standard error naming the file, the field and
-the default), the number of bars is kept within 4 to 16, and a cover larger than the
-radius becomes a tenth of the radius. Without INPUT the program's start values are used:
+field's default, the number of bars is kept within 4 to 16, and a cover larger than the
+radius becomes a tenth of the radius; each of these is told by a warning line on
+standard error naming the file, the field, its text and what is taken instead. A text
+file of fewer lines, and anything that is not a regular file (a pipe, a device, a
+folder), is refused. Without INPUT the program's start values are used:
   %1.
 
 Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one per
 neutral-axis depth from nearly pure tension to pure compression, each number written
 as "%8.3f" with a decimal comma, CR LF after every line: the file "Zapisz M-N" writes.
 Output files are written only when the calculation succeeded, and as a set: when one
-of them cannot be written, none is changed. An input file larger than 1 MiB is refused
-unread, and a number beyond the range of a double ("1E400") is an overflow, reported
-with its field.
+of them cannot be written, none is changed. An output that would replace the input or
+the cases file, two outputs naming one file (also through symbolic links) and an empty
+file name are mistakes on the command line; a file written in place (its folder takes no
+new files) keeps its old contents when the disk has no room for the new ones. An input
+file larger than 1 MiB is refused unread, and a number beyond the range of a double
+("1E400") is an overflow, reported with its field.
 
 --csv FILE writes the same curves as a table for a spreadsheet: a header line with the
 column names and units, then M and N of layouts A and B and, when there is a fire depth,
@@ -82,7 +93,8 @@ of the curves on standard output, the largest difference of each grid curve from
 exact one: of N in kN and of M in kNm, as a percentage of the exact curve's largest
 value, and the depth entry (0 to 128, x as a multiple of the diameter D) where it occurs.
 
---report FILE.pdf writes the calculation report as a PDF on A4: the inputs with their
+--report FILE.pdf writes the calculation report as a PDF on A4 (a name that does not end
+in .pdf is refused, as --chart refuses a suffix it does not know): the inputs with their
 units, the design values with their formulas, the section of both bar layouts, the
 extremes of every curve, the grid used and the chart with its legend, then with --loads
 the design check of the design point and the cases; in Polish, or in English with
@@ -97,11 +109,19 @@ and --chart, FILE is likewise the ending of those files' names, so
 wyniki/pal1_pozar.txt and wyniki/pal1.png. Each file is exactly what a single run
 writes; the files reach the disk a few dozen inputs at a time, each input's files
 together. An input that fails is reported on standard error by its name, with nothing
-written for it, and the others still run.
+written for it, and the others still run. A folder that cannot take the outputs is
+reported once, before anything is computed. When the grids are so large that one run per
+core would not fit into half of the available memory, fewer workers run, and standard
+error says so. Files half-written by a killed batch are removed by the next batch of the
+same outputs.
 
 --loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
 MEd" (kN and kNm, compression positive), separated by ";" or a tab, numbers with a
-decimal comma or point, an optional header line, blank lines ignored. For each case and
+decimal comma or point, thousands perhaps split by blanks ("5 000"), blank lines ignored,
+at most 10000 cases; the first line is a header when its NEd and MEd are words without
+digits, otherwise a case. UTF-8, UTF-16 after its byte-order mark, or else Windows-1250
+with a warning. A name starting with =, +, - or @ is written after an apostrophe, "'=A1",
+which reading the table back removes. For each case and
 each curve it gives MRd at NEd, the largest M of the curve at N = NEd (empty when NEd is
 beyond the curve), and the utilisation eta along the ray from the origin through
 (|MEd|, NEd): 1 / t for the first point t(|MEd|, NEd) on the curve, so a case holds when
@@ -217,7 +237,7 @@ struct Options {
                                             "instead of the curves."};
     QCommandLineOption report{"report",
                               "Write the calculation report (inputs, design values, section, results "
-                              "and chart) to FILE as a PDF on A4.",
+                              "and chart) to FILE, a name ending in .pdf, as a PDF on A4.",
                               "FILE"};
     QCommandLineOption loads{"loads",
                              "Check the load cases of FILE (lines \"name; NEd; MEd\") against the curves (see "
@@ -235,8 +255,50 @@ struct Options {
         return {gridX, gridY, output, fireOutput, csv,    chart, chartSize, stepM,       stepN, ned,
                 med,   exact, net,    accuracy,   report, lang,  batch,     batchWorker, loads, loadsOutput};
     }
+    // The options that name a file to write.
+    QList<const QCommandLineOption *> outputs() const
+    {
+        return {&output, &fireOutput, &chart, &csv, &report, &loadsOutput};
+    }
     void addTo(QCommandLineParser &parser) const { parser.addOptions(all()); }
 };
+
+// The option as messages name it: "-o", "--csv".
+QString optionName(const QCommandLineOption &option)
+{
+    const QString first = option.names().constFirst();
+    return (first.size() == 1 ? "-" : "--") + first;
+}
+
+// The suffix of a file to write chooses its format, one of `formats`.
+void checkSuffix(const QCommandLineParser &parser, const QCommandLineOption &option,
+                 std::initializer_list<zw::ChartFormat> formats)
+{
+    if (!parser.isSet(option))
+        return;
+    const std::optional<zw::ChartFormat> format = zw::chartFormatOf(parser.value(option));
+    if (format && std::find(formats.begin(), formats.end(), *format) != formats.end())
+        return;
+    QStringList suffixes;
+    for (const zw::ChartFormat each : formats)
+        suffixes << "." + zw::chartSuffix(each);
+    const QString last = suffixes.takeLast();
+    throw UsageError((optionName(option) + ": '" + parser.value(option) + "' does not end in "
+                      + (suffixes.isEmpty() ? last : suffixes.join(", ") + " or " + last))
+                         .toStdString());
+}
+
+// The files to write are named, and in a format their suffix chooses.
+void checkOutputNames(const QCommandLineParser &parser, const Options &options)
+{
+    for (const QCommandLineOption *option : options.outputs())
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            throw UsageError((optionName(*option) + ": the file name is empty").toStdString());
+    if (parser.isSet(options.batch) && parser.value(options.batch).isEmpty())
+        throw UsageError("--batch: the folder name is empty");
+    checkSuffix(parser, options.chart, {zw::ChartFormat::Png, zw::ChartFormat::Svg, zw::ChartFormat::Pdf});
+    checkSuffix(parser, options.report, {zw::ChartFormat::Pdf});
+}
 
 // Digits only, 1 to `most` of them: no sign, no blank, no other numeral. (Checked by hand
 // rather than with a regular expression, whose compilation costs more than the rest of a
@@ -326,13 +388,18 @@ struct OutputSettings {
     const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads
 };
 
-// The job's calculation; with `warn`, a field computed with its default is told on
-// standard error.
+// A warning line on standard error.
+void tellWarning(const std::string &text)
+{
+    zw::cli::tell("warning: " + text);
+}
+
+// The job's calculation; with `warn`, a value the calculation takes otherwise than the
+// input file has it is told on standard error.
 zw::CalculationResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job, bool warn)
 {
-    const auto warning = [](const std::string &text) { zw::cli::tell("warning: " + text); };
     try {
-        return warn ? zw::runBatchJob(host, job, warning) : zw::runBatchJob(host, job);
+        return warn ? zw::runBatchJob(host, job, tellWarning) : zw::runBatchJob(host, job);
     } catch (const zw::OutOfMemoryError &e) {
         throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " + std::to_string(job.gridY)
                                    + ": " + e.what());
@@ -387,6 +454,25 @@ std::optional<zw::LoadCase> designPoint(const zw::CalculationResults &results)
     return point ? std::optional(zw::LoadCase{{}, point->N, point->M}) : std::nullopt;
 }
 
+// A chart or report drawn from the job's values; a value too large to draw is told with
+// the output, the input and the design point it may come from.
+QByteArray drawn(const char *option, const QString &file, const zw::BatchJob &job,
+                 const std::function<QByteArray()> &draw)
+{
+    try {
+        return draw();
+    } catch (const zw::FloatingPointError &e) {
+        std::string sources = "the curves of "
+                              + (job.inputFile.isEmpty() ? std::string("the start values")
+                                                         : zw::fileLabel(job.inputFile));
+        if (job.designN || job.designM)
+            sources += " and the design point --ned '" + job.designN.value_or("") + "' --med '"
+                       + job.designM.value_or("") + "'";
+        throw zw::FloatingPointError(std::string(option) + " " + zw::fileLabel(file) + ": " + e.what() + " in drawing "
+                                     + sources + "; one of their values is too large to draw");
+    }
+}
+
 // One input set's outputs, written beside their targets but not yet in their places, and
 // what goes to standard output after them.
 struct ComputedOutputs {
@@ -415,20 +501,22 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
     ComputedOutputs computed{std::make_unique<zw::FileSet>(shared), {}, !loads || loads->allHold};
     zw::FileSet &outputs = *computed.files;
     if (!files.chart.isEmpty())
-        outputs.add(files.chart,
-                    settings.documents->chartFile(*zw::chartFormatOf(files.chart), settings.chartSize,
-                                                  zw::chartValue(results, settings.language,
-                                                                 loads ? loads->markers
-                                                                       : std::vector<zw::LoadCaseMarker>())));
+        outputs.add(files.chart, drawn("--chart", files.chart, job, [&] {
+                        return settings.documents->chartFile(
+                            *zw::chartFormatOf(files.chart), settings.chartSize,
+                            zw::chartValue(results, settings.language,
+                                           loads ? loads->markers : std::vector<zw::LoadCaseMarker>()));
+                    }));
     if (!files.csv.isEmpty())
         outputs.add(files.csv, zw::formatResultsCsv(curves.A, curves.B, curves.fire ? &*curves.fire : nullptr));
     if (!files.report.isEmpty())
-        outputs.add(files.report, settings.documents->report(zw::reportValue(results),
-                                                             {settings.language,
-                                                              QString::fromStdString(results.inputFile),
-                                                              QDateTime::currentDateTime(), designPoint(results),
-                                                              settings.loadCases ? *settings.loadCases
-                                                                                 : std::vector<zw::LoadCase>()}));
+        outputs.add(files.report, drawn("--report", files.report, job, [&] {
+                        return settings.documents->report(
+                            zw::reportValue(results),
+                            {settings.language, QString::fromStdString(results.inputFile),
+                             QDateTime::currentDateTime(), designPoint(results),
+                             settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>()});
+                    }));
     if (wantFire)
         outputs.add(files.fire, zw::formatResults((*curves.fire)[0], (*curves.fire)[1]));
     if (!files.results.isEmpty())
@@ -460,6 +548,36 @@ QString valueIfSet(const QCommandLineParser &parser, const QCommandLineOption &o
     return parser.isSet(option) ? parser.value(option) : QString();
 }
 
+// Refuses an output onto an input or the cases file, and two outputs onto one file.
+void checkNoClash(const QCommandLineParser &parser, const Options &options, const QStringList &inputs,
+                  const QList<zw::cli::NamedFile> &outputs)
+{
+    QList<zw::cli::NamedFile> reads;
+    for (const QString &input : inputs)
+        reads.append({input, "the input " + QString::fromStdString(zw::fileLabel(input))});
+    if (parser.isSet(options.loads))
+        reads.append({parser.value(options.loads),
+                      "the cases file " + QString::fromStdString(zw::fileLabel(parser.value(options.loads)))});
+    if (const QString clash = zw::cli::outputClash(reads, outputs); !clash.isEmpty())
+        throw UsageError(clash.toStdString());
+}
+
+// The workers of a batch: one per core, as many as there are inputs, and as many as the
+// memory lets compute at once, each with its grid (the largest part of a run's memory).
+int batchWorkers(const zw::BatchJob &job, qsizetype inputs)
+{
+    const int wanted = static_cast<int>(std::min<qsizetype>(QThread::idealThreadCount(), inputs));
+    const std::uint64_t gridBytes = std::uint64_t(job.gridX) * std::uint64_t(job.gridY) * sizeof(zw::TKomorka);
+    const std::uint64_t budget = zw::cli::batchMemoryBudget();
+    const int workers = zw::cli::workersWithinMemory(wanted, gridBytes, budget);
+    if (workers < wanted)
+        zw::cli::tell("--batch: " + std::to_string(workers) + (workers == 1 ? " worker" : " workers") + " instead of "
+                      + std::to_string(wanted) + ": the grid of " + std::to_string(job.gridX) + " x "
+                      + std::to_string(job.gridY) + " cells takes about " + std::to_string(gridBytes >> 20)
+                      + " MiB per input, and half of the available memory is " + std::to_string(budget >> 20) + " MiB");
+    return workers;
+}
+
 int runBatch(const QCommandLineParser &parser, const Options &options, zw::BatchJob job, const OutputSettings &settings)
 {
     const QString outDir = parser.value(options.batch);
@@ -468,41 +586,53 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
         throw UsageError("--batch: no input files given");
     if (settings.accuracy)
         throw UsageError("--accuracy prints to standard output and does not go with --batch");
-    const QString resultsEnding = parser.isSet(options.output) ? parser.value(options.output) : "_M-N.txt";
-    const QString fireEnding = valueIfSet(parser, options.fireOutput);
-    const QString chartEnding = valueIfSet(parser, options.chart);
-    const QString csvEnding = valueIfSet(parser, options.csv);
-    const QString reportEnding = valueIfSet(parser, options.report);
-    const QString loadsEnding = parser.isSet(options.loadsOutput) ? parser.value(options.loadsOutput)
-                                : settings.loadCases              ? zw::cli::kLoadsEnding
-                                                                  : QString();
-    QStringList endings{resultsEnding};
-    for (const QString &ending : {fireEnding, chartEnding, csvEnding, reportEnding, loadsEnding})
-        if (!ending.isEmpty())
-            endings << ending;
-    if (const QString clash = zw::cli::outputClash(outDir, inputs, endings); !clash.isEmpty())
-        throw UsageError(clash.toStdString());
-    if (settings.loadCases) {
-        QStringList outputs;
-        for (const QString &input : inputs)
-            for (const QString &ending : endings)
-                outputs << zw::cli::batchOutputPath(outDir, input, ending);
-        if (const QString clash = zw::cli::outputReplacingCases(parser.value(options.loads), outputs); !clash.isEmpty())
-            throw UsageError(clash.toStdString());
-    }
-    if (!QDir().mkpath(outDir))
-        throw zw::FileError("--batch: cannot create the folder " + zw::fileLabel(outDir));
+    // Each output with its ending and the option that asks for it.
+    QList<std::pair<const QCommandLineOption *, QString>> endings{
+        {&options.output, parser.isSet(options.output) ? parser.value(options.output) : "_M-N.txt"}};
+    for (const QCommandLineOption *option : {&options.fireOutput, &options.chart, &options.csv, &options.report})
+        if (parser.isSet(*option))
+            endings.append({option, parser.value(*option)});
+    if (settings.loadCases)
+        endings.append({&options.loadsOutput,
+                        parser.isSet(options.loadsOutput) ? parser.value(options.loadsOutput) : zw::cli::kLoadsEnding});
+    const auto endingOf = [&](const QCommandLineOption &option) {
+        for (const auto &[asking, ending] : endings)
+            if (asking == &option)
+                return ending;
+        return QString();
+    };
+    QList<zw::cli::NamedFile> outputs;
+    for (const QString &input : inputs)
+        for (const auto &[option, ending] : endings)
+            outputs.append({zw::cli::batchOutputPath(outDir, input, ending),
+                            optionName(*option) + " of " + QString::fromStdString(zw::fileLabel(input))});
+    checkNoClash(parser, options, inputs, outputs);
 
-    const int workers = static_cast<int>(std::min<qsizetype>(QThread::idealThreadCount(), inputs.size()));
-    if (workers > 1 && !parser.isSet(options.batchWorker)) {
-        QStringList arguments{"--batch-worker"};
-        for (const QCommandLineOption &option : options.all()) {
-            const QString name = "--" + option.names().constLast();
-            if (!parser.isSet(option) || name == "--batch-worker")
-                continue;
-            arguments << (option.valueName().isEmpty() ? name : name + "=" + parser.value(option));
+    std::error_code folderError;
+    std::filesystem::create_directories(QFile::encodeName(outDir).toStdString(), folderError);
+    if (const QFileInfo folder(outDir); !folder.isDir())
+        throw zw::FileError("--batch: cannot create the folder " + zw::fileLabel(outDir) + ": "
+                            + (folder.exists() ? "a file of that name is in its place" : folderError.message()));
+    QStringList targets;
+    for (const zw::cli::NamedFile &output : outputs)
+        targets << output.path;
+    if (const QString unwritable = zw::cli::unwritableFolder(outDir, targets); !unwritable.isEmpty())
+        throw zw::FileError("--batch: " + unwritable.toStdString());
+
+    if (!parser.isSet(options.batchWorker)) {
+        // What a batch of these outputs that was killed left behind.
+        zw::removeStaleStaging(targets);
+        const int workers = batchWorkers(job, inputs.size());
+        if (workers > 1) {
+            QStringList arguments{"--batch-worker"};
+            for (const QCommandLineOption &option : options.all()) {
+                const QString name = "--" + option.names().constLast();
+                if (!parser.isSet(option) || name == "--batch-worker")
+                    continue;
+                arguments << (option.valueName().isEmpty() ? name : name + "=" + parser.value(option));
+            }
+            return zw::cli::computeInWorkers(inputs, arguments, workers);
         }
-        return zw::cli::computeInWorkers(inputs, arguments, workers);
     }
     bool allHold = true;
     // Every output has a file here, so nothing goes to standard output.
@@ -511,10 +641,11 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
         const auto output = [&](const QString &ending) {
             return ending.isEmpty() ? QString() : zw::cli::batchOutputPath(outDir, input, ending);
         };
-        ComputedOutputs computed = computeOutputs(job, settings,
-                                                  {output(resultsEnding), output(fireEnding), output(chartEnding),
-                                                   output(csvEnding), output(reportEnding), output(loadsEnding)},
-                                                  &shared);
+        ComputedOutputs computed = computeOutputs(
+            job, settings,
+            {output(endingOf(options.output)), output(endingOf(options.fireOutput)), output(endingOf(options.chart)),
+             output(endingOf(options.csv)), output(endingOf(options.report)), output(endingOf(options.loadsOutput))},
+            &shared);
         allHold &= computed.allHold;
         return std::move(computed.files);
     };
@@ -526,8 +657,9 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
 int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWriters *documents)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
-    OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options), parser.isSet(options.accuracy),
-                            documents};
+    OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
+                            parser.isSet(options.accuracy), documents};
+    checkOutputNames(parser, options);
     // The cases are read before anything is computed, so a bad line writes nothing.
     std::vector<zw::LoadCase> loadCases;
     if (parser.isSet(options.loadsOutput) && !parser.isSet(options.loads))
@@ -535,24 +667,21 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     if (parser.isSet(options.loads)) {
         if (settings.accuracy && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
             throw UsageError("--accuracy and --loads both print to standard output; give --loads-output FILE");
-        loadCases = zw::readLoadCases(parser.value(options.loads));
+        // Told once, by the run that starts the batch's workers.
+        const bool worker = parser.isSet(options.batchWorker);
+        loadCases = zw::readLoadCases(parser.value(options.loads), worker ? zw::LoadCaseWarning() : tellWarning);
         settings.loadCases = &loadCases;
     }
-    if (parser.isSet(options.chart) && !zw::chartFormatOf(parser.value(options.chart)))
-        throw UsageError("--chart: '" + parser.value(options.chart).toStdString()
-                         + "' does not end in .png, .svg or .pdf, which choose the format");
     if (parser.isSet(options.batch))
         return runBatch(parser, options, job, settings);
     const OutputFiles files{valueIfSet(parser, options.output), valueIfSet(parser, options.fireOutput),
                             valueIfSet(parser, options.chart),  valueIfSet(parser, options.csv),
                             valueIfSet(parser, options.report), valueIfSet(parser, options.loadsOutput)};
-    if (settings.loadCases) {
-        const QString clash = zw::cli::outputReplacingCases(
-            parser.value(options.loads),
-            {files.results, files.fire, files.chart, files.csv, files.report, files.loads});
-        if (!clash.isEmpty())
-            throw UsageError(clash.toStdString());
-    }
+    QList<zw::cli::NamedFile> outputs;
+    for (const QCommandLineOption *option : options.outputs())
+        if (parser.isSet(*option))
+            outputs.append({parser.value(*option), optionName(*option)});
+    checkNoClash(parser, options, parser.positionalArguments(), outputs);
     return computeAndWrite(job, settings, files) ? 0 : kExitCaseFails;
 }
 

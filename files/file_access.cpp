@@ -4,8 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -28,14 +31,29 @@ std::string reason(const QFileDevice &file)
     throw FileError("Cannot write " + fileLabel(path) + ": " + why);
 }
 
-// Writes all of `bytes` into the open, unbuffered file and, with `sync` (a regular file),
-// has its data reach the disk, so that every error shows here and not after the old file
-// is gone.
-void writeAll(QFileDevice &file, const QString &path, const QByteArray &bytes, bool sync)
+// Writes all of `bytes` into the open file from its start, having the file system reserve
+// their space first (a regular file), so that a full disk refuses before a byte of the old
+// contents is overwritten, and the message gives the system's own reason.
+void writeAll(int handle, const QString &path, const QByteArray &bytes, bool reserve)
 {
-    if (file.write(bytes) != bytes.size())
-        cannotWrite(path, reason(file));
-    if (sync && ::fsync(file.handle()) != 0)
+    if (reserve && !bytes.isEmpty())
+        if (const int error = ::posix_fallocate(handle, 0, bytes.size()); error != 0)
+            cannotWrite(path, std::strerror(error));
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(handle, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            cannotWrite(path, std::strerror(n < 0 ? errno : ENOSPC));
+        done += n;
+    }
+}
+
+// Has the file's data reach the disk, so that every error shows here and not after the
+// old file is gone.
+void syncToDisk(int handle, const QString &path)
+{
+    if (::fsync(handle) != 0)
         cannotWrite(path, std::strerror(errno));
 }
 
@@ -52,13 +70,34 @@ bool writesInPlace(const QString &path)
     return !QFileInfo(QFileInfo(target.canonicalFilePath()).absolutePath()).isWritable();
 }
 
+// A regular file is opened without truncating it: its old contents stay whole until the
+// space of the new ones is reserved, and are cut to the new length only after them.
 void writeInPlace(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError("Cannot create " + fileLabel(path) + ": " + reason(file));
-    writeAll(file, path, bytes, QFileInfo(path).isFile());
+    const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (handle < 0)
+        throw FileError("Cannot create " + fileLabel(path) + ": " + std::strerror(errno));
+    QFile file; // closes the handle however this ends
+    file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    struct stat status {};
+    const bool regular = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+    writeAll(handle, path, bytes, regular);
+    if (regular) {
+        if (::ftruncate(handle, bytes.size()) != 0)
+            cannotWrite(path, std::strerror(errno));
+        syncToDisk(handle, path);
+    }
 }
+
+// The file that writing `path` replaces: the target of a symbolic link, else the path.
+QByteArray replacedFile(const QString &path)
+{
+    const QFileInfo target(path);
+    return QFile::encodeName(target.isSymLink() ? target.symLinkTarget() : path);
+}
+
+// A file is staged beside the one it replaces as "<that file>.<number>.part".
+constexpr char kStagingSuffix[] = ".part";
 
 } // namespace
 
@@ -67,23 +106,32 @@ std::string fileLabel(const QString &path)
     return ('"' + QDir::toNativeSeparators(path) + '"').toStdString();
 }
 
-std::string cannotOpen(const QFile &file)
-{
-    return "Cannot open " + fileLabel(file.fileName()) + ": " + reason(file);
-}
-
 QByteArray readFileContents(const QString &path, qint64 limit, const char *kind)
 {
     const auto tooLarge = [&] {
         return FileError(fileLabel(path) + " is larger than " + std::to_string(limit)
                          + " bytes, which no " + kind + " is; it was not read");
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(cannotOpen(file));
-    if (file.size() > limit)
+    // Opened without blocking and looked at before reading: opening a pipe waits for a
+    // writer, and reading a device may never end.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        throw FileError("Cannot open " + fileLabel(path) + ": " + std::strerror(errno));
+    QFile file;
+    file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status {};
+    if (::fstat(handle, &status) != 0)
+        throw FileError("Cannot read " + fileLabel(path) + ": " + std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) {
+        const char *what = S_ISDIR(status.st_mode)    ? "a folder"
+                           : S_ISFIFO(status.st_mode) ? "a pipe"
+                           : S_ISSOCK(status.st_mode) ? "a socket"
+                                                      : "a device";
+        throw FileError(fileLabel(path) + " is " + what + ", which no " + kind + " is; it was not read");
+    }
+    if (status.st_size > limit)
         throw tooLarge();
-    // A device or a pipe tells no size: read one byte more than allowed to see it is too long.
+    // The file may grow while it is read: one byte more than allowed shows it.
     QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
         throw FileError("Cannot read " + fileLabel(path) + ": " + reason(file));
@@ -102,15 +150,14 @@ class UnsyncedFile {
 public:
     UnsyncedFile(const QString &path, const QByteArray &bytes, SharedSync &shared) : path_(path)
     {
-        const QFileInfo target(path);
-        final_ = QFile::encodeName(target.isSymLink() ? target.symLinkTarget() : path);
+        final_ = replacedFile(path);
         struct stat replaced {};
         const bool replaces = ::stat(final_.constData(), &replaced) == 0;
         static unsigned made = 0;
         int handle = -1;
         for (int attempt = 0; handle < 0 && attempt < 100; ++attempt) {
             // A name taken by a file of another run is passed over for the next one.
-            const QByteArray name = final_ + '.' + QByteArray::number(++made) + ".part";
+            const QByteArray name = final_ + '.' + QByteArray::number(++made) + kStagingSuffix;
             handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (handle >= 0)
                 written_.name = name;
@@ -123,8 +170,10 @@ public:
         file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
         if (replaces && ::fchmod(handle, replaced.st_mode & 07777) != 0)
             cannotWrite(path, std::strerror(errno));
+        writeAll(handle, path, bytes, true);
         // A file that the shared sync does not reach is synced on its own.
-        writeAll(file, path, bytes, !shared.covers(handle));
+        if (!shared.covers(handle))
+            syncToDisk(handle, path);
         shared.written();
     }
 
@@ -180,13 +229,18 @@ void FileSet::add(const QString &path, const QByteArray &bytes)
         QSaveFile &file = *pending->staged;
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw FileError("Cannot create " + fileLabel(path) + ": " + reason(file));
-        writeAll(file, path, bytes, true);
+        writeAll(file.handle(), path, bytes, true);
+        syncToDisk(file.handle(), path);
     }
     pending_.push_back(std::move(pending));
 }
 
 void FileSet::commit()
 {
+    // A folder in a target's place would refuse its rename after others took theirs.
+    for (const auto &pending : pending_)
+        if (QFileInfo(pending->path).isDir())
+            cannotWrite(pending->path, "it is a folder");
     if (shared_)
         shared_->syncWritten();
     // Writes in place can fail half-way (a full device); renames hardly fail. So the
@@ -234,6 +288,28 @@ bool SharedSync::covers(int handle) const
     struct stat file {};
     struct stat folder {};
     return ::fstat(handle, &file) == 0 && ::fstat(handle_, &folder) == 0 && file.st_dev == folder.st_dev;
+}
+
+void removeStaleStaging(const QStringList &targets)
+{
+    QHash<QString, QSet<QString>> names; // folder -> the names of the files replaced there
+    for (const QString &target : targets) {
+        const QFileInfo replaced(QFile::decodeName(replacedFile(target)));
+        names[replaced.absolutePath()].insert(replaced.fileName());
+    }
+    for (auto folder = names.cbegin(); folder != names.cend(); ++folder) {
+        QDir dir(folder.key());
+        const QString pattern = QString("*.*") + kStagingSuffix;
+        for (const QString &entry : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+            const QStringView staged = QStringView(entry).chopped(qsizetype(std::strlen(kStagingSuffix)));
+            const qsizetype dot = staged.lastIndexOf(u'.');
+            const QStringView number = staged.mid(dot + 1);
+            const bool digits = !number.isEmpty()
+                                && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+            if (digits && folder->contains(staged.left(dot).toString()))
+                dir.remove(entry);
+        }
+    }
 }
 
 void saveFileContents(const QString &path, const QByteArray &bytes)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -15,12 +16,10 @@ namespace zw {
 // The file as messages name it: its path in the system's notation, in quotes.
 std::string fileLabel(const QString &path);
 
-// The message of a file that cannot be opened: the file and the system's reason.
-std::string cannotOpen(const QFile &file);
-
 // The whole file, when it holds at most `limit` bytes; FileError naming the file for one
 // that cannot be opened or read and, before reading anything, for a larger one, which no
-// file of the `kind` read is.
+// file of the `kind` read is, and for anything but a regular file (a folder, a pipe, a
+// device), which is refused without waiting for it.
 QByteArray readFileContents(const QString &path, qint64 limit, const char *kind = "input data file");
 
 class SharedSync;
@@ -30,7 +29,9 @@ class SharedSync;
 // disk; commit() puts them in their targets' places only once every one was written. A
 // file whose folder does not let us create files, and a target that is not a regular file
 // (a device, a pipe), are written directly into the target, at commit(), before the others
-// take their places. Every failure throws FileError naming the file and the system's
+// take their places; a regular file written in place keeps its old contents whole when its
+// new ones find no space. A target that is a folder is refused before any file takes its
+// place. Every failure throws FileError naming the file and the system's
 // reason; files added but not committed leave nothing behind.
 class FileSet {
 public:
@@ -75,6 +76,10 @@ private:
     bool waiting_ = false;
     std::string failure_;
 };
+
+// Removes the files that FileSets sharing a sync left beside `targets` when their run was
+// killed before it could commit them; no other file is touched.
+void removeStaleStaging(const QStringList &targets);
 
 // Creates or replaces one file with `bytes`, as a FileSet of one.
 void saveFileContents(const QString &path, const QByteArray &bytes);

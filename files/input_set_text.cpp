@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <string>
 
 namespace zw {
 
@@ -64,8 +65,14 @@ InputSetReading parseInputSetText(const QString &path, const QByteArray &bytes)
     InputSetReading reading;
     QStringDecoder decode(utf8 ? "UTF-8" : kCodePage);
     for (std::size_t k = 0; k < kTextLines; ++k) {
+        if (position == bytes.size())
+            return {{},
+                    0,
+                    fileLabel(path) + " has " + std::to_string(k) + " line" + (k == 1 ? "" : "s") + ", not the "
+                        + std::to_string(kTextLines) + " of an input file; line " + std::to_string(k + 1) + " ("
+                        + std::string(fieldRow(kInputSet[k]).element) + ") is missing"};
         // A line ends after its LF, so whatever follows a CR on the same line is skipped.
-        const qsizetype end = position < bytes.size() ? bytes.indexOf('\n', position) : -1;
+        const qsizetype end = bytes.indexOf('\n', position);
         const QByteArray line = bytes.mid(position, end < 0 ? -1 : end + 1 - position);
         position = end < 0 ? bytes.size() : end + 1;
         // Each line is decoded on its own: a broken character does not reach into the next.

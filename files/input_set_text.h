@@ -21,9 +21,10 @@ void writeInputSetText(const QString &path, const InputTexts &texts);
 InputSetReading readInputSetText(const QString &path);
 
 // Parses the file's bytes line by line: a line is the text up to its first CR or LF
-// (blanks kept), the rest of the line up to and including its LF is skipped; missing
-// lines are empty texts, lines after the last of kTextLines are not read. A file that starts with
-// a UTF-8 byte-order mark is UTF-8 (as an editor saved it). Line 10 that is not a whole
+// (blanks kept), the rest of the line up to and including its LF is skipped; lines after
+// the last of kTextLines are not read. Fewer lines are the reading's error (the last line
+// needs no line end, and an empty line is a line). A file that starts with
+// a UTF-8 byte-order mark is UTF-8 (as an editor saved it). A bar count that is not a whole
 // number is the reading's error; `path` names the file in it.
 InputSetReading parseInputSetText(const QString &path, const QByteArray &bytes);
 

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -34,21 +36,89 @@ std::string elementLabel(const QString &path, std::string_view element)
     return fileLabel(path) + ", element <" + std::string(element) + ">";
 }
 
-// XML cannot carry control characters but for tab, line feed and carriage return; line
-// ends would come back as line feeds, so a field's text may hold only the tab.
-std::optional<char16_t> controlCharacter(const QString &text)
+// XML cannot carry control characters but for tab, line feed and carriage return, nor
+// U+FFFE and U+FFFF; line ends would come back as line feeds, so a field's text may hold
+// only the tab of those. (Texts come from UTF-8, which holds no half surrogate pair.)
+std::optional<char16_t> forbiddenCharacter(const QString &text)
 {
     for (const QChar c : text)
-        if (c.unicode() < 0x20 && c != u'\t')
+        if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() >= 0xFFFE)
             return c.unicode();
     return std::nullopt;
 }
 
 // "holds the control character U+000A, which the XML format cannot store"
-std::string holdsControlCharacter(char16_t c)
+std::string holdsForbiddenCharacter(char16_t c)
 {
-    return "holds the control character U+" + QString::number(c, 16).rightJustified(4, u'0').toUpper().toStdString()
+    return std::string(c < 0x20 ? "holds the control character" : "holds the character") + " U+"
+           + QString::number(c, 16).rightJustified(4, u'0').toUpper().toStdString()
            + ", which the XML format cannot store";
+}
+
+// A number as the shortest text that reads back as the same double ("0,1",
+// "1,7976931348623157E308"), with the decimal comma of the fields.
+QString exactNumber(double value)
+{
+    for (const int digits : {0, 17}) {
+        char buffer[64];
+        const std::to_chars_result written = digits == 0 ? std::to_chars(buffer, buffer + sizeof buffer, value)
+                                                         : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                                         std::chars_format::general, digits);
+        std::string text(buffer, written.ptr);
+        std::replace(text.begin(), text.end(), '.', ',');
+        // "1e-07" as the fields write it, "1E-7".
+        if (const auto e = text.find('e'); e != std::string::npos)
+            text = text.substr(0, e) + 'E' + std::to_string(std::stoi(text.substr(e + 1)));
+        // Read in extended precision and then rounded, the shortest text may, rarely, land
+        // next to the value; 17 digits never do.
+        if (digits == 17 || static_cast<double>(parseReal(text).value_or(0)) == value)
+            return QString::fromStdString(text);
+    }
+    return {};
+}
+
+// The most attributes an element of an input file has: a load case has three.
+constexpr int kMaxAttributes = 8;
+
+// The line of the first start tag in `bytes` with more than kMaxAttributes attributes.
+// The stream reader spends time growing with the square of an element's attributes
+// before it reports any of them, so they are counted in the bytes first: outside
+// comments, CDATA sections, processing instructions and declarations, each "=" outside
+// quotes in a start tag is one.
+std::optional<qsizetype> tooManyAttributes(const QByteArray &bytes)
+{
+    const auto lineOf = [&](qsizetype at) { return 1 + std::count(bytes.begin(), bytes.begin() + at, '\n'); };
+    qsizetype i = 0;
+    while ((i = bytes.indexOf('<', i)) >= 0) {
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(i);
+        const auto skipTo = [&](const char *end) {
+            const qsizetype found = bytes.indexOf(end, i + 1);
+            return found < 0 ? bytes.size() : found + qsizetype(std::strlen(end));
+        };
+        if (rest.startsWith("<!--")) {
+            i = skipTo("-->");
+        } else if (rest.startsWith("<![CDATA[")) {
+            i = skipTo("]]>");
+        } else if (rest.startsWith("<?")) {
+            i = skipTo("?>");
+        } else if (rest.startsWith("<!") || rest.startsWith("</")) {
+            i = skipTo(">");
+        } else {
+            const qsizetype start = i;
+            int attributes = 0;
+            char quote = 0;
+            for (++i; i < bytes.size() && (quote || bytes[i] != '>'); ++i) {
+                const char c = bytes[i];
+                if (quote)
+                    quote = c == quote ? 0 : quote;
+                else if (c == '"' || c == '\'')
+                    quote = c;
+                else if (c == '=' && ++attributes > kMaxAttributes)
+                    return lineOf(start);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // One of the input set's elements as the stream showed it: the first child of the root with
@@ -99,13 +169,12 @@ QStringList caseLines(const std::vector<LoadCase> &loadCases)
     for (std::size_t i = 0; i < loadCases.size(); ++i) {
         const LoadCase &loadCase = loadCases[i];
         const QString name = QString::fromStdString(loadCase.name);
-        if (const auto c = controlCharacter(name))
-            throw FileError("The name of load case " + std::to_string(i + 1) + " " + holdsControlCharacter(*c)
+        if (const auto c = forbiddenCharacter(name))
+            throw FileError("The name of load case " + std::to_string(i + 1) + " " + holdsForbiddenCharacter(*c)
                             + "; rename the case");
         lines.append(QStringLiteral(R"(    <%1 %2="%3" %4="%5" %6="%7"/>)")
                          .arg(kCaseElement, kNameAttribute, attributeText(name), kNEdAttribute,
-                              QString::fromStdString(formatGeneral(loadCase.NEd)), kMEdAttribute,
-                              QString::fromStdString(formatGeneral(loadCase.MEd))));
+                              exactNumber(loadCase.NEd), kMEdAttribute, exactNumber(loadCase.MEd)));
     }
     lines.append(QStringLiteral("  </%1>").arg(kCasesElement));
     return lines;
@@ -120,9 +189,9 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
     document.appendChild(root);
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const QString text = QString::fromStdString(texts[k]);
-        if (const auto c = controlCharacter(text))
+        if (const auto c = forbiddenCharacter(text))
             throw FileError("The text of " + std::string(fieldRow(kInputSet[k]).element) + " "
-                            + holdsControlCharacter(*c) + "; remove it from the field");
+                            + holdsForbiddenCharacter(*c) + "; remove it from the field");
         QDomElement element = document.createElement(qName(fieldRow(kInputSet[k]).element));
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
@@ -160,6 +229,11 @@ InputSetReading readInputSetXml(const QString &path)
 
 InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
 {
+    if (const auto line = tooManyAttributes(bytes))
+        return {{},
+                0,
+                fileLabel(path) + ", line " + std::to_string(*line) + ": an element has more than "
+                    + std::to_string(kMaxAttributes) + " attributes, which no input file has; it was not read"};
     // One pass over the whole stream: the root, then the first child of each name.
     std::array<ElementContent, kInputSet.size()> contents;
     ElementContent *current = nullptr; // the child being read, when it is one of those

@@ -5,10 +5,11 @@
 //   <przypadki_obciazenia>
 //     <przypadek nazwa="K1" NEd="1500" MEd="120,5"/>
 //   </przypadki_obciazenia>
-// with the numbers as the fields write them (decimal comma); loaders that know only the
-// field values pass over it.
+// with the numbers in the fields' form (decimal comma) and as many digits as read back as
+// the same double; loaders that know only the field values pass over it.
 
 #include "files/input_set.h"
+#include "files/load_case_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,12 +19,10 @@
 
 namespace zw {
 
-// The most load cases a file carries.
-inline constexpr std::size_t kMaxLoadCases = 10'000;
-
-// The file's lines as bytes: one for each value and three more without load cases. A text holding a control
-// character (other than a tab), which XML cannot carry and the file could not be loaded
-// with, throws FileError naming the field or the case; so do more than kMaxLoadCases
+// The file's lines as bytes: one for each value and three more without load cases. A
+// text holding a control character (other than a tab), U+FFFE or U+FFFF, which XML cannot
+// carry and the file could not be loaded with, throws FileError naming the field or the
+// case; so do more than kMaxLoadCases
 // cases and a file larger than kInputFileLimit, which could not be loaded either.
 QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases);
 
@@ -39,8 +38,9 @@ InputSetReading readInputSetXml(const QString &path);
 // deep it nests), finds the root <dane_obwiednia> and in it, for each value in table
 // order, the first child element of that exact name; an optional element that is missing
 // gives its default. Element order, other elements, attributes and comments do not
-// matter. The reading's error is the first of: a file that is not well-formed, a missing
-// root, and in table order a missing mandatory element, an
+// matter. The reading's error is the first of: a file with an element of more than a few
+// attributes (refused before it is parsed), one that is not well-formed, a missing root,
+// and in table order a missing mandatory element, an
 // element that holds anything but text, a bar count that is not a whole number, then in
 // the first <przypadki_obciazenia> (if any) a <przypadek> without its three attributes or
 // whose NEd or MEd is not a number, and more than kMaxLoadCases cases.

@@ -4,6 +4,7 @@
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -14,24 +15,69 @@ namespace zw {
 
 namespace {
 
-// The bytes as text: UTF-8 when they are, else Windows-1250.
-QString decode(const QByteArray &bytes)
+// The bytes of a code unit of the encodings that a byte-order mark announces.
+qsizetype codeUnit(QStringConverter::Encoding encoding)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError())
+    switch (encoding) {
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+        return 2;
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+// The bytes as text: UTF-16 or UTF-8 as a byte-order mark says, else UTF-8 when they
+// are, else Windows-1250, which `warn` is told of.
+QString decode(const QByteArray &bytes, const QString &fileLabel, const LoadCaseWarning &warn)
+{
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    QStringDecoder decoder(marked.value_or(QStringConverter::Utf8));
+    const QString text = decoder(bytes);
+    // The decoder keeps a code unit cut off at the end for more bytes, without an error.
+    if (!decoder.hasError() && bytes.size() % codeUnit(marked.value_or(QStringConverter::Utf8)) == 0)
         return text;
+    if (marked && *marked != QStringConverter::Utf8)
+        throw FileError(zw::fileLabel(fileLabel) + " is not valid " + QStringConverter::nameForEncoding(*marked)
+                        + " text, which its byte-order mark announces");
+    if (warn)
+        warn(zw::fileLabel(fileLabel)
+             + " is not UTF-8 text; it was read as Windows-1250 (a Polish spreadsheet's code page):"
+               " check the names of its cases");
     QStringDecoder windows1250("windows-1250");
     return windows1250(bytes);
 }
 
-// The fields of a line split at ";" and tabs outside double quotes, unquoted and trimmed.
-// Nothing for a line whose quotes do not close.
+// A guarded text field: a spreadsheet takes a field starting with one of "=+-@" as a
+// formula, so such a text is written after an apostrophe, as spreadsheets do themselves.
+// Apostrophes already in front are passed over, so that one is removed on reading.
+bool needsGuard(QStringView text)
+{
+    while (text.startsWith(u'\''))
+        text = text.sliced(1);
+    return !text.isEmpty() && QStringView(u"=+-@").contains(text.front());
+}
+
+// The fields of a line split at ";" and tabs outside double quotes, unquoted and trimmed;
+// a quoted field loses the apostrophe that guards it (see needsGuard). Nothing for a line
+// whose quotes do not close.
 std::optional<QStringList> splitFields(const QString &line)
 {
     QStringList fields;
     QString field;
     bool quoted = false;
+    bool wasQuoted = false;
+    const auto endField = [&] {
+        QString text = field.trimmed();
+        if (wasQuoted && text.startsWith(u'\'') && needsGuard(QStringView(text).sliced(1)))
+            text.remove(0, 1);
+        fields << text;
+        field.clear();
+        wasQuoted = false;
+    };
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
         if (quoted) {
@@ -43,25 +89,30 @@ std::optional<QStringList> splitFields(const QString &line)
                 quoted = false;
         } else if (c == '"' && field.trimmed().isEmpty()) {
             field.clear();
-            quoted = true;
+            quoted = wasQuoted = true;
         } else if (c == ';' || c == '\t') {
-            fields << field.trimmed();
-            field.clear();
+            endField();
         } else {
             field += c;
         }
     }
     if (quoted)
         return std::nullopt;
-    fields << field.trimmed();
+    endField();
     return fields;
 }
 
-// A number with a decimal comma or point; nothing for any other text. A number beyond a
-// double throws the overflow of parseReal.
+// A number with a decimal comma or point, its whole part perhaps in groups of three digits
+// split by blanks or (narrow) no-break spaces ("1 500,5"); nothing for any other text. A
+// number beyond a double throws the overflow of parseReal.
 std::optional<double> number(const QString &field)
 {
+    static const QRegularExpression separator(QStringLiteral("[ \\x{00A0}\\x{202F}]"));
+    static const QRegularExpression grouped(
+        QStringLiteral("^[+-]?[0-9]{1,3}([ \\x{00A0}\\x{202F}][0-9]{3})+([,.][0-9]*)?$"));
     QString text = field;
+    if (grouped.match(text).hasMatch())
+        text.remove(separator);
     if (text.contains('.')) {
         if (text.contains(','))
             return std::nullopt;
@@ -76,6 +127,18 @@ std::optional<double> number(const QString &field)
 std::optional<double> numberAt(const QStringList &fields, qsizetype k)
 {
     return k < fields.size() ? number(fields[k]) : std::nullopt;
+}
+
+// A first line is a header when its NEd and MEd fields are words: present, not empty, no
+// digit in them. Anything else is a case, so a case that does not read is never dropped.
+bool isHeader(const QStringList &fields)
+{
+    if (fields.size() < 3)
+        return false;
+    for (const qsizetype k : {1, 2})
+        if (fields[k].isEmpty() || std::any_of(fields[k].begin(), fields[k].end(), [](QChar c) { return c.isDigit(); }))
+            return false;
+    return true;
 }
 
 // A number in the table: fixed decimals and a decimal comma, zero without a minus sign.
@@ -107,16 +170,18 @@ std::string verdict(bool holds)
     return holds ? "OK" : "NOT OK";
 }
 
-// A name as a field: quoted when it holds a separator or a quote; line breaks, which no
-// line can hold, become blanks.
+// A name as a field: quoted when it holds a separator or a quote, and after an apostrophe
+// when a spreadsheet would take it as a formula; line breaks, which no line can hold,
+// become blanks.
 std::string nameField(const std::string &name)
 {
     std::string text = name;
     std::replace_if(
         text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    if (text.find_first_of(";\t\"") == std::string::npos)
+    const bool guarded = needsGuard(QString::fromStdString(text));
+    if (!guarded && text.find_first_of(";\t\"") == std::string::npos)
         return text;
-    std::string quoted = "\"";
+    std::string quoted = guarded ? "\"'" : "\"";
     for (const char c : text)
         quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + '"';
@@ -129,9 +194,9 @@ std::string pairFields(const PairCheck &pair)
 
 } // namespace
 
-std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fileLabel)
+std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fileLabel, const LoadCaseWarning &warn)
 {
-    QString text = decode(bytes);
+    QString text = decode(bytes, fileLabel, warn);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     // Lines end in CR LF, LF or a lone CR.
@@ -154,7 +219,7 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
         } catch (const FloatingPointError &e) {
             throw bad(std::string(e.what()) + " (a number beyond the range of a double)");
         }
-        const bool header = first && !axial && !moment;
+        const bool header = first && isHeader(*fields);
         first = false;
         if (header)
             continue;
@@ -165,6 +230,8 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
             throw bad("NEd '" + shown((*fields)[1]) + "' is not a number");
         if (!moment)
             throw bad("MEd '" + shown((*fields)[2]) + "' is not a number");
+        if (cases.size() == kMaxLoadCases)
+            throw bad("more than " + std::to_string(kMaxLoadCases) + " load cases, the most a list holds");
         cases.push_back({(*fields)[0].toStdString(), *axial, *moment});
     }
     if (cases.empty())
@@ -172,9 +239,20 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
     return cases;
 }
 
-std::vector<LoadCase> readLoadCases(const QString &fileName)
+std::vector<LoadCase> parsePastedLoadCases(const QString &text, const QString &fileLabel)
 {
-    return parseLoadCases(readFileContents(fileName, kLoadCaseFileLimit, "load-case file"), fileName);
+    // Counted in characters first, each at least one byte, so a huge text is never copied.
+    const auto tooLarge = [&](qint64 size) { return size > kLoadCaseFileLimit; };
+    QByteArray bytes;
+    if (tooLarge(text.size()) || tooLarge((bytes = text.toUtf8()).size()))
+        throw FileError(zw::fileLabel(fileLabel) + " holds more than " + std::to_string(kLoadCaseFileLimit)
+                        + " bytes, which no list of load cases is; nothing was pasted");
+    return parseLoadCases(bytes, fileLabel);
+}
+
+std::vector<LoadCase> readLoadCases(const QString &fileName, const LoadCaseWarning &warn)
+{
+    return parseLoadCases(readFileContents(fileName, kLoadCaseFileLimit, "load-case file"), fileName, warn);
 }
 
 QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::vector<LoadCaseCheck> &checks, bool fire)

@@ -160,10 +160,14 @@ void LoadCaseWindow::deleteSelected()
 void LoadCaseWindow::paste()
 {
     // Parsed whole before anything is inserted: a bad line pastes nothing.
-    const std::vector<LoadCase> cases = parseLoadCases(QGuiApplication::clipboard()->text().toUtf8(),
-                                                       napis(Napis::Schowek, jezyk_));
+    const std::vector<LoadCase> cases = parsePastedLoadCases(QGuiApplication::clipboard()->text(),
+                                                             napis(Napis::Schowek, jezyk_));
     if (cases.empty())
         return;
+    if (model_->cases().size() + cases.size() > kMaxLoadCases)
+        throw Error("The list holds " + std::to_string(model_->cases().size()) + " load cases; with the "
+                    + std::to_string(cases.size()) + " pasted it would hold more than " + std::to_string(kMaxLoadCases)
+                    + ", the most a list holds; nothing was pasted");
     const std::size_t at = insertionPoint();
     model_->insertCases(at, cases);
     selectRows(static_cast<int>(at) + 1, static_cast<int>(at + cases.size()));
@@ -174,7 +178,9 @@ void LoadCaseWindow::importCsv()
     const auto choice = chooseFileRemembered(this, ofd_WczytajCsv_);
     if (!choice)
         return;
-    model_->setCases(readLoadCases(choice->fileName));
+    model_->setCases(readLoadCases(choice->fileName, [this](const std::string &warning) {
+        choices().message(this, QString::fromUtf8(kTytulAplikacji), QString::fromStdString(warning));
+    }));
 }
 
 void LoadCaseWindow::exportCsv()

@@ -4,6 +4,7 @@
 // where it was left, and "Koniec" ends the program with status 0. The test starts the
 // server and the window manager itself, so it needs no display of its own.
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -12,9 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
-constexpr int kTimeout = 20000; // ms; the sanitizer build starts slowly
+constexpr int kTimeout = 20000; // ms of real time; the sanitizer build starts slowly
+// Every look at the display is a new X client; a few a second leave a loaded server free.
+constexpr int kPollInterval = 250; // ms
 
 // The title of the main window and of the chart window, and that of the about box.
 const QString kTitle = QStringLiteral("^Krzywa interakcji N-M");
@@ -24,13 +30,38 @@ const QString kAboutTitle = QStringLiteral("^Zerwinta$");
 // button at (265, 43), 120 × 25.
 const QPoint kKoniec(5 + 265 + 60, 270 + 43 + 12);
 
+// Looks every kPollInterval until look() gives `wanted` or kTimeout of real time has passed,
+// and returns what it saw last. QTRY_* counts its steps instead of the time, so with looks
+// that take a while on a loaded machine it waits many times its timeout.
+template <typename Look, typename T>
+auto lookUntil(Look look, const T &wanted)
+{
+    const QDeadlineTimer deadline(kTimeout);
+    auto seen = look();
+    while (seen != wanted && !deadline.hasExpired()) {
+        QTest::qWait(kPollInterval);
+        seen = look();
+    }
+    return seen;
+}
+
+// The server, the window manager and the program go when the test goes, also when it is
+// killed for running too long: nothing is left holding a display.
+void endsWithTest(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
 } // namespace
+
+#define WAIT_COMPARE(look, wanted) QCOMPARE(lookUntil([&] { return look; }, wanted), wanted)
 
 class tst_RealDisplay : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanup();
     void cleanupTestCase();
 
     void aboutBoxAtStart();
@@ -42,14 +73,22 @@ private:
     // Runs an X client on the test's display and returns its standard output.
     QString x(const QString &program, const QStringList &arguments) const;
     QStringList visibleWindows(const QString &title) const;
+    bool windowManagerReady() const;
     QRect clientGeometry(const QString &window) const;
     // Activates the window and types the keys into it.
     void type(const QString &window, const QString &keys) const;
     QString chartWindow() const;
 
+    void startWindowManager();
+    void windowManagerFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    // What became of openbox, with all it wrote: shown when a test fails.
+    QString windowManagerReport() const;
+
     QProcessEnvironment display_;
     QProcess server_;
     QProcess windowManager_;
+    QString windowManagerOutput_;
+    int windowManagerStarts_ = 0;
     QProcess program_;
     QTemporaryDir dir_;
     QString mainWindow_;
@@ -59,16 +98,24 @@ private:
 QString tst_RealDisplay::x(const QString &program, const QStringList &arguments) const
 {
     QProcess process;
+    endsWithTest(process);
     process.setProcessEnvironment(display_);
     process.start(program, arguments);
-    if (!process.waitForFinished(kTimeout))
+    if (!process.waitForFinished(kTimeout)) {
         process.kill();
+        process.waitForFinished(kTimeout);
+    }
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
 QStringList tst_RealDisplay::visibleWindows(const QString &title) const
 {
     return x("xdotool", {"search", "--onlyvisible", "--name", title}).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool tst_RealDisplay::windowManagerReady() const
+{
+    return x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }
 
 QRect tst_RealDisplay::clientGeometry(const QString &window) const
@@ -94,6 +141,36 @@ QString tst_RealDisplay::chartWindow() const
     return windows.size() == 1 ? windows.front() : QString();
 }
 
+void tst_RealDisplay::startWindowManager()
+{
+    ++windowManagerStarts_;
+    windowManager_.start("openbox", {"--sm-disable"});
+}
+
+// A window manager that goes away is started once more, so that one lost connection does not
+// fail the run; the report keeps why it went.
+void tst_RealDisplay::windowManagerFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    windowManagerOutput_ += QString::fromLocal8Bit(windowManager_.readAll());
+    windowManagerOutput_ += exitStatus == QProcess::CrashExit
+                                ? QStringLiteral("[openbox was killed by signal %1]\n").arg(exitCode)
+                                : QStringLiteral("[openbox exited with status %1]\n").arg(exitCode);
+    if (windowManagerStarts_ < 2) {
+        qWarning("%s", qPrintable(QStringLiteral("openbox is gone, starting it again:\n") + windowManagerOutput_));
+        startWindowManager();
+    }
+}
+
+QString tst_RealDisplay::windowManagerReport() const
+{
+    const QString state = windowManager_.state() == QProcess::Running ? QStringLiteral("running")
+                                                                       : QStringLiteral("not running");
+    return QStringLiteral("openbox is %1 (started %2 times); what it wrote:\n%3")
+        .arg(state)
+        .arg(windowManagerStarts_)
+        .arg(windowManagerOutput_);
+}
+
 void tst_RealDisplay::initTestCase()
 {
     for (const char *tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"})
@@ -102,29 +179,57 @@ void tst_RealDisplay::initTestCase()
     QVERIFY(dir_.isValid());
 
     // The server picks a free display and writes its number on the given descriptor.
-    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    // Without -noreset it resets whenever its last client leaves (every look before openbox
+    // is up), and a reset drops the connections still being set up: openbox's among them,
+    // which then exits with "Failed to open the display".
+    endsWithTest(server_);
+    server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     QVERIFY2(server_.waitForStarted(kTimeout), qPrintable(server_.errorString()));
+    const QDeadlineTimer serverDeadline(kTimeout);
     QByteArray number;
-    QTRY_VERIFY_WITH_TIMEOUT((number += server_.readAllStandardOutput()).contains('\n'), kTimeout);
+    while (!number.contains('\n') && server_.waitForReadyRead(int(serverDeadline.remainingTime())))
+        number += server_.readAllStandardOutput();
+    QVERIFY2(number.contains('\n'), ("Xvfb gave no display: " + server_.readAllStandardError()).constData());
+
+    // Everything the window manager and the program keep for a user lives in the test's folder,
+    // so that nothing left by an earlier run or by the person running the tests counts.
     display_ = QProcessEnvironment::systemEnvironment();
     display_.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
     display_.insert("QT_QPA_PLATFORM", "xcb");
-    display_.insert("HOME", dir_.path());
     display_.insert("XDG_RUNTIME_DIR", dir_.path());
+    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        const QString path = dir_.filePath(QString::fromLatin1(variable).toLower());
+        QVERIFY(QDir().mkpath(path));
+        display_.insert(variable, path);
+    }
 
+    endsWithTest(windowManager_);
     windowManager_.setProcessEnvironment(display_);
-    windowManager_.start("openbox", {"--sm-disable"});
+    windowManager_.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&windowManager_, &QProcess::readyRead, this,
+            [this] { windowManagerOutput_ += QString::fromLocal8Bit(windowManager_.readAll()); });
+    connect(&windowManager_, &QProcess::finished, this, &tst_RealDisplay::windowManagerFinished);
+    startWindowManager();
     QVERIFY2(windowManager_.waitForStarted(kTimeout), qPrintable(windowManager_.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"), kTimeout);
+    QVERIFY2(lookUntil([&] { return windowManagerReady(); }, true),
+             qPrintable("no window manager on the display; " + windowManagerReport()));
 
+    endsWithTest(program_);
     program_.setProcessEnvironment(display_);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.start(ZERWINTA_PATH, {});
     QVERIFY2(program_.waitForStarted(kTimeout), qPrintable(program_.errorString()));
 }
 
+void tst_RealDisplay::cleanup()
+{
+    if (QTest::currentTestFailed())
+        qInfo("%s", qPrintable(windowManagerReport()));
+}
+
 void tst_RealDisplay::cleanupTestCase()
 {
+    windowManager_.disconnect(this);
     for (QProcess *process : {&program_, &windowManager_, &server_}) {
         if (process->state() == QProcess::NotRunning)
             continue;
@@ -137,12 +242,12 @@ void tst_RealDisplay::cleanupTestCase()
 
 void tst_RealDisplay::aboutBoxAtStart()
 {
-    QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(kAboutTitle).size(), qsizetype(1), kTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(kTitle).size(), qsizetype(1), kTimeout);
+    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(1));
+    WAIT_COMPARE(visibleWindows(kTitle).size(), qsizetype(1));
     mainWindow_ = visibleWindows(kTitle).front();
     QCOMPARE(clientGeometry(mainWindow_).size(), QSize(604, 352));
     type(visibleWindows(kAboutTitle).front(), "Return");
-    QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(kAboutTitle).size(), qsizetype(0), kTimeout);
+    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(0));
 }
 
 void tst_RealDisplay::enterComputesAndShowsChart()
@@ -150,7 +255,7 @@ void tst_RealDisplay::enterComputesAndShowsChart()
     QVERIFY(!mainWindow_.isEmpty());
     QCOMPARE(chartWindow(), QString());
     type(mainWindow_, "Return");
-    QTRY_VERIFY_WITH_TIMEOUT(!chartWindow().isEmpty(), kTimeout);
+    WAIT_COMPARE(chartWindow().isEmpty(), false);
     const QString chart = chartWindow();
     QCOMPARE(clientGeometry(chart).size(), QSize(484, 462));
     // The curves of the two bar layouts are on the screen.
@@ -168,8 +273,7 @@ void tst_RealDisplay::enterComputesAndShowsChart()
             }
         return green > 300 && blue > 300;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(countCurves(), qPrintable(QStringLiteral("%1 green, %2 blue").arg(green).arg(blue)),
-                              kTimeout);
+    QVERIFY2(lookUntil(countCurves, true), qPrintable(QStringLiteral("%1 green, %2 blue").arg(green).arg(blue)));
 }
 
 void tst_RealDisplay::chartComesBackWhereItWasLeft()
@@ -180,16 +284,16 @@ void tst_RealDisplay::chartComesBackWhereItWasLeft()
     const QRect placed = clientGeometry(chart);
     movedTo_ = QPoint(placed.x() < 300 ? 480 : 40, placed.y() < 200 ? 260 : 30);
     x("xdotool", {"windowmove", "--sync", chart, QString::number(movedTo_.x()), QString::number(movedTo_.y())});
-    QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(chart).topLeft(), movedTo_, kTimeout);
+    WAIT_COMPARE(clientGeometry(chart).topLeft(), movedTo_);
 
     // Closing only hides it; the next calculation shows it again, where it was.
     for (int round = 0; round < 2; ++round) {
         type(chart, "alt+F4");
-        QTRY_COMPARE_WITH_TIMEOUT(chartWindow(), QString(), kTimeout);
+        WAIT_COMPARE(chartWindow(), QString());
         QCOMPARE(program_.state(), QProcess::Running);
         type(mainWindow_, "Return");
-        QTRY_COMPARE_WITH_TIMEOUT(chartWindow(), chart, kTimeout);
-        QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(chart).topLeft(), movedTo_, kTimeout);
+        WAIT_COMPARE(chartWindow(), chart);
+        WAIT_COMPARE(clientGeometry(chart).topLeft(), movedTo_);
     }
 }
 

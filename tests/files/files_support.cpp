@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QTest>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zw::test {
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -23,6 +29,16 @@ QByteArray readBytes(const QString &path)
         return {};
     }
     return file.readAll();
+}
+
+std::optional<QString> readOfPipe(const QString &fifo, const std::function<QString()> &read)
+{
+    std::future<QString> reading = std::async(std::launch::async, read);
+    if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return reading.get();
+    ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY));
+    reading.wait();
+    return std::nullopt;
 }
 
 InputTexts inputTexts(const QStringList &texts)

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 namespace zw::test {
 
 // Creates (or replaces) the file with exactly these bytes.
@@ -23,6 +26,10 @@ InputTexts inputTexts(const QStringList &texts);
 
 // The texts of a reading as a list, for QCOMPARE.
 QStringList readTexts(const InputSetReading &reading);
+
+// What `read` returns when it reads the named pipe `fifo` without waiting for a writer;
+// nothing when it waits (it is then given a writer that closes at once, so it ends).
+std::optional<QString> readOfPipe(const QString &fifo, const std::function<QString()> &read);
 
 // Field texts typed into the window, by control name.
 using FieldTexts = QList<QPair<QString, QString>>;

@@ -71,12 +71,14 @@ void tst_FileAccess::fullDiskKeepsTheOldFile_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("sharedSync");
+    QTest::addColumn<int>("spaceLeft"); // bytes free on the disk
     // A few bytes stay in a write buffer until the file is closed; a larger file is
-    // refused while it is written.
+    // refused while it is written, or, with some space left, after a part of it.
     for (const bool shared : {false, true}) {
         const char *how = shared ? ", sharing a sync" : "";
-        QTest::addRow("an input set%s", how) << 100 << shared;
-        QTest::addRow("a chart picture%s", how) << 40000 << shared;
+        QTest::addRow("an input set%s", how) << 100 << shared << 0;
+        QTest::addRow("a chart picture%s", how) << 40000 << shared << 0;
+        QTest::addRow("a chart picture larger than the space left%s", how) << 40000 << shared << 4096;
     }
 }
 
@@ -84,12 +86,16 @@ void tst_FileAccess::fullDiskKeepsTheOldFile()
 {
     QFETCH(int, size);
     QFETCH(bool, sharedSync);
+    QFETCH(int, spaceLeft);
     const SmallDisk disk("64k");
     if (!disk.mounted)
         QSKIP("a full disk is made by mounting a small tmpfs, which needs root");
     const QString path = disk.dir.filePath("dane_obwiednia.txt");
     writeBytes(path, "old contents\r\n");
+    const QString gap = disk.dir.filePath("gap");
+    writeBytes(gap, QByteArray(spaceLeft, 'x'));
     fill(disk.dir.filePath("filler"));
+    QVERIFY(QFile::remove(gap));
 
     const QString message = fileErrorOf(
         [&] { writeSet(sharedSync, disk.dir.path(), [&](FileSet &set) { set.add(path, QByteArray(size, '1')); }); });

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace zw;
 using zw::test::kStartElements;
 using zw::test::kStartTextFile;
@@ -55,6 +57,7 @@ private slots:
     void formatToldApartByContent_data();
     void formatToldApartByContent();
     void missingFileIsReportedWithItsName();
+    void pipeIsRefusedWithoutWaiting();
     void largeOrDeepFileIsRefused_data();
     void largeOrDeepFileIsRefused();
     void savingIntoAMissingFolderFails();
@@ -124,11 +127,17 @@ void tst_InputSet::readingTextFormat_data()
     QTest::addColumn<QStringList>("error"); // parts of the message; none: no error
 
     const QStringList nine = kStartTexts.mid(0, 9);
-    QTest::newRow("three lines: the empty line 10 refuses the whole file")
+    QTest::newRow("three lines refuse the whole file")
         << QByteArray("0,5\r\n0,05\r\n50\r\n") << QStringList{} << 0
-        << QStringList{"line 10 (liczba_pretow): '' is not a valid integer value"};
-    QTest::newRow("ten lines: the bar area reads empty") << kStartTextFile.left(kStartTextFile.lastIndexOf("2,02"))
-                                                         << (kStartTexts.mid(0, 10) << "") << 4 << QStringList{};
+        << QStringList{"has 3 lines, not the 11 of an input file; line 4 (wsp) is missing"};
+    QTest::newRow("ten lines: no unreinforced section from a missing bar area")
+        << kStartTextFile.left(kStartTextFile.lastIndexOf("2,02")) << QStringList{} << 0
+        << QStringList{"has 10 lines, not the 11 of an input file; line 11 (pole_preta) is missing"};
+    QTest::newRow("an empty file") << QByteArray() << QStringList{} << 0
+                                   << QStringList{"has 0 lines, not the 11 of an input file; line 1 (sred) is missing"};
+    QTest::newRow("an empty eleventh line: the bar area reads empty")
+        << kStartTextFile.left(kStartTextFile.lastIndexOf("2,02")) + "\r\n"
+        << (kStartTexts.mid(0, 10) << "") << 4 << QStringList{};
     QTest::newRow("line 10 not a number")
         << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\nabc\r\n") << QStringList{} << 0
         << QStringList{"line 10 (liczba_pretow): 'abc' is not a valid integer value"};
@@ -238,7 +247,10 @@ void tst_InputSet::xmlFormatRefusesControlCharacters_data()
     QTest::newRow("start of heading") << QString("435\u0001") << "U+0001";
     QTest::newRow("line feed, which would come back changed") << QString("4\n35") << "U+000A";
     QTest::newRow("unit separator") << QString("\u001F435") << "U+001F";
+    QTest::newRow("U+FFFE, which XML forbids") << QString("435\uFFFE") << "U+FFFE";
+    QTest::newRow("U+FFFF, which XML forbids") << QString("4\uFFFF35") << "U+FFFF";
     QTest::newRow("a tab is stored") << QString("435\t") << QString();
+    QTest::newRow("U+FFFD is stored") << QString("435\uFFFD") << QString();
 }
 
 void tst_InputSet::xmlFormatRefusesControlCharacters()
@@ -270,6 +282,12 @@ void tst_InputSet::readingXmlFormat_data()
                    "<Es_pozar>200</Es_pozar><uwaga>x</uwaga><fyd_pozar a=\"1\">435</fyd_pozar>"
                    "<glebokosc>0</glebokosc><Es>200</Es><fyd>435</fyd><wsp>1,4</wsp>"
                    "<fck>50</fck><otul>0,05</otul><sred>0,5</sred>\r\n")
+        << kStartTexts << 4 << QStringList{};
+    QTest::newRow("eight attributes; signs in quotes and comments are no attributes")
+        << xmlFile("<!-- a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9 -->\r\n<?pi a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9?>"
+                   + QByteArray(kStartElements)
+                         .replace("<fyd_pozar>", "<fyd_pozar a=\"=\" b='=>=' c=\"\" d=\"\" e=\"\" f=\"\" g=\"\" "
+                                                 "h=\"\">"))
         << kStartTexts << 4 << QStringList{};
     QTest::newRow("the first of two elements of a name counts")
         << xmlFile("<sred>0,6</sred>" + kStartElements) << (QStringList{"0,6"} << kStartTexts.mid(1)) << 4
@@ -353,6 +371,15 @@ void tst_InputSet::missingFileIsReportedWithItsName()
     }
 }
 
+void tst_InputSet::pipeIsRefusedWithoutWaiting()
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+    const auto message = test::readOfPipe(
+        path_, [&] { return QString::fromStdString(readInputSetFile(path_).error.value_or("")); });
+    QVERIFY2(message, "reading waited for a writer of the pipe");
+    QCOMPARE(*message, "\"" + path_ + "\" is a pipe, which no input data file is; it was not read");
+}
+
 void tst_InputSet::largeOrDeepFileIsRefused_data()
 {
     QTest::addColumn<QByteArray>("start");
@@ -370,6 +397,21 @@ void tst_InputSet::largeOrDeepFileIsRefused_data()
     QTest::newRow("200000 nested elements") << nested(200000) << qint64(0) << tooLarge;
     QTest::newRow("140000 nested elements, within the limit")
         << nested(140000) << qint64(0) << "element <sred> does not contain a single text node";
+    // A megabyte of them: the stream reader alone would take minutes over it.
+    QByteArray attributes = "<?xml version=\"1.0\"?>\n<dane_obwiednia";
+    const QByteArray letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int i = 0; i < 143364; ++i) {
+        attributes += ' ';
+        for (int n = i + 1; n > 0; n = (n - 1) / 52)
+            attributes += letters[(n - 1) % 52]; // all names of one letter, then of two, ...
+        attributes += "=''";
+    }
+    QTest::newRow("143364 attributes on the root")
+        << attributes + ">" + kStartElements + "</dane_obwiednia>" << qint64(0)
+        << ", line 2: an element has more than 8 attributes, which no input file has; it was not read";
+    QTest::newRow("nine attributes on an element")
+        << xmlFile(QByteArray(kStartElements).replace("<fck>", "<fck a='' b='' c='' d='' e='' f='' g='' h='' i=''>"))
+        << qint64(0) << ", line 5: an element has more than 8 attributes";
 }
 
 void tst_InputSet::largeOrDeepFileIsRefused()

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace zw;
 using zw::test::kStartElements;
 using zw::test::kStartTexts;
@@ -64,6 +66,15 @@ void tst_InputSetLoadCases::listRoundTrip_data()
         << Cases{{"<&>\" 'a'\tżółć", 1e-7, -3.25e-6}}
         << casesElement("    <przypadek nazwa=\"&lt;&amp;&gt;&quot; 'a'&#9;\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\" "
                         "NEd=\"1E-7\" MEd=\"-3,25E-6\"/>\r\n");
+    // Every digit a double needs to read back as itself, and no more.
+    QTest::newRow("the largest double, tenths and their sums")
+        << Cases{{"max", std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()},
+                 {"tenths", 0.1, 0.1 + 0.2},
+                 {"large", 1e20, 123456789012345680.0}}
+        << casesElement("    <przypadek nazwa=\"max\" NEd=\"1,7976931348623157E308\" "
+                        "MEd=\"-1,7976931348623157E308\"/>\r\n"
+                        "    <przypadek nazwa=\"tenths\" NEd=\"0,1\" MEd=\"0,30000000000000004\"/>\r\n"
+                        "    <przypadek nazwa=\"large\" NEd=\"1E20\" MEd=\"123456789012345680\"/>\r\n");
 }
 
 void tst_InputSetLoadCases::listRoundTrip()
@@ -81,8 +92,9 @@ void tst_InputSetLoadCases::listRoundTrip()
     QCOMPARE(reading.loadCases->size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         QCOMPARE((*reading.loadCases)[i].name, cases[i].name);
-        QCOMPARE((*reading.loadCases)[i].NEd, cases[i].NEd);
-        QCOMPARE((*reading.loadCases)[i].MEd, cases[i].MEd);
+        // Exactly: QCOMPARE of doubles forgives the last digits.
+        QVERIFY2((*reading.loadCases)[i].NEd == cases[i].NEd, cases[i].name.c_str());
+        QVERIFY2((*reading.loadCases)[i].MEd == cases[i].MEd, cases[i].name.c_str());
     }
 
     // The loader of the eleven values alone reads the same texts from the file with the list
@@ -152,8 +164,9 @@ void tst_InputSetLoadCases::listThatCouldNotBeLoadedIsNotSaved()
     writeInputSetXml(path_, test::inputTexts(kStartTexts));
     const QByteArray before = readBytes(path_);
     const std::string longName(200, 'x');
-    for (const Cases &cases : {Cases(kMaxLoadCases + 1, LoadCase{"K", 1, 1}),
-                               Cases(kMaxLoadCases, LoadCase{longName, 1, 1}), Cases{{"K\x01", 1, 1}}}) {
+    for (const Cases &cases :
+         {Cases(kMaxLoadCases + 1, LoadCase{"K", 1, 1}), Cases(kMaxLoadCases, LoadCase{longName, 1, 1}),
+          Cases{{"K\x01", 1, 1}}, Cases{{"K\xEF\xBF\xBE", 1, 1}}, Cases{{"K\xEF\xBF\xBF", 1, 1}}}) {
         try {
             writeInputSetXml(path_, test::inputTexts(kStartTexts), cases);
             QFAIL("a list the loader would refuse was saved");

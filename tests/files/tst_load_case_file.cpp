@@ -5,10 +5,14 @@
 #include "files_support.h"
 #include "platform/numbers/errors.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
+#include <optional>
+
+#include <sys/stat.h>
 
 using namespace zw;
 
@@ -77,6 +81,21 @@ private slots:
         QTest::newRow("quoted names") << QByteArray("\"a; b\"; 1; 2\n\"say \"\"x\"\"\"\t3\t4\n")
                                       << QStringList{"a; b|1|2", "say \"x\"|3|4"};
         QTest::newRow("old Mac line ends") << QByteArray("a;1;2\rb;3;4\r") << QStringList{"a|1|2", "b|3|4"};
+        QTest::newRow("a first case with thousands split by blanks")
+            << QByteArray("K1;5 000;9 000\nK2;800;90\n") << QStringList{"K1|5000|9000", "K2|800|90"};
+        QTest::newRow("thousands split by no-break spaces") << QByteArray("K1;1\xC2\xA0"
+                                                                          "500,5;-2\xE2\x80\xAF"
+                                                                          "000.25\n")
+                                                            << QStringList{"K1|1500.5|-2000.25"};
+        QTest::newRow("a header of words with blanks")
+            << QByteArray("Nazwa; Siła osiowa; Moment zginający\nK1;1;2\n") << QStringList{"K1|1|2"};
+        const QString utf16 = QString::fromUtf8("Nazwa;NEd;MEd\r\nŚciana ż;1 500;-2,5\r\n");
+        QTest::newRow("UTF-16 LE after its byte-order mark")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(utf16))
+            << QStringList{"Ściana ż|1500|-2.5"};
+        QTest::newRow("UTF-16 BE after its byte-order mark")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom).encode(utf16))
+            << QStringList{"Ściana ż|1500|-2.5"};
     }
 
     void readsCases()
@@ -114,6 +133,26 @@ private slots:
         QTest::newRow("only a header") << QByteArray("name; NEd; MEd\n\n")
                                        << "\"cases.csv\" holds no load case (lines \"name; NEd; MEd\")";
         QTest::newRow("empty") << QByteArray() << "\"cases.csv\" holds no load case (lines \"name; NEd; MEd\")";
+        // A first line is a header only when its NEd and MEd are words.
+        QTest::newRow("a first case without forces")
+            << QByteArray("K1;;\nK2;800;90\n") << "\"cases.csv\", line 1: NEd '' is not a number";
+        QTest::newRow("a first case without separators")
+            << QByteArray("1500 kN\nK2;800;90\n")
+            << "\"cases.csv\", line 1: expected \"name; NEd; MEd\", found 1 field";
+        QTest::newRow("a first case with a unit")
+            << QByteArray("K1;1500 kN;20 kNm\nK2;800;90\n") << "\"cases.csv\", line 1: NEd '1500 kN' is not a number";
+        QTest::newRow("thousands in groups of two")
+            << QByteArray("K1;50 00;1\n") << "\"cases.csv\", line 1: NEd '50 00' is not a number";
+        QTest::newRow("10001 cases") << QByteArray("name;N;M\n") + QByteArray("K;1;2\n").repeated(10001)
+                                     << "\"cases.csv\", line 10002: more than 10000 load cases, the most a list holds";
+        QTest::newRow("UTF-16 cut in a character at the end")
+            << QByteArray("\xFF\xFE"
+                          "K\x00;\x00"
+                          "1\x00;\x00"
+                          "2\x00\n",
+                          13)
+            << "\"cases.csv\" is not valid UTF-16LE text, which its byte-order "
+               "mark announces";
     }
 
     void namesBadLines()
@@ -134,6 +173,43 @@ private slots:
         QCOMPARE(fileErrorOf([&] { readLoadCases(path); }),
                  "\"" + path + "\" is larger than 4194304 bytes, which no load-case file is; it was not read");
         QVERIFY(fileErrorOf([&] { readLoadCases(dir.filePath("missing.csv")); }).startsWith("Cannot open"));
+    }
+
+    void warnsOfWindows1250Once_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("UTF-8") << QByteArray("Ściana;1;2\nŻuraw;3;4\n") << QStringList{};
+        QTest::newRow("Windows-1250, two lines")
+            << QByteArray("\x8C"
+                          "ciana;1;2\n\xAF"
+                          "uraw;3;4\n")
+            << QStringList{"\"cases.csv\" is not UTF-8 text; it was read as Windows-1250 (a Polish spreadsheet's "
+                           "code page): check the names of its cases"};
+    }
+
+    void warnsOfWindows1250Once()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, warnings);
+        QStringList told;
+        const auto cases = parseLoadCases(bytes, "cases.csv",
+                                          [&](const std::string &w) { told << QString::fromStdString(w); });
+        QCOMPARE(told, warnings);
+        QCOMPARE(describe(cases), (QStringList{"Ściana|1|2", "Żuraw|3|4"}));
+    }
+
+    void refusesWhatIsNotARegularFile()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath("cases.csv");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const std::optional<QString> message = test::readOfPipe(
+            pipe, [&] { return fileErrorOf([&] { readLoadCases(pipe); }); });
+        QVERIFY2(message, "reading waited for a writer of the pipe");
+        QCOMPARE(*message, "\"" + pipe + "\" is a pipe, which no load-case file is; it was not read");
+        QCOMPARE(fileErrorOf([&] { readLoadCases(dir.path()); }),
+                 "\"" + dir.path() + "\" is a folder, which no load-case file is; it was not read");
     }
 
     void formatsTable_data()
@@ -159,6 +235,33 @@ private slots:
         const std::vector<LoadCase> cases{{"G; 1", 1500.5, -20.125}};
         QCOMPARE(formatLoadCaseTable(cases, {knownCheck(fire)}, fire), table);
         // The table reads back as its cases.
+        QCOMPARE(describe(parseLoadCases(table, "table.csv")), describe(cases));
+    }
+
+    // A name a spreadsheet would run as a formula is written after an apostrophe, which
+    // reading removes; a negative number is a number.
+    void guardsFormulas_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("=") << "=1+2" << QByteArray("\"'=1+2\"; -1,000; ");
+        QTest::newRow("+") << "+48 123" << QByteArray("\"'+48 123\"; -1,000; ");
+        QTest::newRow("-") << "-K1" << QByteArray("\"'-K1\"; -1,000; ");
+        QTest::newRow("@") << "@SUM(A1)" << QByteArray("\"'@SUM(A1)\"; -1,000; ");
+        QTest::newRow("quotes and separators too") << "=\"a\";b" << QByteArray("\"'=\"\"a\"\";b\"; -1,000; ");
+        QTest::newRow("an apostrophe of its own") << "'=x" << QByteArray("\"''=x\"; -1,000; ");
+        QTest::newRow("a sign further in") << "K-1" << QByteArray("K-1; -1,000; ");
+        QTest::newRow("an apostrophe before a word") << "'a" << QByteArray("'a; -1,000; ");
+    }
+
+    void guardsFormulas()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, line);
+        const std::vector<LoadCase> cases{{name.toStdString(), -1, -2}};
+        const QByteArray table = formatLoadCaseTable(cases, {knownCheck(false)}, false);
+        const QByteArray written = table.split('\n')[1];
+        QVERIFY2(written.startsWith(line), written.constData());
         QCOMPARE(describe(parseLoadCases(table, "table.csv")), describe(cases));
     }
 

@@ -3,6 +3,7 @@
 
 #include "analysis/calculation_run.h"
 #include "analysis/chart_value.h"
+#include "app/cli_batch.h"
 #include "cli_run_support.h"
 #include "document_tools_support.h"
 #include "files/results_export.h"
@@ -10,6 +11,7 @@
 #include "files_support.h"
 #include "input_files_support.h"
 #include "painting/chart_painting.h"
+#include "small_disk_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +24,10 @@
 #include <cmath>
 #include <vector>
 
+#include <csignal>
+
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zw;
@@ -109,6 +114,8 @@ private slots:
     void exportMatchesTheReference_data();
     void exportMatchesTheReference();
     void fallbackToDefaultsIsWarned();
+    void substitutionsAreWarned_data();
+    void substitutionsAreWarned();
     void badInput_data();
     void badInput();
     void failureKeepsAnExistingOutputFile();
@@ -128,6 +135,18 @@ private slots:
     void batchOfManyInputsWritesEveryOne();
     void badBatch_data();
     void badBatch();
+    void badOutputNames_data();
+    void badOutputNames();
+    void outputsToTheNullDevice();
+    void valuesTooLargeToDrawAreNamed_data();
+    void valuesTooLargeToDrawAreNamed();
+    void folderAsATargetWritesNoneOfTheSet();
+    void unwritableBatchFolder_data();
+    void unwritableBatchFolder();
+    void killedBatchLeavesNoWorkerAndNoStagedFile();
+    void workersWithinTheMemory_data();
+    void workersWithinTheMemory();
+    void writtenInPlaceOnAFullDiskKeepsTheOldFile();
 };
 
 void tst_ZerwintaCli::initTestCase()
@@ -300,6 +319,42 @@ void tst_ZerwintaCli::fallbackToDefaultsIsWarned()
     // The results are those of the defaults, as before.
     QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")),
              directExport({{"lbe_Fck_", "abc"}, {"lbe_gammaC_", "1.4"}, {"lbe_Es_Pozar_", ""}}));
+}
+
+void tst_ZerwintaCli::substitutionsAreWarned_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to"); // in the start values' text file
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("a leading minus dropped")
+        << QByteArray("\r\n435\r\n200\r\n4") << QByteArray("\r\n--435\r\n200\r\n4")
+        << "fyd_pozar (lbe_Fyd_Pozar_): '--435' is negative; the calculation drops the minus and takes 435";
+    QTest::newRow("20 bars") << QByteArray("\r\n4\r\n") << QByteArray("\r\n20\r\n")
+                             << "liczba_pretow (lbe_Liczba_Pret_): '20' is not a bar count from 4 to 16; the "
+                                "calculation takes 16";
+    QTest::newRow("-3 bars") << QByteArray("\r\n4\r\n") << QByteArray("\r\n-3\r\n")
+                             << "liczba_pretow (lbe_Liczba_Pret_): '-3' is not a bar count from 4 to 16; the "
+                                "calculation takes 4";
+    QTest::newRow("a cover larger than the radius")
+        << QByteArray("0,05\r\n") << QByteArray("0,3\r\n")
+        << "otul (lbe_Otulina_): '0,3' is larger than the radius; the calculation takes a tenth of the radius, "
+           "0,025";
+}
+
+void tst_ZerwintaCli::substitutionsAreWarned()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, warning);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray file = QByteArray(kStartTextFile).replace(from, to);
+    QVERIFY(file != kStartTextFile);
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), file);
+    const Run run = runCli(withPaths({"-o", "OUT", "INPUT"}, dir));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.txt") + "\", " + warning + "\n");
 }
 
 void tst_ZerwintaCli::badInput_data()
@@ -739,6 +794,16 @@ void tst_ZerwintaCli::badBatch_data()
     QTest::newRow("output replacing the input")
         << QStringList{"--batch", "OUTDIR", "-o", ".txt", "INPUT"} << "would replace the input";
     QTest::newRow("two inputs of one name") << QStringList{"--batch", "OUTDIR", "INPUT", "OTHER"} << "would both write";
+    QTest::newRow("an output onto an input through a linked folder")
+        << QStringList{"--batch", "OUTDIR/wyniki", "INPUT", "OUTDIR/lacze/dane_obwiednia_M-N.txt"}
+        << "would replace the input \"" + QStringLiteral("OUTDIR/lacze/dane_obwiednia_M-N.txt") + "\"";
+    QTest::newRow("two outputs of an input in one file")
+        << QStringList{"--batch", "OUTDIR", "-o", ".csv", "--csv", ".csv", "INPUT"}
+        << "-o of \"INPUT\" and --csv of \"INPUT\" would both write";
+    QTest::newRow("an empty ending") << QStringList{"--batch", "OUTDIR", "--csv", "", "INPUT"}
+                                     << "--csv: the file name is empty";
+    QTest::newRow("a report not ending in .pdf") << QStringList{"--batch", "OUTDIR", "--report", "_raport.txt", "INPUT"}
+                                                 << "--report: '_raport.txt' does not end in .pdf";
 }
 
 void tst_ZerwintaCli::badBatch()
@@ -750,15 +815,287 @@ void tst_ZerwintaCli::badBatch()
     test::writeBytes(dir.filePath("dane_obwiednia.txt"), kStartTextFile);
     QVERIFY(QDir(dir.path()).mkdir("inne"));
     test::writeBytes(dir.filePath("inne/dane_obwiednia.xml"), kStartXmlFile);
-    arguments.replaceInStrings(QRegularExpression("^OUTDIR$"), dir.path());
-    arguments.replaceInStrings(QRegularExpression("^INPUT$"), dir.filePath("dane_obwiednia.txt"));
+    // An earlier batch's results, kept as an input and reached through a link to their folder.
+    QVERIFY(QDir(dir.path()).mkdir("wyniki"));
+    test::writeBytes(dir.filePath("wyniki/dane_obwiednia_M-N.txt"), kStartTextFile);
+    QVERIFY(QFile::link("wyniki", dir.filePath("lacze")));
+    const QString input = dir.filePath("dane_obwiednia.txt");
+    arguments.replaceInStrings(QRegularExpression("^OUTDIR"), dir.path());
+    arguments.replaceInStrings(QRegularExpression("^INPUT$"), input);
     arguments.replaceInStrings(QRegularExpression("^OTHER$"), dir.filePath("inne/dane_obwiednia.xml"));
+    message.replace("OUTDIR", dir.path()).replace("INPUT", input);
 
     const Run run = runCli(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(test::readBytes(dir.filePath("dane_obwiednia.txt")), kStartTextFile);
+    QCOMPARE(test::readBytes(dir.filePath("wyniki/dane_obwiednia_M-N.txt")), kStartTextFile);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"dane_obwiednia.txt"});
+    QCOMPARE(QDir(dir.filePath("wyniki")).entryList(QDir::Files), QStringList{"dane_obwiednia_M-N.txt"});
+}
+
+// A single run's outputs: none onto the input (also through a link) or onto another
+// output, none with an empty name, the report in a .pdf file as the chart in its format's.
+void tst_ZerwintaCli::badOutputNames_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // INPUT is dane_obwiednia.txt, LINK a link to it
+    QTest::addColumn<QString>("message");
+    QTest::newRow("results onto the input")
+        << QStringList{"INPUT", "-o", "INPUT"} << "-o: the output \"INPUT\" would replace the input \"INPUT\"";
+    QTest::newRow("results onto the input through a link")
+        << QStringList{"INPUT", "-o", "LINK"} << "-o: the output \"LINK\" would replace the input \"INPUT\"";
+    QTest::newRow("results and CSV in one file")
+        << QStringList{"INPUT", "-o", "OUT", "--csv", "OUT"} << "-o and --csv would both write \"OUT\"";
+    QTest::newRow("chart and report in one file")
+        << QStringList{"--chart", "DIR/r.pdf", "--report", "DIR/r.pdf"} << "--chart and --report would both write";
+    for (const char *option : {"-o", "--fire-output", "--csv", "--chart", "--report"})
+        QTest::addRow("%s with an empty name", option)
+            << QStringList{option, "", "INPUT"} << QString(option) + ": the file name is empty";
+    QTest::newRow("empty table name") << QStringList{"--loads", "INPUT", "--loads-output", "", "INPUT"}
+                                      << "--loads-output: the file name is empty";
+    QTest::newRow("report not ending in .pdf")
+        << QStringList{"--report", "DIR/raport.txt"} << "--report: 'DIR/raport.txt' does not end in .pdf";
+}
+
+// Outputs that are to be thrown away may share the null device.
+void tst_ZerwintaCli::outputsToTheNullDevice()
+{
+    const Run run = runCli({"-o", "/dev/null", "--csv", "/dev/null"});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray());
+}
+
+void tst_ZerwintaCli::badOutputNames()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString input = dir.filePath("dane_obwiednia.txt");
+    test::writeBytes(input, kStartTextFile);
+    QVERIFY(QFile::link(input, dir.filePath("lacze.txt")));
+    const auto paths = [&](QString text) {
+        return text.replace(QRegularExpression("^DIR"), dir.path())
+            .replace(QRegularExpression("\\bLINK\\b"), dir.filePath("lacze.txt"));
+    };
+    for (QString &argument : arguments)
+        argument = paths(argument);
+    message = paths(message).replace("INPUT", input).replace("OUT", dir.filePath("wyniki_M-N.txt"));
+    message.replace("DIR", dir.path());
+
+    const Run run = runCli(withPaths(arguments, dir));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(test::readBytes(input), kStartTextFile);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"dane_obwiednia.txt", "lacze.txt"}));
+}
+
+// A chart or report that cannot be drawn because a value is too large names what it draws.
+void tst_ZerwintaCli::valuesTooLargeToDrawAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("file"); // the input
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("message"); // parts of it
+    QTest::newRow("a design force of 1E30")
+        << kStartTextFile << QStringList{"--ned", "1E30", "--med", "50", "--chart", "DIR/wykres.png"}
+        << QStringList{"--chart \"DIR/wykres.png\": ", "dane_obwiednia.txt\"", "--ned '1E30' --med '50'"};
+    QTest::newRow("a design moment of 1E19")
+        << kStartTextFile << QStringList{"--ned", "100", "--med", "1E19", "--report", "DIR/raport.pdf"}
+        << QStringList{"--report \"DIR/raport.pdf\": ", "--ned '100' --med '1E19'"};
+    QTest::newRow("a bar area of 1E300") << QByteArray(kStartTextFile).replace("\r\n2,02\r\n", "\r\n1E300\r\n")
+                                         << QStringList{"--report", "DIR/raport.pdf"}
+                                         << QStringList{"--report \"DIR/raport.pdf\": ",
+                                                        "the curves of \"DIR/dane_obwiednia.txt\""};
+}
+
+void tst_ZerwintaCli::valuesTooLargeToDrawAreNamed()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"), file);
+
+    const Run run = runCli(arguments.replaceInStrings("DIR", dir.path()) << dir.filePath("dane_obwiednia.txt"));
+    QCOMPARE(run.exitCode, 1);
+    for (const QString &part : message)
+        QVERIFY2(run.err.contains(QString(part).replace("DIR", dir.path())), qPrintable(run.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"dane_obwiednia.txt"});
+}
+
+// A folder where a batch's output goes stops that input's whole set before any file of it
+// changes; the other inputs are written.
+void tst_ZerwintaCli::folderAsATargetWritesNoneOfTheSet()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char *name : {"p.txt", "q.txt"})
+        test::writeBytes(dir.filePath(name), kStartTextFile);
+    const QString out = dir.filePath("wyniki");
+    QVERIFY(QDir().mkpath(out + "/p_M-N.txt"));
+    test::writeBytes(out + "/p.csv", "earlier table\r\n");
+
+    const Run run = runCli({"--batch", out, "--csv", ".csv", dir.filePath("p.txt"), dir.filePath("q.txt")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Cannot write \"" + out + "/p_M-N.txt\": it is a folder"), qPrintable(run.err));
+    QCOMPARE(test::readBytes(out + "/p.csv"), QByteArray("earlier table\r\n"));
+    QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"p.csv", "q.csv", "q_M-N.txt"}));
+}
+
+// An OUTDIR that cannot take the outputs is told once, before anything is computed.
+void tst_ZerwintaCli::unwritableBatchFolder_data()
+{
+    QTest::addColumn<bool>("readOnly"); // a read-only file system, else a file in the folder's place
+    QTest::addColumn<QString>("message");
+    QTest::newRow("read-only file system") << true << "Cannot write in the folder \"OUTDIR\": Read-only file system";
+    QTest::newRow("a file in its place") << false
+                                         << "cannot create the folder \"OUTDIR\": a file of that name is in its place";
+}
+
+void tst_ZerwintaCli::unwritableBatchFolder()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, message);
+    const SmallDisk disk("1m");
+    if (readOnly && !disk.mounted)
+        QSKIP("a read-only folder is made by mounting a tmpfs, which needs root");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList inputs;
+    for (int k = 0; k < 5; ++k) {
+        inputs << dir.filePath(QString("pal%1.txt").arg(k));
+        test::writeBytes(inputs.back(), kStartTextFile);
+    }
+    QString out = dir.filePath("wyniki");
+    if (readOnly) {
+        out = disk.dir.path();
+        QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", out}), 0);
+    } else {
+        test::writeBytes(out, "a file\r\n");
+    }
+
+    const Run run = runCli(QStringList{"--batch", out, "--grid-x", "3000", "--grid-y", "3000"} << inputs);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, "zerwinta-cli: --batch: " + QString(message).replace("OUTDIR", out) + "\n");
+}
+
+namespace {
+
+// The processes whose parent is `parent`.
+QList<int> childrenOf(int parent)
+{
+    QList<int> children;
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (!entry.toInt() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // pid (name) state ppid ...
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == parent)
+            children << entry.toInt();
+    }
+    return children;
+}
+
+// Whether the process runs (a zombie has ended).
+bool running(int pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    return !text.mid(text.lastIndexOf(')') + 2).startsWith('Z');
+}
+
+} // namespace
+
+// A batch killed with SIGKILL takes its workers along, and the next batch removes the
+// files it staged and left, and only those.
+void tst_ZerwintaCli::killedBatchLeavesNoWorkerAndNoStagedFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Work for several seconds, should the workers outlive the batch.
+    QStringList inputs;
+    for (int k = 0; k < 40; ++k) {
+        inputs << dir.filePath(QString("pal%1.txt").arg(k));
+        test::writeBytes(inputs.back(), kStartTextFile);
+    }
+    const QString out = dir.filePath("wyniki");
+    QProcess batch;
+    batch.start(ZERWINTA_CLI_PATH, QStringList{"--batch", out, "--grid-x", "3000", "--grid-y", "3000"} << inputs);
+    QVERIFY(batch.waitForStarted());
+    QList<int> workers;
+    QTRY_VERIFY_WITH_TIMEOUT(!(workers = childrenOf(int(batch.processId()))).isEmpty(), 10000);
+    ::kill(pid_t(batch.processId()), SIGKILL);
+    QVERIFY(batch.waitForFinished());
+    for (const int worker : workers)
+        QTRY_VERIFY_WITH_TIMEOUT(!running(worker), 3000);
+
+    // Files as a killed batch leaves them, beside others that are not its own.
+    const QStringList staged{"pal0_M-N.txt.3.part", "pal39_M-N.txt.12.part"};
+    const QStringList others{"pal0_M-N.txt.part", "pal0_M-N.txt.x.part", "inne_M-N.txt.3.part", "pal0.txt.3.part"};
+    for (const QString &name : staged + others)
+        test::writeBytes(out + "/" + name, "staged");
+    const Run rerun = runCli(QStringList{"--batch", out} << inputs);
+    QCOMPARE(rerun.exitCode, 0);
+    QStringList left = QDir(out).entryList({"*.part"}, QDir::Files);
+    QStringList expected = others;
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+}
+
+void tst_ZerwintaCli::workersWithinTheMemory_data()
+{
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<quint64>("bytesPerRun");
+    QTest::addColumn<quint64>("budget");
+    QTest::addColumn<int>("workers");
+    constexpr quint64 MB = 1'000'000;
+    QTest::newRow("small grids: one per core") << 8 << 17 * MB << 11'000 * MB << 8;
+    QTest::newRow("exactly fitting") << 4 << 1'000 * MB << 4'000 * MB << 4;
+    QTest::newRow("large grids: as many as fit") << 8 << 1'700 * MB << 5'000 * MB << 2;
+    QTest::newRow("one grid beyond the budget: still one") << 8 << 1'700 * MB << 1'000 * MB << 1;
+    QTest::newRow("one input") << 1 << 1'700 * MB << 1 * MB << 1;
+}
+
+void tst_ZerwintaCli::workersWithinTheMemory()
+{
+    QFETCH(int, wanted);
+    QFETCH(quint64, bytesPerRun);
+    QFETCH(quint64, budget);
+    QFETCH(int, workers);
+    QCOMPARE(cli::workersWithinMemory(wanted, bytesPerRun, budget), workers);
+}
+
+// A file written in place (its folder takes no new files) on a full disk keeps its old
+// contents whole, and the message gives the system's reason.
+void tst_ZerwintaCli::writtenInPlaceOnAFullDiskKeepsTheOldFile()
+{
+    if (::geteuid() != 0)
+        QSKIP("a full disk is made by mounting a small tmpfs, which needs root");
+    const SmallDisk disk("64k");
+    QVERIFY(disk.mounted);
+    const QString output = disk.dir.filePath("wyniki_M-N.txt");
+    test::writeBytes(output, "earlier results\r\n");
+    QVERIFY(QFile::setPermissions(output, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    fill(disk.dir.filePath("filler"));
+    QCOMPARE(::chmod(QFile::encodeName(disk.dir.path()).constData(), 0555), 0);
+
+    const Run run = runCli({"-o", output}, [] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(126);
+    });
+    if (run.exitCode == 126 || run.exitCode == -1)
+        QSKIP("the user nobody cannot run the program from its build folder here");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Cannot write \"" + output + "\": No space left on device"), qPrintable(run.err));
+    QCOMPARE(test::readBytes(output), QByteArray("earlier results\r\n"));
 }
 
 QTEST_MAIN(tst_ZerwintaCli)

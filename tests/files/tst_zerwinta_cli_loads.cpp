@@ -167,6 +167,8 @@ private slots:
         QTest::newRow("every case holds") << QByteArray("a; 1000; 100\nb; -100; -20\nc; 4000; 0\n") << 0;
         QTest::newRow("one fails in fire only") << QByteArray("a; 1000; 100\nb; 3000; 230\n") << 3;
         QTest::newRow("MEd = 0 fails in fire only") << QByteArray("a; 1000; 100\nN; 5000; 0\n") << 3;
+        QTest::newRow("a failing first case with thousands split by a blank")
+            << QByteArray("K1;5 000;9 000\nK2;800;90\n") << 3;
     }
 
     // With --loads-output the curves go to standard output as without --loads.
@@ -212,6 +214,30 @@ private slots:
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(test::readBytes(dir.filePath("wyniki.txt")), QByteArray("earlier results\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"cases.csv", "dane.txt", "wyniki.txt"}));
+    }
+
+    // A cases file that is not UTF-8 is told of once, also by a batch of several workers,
+    // and a name that a spreadsheet would run is written after an apostrophe.
+    void windows1250IsToldOnce()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString cases = dir.filePath("cases.csv");
+        test::writeBytes(cases, "\x8C"
+                                "ciana;1000;100\n=1+2;-100;-20\n");
+        test::writeBytes(dir.filePath("pal1.txt"), kStartTextFile);
+        test::writeBytes(dir.filePath("pal2.txt"), kStartTextFile);
+        const QString out = dir.filePath("wyniki");
+        const Run run = runCli({"--batch", out, "--loads", cases, dir.filePath("pal1.txt"), dir.filePath("pal2.txt")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, "zerwinta-cli: warning: \"" + cases
+                              + "\" is not UTF-8 text; it was read as Windows-1250 (a Polish spreadsheet's code "
+                                "page): check the names of its cases\n");
+        QString error;
+        const QList<QStringList> rows = readTableWithPython(test::readBytes(out + "/pal1_loads.csv"), &error);
+        QVERIFY2(rows.size() == 3, qPrintable(error));
+        QCOMPARE(rows[1].mid(0, 2), (QStringList{"Ściana", "1000,000"}));
+        QCOMPARE(rows[2].mid(0, 3), (QStringList{"'=1+2", "-100,000", "-20,000"}));
     }
 
     void badOptions_data()

@@ -62,6 +62,9 @@ private slots:
     void editingChecksTheNumber();
     void pasteAddAndDelete();
     void badPastePastesNothing();
+    void pasteIsBounded_data();
+    void pasteIsBounded();
+    void importOfWindows1250IsTold();
     void csvExportAndImport();
     void failedExportKeepsTheOldFile();
     void markersOnTheChart();
@@ -280,6 +283,57 @@ void tst_LoadCaseWindow::badPastePastesNothing()
              qPrintable(f_->errors.messages.front()));
 }
 
+void tst_LoadCaseWindow::pasteIsBounded_data()
+{
+    QTest::addColumn<int>("held"); // cases in the list before
+    QTest::addColumn<QString>("paste");
+    QTest::addColumn<QString>("error"); // part of the message; empty: pasted
+    QTest::newRow("more than 4 MiB, refused before it is read")
+        << 0 << "A\t1\t2\n" + QString(4 * 1024 * 1024, u' ') << "holds more than 4194304 bytes";
+    QTest::newRow("10001 cases") << 0 << QString("A\t1\t2\n").repeated(10001) << "line 10001: more than 10000";
+    QTest::newRow("beyond 10000 with the list") << 9999 << "A\t1\t2\nB\t1\t2\n"
+                                                << "with the 2 pasted it would hold more than 10000";
+    QTest::newRow("up to 10000 with the list") << 9999 << "A\t1\t2\n" << QString();
+}
+
+void tst_LoadCaseWindow::pasteIsBounded()
+{
+    QFETCH(int, held);
+    QFETCH(QString, paste);
+    QFETCH(QString, error);
+    model().setCases(std::vector<LoadCase>(std::size_t(held), kCases[0]));
+    QGuiApplication::clipboard()->setText(paste);
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    if (error.isEmpty()) {
+        QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+        QCOMPARE(model().cases().size(), std::size_t(held) + 1);
+    } else {
+        QCOMPARE(f_->errors.messages.size(), 1);
+        QVERIFY2(f_->errors.messages.front().contains(error), qPrintable(f_->errors.messages.front().left(300)));
+        QCOMPARE(model().cases().size(), std::size_t(held));
+    }
+}
+
+void tst_LoadCaseWindow::importOfWindows1250IsTold()
+{
+    const QString path = dir_.filePath("przypadki_1250.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\x8C"
+               "ciana;1;2\n\xAF"
+               "uraw;3;4\n");
+    file.close();
+    f_->choices.fileAnswers.push_back({path, 1});
+    click("btn_WczytajCsv_");
+    QVERIFY(f_->errors.messages.isEmpty());
+    QCOMPARE(model().cases().size(), std::size_t{2});
+    QCOMPARE(cell(1, LoadCaseModel::ColName), "Ściana");
+    QCOMPARE(f_->choices.messages.size(), 1);
+    QCOMPARE(f_->choices.messages.front().text, "\"" + path
+                                                    + "\" is not UTF-8 text; it was read as Windows-1250 (a Polish "
+                                                      "spreadsheet's code page): check the names of its cases");
+}
+
 void tst_LoadCaseWindow::csvExportAndImport()
 {
     model().setCases(kCases);
@@ -298,6 +352,16 @@ void tst_LoadCaseWindow::csvExportAndImport()
     const QList<QByteArray> lines = fileBytes(path).split('\n');
     QCOMPARE(lines.size(), 6); // header, four cases, nothing after the last line end
     QVERIFY2(lines[2].startsWith("K2; 1000,000; 1000,000; "), lines[2].constData());
+
+    // A name a spreadsheet would run as a formula is written after an apostrophe.
+    model().setData(model().index(1, LoadCaseModel::ColName), "=HYPERLINK(\"x\")", Qt::EditRole);
+    f_->choices.fileAnswers.push_back({path, 1});
+    click("btn_ZapiszCsv_");
+    QVERIFY2(fileBytes(path).split('\n')[1].startsWith("\"'=HYPERLINK(\"\"x\"\")\"; 1000,000; "),
+             fileBytes(path).constData());
+    model().setData(model().index(1, LoadCaseModel::ColName), "K1", Qt::EditRole);
+    f_->choices.fileAnswers.push_back({path, 1});
+    click("btn_ZapiszCsv_");
 
     // Read back into an emptied list: the same cases.
     model().setCases({});

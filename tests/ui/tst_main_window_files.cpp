@@ -463,8 +463,8 @@ void tst_MainWindowFiles::failures_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("text: five lines, the bar count empty")
-        << kTextFilter << textFile(kFileTexts.mid(0, 5)) << "'' is not a valid integer value";
+    QTest::newRow("text: five lines") << kTextFilter << textFile(kFileTexts.mid(0, 5))
+                                      << "has 5 lines, not the 11 of an input file; line 6 (Es) is missing";
     QStringList notANumber = kFileTexts;
     notANumber[9] = "8x";
     QTest::newRow("text: line 10 not a number")

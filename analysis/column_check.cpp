@@ -1,0 +1,93 @@
+#include "analysis/column_check.h"
+
+#include <limits>
+
+namespace zw {
+
+namespace {
+
+Verdict verdictOf(const std::optional<PairCheck> &check)
+{
+    if (!check)
+        return Verdict::None;
+    return check->holds ? Verdict::Holds : Verdict::Fails;
+}
+
+} // namespace
+
+Verdict ColumnCaseCheck::normalVerdict() const
+{
+    return verdictOf(normal);
+}
+
+Verdict ColumnCaseCheck::fireVerdict() const
+{
+    return verdictOf(fire);
+}
+
+Verdict ColumnCaseCheck::verdict() const
+{
+    const Verdict n = normalVerdict(), f = fireVerdict();
+    if (n == Verdict::Fails || f == Verdict::Fails)
+        return Verdict::Fails;
+    return n;
+}
+
+std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
+                                              const std::vector<ColumnCase> &cases, const CheckedCurves &curves)
+{
+    std::vector<ColumnCaseCheck> checks;
+    checks.reserve(cases.size());
+    // The points on the curves: (design moment, NEd), or (|M02|, NEd) for the MRd alone when
+    // there is no design moment; and (MEd,fi, NEd,fi).
+    std::vector<LoadCase> normalPoints, firePoints;
+    normalPoints.reserve(cases.size());
+    if (curves.fire)
+        firePoints.reserve(cases.size());
+    DesignMoments derive(section, member);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        ColumnCaseCheck &check = checks.emplace_back();
+        try {
+            check.resolved = resolveCase(cases[k], member);
+            const DesignMoment design = derive(check.resolved);
+            check.branch = design.branch;
+            if (design.slenderness) {
+                check.lambda = design.slenderness->lambda;
+                check.lambdaLim = design.slenderness->lambdaLim;
+            }
+            check.MEdd = design.value;
+        } catch (const FloatingPointError &e) {
+            throw ColumnCaseFailure(e, k);
+        }
+        normalPoints.push_back({{}, check.resolved.NEd, check.MEdd.value_or(check.resolved.M02)});
+        if (curves.fire)
+            firePoints.push_back({{}, check.resolved.NEdFi, check.resolved.MEdFi});
+    }
+    const std::vector<LoadCaseCheck> normal = checkLoadCases(normalPoints, {curves.A, curves.B});
+    const std::vector<LoadCaseCheck> fire = curves.fire
+                                                ? checkLoadCases(firePoints, {(*curves.fire)[0], (*curves.fire)[1]})
+                                                : std::vector<LoadCaseCheck>{};
+
+    constexpr double kBuckles = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        ColumnCaseCheck &check = checks[k];
+        const PairCheck &pair = normal[k].normal;
+        check.MRdA = pair.A.MRd;
+        check.MRdB = pair.B.MRd;
+        if (check.MEdd)
+            check.normal = pair;
+        else if (check.branch == DesignMomentBranch::Buckles)
+            check.normal = PairCheck{{pair.A.MRd, kBuckles}, {pair.B.MRd, kBuckles}, kBuckles, false};
+        if (curves.fire)
+            check.fire = fire[k].normal;
+    }
+    return checks;
+}
+
+ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
+                                const CheckedCurves &curves)
+{
+    return checkColumnCases(section, member, {loadCase}, curves).front();
+}
+
+} // namespace zw

@@ -1,0 +1,62 @@
+#pragma once
+// The column check of a load case: its design moment (second_order.h) against the normal
+// curves at NEd, and its fire forces, first order, against the fire curves.
+
+#include "analysis/column_case.h"
+#include "analysis/load_cases.h"
+#include "analysis/second_order.h"
+#include "platform/numbers/errors.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace zw {
+
+enum class Verdict {
+    Holds,
+    Fails,
+    None, // the stiffness method does not apply to the case: no verdict
+};
+
+// A case's line of the table. The whole derivation of its design moment is designMoment()
+// of the resolved case: a list keeps only what its table shows, for the memory of long lists.
+struct ColumnCaseCheck {
+    ResolvedCase resolved;
+    DesignMomentBranch branch = DesignMomentBranch::NoMember;
+    std::optional<double> lambda;    // with a member and NEd > 0
+    std::optional<double> lambdaLim; // with a member and NEd > 0
+    // kNm, the design moment MEd,d; none when the stiffness method does not apply or the column buckles.
+    std::optional<double> MEdd;
+    // kNm, MRd at NEd of layouts A and B, in every branch; none outside a curve's N range.
+    std::optional<double> MRdA;
+    std::optional<double> MRdB;
+    // The normal curves along the ray through (design moment, NEd): none when there is no
+    // design moment to check (no verdict); every utilisation +infinity when the column buckles.
+    std::optional<PairCheck> normal;
+    // The fire curves along the ray through (NEd,fi, MEd,fi), first order; none without fire curves.
+    std::optional<PairCheck> fire;
+
+    Verdict normalVerdict() const;
+    Verdict fireVerdict() const; // None without fire curves
+    // Fails when either check fails; no verdict when the normal check gives none and the fire
+    // check does not fail.
+    Verdict verdict() const;
+};
+
+// A case whose derivation overflows or is invalid (garbage or huge numbers): the arithmetic's
+// message, and the index of the case for the caller to name it.
+struct ColumnCaseFailure : FloatingPointError {
+    ColumnCaseFailure(const FloatingPointError &failure, std::size_t index)
+        : FloatingPointError(failure), caseIndex(index)
+    {
+    }
+    std::size_t caseIndex;
+};
+
+std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
+                                              const std::vector<ColumnCase> &cases, const CheckedCurves &curves);
+ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
+                                const CheckedCurves &curves);
+
+} // namespace zw

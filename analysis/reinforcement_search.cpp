@@ -1,0 +1,181 @@
+#include "analysis/reinforcement_search.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace zw {
+
+namespace {
+
+// The shortest text of a value, the same in every locale.
+std::string number(double value)
+{
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return std::string(text.data(), end);
+}
+
+void checkBarCounts(const SearchSettings &settings)
+{
+    if (settings.barsFrom < kSearchFewestBars || settings.barsTo > kSearchMostBars
+        || settings.barsFrom > settings.barsTo)
+        throw SearchSettingsError(SearchSetting::BarCounts,
+                                  "bar counts " + std::to_string(settings.barsFrom) + "-"
+                                      + std::to_string(settings.barsTo) + " are not a range within "
+                                      + std::to_string(kSearchFewestBars) + "-" + std::to_string(kSearchMostBars));
+    if (!settings.oddBars && settings.barsFrom == settings.barsTo && settings.barsFrom % 2 != 0)
+        throw SearchSettingsError(SearchSetting::BarCounts, "bar counts " + std::to_string(settings.barsFrom) + "-"
+                                                                + std::to_string(settings.barsTo)
+                                                                + " hold no even count and odd counts are not allowed");
+}
+
+// The list's diameters, ascending, each once.
+std::vector<double> checkedDiameters(const SearchSettings &settings)
+{
+    const auto &list = settings.diameters_mm;
+    if (list.empty() || list.size() > kMostDiameters)
+        throw SearchSettingsError(SearchSetting::Diameters, "the list holds " + std::to_string(list.size())
+                                                                + " bar diameters, not 1 to "
+                                                                + std::to_string(kMostDiameters));
+    for (double phi : list)
+        if (!(phi >= kThinnestBar_mm && phi <= kThickestBar_mm))
+            throw SearchSettingsError(SearchSetting::Diameters, "bar diameter " + number(phi) + " mm is not within "
+                                                                    + number(kThinnestBar_mm) + "-"
+                                                                    + number(kThickestBar_mm) + " mm");
+    std::vector<double> diameters = list;
+    std::sort(diameters.begin(), diameters.end());
+    diameters.erase(std::unique(diameters.begin(), diameters.end()), diameters.end());
+    return diameters;
+}
+
+void checkClearCover(const SearchSettings &settings, double D_m)
+{
+    if (!settings.clearCover_m)
+        return;
+    const double c = *settings.clearCover_m;
+    if (!(c >= 0 && c < D_m / 2))
+        throw SearchSettingsError(SearchSetting::ClearCover, "clear cover " + number(c)
+                                                                 + " m is not within 0 and the radius "
+                                                                 + number(D_m / 2) + " m");
+}
+
+// Bar sets by steel area, exactly: nb·φ² is exact for the diameters a list holds, where
+// nb·A0 may differ in its last bit between two sets of equal area.
+bool lighter(const BarSet &x, const BarSet &y)
+{
+    const double areaX = x.nb * x.phi_mm * x.phi_mm;
+    const double areaY = y.nb * y.phi_mm * y.phi_mm;
+    return areaX != areaY ? areaX < areaY : x.nb < y.nb;
+}
+
+GoverningCase governingCase(const std::vector<CaseEta> &etas)
+{
+    GoverningCase governing;
+    for (std::size_t i = 0; i < etas.size(); ++i) {
+        const std::optional<double> eta = etas[i].eta && !std::isnan(*etas[i].eta) ? etas[i].eta
+                                                                                   : std::optional<double>{};
+        if (!eta) // no verdict decides: the bar set cannot be shown to carry the case
+            return {i, etas[i].fire, std::nullopt};
+        if (!governing.index || *eta > *governing.eta)
+            governing = {i, etas[i].fire, eta};
+    }
+    return governing;
+}
+
+CandidateOutcome outcome(const SearchSection &section, const SearchSettings &settings, const BarSet &bars,
+                         const CandidateEvaluator &evaluate)
+{
+    CandidateOutcome result;
+    result.bars = bars;
+    result.As_cm2 = steelArea_cm2(bars);
+    result.rho = result.As_cm2 / (concreteArea_m2(section.section.D_m) * 1e4);
+    result.rules = checkDetailing(section.section, bars, settings.detailing);
+    if (!(section.section.D_m / 2 - bars.a_m > 0))
+        return result;
+    const std::vector<CaseEta> etas = evaluate(bars);
+    if (etas.size() != section.caseCount)
+        throw std::logic_error("the evaluator gave " + std::to_string(etas.size()) + " cases instead of "
+                               + std::to_string(section.caseCount));
+    result.governing = governingCase(etas);
+    result.casesHold = !result.governing.index || (result.governing.eta && *result.governing.eta <= 1);
+    return result;
+}
+
+// How close a bar set comes to carrying every case: its governing η, a case without a
+// verdict (or a set not evaluated, or no cases at all) after every number.
+std::pair<bool, double> closeness(const CandidateOutcome &candidate)
+{
+    if (candidate.governing.eta)
+        return {false, *candidate.governing.eta};
+    return {true, std::numeric_limits<double>::infinity()};
+}
+
+SearchHint hint(const std::vector<CandidateOutcome> &candidates)
+{
+    const auto needsRoomOnly = [](const CandidateOutcome &c) {
+        return std::all_of(c.rules.begin(), c.rules.end(), [](const DetailingCheck &rule) {
+            return rule.holds || rule.rule == DetailingRule::MaximumSteel || rule.rule == DetailingRule::BarSpacing;
+        });
+    };
+    bool someCarry = false;
+    for (const CandidateOutcome &c : candidates) {
+        if (!c.casesHold)
+            continue;
+        if (needsRoomOnly(c))
+            return SearchHint::LargerSection;
+        someCarry = true;
+    }
+    return someCarry ? SearchHint::DetailingSettings : SearchHint::LargerSectionOrConcreteClass;
+}
+
+} // namespace
+
+std::vector<BarSet> searchCandidates(const SearchSettings &settings, double D_m, double sectionCover_m)
+{
+    checkBarCounts(settings);
+    const std::vector<double> diameters = checkedDiameters(settings);
+    checkClearCover(settings, D_m);
+    std::vector<BarSet> candidates;
+    for (int nb = settings.barsFrom; nb <= settings.barsTo; ++nb) {
+        if (nb % 2 != 0 && !settings.oddBars)
+            continue;
+        for (double phi : diameters) {
+            const double a = settings.clearCover_m ? *settings.clearCover_m + phi / 2 / 1000 : sectionCover_m;
+            candidates.push_back(barsOfDiameter(nb, phi, a));
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), lighter);
+    return candidates;
+}
+
+SearchResult searchReinforcement(const SearchSection &section, const SearchSettings &settings,
+                                 const CandidateEvaluator &evaluate)
+{
+    SearchResult result;
+    for (const BarSet &bars : searchCandidates(settings, section.section.D_m, section.a_m))
+        result.candidates.push_back(outcome(section, settings, bars, evaluate));
+
+    for (std::size_t i = 0; i < result.candidates.size() && result.lightest.size() < kLightestRows; ++i)
+        if (result.candidates[i].passes())
+            result.lightest.push_back(i);
+    if (!result.lightest.empty()) {
+        result.answer = result.lightest.front();
+        result.lighterCount = *result.answer;
+        return result;
+    }
+
+    result.lighterCount = result.candidates.size();
+    const auto closest = std::min_element(
+        result.candidates.begin(), result.candidates.end(),
+        [](const CandidateOutcome &x, const CandidateOutcome &y) { return closeness(x) < closeness(y); });
+    result.closest = static_cast<std::size_t>(closest - result.candidates.begin()); // the settings give a set
+    result.hint = hint(result.candidates);
+    return result;
+}
+
+} // namespace zw
