@@ -63,9 +63,9 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
         if (curves.fire)
             firePoints.push_back({{}, check.resolved.NEdFi, check.resolved.MEdFi});
     }
-    const std::vector<LoadCaseCheck> normal = checkLoadCases(normalPoints, {curves.A, curves.B});
+    const std::vector<LoadCaseCheck> normal = checkLoadCases(normalPoints, {curves.A, curves.B, std::nullopt});
     const std::vector<LoadCaseCheck> fire = curves.fire
-                                                ? checkLoadCases(firePoints, {(*curves.fire)[0], (*curves.fire)[1]})
+                                                ? checkLoadCases(firePoints, {(*curves.fire)[0], (*curves.fire)[1], std::nullopt})
                                                 : std::vector<LoadCaseCheck>{};
 
     constexpr double kBuckles = std::numeric_limits<double>::infinity();

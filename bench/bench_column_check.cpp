@@ -25,7 +25,7 @@ CheckedCurves fireRunCurves()
     test::FakeHost host;
     host.set(Field::fireDepth, "0,05");
     run_calculation(host);
-    return {Tab_SilaMoment_A, Tab_SilaMoment_B, &Tab_SilaMoment_Pozar};
+    return {Tab_SilaMoment_A, Tab_SilaMoment_B, Tab_SilaMoment_Pozar};
 }
 
 // The section of the host's start values, as typed.

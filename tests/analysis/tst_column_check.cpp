@@ -510,7 +510,7 @@ private slots:
         QFETCH(double, eta);
         QFETCH(double, etaFire);
         QFETCH(Verdict, verdict);
-        const CheckedCurves curves{kCurveA, kCurveB, fire ? &kFireCurves : nullptr};
+        const CheckedCurves curves{kCurveA, kCurveB, fire ? std::optional(kFireCurves) : std::nullopt};
         const ColumnCaseCheck c = checkColumnCase(section, member, typed, curves);
         QCOMPARE(c.MRdA, std::optional<double>(200));
         QCOMPARE(c.MRdB, std::optional<double>(250));
@@ -552,7 +552,7 @@ private slots:
         QFETCH(ColumnSection, section);
         QFETCH(ColumnCase, typed);
         QFETCH(QString, message);
-        const CheckedCurves curves{kCurveA, kCurveB};
+        const CheckedCurves curves{kCurveA, kCurveB, std::nullopt};
         try {
             checkColumnCases(section, kCurvatureMember, {loadCase(-100, 10), typed}, curves);
             QFAIL("no failure");
