@@ -20,12 +20,10 @@ constexpr int kCases = 10000;
 // The curves of the start values with a fire depth.
 CheckedCurves fireRunCurves()
 {
-    Zeruj_Stan();
-    Ustaw_Stan_Domyslny();
+    startAfresh();
     test::FakeHost host;
     host.set(Field::fireDepth, "0,05");
-    run_calculation(host);
-    return {Tab_SilaMoment_A, Tab_SilaMoment_B, Tab_SilaMoment_Pozar};
+    return test::calculate(host).value().curves;
 }
 
 // The section of the host's start values, as typed.
