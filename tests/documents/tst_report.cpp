@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace zw;
 
 namespace {
@@ -207,10 +209,10 @@ void tst_Report::loadCaseTable()
     const QString text = test::pdfText(path).remove(' ');
     for (QString part : expected)
         QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
-    // The case's row: NEd, MEd, MRd of both layouts, η, verdict.
+    // The case's row: NEd, MEd, MRd of both layouts, η rounded up, verdict.
     const LoadCaseCheck k1 = checkLoadCase(list[0], {Tab_SilaMoment_A, Tab_SilaMoment_B, nullptr});
     for (const QString &value : {oneDecimal(*k1.normal.A.MRd), oneDecimal(*k1.normal.B.MRd),
-                                 QString::number(k1.normal.eta, 'f', 3).replace('.', ',')})
+                                 QString::number(std::ceil(k1.normal.eta * 1000) / 1000, 'f', 3).replace('.', ',')})
         QVERIFY2(text.contains(value), qPrintable(value));
     // The chart (470 points high, its top 80 points down the page, the legend below it)
     // marks the cases: K2 fails (an orange square), K1 holds (a purple circle).
