@@ -37,6 +37,7 @@ private slots:
     void onlyForCurrentResults();
     void loadCaseTable_data();
     void loadCaseTable();
+    void utilisationReadsRoundedUp();
 };
 
 void tst_Report::contents_data()
@@ -227,6 +228,23 @@ void tst_Report::loadCaseTable()
     QVERIFY2(holds > 20 && fails > 20, qPrintable(QString("%1 %2").arg(holds).arg(fails)));
     QVERIFY(!test::pdfPage(path, pages, 72).isNull());
     QVERIFY(test::pdfPage(path, pages + 1, 72).isNull());
+}
+
+// A case 0,03 % over its capacity (K1 scaled along its ray) reads 1,001, never 1,000,
+// next to its verdict.
+void tst_Report::utilisationReadsRoundedUp()
+{
+    test::calculateDirectly({});
+    const LoadCase k1{"K1", 1000, 100};
+    const double eta = checkLoadCase(k1, {Tab_SilaMoment_A, Tab_SilaMoment_B, nullptr}).normal.eta;
+    const double scale = 1.0003 / eta;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(path, {0, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 1000, 100},
+                       {LoadCase{"K", k1.NEd * scale, k1.MEd * scale}}});
+    // The cells of a row come one to a line.
+    const QString text = test::pdfText(path).simplified().remove(' ');
+    QVERIFY2(text.contains("1,001niespełnia"), qPrintable(text.mid(text.indexOf("wynik"))));
 }
 
 QTEST_MAIN(tst_Report)
