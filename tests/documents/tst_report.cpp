@@ -240,7 +240,10 @@ void tst_Report::utilisationReadsRoundedUp()
     const double scale = 1.0003 / eta;
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
-    writeReport(path, {0, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 1000, 100},
+    writeReport(path, {0,
+                       {},
+                       QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
+                       LoadCase{{}, 1000, 100},
                        {LoadCase{"K", k1.NEd * scale, k1.MEd * scale}}});
     // The cells of a row come one to a line.
     const QString text = test::pdfText(path).simplified().remove(' ');

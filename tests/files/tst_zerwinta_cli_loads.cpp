@@ -146,7 +146,9 @@ private slots:
             const auto check = [&](int column, std::optional<double> value, int decimals) {
                 QVERIFY2(matches(row[column], value, decimals), qPrintable(what(column)));
             };
-            const auto checkUp = [&](int column, double value) { QVERIFY2(matchesUp(row[column], value, 4), qPrintable(what(column))); };
+            const auto checkUp = [&](int column, double value) {
+                QVERIFY2(matchesUp(row[column], value, 4), qPrintable(what(column)));
+            };
             QCOMPARE(row[0], QString::fromStdString(c.name));
             check(1, c.NEd, 3);
             check(2, c.MEd, 3);
