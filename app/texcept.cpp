@@ -50,6 +50,9 @@ int zerwinta(int argc, char **argv)
     zw::guard(nullptr, [&] { frm_Obwiednia = std::make_unique<Tfrm_Obwiednia>(); });
     if (!frm_Obwiednia)
         return 1;
+    // The program ends when its main window closes. Left to the application's own quit, a
+    // load-case window with a cell being edited stayed open and the process kept running.
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, [] { QCoreApplication::exit(0); });
     frm_Obwiednia->show();
     return QApplication::exec();
 }

@@ -420,7 +420,10 @@ private:
         const auto capacity = [&](const std::optional<double> &MRd) {
             return MRd ? fixed(*MRd, 1) : QStringLiteral("—");
         };
-        const auto utilisation = [&](double eta) { return std::isinf(eta) ? QStringLiteral("∞") : fixed(eta, 3); };
+        // Rounded up, so that a failing case never reads 1,000.
+        const auto utilisation = [](double eta) {
+            return std::isinf(eta) ? QStringLiteral("∞") : QString::fromStdString(formatFixedUp(eta, 3));
+        };
         header();
         for (std::size_t i = 0; i < cases.size(); ++i) {
             if (y_ > kPageHeight - kMargin - kLine) {

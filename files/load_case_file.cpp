@@ -149,6 +149,12 @@ std::string fixed(double value, int decimals)
     return formatFixed(value, decimals);
 }
 
+// A utilisation rounded up, so that a failing case never reads 1,0000.
+std::string utilisation(double eta)
+{
+    return std::isinf(eta) ? fixed(eta, 4) : formatFixedUp(eta, 4);
+}
+
 // A field as a message quotes it: control characters as "?", at most 40 characters.
 std::string shown(const QString &field)
 {
@@ -267,13 +273,13 @@ QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::ve
         const LoadCase &c = cases[k];
         const PairCheck &normal = checks[k].normal;
         text += nameField(c.name) + "; " + fixed(c.NEd, 3) + "; " + fixed(c.MEd, 3) + "; " + pairFields(normal) + "; "
-                + fixed(normal.A.eta, 4) + "; " + fixed(normal.B.eta, 4) + "; " + fixed(normal.eta, 4) + "; "
+                + utilisation(normal.A.eta) + "; " + utilisation(normal.B.eta) + "; " + utilisation(normal.eta) + "; "
                 + verdict(normal.holds);
         if (fire) {
             if (!checks[k].fire)
                 throw Error("A load case was checked without the fire curves");
             const PairCheck &f = *checks[k].fire;
-            text += "; " + pairFields(f) + "; " + fixed(f.eta, 4) + "; " + verdict(f.holds);
+            text += "; " + pairFields(f) + "; " + utilisation(f.eta) + "; " + verdict(f.holds);
         }
         text += "\r\n";
     }

@@ -33,9 +33,10 @@ QString capacity(const std::optional<double> &MRd)
     return MRd ? fixed(*MRd, kForceDecimals) : QStringLiteral("—");
 }
 
+// Rounded up, so that a case that fails never reads 1,0000.
 QString utilisation(double eta)
 {
-    return std::isinf(eta) ? QStringLiteral("∞") : fixed(eta, kUtilisationDecimals);
+    return std::isinf(eta) ? QStringLiteral("∞") : QString::fromStdString(formatFixedUp(eta, kUtilisationDecimals));
 }
 
 QString fromUtf8(const std::string &text)

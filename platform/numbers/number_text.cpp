@@ -22,6 +22,28 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Moves a fixed text with a decimal comma one unit of its last digit up (away from zero)
+// or down (towards zero) in magnitude; a magnitude of at least one unit when going down.
+void stepLastDigit(std::string &text, bool up)
+{
+    const std::size_t first = text.front() == '-' ? 1 : 0;
+    std::size_t i = text.size();
+    while (i-- > first) {
+        char &c = text[i];
+        if (c == ',')
+            continue;
+        if (up ? c != '9' : c != '0') {
+            c = static_cast<char>(c + (up ? 1 : -1));
+            break;
+        }
+        c = up ? '0' : '9';
+    }
+    if (i == std::string::npos || i < first) // carried past the first digit
+        text.insert(first, 1, '1');
+    else if (!up && text[first] == '0' && first + 1 < text.size() && isDigit(text[first + 1]))
+        text.erase(first, 1); // "-10,0" less a unit is "-9,9", not "-09,9"
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
@@ -219,6 +241,22 @@ std::string formatSignificant(double value, int digits)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     std::string text(buffer, result.ptr);
     std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+std::string formatFixedUp(double value, int decimals)
+{
+    std::string text = formatFixed(value, decimals);
+    std::string plain = text;
+    std::replace(plain.begin(), plain.end(), ',', '.');
+    double shown = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), shown);
+    if (!(value > shown))
+        return text;
+    const bool negative = text.front() == '-';
+    stepLastDigit(text, !negative);
+    if (negative && text.find_first_not_of("-0,") == std::string::npos)
+        text.erase(0, 1); // "-0,001" up is zero, which has no sign
     return text;
 }
 

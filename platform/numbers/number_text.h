@@ -51,4 +51,12 @@ std::string formatFixed(double value, int decimals);
 // sign.
 std::string formatSignificant(double value, int digits);
 
+// As formatFixed, but rounded up (towards +infinity) so that the text is never below the
+// value: a utilisation of 1,0003 shown with three decimals reads 1,001, never 1,000. A value
+// that is the double nearest to the number formatFixed shows keeps that text (0.7 is
+// "0,700", 0.1 is "0,1"), so the only tolerance is the representation error of the shown
+// number itself, at most half a unit in the last place of a double (2^-53, about 1.1e-16
+// relative).
+std::string formatFixedUp(double value, int decimals);
+
 } // namespace zw

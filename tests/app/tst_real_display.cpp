@@ -1,7 +1,8 @@
 // The desktop program on a real X server (Xvfb) under a real window manager (openbox),
 // driven with xdotool as a person would: the about box at start, Enter computes and shows
 // the chart, the chart moved, closed and shown again by the next calculation comes back
-// where it was left, and "Koniec" ends the program with status 0. The test starts the
+// where it was left, and "Koniec" ends the program with status 0, also while a new load
+// case is being typed in the load-case window, which goes with it. The test starts the
 // server and the window manager itself, so it needs no display of its own.
 
 #include <QDeadlineTimer>
@@ -25,10 +26,15 @@ constexpr int kPollInterval = 250; // ms
 // The title of the main window and of the chart window, and that of the about box.
 const QString kTitle = QStringLiteral("^Krzywa interakcji N-M");
 const QString kAboutTitle = QStringLiteral("^Zerwinta$");
+const QString kLoadCaseTitle = QStringLiteral("^Przypadki obciążenia$");
 
 // The centre of "Koniec" in the main window's client area: button panel at (5, 270),
 // button at (265, 43), 120 × 25.
 const QPoint kKoniec(5 + 265 + 60, 270 + 43 + 12);
+// "Przypadki obciążenia" in the same panel: button at (265, 8).
+const QPoint kPrzypadki(5 + 265 + 60, 270 + 8 + 12);
+// "Dodaj", the first button in the load-case window's top row, inside its layout margin.
+const QPoint kDodaj(30, 22);
 
 // Looks every kPollInterval until look() gives `wanted` or kTimeout of real time has passed,
 // and returns what it saw last. QTRY_* counts its steps instead of the time, so with looks
@@ -67,7 +73,7 @@ private slots:
     void aboutBoxAtStart();
     void enterComputesAndShowsChart();
     void chartComesBackWhereItWasLeft();
-    void koniecEndsTheProgram();
+    void koniecEndsTheProgramWhileACaseIsTyped();
 
 private:
     // Runs an X client on the test's display and returns its standard output.
@@ -78,6 +84,8 @@ private:
     // Activates the window and types the keys into it.
     void type(const QString &window, const QString &keys) const;
     QString chartWindow() const;
+    // Clicks at a point of the window's client area.
+    void click(const QString &window, QPoint at) const;
 
     void startWindowManager();
     void windowManagerFinished(int exitCode, QProcess::ExitStatus exitStatus);
@@ -139,6 +147,13 @@ QString tst_RealDisplay::chartWindow() const
     QStringList windows = visibleWindows(kTitle);
     windows.removeAll(mainWindow_);
     return windows.size() == 1 ? windows.front() : QString();
+}
+
+void tst_RealDisplay::click(const QString &window, QPoint at) const
+{
+    at += clientGeometry(window).topLeft();
+    x("xdotool", {"windowactivate", "--sync", window, "mousemove", "--sync", QString::number(at.x()),
+                  QString::number(at.y()), "click", "1"});
 }
 
 void tst_RealDisplay::startWindowManager()
@@ -297,15 +312,23 @@ void tst_RealDisplay::chartComesBackWhereItWasLeft()
     }
 }
 
-void tst_RealDisplay::koniecEndsTheProgram()
+void tst_RealDisplay::koniecEndsTheProgramWhileACaseIsTyped()
 {
     QVERIFY(!mainWindow_.isEmpty());
-    const QPoint button = clientGeometry(mainWindow_).topLeft() + kKoniec;
-    x("xdotool", {"windowactivate", "--sync", mainWindow_, "mousemove", "--sync", QString::number(button.x()),
-                  QString::number(button.y()), "click", "1"});
+    click(mainWindow_, kPrzypadki);
+    WAIT_COMPARE(visibleWindows(kLoadCaseTitle).size(), qsizetype(1));
+    // "Dodaj" opens the new case's name for editing; the typed name stays in the cell editor.
+    const QString loadCases = visibleWindows(kLoadCaseTitle).front();
+    click(loadCases, kDodaj);
+    // Typed character by character: keys sent at once miss the editor that has just opened.
+    x("xdotool", {"windowactivate", "--sync", loadCases, "type", "--delay", "100", "Knowy"});
+
+    click(mainWindow_, kKoniec);
     QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
+    QCOMPARE(visibleWindows(kLoadCaseTitle), QStringList());
+    QCOMPARE(visibleWindows(kTitle), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_RealDisplay)

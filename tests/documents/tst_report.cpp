@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace zw;
 
 namespace {
@@ -33,6 +35,7 @@ private slots:
     void onlyForCurrentResults();
     void loadCaseTable_data();
     void loadCaseTable();
+    void utilisationReadsRoundedUp();
 };
 
 void tst_Report::contents_data()
@@ -204,10 +207,10 @@ void tst_Report::loadCaseTable()
     const QString text = test::pdfText(path).remove(' ');
     for (QString part : expected)
         QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
-    // The case's row: NEd, MEd, MRd of both layouts, η, verdict.
+    // The case's row: NEd, MEd, MRd of both layouts, η rounded up, verdict.
     const LoadCaseCheck k1 = checkLoadCase(list[0], results.curves);
     for (const QString &value : {oneDecimal(*k1.normal.A.MRd), oneDecimal(*k1.normal.B.MRd),
-                                 QString::number(k1.normal.eta, 'f', 3).replace('.', ',')})
+                                 QString::number(std::ceil(k1.normal.eta * 1000) / 1000, 'f', 3).replace('.', ',')})
         QVERIFY2(text.contains(value), qPrintable(value));
     // The chart (470 points high, its top 80 points down the page, the legend below it)
     // marks the cases: K2 fails (an orange square), K1 holds (a purple circle).
@@ -222,6 +225,26 @@ void tst_Report::loadCaseTable()
     QVERIFY2(holds > 20 && fails > 20, qPrintable(QString("%1 %2").arg(holds).arg(fails)));
     QVERIFY(!test::pdfPage(path, pages, 72).isNull());
     QVERIFY(test::pdfPage(path, pages + 1, 72).isNull());
+}
+
+// A case 0,03 % over its capacity (K1 scaled along its ray) reads 1,001, never 1,000,
+// next to its verdict.
+void tst_Report::utilisationReadsRoundedUp()
+{
+    test::calculateDirectly({});
+    const LoadCase k1{"K1", 1000, 100};
+    const double eta = checkLoadCase(k1, {Tab_SilaMoment_A, Tab_SilaMoment_B, nullptr}).normal.eta;
+    const double scale = 1.0003 / eta;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(path, {0,
+                       {},
+                       QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
+                       LoadCase{{}, 1000, 100},
+                       {LoadCase{"K", k1.NEd * scale, k1.MEd * scale}}});
+    // The cells of a row come one to a line.
+    const QString text = test::pdfText(path).simplified().remove(' ');
+    QVERIFY2(text.contains("1,001niespełnia"), qPrintable(text.mid(text.indexOf("wynik"))));
 }
 
 QTEST_MAIN(tst_Report)

@@ -41,11 +41,12 @@ QString fileErrorOf(Read read)
     return {};
 }
 
-// A check of known numbers, written out by hand: the table shows each of them.
+// A check of known numbers, written out by hand: the table shows each of them, the
+// utilisations rounded up.
 LoadCaseCheck knownCheck(bool withFire)
 {
     LoadCaseCheck check;
-    check.normal = {{123.4564, 0.98766}, {std::nullopt, 1.00006}, 1.00006, false};
+    check.normal = {{123.4564, 0.98761}, {std::nullopt, 1.00001}, 1.00001, false};
     if (withFire)
         check.fire = PairCheck{{-0.0001, 0.5},
                                {7, std::numeric_limits<double>::infinity()},

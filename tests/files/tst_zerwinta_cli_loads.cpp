@@ -85,6 +85,14 @@ bool matches(const QString &cell, std::optional<double> value, int decimals)
     return !cell.isEmpty() && std::fabs(cellNumber(cell) - *value) <= 0.5 * std::pow(10.0, -decimals) + 1e-9;
 }
 
+// A utilisation is rounded up: never below the value, less than a unit of its last decimal above.
+bool matchesUp(const QString &cell, double value, int decimals)
+{
+    if (std::isinf(value))
+        return cell == "inf";
+    return !cell.isEmpty() && cellNumber(cell) >= value && cellNumber(cell) - value < std::pow(10.0, -decimals);
+}
+
 } // namespace
 
 class tst_ZerwintaCliLoads : public QObject {
@@ -132,9 +140,14 @@ private slots:
             const LoadCase &c = cases[k];
             const QStringList &row = rows[qsizetype(k + 1)];
             QCOMPARE(row.size(), header.size());
+            const auto what = [&](int column) {
+                return QString("%1, %2: '%3'").arg(c.name.c_str(), header[column], row[column]);
+            };
             const auto check = [&](int column, std::optional<double> value, int decimals) {
-                QVERIFY2(matches(row[column], value, decimals),
-                         qPrintable(QString("%1, %2: '%3'").arg(c.name.c_str(), header[column], row[column])));
+                QVERIFY2(matches(row[column], value, decimals), qPrintable(what(column)));
+            };
+            const auto checkUp = [&](int column, double value) {
+                QVERIFY2(matchesUp(row[column], value, 4), qPrintable(what(column)));
             };
             QCOMPARE(row[0], QString::fromStdString(c.name));
             check(1, c.NEd, 3);
@@ -145,10 +158,10 @@ private slots:
                 const double etaA = utilisationAlongRay(A, c.NEd, c.MEd), etaB = utilisationAlongRay(B, c.NEd, c.MEd);
                 const int governing = withEach ? first + 4 : first + 2;
                 if (withEach) {
-                    check(first + 2, etaA, 4);
-                    check(first + 3, etaB, 4);
+                    checkUp(first + 2, etaA);
+                    checkUp(first + 3, etaB);
                 }
-                check(governing, std::max(etaA, etaB), 4);
+                checkUp(governing, std::max(etaA, etaB));
                 QCOMPARE(row[governing + 1], std::max(etaA, etaB) <= 1 ? QString("OK") : QString("NOT OK"));
                 failing += std::max(etaA, etaB) > 1;
             };

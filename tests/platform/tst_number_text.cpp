@@ -38,6 +38,8 @@ private slots:
     void formatFixed();
     void formatSignificant_data();
     void formatSignificant();
+    void formatFixedUp_data();
+    void formatFixedUp();
     void rnd_data();
     void rnd();
     void rndOutOfRange();
@@ -278,6 +280,41 @@ void TestNumberText::formatSignificant()
     QFETCH(int, digits);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(zw::formatSignificant(value, digits)), text);
+}
+
+void TestNumberText::formatFixedUp_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("just failing, four decimals") << 1.0003 << 4 << "1,0003";
+    QTest::newRow("just failing, three decimals") << 1.0003 << 3 << "1,001";
+    QTest::newRow("one ulp above one") << std::nextafter(1.0, 2.0) << 4 << "1,0001";
+    QTest::newRow("exactly one stays") << 1.0 << 3 << "1,000";
+    QTest::newRow("0.7, stored below, stays") << 0.7 << 3 << "0,700";
+    QTest::newRow("0.1, stored above, stays") << 0.1 << 1 << "0,1";
+    QTest::newRow("0.1 + 0.2 is above 0.3") << 0.1 + 0.2 << 4 << "0,3001";
+    QTest::newRow("nearest below goes up") << 0.12341 << 4 << "0,1235";
+    QTest::newRow("nearest above stays") << 0.12346 << 4 << "0,1235";
+    QTest::newRow("carry into a new digit") << 9.9991 << 3 << "10,000";
+    QTest::newRow("no decimals") << 2.1 << 0 << "3";
+    QTest::newRow("zero") << 0.0 << 4 << "0,0000";
+    QTest::newRow("tiny positive") << 0.00004 << 4 << "0,0001";
+    QTest::newRow("negative towards zero") << -1.0007 << 3 << "-1,000";
+    QTest::newRow("negative nearest above stays") << -10.0004 << 3 << "-10,000";
+    QTest::newRow("negative borrow") << -9.9996 << 3 << "-9,999";
+    QTest::newRow("negative borrow, no decimals") << -9.6 << 0 << "-9";
+    QTest::newRow("tiny negative is unsigned zero") << -0.0006 << 3 << "0,000";
+    QTest::newRow("large") << 1e20 << 1 << "100000000000000000000,0";
+}
+
+void TestNumberText::formatFixedUp()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(zw::formatFixedUp(value, decimals)), text);
 }
 
 void TestNumberText::rnd_data()

@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using zw::LoadCase;
 using zw::LoadCaseModel;
 using zw::test::countPixels;
@@ -38,6 +40,13 @@ QString fixed(double value, int decimals)
     return QString::number(value, 'f', decimals).replace(u'.', u',');
 }
 
+// A utilisation as shown: rounded up at the decimals.
+QString fixedUp(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return fixed(std::ceil(value * scale) / scale, decimals);
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -55,6 +64,7 @@ private slots:
 
     void buttonOpensTheWindowInTheFreePlace();
     void cellsAsTheUserSeesThem();
+    void utilisationIsRoundedUp();
     void designPointRowFollowsTheFields();
     void valuesBlankWhileCurvesAreOutOfDate();
     void fireColumnsWithFireCurves();
@@ -121,9 +131,9 @@ void tst_LoadCaseWindow::cellsAsTheUserSeesThem()
     QCOMPARE(cell(1, LoadCaseModel::ColMEd), "100,000");
     QCOMPARE(cell(1, LoadCaseModel::ColMRdA), fixed(*k1.normal.A.MRd, 3));
     QCOMPARE(cell(1, LoadCaseModel::ColMRdB), fixed(*k1.normal.B.MRd, 3));
-    QCOMPARE(cell(1, LoadCaseModel::ColEtaA), fixed(k1.normal.A.eta, 4));
-    QCOMPARE(cell(1, LoadCaseModel::ColEtaB), fixed(k1.normal.B.eta, 4));
-    QCOMPARE(cell(1, LoadCaseModel::ColEta), fixed(std::max(k1.normal.A.eta, k1.normal.B.eta), 4));
+    QCOMPARE(cell(1, LoadCaseModel::ColEtaA), fixedUp(k1.normal.A.eta, 4));
+    QCOMPARE(cell(1, LoadCaseModel::ColEtaB), fixedUp(k1.normal.B.eta, 4));
+    QCOMPARE(cell(1, LoadCaseModel::ColEta), fixedUp(std::max(k1.normal.A.eta, k1.normal.B.eta), 4));
     QVERIFY(k1.normal.eta > 0.1 && k1.normal.eta < 1);
     QCOMPARE(cell(1, LoadCaseModel::ColVerdict), "spełnia");
     QVERIFY(!model().index(1, LoadCaseModel::ColVerdict).data(Qt::BackgroundRole).isValid());
@@ -146,6 +156,23 @@ void tst_LoadCaseWindow::cellsAsTheUserSeesThem()
     QVERIFY(model().flags(model().index(1, LoadCaseModel::ColMEd)) & Qt::ItemIsEditable);
     QVERIFY(!(model().flags(model().index(1, LoadCaseModel::ColEta)) & Qt::ItemIsEditable));
     QVERIFY(!(model().flags(model().index(0, LoadCaseModel::ColNEd)) & Qt::ItemIsEditable));
+}
+
+// K1 scaled along its ray: the utilisation scales with it, and one a hair above four
+// decimals reads the next one up, so a case just over its capacity never reads 1,0000.
+void tst_LoadCaseWindow::utilisationIsRoundedUp()
+{
+    calculate();
+    const double eta = zw::checkLoadCase(kCases[0], {zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B, nullptr}).normal.eta;
+    const auto scaled = [&](const char *name, double wanted) {
+        return LoadCase{name, kCases[0].NEd * wanted / eta, kCases[0].MEd * wanted / eta};
+    };
+    model().setCases({scaled("a", 0.50002), scaled("b", 1.00001)});
+    calculate();
+    QCOMPARE(cell(1, LoadCaseModel::ColEta), "0,5001");
+    QCOMPARE(cell(1, LoadCaseModel::ColVerdict), "spełnia");
+    QCOMPARE(cell(2, LoadCaseModel::ColEta), "1,0001");
+    QCOMPARE(cell(2, LoadCaseModel::ColVerdict), "nie spełnia");
 }
 
 void tst_LoadCaseWindow::designPointRowFollowsTheFields()
@@ -196,7 +223,7 @@ void tst_LoadCaseWindow::fireColumnsWithFireCurves()
     QCOMPARE(model().headerData(LoadCaseModel::ColEtaFire, Qt::Horizontal, Qt::DisplayRole).toString(), "η pożar");
     const zw::LoadCaseCheck k1 = zw::checkLoadCase(kCases[0], f_->curves());
     QCOMPARE(cell(1, LoadCaseModel::ColMRdFireA), fixed(*k1.fire->A.MRd, 3));
-    QCOMPARE(cell(1, LoadCaseModel::ColEtaFire), fixed(k1.fire->eta, 4));
+    QCOMPARE(cell(1, LoadCaseModel::ColEtaFire), fixedUp(k1.fire->eta, 4));
     QVERIFY(k1.fire->eta > k1.normal.eta);
     QCOMPARE(cell(1, LoadCaseModel::ColVerdictFire), k1.fire->holds ? "spełnia" : "nie spełnia");
 }
