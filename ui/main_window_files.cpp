@@ -24,10 +24,9 @@
 
 namespace {
 
-// The filters of the input-set dialogs, by their 1-based position: the selected one
-// decides the format; under "Wszystkie pliki" a saved file's name and a loaded file's
-// content decide it.
-constexpr int kTextFilter = 1;
+// The filters of the input-set dialogs, by their 1-based position. A saved file's name
+// decides its format when it ends in ".xml" or ".txt", else the filter it is saved under
+// does (text under "Wszystkie pliki"); a loaded file's content decides, whatever the filter.
 constexpr int kXmlFilter = 2;
 
 // The filters of "Zapisz M-N": the curves in the program's own layout, the CSV table
@@ -78,8 +77,8 @@ void Tfrm_Obwiednia::btn_Zapisz_Click()
     const auto choice = zw::chooseFileRemembered(this, sfd_Zapisz_);
     if (!choice)
         return;
-    const bool xml = choice->filterIndex == kXmlFilter
-                     || (choice->filterIndex != kTextFilter && hasSuffix(choice->fileName, u"xml"));
+    const bool xml = hasSuffix(choice->fileName, u"xml")
+                     || (!hasSuffix(choice->fileName, u"txt") && choice->filterIndex == kXmlFilter);
     if (xml)
         zw::writeInputSetXml(choice->fileName, zw::inputTexts(*this), frm_Przypadki->model().cases());
     else
@@ -95,17 +94,14 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     const auto choice = zw::chooseFileRemembered(this, ofd_Wczytaj_);
     if (!choice)
         return;
-    const zw::InputSetReading reading = choice->filterIndex == kTextFilter  ? zw::readInputSetText(choice->fileName)
-                                        : choice->filterIndex == kXmlFilter ? zw::readInputSetXml(choice->fileName)
-                                                                            : zw::readInputSetFile(choice->fileName);
+    const zw::InputSetReading reading = zw::readInputSetFile(choice->fileName);
 
     // Field by field in table order, each with the ordinary change handling; a field that
     // already holds its text does not change, so loading the set on screen keeps the results.
     zw::applyInputSet(*this, reading);
     if (reading.loadCases)
         frm_Przypadki->model().setCases(*reading.loadCases);
-    if (choice->filterIndex == kTextFilter || choice->filterIndex == kXmlFilter)
-        Plik_Danych = choice->fileName;
+    Plik_Danych = choice->fileName;
     repaint();
 }
 
