@@ -349,7 +349,8 @@ void tst_MainWindowFiles::roundTrip()
     QFETCH(QByteArray, file);
 
     setFieldTexts(texts);
-    const QString path = dir->filePath("dane_obwiednia.txt");
+    // A name without ".txt" or ".xml": the filter decides the format.
+    const QString path = dir->filePath("dane_obwiednia");
     clickWithFile("btn_Zapisz_", path, filter);
     QCOMPARE(readFile(path), file);
 
