@@ -47,6 +47,7 @@ private slots:
     void openDialogListsTheLastEightFiles();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
+    void loadCasesLeftOutOfATextFileKeepTheWindowOpen();
 
 private:
     void useFile(Action action, const QString &path, int filter = 1) const
@@ -271,6 +272,23 @@ void tst_MainWindowProject::closingWithUnsavedChangesAsks()
     QCOMPARE(int(f->choices.fileDialogs.size()) - dialogsBefore, answer == Save && !saved ? 1 : 0);
     QCOMPARE(readFile(path), file);
     QCOMPARE(f->errors.messages.size(), saveAs.startsWith("no/") ? 1 : 0);
+}
+
+void tst_MainWindowProject::loadCasesLeftOutOfATextFileKeepTheWindowOpen()
+{
+    const QString path = dir->filePath("pal_P1.txt");
+    useFile(Action::Save, path);
+    f->window->loadCaseWindow()->model().insertCases(0, {LoadCase{"P1", 400, 300}});
+    f->edit("lbe_Fck_")->setText("30");
+    f->choices.askAnswers.push_back(Save);
+    QTest::mouseClick(f->button("btn_Koniec_"), Qt::LeftButton);
+
+    // The eleven values are saved, the user is told the cases are not, and nothing closes.
+    QCOMPARE(readFile(path), QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\n30\r\n"));
+    QCOMPARE(f->choices.messages.size(), 2); // the about message, then this one
+    QVERIFY2(f->choices.messages[1].text.contains("XML"), qPrintable(f->choices.messages[1].text));
+    QVERIFY(f->window->isVisible());
+    QVERIFY(f->window->isWindowModified());
 }
 
 QTEST_MAIN(tst_MainWindowProject)
