@@ -205,8 +205,7 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     Plik_Danych = choice->fileName;
     // A file that carries load cases is XML; one without is kept in the format its name
     // or the filter tells (text keeps the eleven values all the same).
-    useProjectFile(choice->fileName,
-                   reading.loadCases.has_value() || xmlFormat(choice->fileName, choice->filterIndex),
+    useProjectFile(choice->fileName, reading.loadCases.has_value() || xmlFormat(choice->fileName, choice->filterIndex),
                    reading.loadCases ? frm_Przypadki->model().cases() : std::vector<zw::LoadCase>());
     repaint();
 }

@@ -260,11 +260,10 @@ void tst_MainWindowProject::closingWithUnsavedChangesAsks()
     if (answer >= 0) {
         const ScriptedChoices::Question question = f->choices.questions[0];
         QCOMPARE(question.caption, QStringLiteral("Zerwinta"));
-        QCOMPARE(question.text, english
-                                    ? QStringLiteral("The data have changed and are not saved in a file. "
-                                                     "Save the changes?")
-                                    : QStringLiteral("Dane zostały zmienione i nie są zapisane w pliku. "
-                                                     "Zapisać zmiany?"));
+        QCOMPARE(question.text, english ? QStringLiteral("The data have changed and are not saved in a file. "
+                                                         "Save the changes?")
+                                        : QStringLiteral("Dane zostały zmienione i nie są zapisane w pliku. "
+                                                         "Zapisać zmiany?"));
         QCOMPARE(question.answers, english ? QStringList({"Save", "Don't save", "Cancel"})
                                            : QStringList({"Zapisz", "Nie zapisuj", "Anuluj"}));
     }
