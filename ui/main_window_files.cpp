@@ -2,6 +2,8 @@
 // text or an XML file, the XML file with the load cases), "Zapisz M-N" (the curves, also
 // as a CSV table for a spreadsheet) and "Drukowanie" (the window and the chart on one
 // sheet), with their dialogs. Each dialog remembers the file name and filter last chosen.
+// The input file last loaded or saved is the project file: Ctrl+S saves to it, the caption
+// names it, and closing the window with inputs that differ from it asks first.
 
 #include "ui/unt_obwiednia.h"
 
@@ -11,6 +13,7 @@
 #include "files/results_export.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/choices.h"
+#include "ui/load_case_model.h"
 #include "ui/load_case_window.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wydruk.h"
@@ -21,11 +24,13 @@
 #include <QLineEdit>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
-// The filters of the input-set dialogs, by their 1-based position: the selected one
-// decides the format; under "Wszystkie pliki" a saved file's name and a loaded file's
-// content decide it.
+// The filters of the input-set dialogs, by their 1-based position. A saved file's name
+// decides its format when it ends in ".xml" or ".txt", else the filter it is saved under
+// does (text under "Wszystkie pliki"); a loaded file's content decides, whatever the filter.
 constexpr int kTextFilter = 1;
 constexpr int kXmlFilter = 2;
 
@@ -62,6 +67,29 @@ bool hasSuffix(const QString &path, QStringView suffix)
     return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
 }
 
+// The format of a file chosen under `filterIndex`: its name's ".xml" or ".txt", else the filter's.
+bool xmlFormat(const QString &path, int filterIndex)
+{
+    return hasSuffix(path, u"xml") || (!hasSuffix(path, u"txt") && filterIndex == kXmlFilter);
+}
+
+// The open dialog's history of input files.
+constexpr qsizetype kRecentFiles = 8;
+
+bool sameCases(const std::vector<zw::LoadCase> &a, const std::vector<zw::LoadCase> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const zw::LoadCase &x, const zw::LoadCase &y) {
+        return x.name == y.name && x.NEd == y.NEd && x.MEd == y.MEd;
+    });
+}
+
+// The question before closing with unsaved changes, in Polish and in English, and its
+// answers in the order of Answer.
+enum Answer { Save, Discard, Cancel };
+const char *const kUnsavedQuestion[] = {"Dane zostały zmienione i nie są zapisane w pliku. Zapisać zmiany?",
+                                        "The data have changed and are not saved in a file. Save the changes?"};
+const char *const kUnsavedAnswers[][3] = {{"Zapisz", "Nie zapisuj", "Anuluj"}, {"Save", "Don't save", "Cancel"}};
+
 } // namespace
 
 void Tfrm_Obwiednia::createFileCommands()
@@ -70,23 +98,95 @@ void Tfrm_Obwiednia::createFileCommands()
     ofd_Wczytaj_ = fileDialog("Wczytywanie danych", "dane_obwiednia", kInputSetFilter, false);
     sfd_ZapiszMN_ = fileDialog("Zapisywanie danych", "wyniki_M-N", kResultsFilter, true);
     frm_Wydruk = new Tfrm_Wydruk(this);
+    projectTexts_ = zw::inputTexts(*this);
+    // Every change of the load cases may make them differ from the project file.
+    const zw::LoadCaseModel *cases = &frm_Przypadki->model();
+    const auto show = [this] { showProjectFile(); };
+    connect(cases, &zw::LoadCaseModel::modelReset, this, show);
+    connect(cases, &zw::LoadCaseModel::rowsInserted, this, show);
+    connect(cases, &zw::LoadCaseModel::rowsRemoved, this, show);
+    connect(cases, &zw::LoadCaseModel::dataChanged, this, show);
+}
+
+bool Tfrm_Obwiednia::unsavedChanges() const
+{
+    return zw::inputTexts(*this) != projectTexts_ || !sameCases(frm_Przypadki->model().cases(), projectCases_);
+}
+
+void Tfrm_Obwiednia::showProjectFile()
+{
+    const QString caption = zw::napis(zw::Napis::Tytul, Jezyk);
+    if (projectPath_.isEmpty()) {
+        setWindowTitle(caption);
+        return;
+    }
+    setWindowTitle(caption + QStringLiteral(" — ") + QFileInfo(projectPath_).fileName() + QStringLiteral("[*]"));
+    setWindowModified(unsavedChanges());
+}
+
+// After a load or a save: the file is the project's, "Zapisz dane" proposes it and the
+// open dialog lists it first.
+void Tfrm_Obwiednia::useProjectFile(const QString &path, bool xml, std::vector<zw::LoadCase> cases)
+{
+    projectPath_ = path;
+    projectXml_ = xml;
+    projectTexts_ = zw::inputTexts(*this);
+    projectCases_ = std::move(cases);
+    sfd_Zapisz_.fileName = path;
+    sfd_Zapisz_.filterIndex = xml ? kXmlFilter : kTextFilter;
+    recentFiles_.removeAll(path);
+    recentFiles_.prepend(path);
+    recentFiles_ = recentFiles_.mid(0, kRecentFiles);
+    ofd_Wczytaj_.history = recentFiles_;
+    showProjectFile();
+}
+
+bool Tfrm_Obwiednia::saveInputSet(bool askForName)
+{
+    QString path = projectPath_;
+    bool xml = projectXml_;
+    if (askForName || path.isEmpty()) {
+        const auto choice = zw::chooseFileRemembered(this, sfd_Zapisz_);
+        if (!choice)
+            return false;
+        path = choice->fileName;
+        xml = xmlFormat(path, choice->filterIndex);
+    }
+    const std::vector<zw::LoadCase> &cases = frm_Przypadki->model().cases();
+    if (xml)
+        zw::writeInputSetXml(path, zw::inputTexts(*this), cases);
+    else
+        zw::writeInputSetText(path, zw::inputTexts(*this));
+    setInputFile(path);
+    useProjectFile(path, xml, xml ? cases : std::vector<zw::LoadCase>());
+    // The text format keeps its eleven lines: the user learns that the list was not saved.
+    if (!xml && !cases.empty())
+        message(zw::napis(zw::Napis::PrzypadkiTylkoXml, Jezyk).toStdString());
+    return true;
+}
+
+bool Tfrm_Obwiednia::FormCloseQuery()
+{
+    if (!unsavedChanges())
+        return true;
+    QStringList answers;
+    for (const char *answer : kUnsavedAnswers[Jezyk])
+        answers << QString::fromUtf8(answer);
+    switch (zw::choices().ask(this, QString::fromUtf8(zw::kTytulAplikacji), QString::fromUtf8(kUnsavedQuestion[Jezyk]),
+                              answers, Cancel)) {
+    case Save:
+        // A text file leaves the load cases out: the window stays open to save them otherwise.
+        return saveInputSet(false) && !unsavedChanges();
+    case Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Tfrm_Obwiednia::btn_Zapisz_Click()
 {
-    const auto choice = zw::chooseFileRemembered(this, sfd_Zapisz_);
-    if (!choice)
-        return;
-    const bool xml = choice->filterIndex == kXmlFilter
-                     || (choice->filterIndex != kTextFilter && hasSuffix(choice->fileName, u"xml"));
-    if (xml)
-        zw::writeInputSetXml(choice->fileName, zw::inputTexts(*this), frm_Przypadki->model().cases());
-    else
-        zw::writeInputSetText(choice->fileName, zw::inputTexts(*this));
-    setInputFile(choice->fileName);
-    // The text format keeps its eleven lines: the user learns that the list was not saved.
-    if (!xml && !frm_Przypadki->model().cases().empty())
-        message(zw::napis(zw::Napis::PrzypadkiTylkoXml, Jezyk).toStdString());
+    saveInputSet(true);
 }
 
 void Tfrm_Obwiednia::btn_Wczytaj_Click()
@@ -94,17 +194,18 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     const auto choice = zw::chooseFileRemembered(this, ofd_Wczytaj_);
     if (!choice)
         return;
-    const zw::InputSetReading reading = choice->filterIndex == kTextFilter  ? zw::readInputSetText(choice->fileName)
-                                        : choice->filterIndex == kXmlFilter ? zw::readInputSetXml(choice->fileName)
-                                                                            : zw::readInputSetFile(choice->fileName);
+    const zw::InputSetReading reading = zw::readInputSetFile(choice->fileName);
 
     // Field by field in table order, each with the ordinary change handling; a field that
     // already holds its text does not change, so loading the set on screen keeps the results.
     zw::applyInputSet(*this, reading);
     if (reading.loadCases)
         frm_Przypadki->model().setCases(*reading.loadCases);
-    if (choice->filterIndex == kTextFilter || choice->filterIndex == kXmlFilter)
-        setInputFile(choice->fileName);
+    setInputFile(choice->fileName);
+    // A file that carries load cases is XML; one without is kept in the format its name
+    // or the filter tells (text keeps the eleven values all the same).
+    useProjectFile(choice->fileName, reading.loadCases.has_value() || xmlFormat(choice->fileName, choice->filterIndex),
+                   reading.loadCases ? frm_Przypadki->model().cases() : std::vector<zw::LoadCase>());
     repaint();
 }
 

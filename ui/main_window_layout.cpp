@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -223,6 +224,10 @@ void Tfrm_Obwiednia::createControls()
         order.push_back(w);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+
+    // Ctrl+S saves to the project file, Ctrl+O is "Wczytaj dane".
+    sc_Zapisz_ = new QShortcut(QKeySequence::Save, this);
+    sc_Wczytaj_ = new QShortcut(QKeySequence::Open, this);
 
     t_Licznik_ = new QTimer(this);
     t_Licznik_->setObjectName(QStringLiteral("t_Licznik_"));

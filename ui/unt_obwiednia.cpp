@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -77,6 +78,10 @@ void Tfrm_Obwiednia::connectHandlers()
     connect(btn_ZapiszMN_, &QPushButton::clicked, this, [this] { guarded([&] { btn_ZapiszMN_Click(); }); });
     connect(btn_Wczytaj_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Wczytaj_Click(); }); });
     connect(btn_Zapisz_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Zapisz_Click(); }); });
+    connect(sc_Zapisz_, &QShortcut::activated, this, [this] { guarded([&] { saveInputSet(false); }); });
+    connect(sc_Wczytaj_, &QShortcut::activated, this, [this] { guarded([&] { btn_Wczytaj_Click(); }); });
+    for (QLineEdit *edit : fields_)
+        connect(edit, &QLineEdit::textChanged, this, [this] { showProjectFile(); });
     connect(btn_Koniec_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Koniec_Click(); }); });
     connect(btn_Przypadki_, &QPushButton::clicked, this, [this] { guarded([&] { showLoadCaseWindow(); }); });
     for (QLineEdit *edit : {lbe_NEd_, lbe_MEd_})
@@ -191,7 +196,7 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
 {
     using zw::Napis;
     const auto text = [this](Napis row) { return zw::napis(row, Jezyk); };
-    setWindowTitle(text(Napis::Tytul));
+    showProjectFile();
     frm_Wykres->setTitle(text(Napis::Tytul));
     frm_Wykres->setLanguage(Jezyk);
     frm_Przypadki->setLanguage(Jezyk);
@@ -384,6 +389,17 @@ void Tfrm_Obwiednia::t_Licznik_Timer()
 }
 
 // --- Events ---
+
+void Tfrm_Obwiednia::closeEvent(QCloseEvent *event)
+{
+    // A failed save keeps the window open, as a cancelled one does.
+    bool mayClose = false;
+    guarded([&] { mayClose = FormCloseQuery(); });
+    if (mayClose)
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
+}
 
 bool Tfrm_Obwiednia::event(QEvent *event)
 {

@@ -10,6 +10,7 @@
 
 #include "analysis/calculation_run.h"
 #include "analysis/section_geometry.h"
+#include "files/input_set.h"
 #include "platform/qt/choices.h"
 
 #include <QWidget>
@@ -28,6 +29,7 @@ class QPrinter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class QTimer;
 
 namespace zw {
@@ -93,6 +95,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -192,6 +195,22 @@ private:
     void saveReport();
     zw::FileDialogSettings sfd_Raport_;
     QString inputFile_;
+    // The project file: the one last loaded or saved (none at start), in its format, with
+    // the inputs and load cases it holds; the inputs on screen differ from it when unsaved.
+    bool saveInputSet(bool askForName); // false when no file was chosen
+    void useProjectFile(const QString &path, bool xml, std::vector<zw::LoadCase> cases);
+    bool unsavedChanges() const;
+    // The caption with the file's name and the modified mark.
+    void showProjectFile();
+    // Asked before the window closes: true when it may close.
+    bool FormCloseQuery();
+    QString projectPath_;
+    bool projectXml_ = false;
+    zw::InputTexts projectTexts_;
+    std::vector<zw::LoadCase> projectCases_;
+    QStringList recentFiles_; // the open dialog's history, most recent first
+    QShortcut *sc_Zapisz_ = nullptr;
+    QShortcut *sc_Wczytaj_ = nullptr;
     std::unique_ptr<QPrinter> prd_Druk_; // the printer the print dialog chose last
     Tfrm_Wydruk *frm_Wydruk = nullptr;
 

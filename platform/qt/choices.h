@@ -23,6 +23,7 @@ struct FileDialogSettings {
     int filterIndex = 1;   // 1-based, as the toolkit counts filters
     bool saving = true;    // save dialog (asks before overwriting) or open dialog (file must exist)
     QStringList encodings; // shown for the user; the choice has no effect
+    QStringList history;   // files used lately, most recent first, offered in the dialog's list
 
     // The suffix a name typed without one gets under the filter at `index` (1-based):
     // that filter's own ("*.xml" gives "xml"), or defaultSuffix for a filter of every file.
@@ -39,6 +40,10 @@ public:
     virtual ~Choices() = default;
     // A plain message box (no icon, one OK button) with the given caption.
     virtual void message(QWidget *parent, const QString &caption, const QString &text) = 0;
+    // A question with one button per answer; the index of the answer chosen. Closing the
+    // box without a button (Escape, the title bar) gives `escapeAnswer`.
+    virtual int ask(QWidget *parent, const QString &caption, const QString &text, const QStringList &answers,
+                    int escapeAnswer) = 0;
     // The chosen file, or nothing when the dialog was cancelled.
     virtual std::optional<FileChoice> chooseFile(QWidget *parent, const FileDialogSettings &settings) = 0;
     // The print dialog for the given printer; false when cancelled.

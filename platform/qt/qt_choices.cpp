@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace zw {
@@ -48,6 +49,22 @@ public:
         box.exec();
     }
 
+    int ask(QWidget *parent, const QString &caption, const QString &text, const QStringList &answers,
+            int escapeAnswer) override
+    {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+        QList<QAbstractButton *> buttons;
+        for (const QString &answer : answers)
+            buttons << box.addButton(answer, QMessageBox::ActionRole);
+        if (escapeAnswer >= 0 && escapeAnswer < buttons.size())
+            box.setEscapeButton(buttons[escapeAnswer]);
+        if (!buttons.isEmpty())
+            box.setDefaultButton(qobject_cast<QPushButton *>(buttons.constFirst()));
+        box.exec();
+        const auto chosen = buttons.indexOf(box.clickedButton());
+        return chosen < 0 ? escapeAnswer : int(chosen);
+    }
+
     std::optional<FileChoice> chooseFile(QWidget *parent, const FileDialogSettings &settings) override
     {
         QFileDialog dialog(parent, settings.title);
@@ -65,6 +82,8 @@ public:
         followFilter(dialog.selectedNameFilter());
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
         dialog.selectFile(settings.fileName);
+        if (!settings.history.isEmpty())
+            dialog.setHistory(settings.history);
         addEncodingList(dialog, settings.encodings);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;

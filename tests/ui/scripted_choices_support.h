@@ -25,6 +25,24 @@ public:
 
     void message(QWidget *, const QString &caption, const QString &text) override { messages.append({caption, text}); }
 
+    struct Question {
+        QString caption;
+        QString text;
+        QStringList answers;
+    };
+
+    // Answers with the next queued index, or as if the box were closed when none is queued.
+    int ask(QWidget *, const QString &caption, const QString &text, const QStringList &answers,
+            int escapeAnswer) override
+    {
+        questions.append({caption, text, answers});
+        if (askAnswers.empty())
+            return escapeAnswer;
+        const int answer = askAnswers.front();
+        askAnswers.pop_front();
+        return answer;
+    }
+
     // Answers with the next queued file; an empty file name, or none queued, cancels.
     std::optional<zw::FileChoice> chooseFile(QWidget *, const zw::FileDialogSettings &settings) override
     {
@@ -50,6 +68,8 @@ public:
     }
 
     QList<Message> messages;
+    QList<Question> questions;
+    std::deque<int> askAnswers;
     QList<zw::FileDialogSettings> fileDialogs;
     std::deque<zw::FileChoice> fileAnswers;
     int printDialogs = 0;

@@ -105,12 +105,13 @@ private slots:
     void cancelledDialogs();
     void savingUnderAllFiles_data();
     void savingUnderAllFiles();
-    void loadingUnderAllFiles_data();
-    void loadingUnderAllFiles();
+    void loadingFollowsTheContent_data();
+    void loadingFollowsTheContent();
 
     void roundTrip_data();
     void roundTrip();
-    void filterNotNameDecidesTheFormat();
+    void formatFollowsTheNameAndTheContent_data();
+    void formatFollowsTheNameAndTheContent();
     void loadingTheSetOnScreenKeepsResults_data();
     void loadingTheSetOnScreenKeepsResults();
     void barCountGoesToTheUpDown_data();
@@ -280,27 +281,34 @@ void tst_MainWindowFiles::savingUnderAllFiles()
     QCOMPARE(readFile(path), file);
 }
 
-void tst_MainWindowFiles::loadingUnderAllFiles_data()
+void tst_MainWindowFiles::loadingFollowsTheContent_data()
 {
+    QTest::addColumn<int>("filter");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("XML content in a .txt file") << "dane.txt" << xmlFile(fileElements()) << "";
-    QTest::newRow("text content in a .xml file") << "dane.xml" << textFile(kFileTexts) << "";
-    QTest::newRow("broken XML is reported as XML")
-        << "dane.txt" << xmlFile(fileElements().replace("</otul>", "</sred>")) << "not well-formed";
+    for (const auto &[filterName, filter] : {std::pair{"text files", kTextFilter}, std::pair{"xml files", kXmlFilter},
+                                             std::pair{"all files", kAllFilesFilter}}) {
+        QTest::addRow("%s: XML content in a .txt file", filterName)
+            << filter << "dane.txt" << xmlFile(fileElements()) << "";
+        QTest::addRow("%s: text content in a .xml file", filterName)
+            << filter << "dane.xml" << textFile(kFileTexts) << "";
+        QTest::addRow("%s: broken XML is reported as XML", filterName)
+            << filter << "dane.txt" << xmlFile(fileElements().replace("</otul>", "</sred>")) << "not well-formed";
+    }
 }
 
-void tst_MainWindowFiles::loadingUnderAllFiles()
+void tst_MainWindowFiles::loadingFollowsTheContent()
 {
+    QFETCH(int, filter);
     QFETCH(QString, fileName);
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
 
     const QString path = dir->filePath(fileName);
     writeFile(path, file);
-    clickWithFile("btn_Wczytaj_", path, kAllFilesFilter);
+    clickWithFile("btn_Wczytaj_", path, filter);
     if (message.isEmpty()) {
         QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
         QCOMPARE(fieldTexts(), kFileTexts);
@@ -341,7 +349,8 @@ void tst_MainWindowFiles::roundTrip()
     QFETCH(QByteArray, file);
 
     setFieldTexts(texts);
-    const QString path = dir->filePath("dane_obwiednia.txt");
+    // A name without ".txt" or ".xml": the filter decides the format.
+    const QString path = dir->filePath("dane_obwiednia");
     clickWithFile("btn_Zapisz_", path, filter);
     QCOMPARE(readFile(path), file);
 
@@ -351,16 +360,40 @@ void tst_MainWindowFiles::roundTrip()
     QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
 }
 
-void tst_MainWindowFiles::filterNotNameDecidesTheFormat()
+void tst_MainWindowFiles::formatFollowsTheNameAndTheContent_data()
 {
-    const QString path = dir->filePath("x.xml");
-    clickWithFile("btn_Zapisz_", path, kTextFilter);
-    QCOMPARE(readFile(path), kStartTextFile);
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("file");
 
-    clickWithFile("btn_Wczytaj_", path, kXmlFilter);
-    QCOMPARE(f->errors.messages.size(), 1);
-    QVERIFY2(f->errors.messages[0].contains("not well-formed"), qPrintable(f->errors.messages[0]));
-    QCOMPARE(fieldTexts(), kStartTexts);
+    const std::pair<const char *, int> filters[] = {
+        {"text files", kTextFilter}, {"xml files", kXmlFilter}, {"all files", kAllFilesFilter}};
+    for (const auto &[filterName, filter] : filters) {
+        QTest::addRow("%s: p1.xml is XML", filterName) << filter << "pal_P1.xml" << kStartXmlFile;
+        QTest::addRow("%s: p1.TXT is text", filterName) << filter << "pal_P1.TXT" << kStartTextFile;
+        QTest::addRow("%s: another name takes the filter's format", filterName)
+            << filter << "pal_P1.dat" << (filter == kXmlFilter ? kStartXmlFile : kStartTextFile);
+    }
+}
+
+// Saved under every filter, loaded back under every filter: the fields come back.
+void tst_MainWindowFiles::formatFollowsTheNameAndTheContent()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, file);
+
+    const QString path = dir->filePath(fileName);
+    clickWithFile("btn_Zapisz_", path, filter);
+    QCOMPARE(readFile(path), file);
+    QCOMPARE(f->choices.messages.size(), 0);
+
+    for (const int loadFilter : {kTextFilter, kXmlFilter, kAllFilesFilter}) {
+        setFieldTexts(kFileTexts);
+        clickWithFile("btn_Wczytaj_", path, loadFilter);
+        QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
+        QCOMPARE(fieldTexts(), kStartTexts);
+    }
 }
 
 void tst_MainWindowFiles::loadingTheSetOnScreenKeepsResults_data()
@@ -469,9 +502,6 @@ void tst_MainWindowFiles::failures_data()
     notANumber[9] = "8x";
     QTest::newRow("text: line 10 not a number")
         << kTextFilter << textFile(notANumber) << "'8x' is not a valid integer value";
-    QTest::newRow("text: an XML file read as text")
-        << kTextFilter << xmlFile(fileElements()) << "line 10 (liczba_pretow)";
-    QTest::newRow("text: a text file read as XML") << kXmlFilter << textFile(kFileTexts) << "not well-formed";
 
     QTest::newRow("xml: not well-formed, on line 4")
         << kXmlFilter << xmlFile(fileElements().replace("</otul>", "</sred>")) << "line 4";

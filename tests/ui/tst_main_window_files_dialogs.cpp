@@ -1,5 +1,5 @@
 // The real file and print dialogs behind the main window's file commands: what they
-// show, and that the filter chosen in them, not the file name, decides the format.
+// show, and that a name's ".txt" or ".xml" decides the format over the filter chosen.
 
 #include "collected_errors_support.h"
 
@@ -95,7 +95,7 @@ void tst_MainWindowFilesDialogs::saveDialog()
         QCOMPARE(encodings->count(), 4);
         QCOMPARE(encodings->itemText(3), QStringLiteral("UTF-8"));
 
-        // A ".txt" name with the XML filter: an XML file.
+        // A ".txt" name with the XML filter: a text file, as its name says.
         dialog->selectNameFilter(QStringLiteral("Pliki konfiguracyjne (*.xml)"));
         dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
@@ -104,7 +104,7 @@ void tst_MainWindowFilesDialogs::saveDialog()
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readLine().startsWith("<?xml"));
+    QCOMPARE(file.readLine(), QByteArray("0,5\r\n"));
 }
 
 void tst_MainWindowFilesDialogs::openDialog()
@@ -120,7 +120,7 @@ void tst_MainWindowFilesDialogs::openDialog()
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
         QVERIFY(dialog->findChild<QComboBox *>(QStringLiteral("encodings")));
-        // A ".xml" name with the text filter: read as a text file.
+        // A ".xml" name holding text: read as the text it holds.
         dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
     });
