@@ -73,7 +73,7 @@ private slots:
     void aboutBoxAtStart();
     void enterComputesAndShowsChart();
     void chartComesBackWhereItWasLeft();
-    void koniecEndsTheProgramWhileACaseIsTyped();
+    void koniecAsksAndEndsTheProgramWhileACaseIsTyped();
 
 private:
     // Runs an X client on the test's display and returns its standard output.
@@ -312,7 +312,7 @@ void tst_RealDisplay::chartComesBackWhereItWasLeft()
     }
 }
 
-void tst_RealDisplay::koniecEndsTheProgramWhileACaseIsTyped()
+void tst_RealDisplay::koniecAsksAndEndsTheProgramWhileACaseIsTyped()
 {
     QVERIFY(!mainWindow_.isEmpty());
     click(mainWindow_, kPrzypadki);
@@ -323,7 +323,13 @@ void tst_RealDisplay::koniecEndsTheProgramWhileACaseIsTyped()
     // Typed character by character: keys sent at once miss the editor that has just opened.
     x("xdotool", {"windowactivate", "--sync", loadCases, "type", "--delay", "100", "Knowy"});
 
+    // The new case is not saved: "Koniec" asks first (a box with the program's name for its
+    // title, as the about box), and "Nie zapisuj" (the second answer,
+    // after the default "Zapisz") lets the program end.
     click(mainWindow_, kKoniec);
+    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(1));
+    x("xdotool", {"windowactivate", "--sync", visibleWindows(kAboutTitle).front(), "key", "--clearmodifiers", "Tab",
+                  "space"});
     QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);

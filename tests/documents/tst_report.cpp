@@ -231,13 +231,14 @@ void tst_Report::loadCaseTable()
 // next to its verdict.
 void tst_Report::utilisationReadsRoundedUp()
 {
-    test::calculateDirectly({});
+    const CalculationResults results = test::calculateDirectly({});
     const LoadCase k1{"K1", 1000, 100};
-    const double eta = checkLoadCase(k1, {Tab_SilaMoment_A, Tab_SilaMoment_B, nullptr}).normal.eta;
+    const double eta = checkLoadCase(k1, results.curves).normal.eta;
     const double scale = 1.0003 / eta;
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
-    writeReport(path, {0,
+    writeReport(path, reportValue(results),
+                {0,
                        {},
                        QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
                        LoadCase{{}, 1000, 100},

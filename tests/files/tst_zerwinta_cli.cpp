@@ -329,16 +329,16 @@ void tst_ZerwintaCli::substitutionsAreWarned_data()
 
     QTest::newRow("a leading minus dropped")
         << QByteArray("\r\n435\r\n200\r\n4") << QByteArray("\r\n--435\r\n200\r\n4")
-        << "fyd_pozar (lbe_Fyd_Pozar_): '--435' is negative; the calculation drops the minus and takes 435";
+        << "fyd,fi (element fyd_pozar): '--435' is negative; the calculation drops the minus and takes 435";
     QTest::newRow("20 bars") << QByteArray("\r\n4\r\n") << QByteArray("\r\n20\r\n")
-                             << "liczba_pretow (lbe_Liczba_Pret_): '20' is not a bar count from 4 to 16; the "
+                             << "number of bars (element liczba_pretow): '20' is not a bar count from 4 to 16; the "
                                 "calculation takes 16";
     QTest::newRow("-3 bars") << QByteArray("\r\n4\r\n") << QByteArray("\r\n-3\r\n")
-                             << "liczba_pretow (lbe_Liczba_Pret_): '-3' is not a bar count from 4 to 16; the "
+                             << "number of bars (element liczba_pretow): '-3' is not a bar count from 4 to 16; the "
                                 "calculation takes 4";
     QTest::newRow("a cover larger than the radius")
         << QByteArray("0,05\r\n") << QByteArray("0,3\r\n")
-        << "otul (lbe_Otulina_): '0,3' is larger than the radius; the calculation takes a tenth of the radius, "
+        << "cover (element otul): '0,3' is larger than the radius; the calculation takes a tenth of the radius, "
            "0,025";
 }
 

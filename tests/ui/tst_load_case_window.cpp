@@ -163,7 +163,7 @@ void tst_LoadCaseWindow::cellsAsTheUserSeesThem()
 void tst_LoadCaseWindow::utilisationIsRoundedUp()
 {
     calculate();
-    const double eta = zw::checkLoadCase(kCases[0], {zw::Tab_SilaMoment_A, zw::Tab_SilaMoment_B, nullptr}).normal.eta;
+    const double eta = zw::checkLoadCase(kCases[0], f_->curves()).normal.eta;
     const auto scaled = [&](const char *name, double wanted) {
         return LoadCase{name, kCases[0].NEd * wanted / eta, kCases[0].MEd * wanted / eta};
     };
