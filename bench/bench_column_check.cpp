@@ -17,15 +17,6 @@ namespace {
 
 constexpr int kCases = 10000;
 
-// The curves of the start values with a fire depth.
-CheckedCurves fireRunCurves()
-{
-    startAfresh();
-    test::FakeHost host;
-    host.set(Field::fireDepth, "0,05");
-    return test::calculate(host).value().curves;
-}
-
 // The section of the host's start values, as typed.
 ColumnSection startSection()
 {
@@ -64,7 +55,7 @@ std::vector<ColumnCase> spreadCases(const CheckedCurves &curves)
 
 void BM_CheckColumnCases(benchmark::State &state)
 {
-    const CheckedCurves curves = fireRunCurves();
+    const CheckedCurves curves = test::fireRunCurves();
     const std::vector<ColumnCase> cases = spreadCases(curves);
     ColumnMember member;
     member.l0 = 8;
@@ -78,7 +69,7 @@ void BM_CheckColumnCases(benchmark::State &state)
 
 void BM_CheckFirstOrder(benchmark::State &state)
 {
-    const CheckedCurves curves = fireRunCurves();
+    const CheckedCurves curves = test::fireRunCurves();
     std::vector<LoadCase> cases;
     for (const ColumnCase &c : spreadCases(curves))
         cases.push_back({c.name, c.NEd, c.MEd});

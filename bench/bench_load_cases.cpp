@@ -17,15 +17,6 @@ namespace {
 
 constexpr int kCases = 10000;
 
-// The curves of the start values with a fire depth, as the fire curves' check needs.
-CheckedCurves fireRunCurves()
-{
-    startAfresh();
-    test::FakeHost host;
-    host.set(Field::fireDepth, "0,05");
-    return test::calculate(host).value().curves;
-}
-
 // Cases spread over and beyond the curves' range, both signs of MEd, a few on the N axis.
 std::vector<LoadCase> spreadCases(const CheckedCurves &curves)
 {
@@ -43,7 +34,7 @@ std::vector<LoadCase> spreadCases(const CheckedCurves &curves)
 
 void BM_CheckLoadCases(benchmark::State &state)
 {
-    const CheckedCurves curves = fireRunCurves();
+    const CheckedCurves curves = test::fireRunCurves();
     const std::vector<LoadCase> cases = spreadCases(curves);
     for (auto _ : state)
         benchmark::DoNotOptimize(checkLoadCases(cases, curves).data());
@@ -52,7 +43,7 @@ void BM_CheckLoadCases(benchmark::State &state)
 
 void BM_CheckEachCaseOverEverySegment(benchmark::State &state)
 {
-    const CheckedCurves curves = fireRunCurves();
+    const CheckedCurves curves = test::fireRunCurves();
     const std::vector<LoadCase> cases = spreadCases(curves);
     for (auto _ : state)
         for (const LoadCase &c : cases)
@@ -62,7 +53,7 @@ void BM_CheckEachCaseOverEverySegment(benchmark::State &state)
 
 void BM_FormatLoadCaseTable(benchmark::State &state)
 {
-    const CheckedCurves curves = fireRunCurves();
+    const CheckedCurves curves = test::fireRunCurves();
     const std::vector<LoadCase> cases = spreadCases(curves);
     const std::vector<LoadCaseCheck> checks = checkLoadCases(cases, curves);
     for (auto _ : state)

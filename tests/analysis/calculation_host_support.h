@@ -69,4 +69,14 @@ inline std::optional<CalculationResults> calculate(FakeHost &host)
     return runCalculation(host, integrationOptions);
 }
 
+// The curves of the start values with a fire depth of 0,05 m, computed from a fresh start:
+// the four curves a check against fire curves needs.
+inline CheckedCurves fireRunCurves()
+{
+    startAfresh();
+    FakeHost host;
+    host.set(Field::fireDepth, "0,05");
+    return calculate(host).value().curves;
+}
+
 } // namespace zw::test
