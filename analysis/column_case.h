@@ -3,8 +3,7 @@
 // resolved into the plane of its resultant moment, with its end moments ordered and its
 // fire forces settled.
 
-#include <optional>
-#include <string>
+#include "analysis/load_cases.h"
 
 namespace zw {
 
@@ -34,17 +33,8 @@ struct ColumnMember {
     double etaFi = 0.7; // fire load level, EN 1992-1-2 2.4.2(3)
 };
 
-// A load case as typed; an empty optional is an empty field.
-struct ColumnCase {
-    std::string name;            // UTF-8
-    double NEd = 0;              // kN, compression positive
-    double MEd = 0;              // kNm, the larger end moment about the first axis
-    std::optional<double> M01;   // kNm, the other end; empty: MEd (a constant moment)
-    std::optional<double> MEdz;  // kNm, about the second axis; empty: 0
-    std::optional<double> M01z;  // kNm, its other end; empty: MEdz
-    std::optional<double> NEdFi; // kN, fire; empty: etaFi · NEd
-    std::optional<double> MEdFi; // kNm, fire; empty: etaFi · |M02|
-};
+// The column check reads a load case with its optional inputs.
+using ColumnCase = LoadCase;
 
 // A case in the plane of its resultant moment: M02 = √(MEd² + MEdz²) ≥ 0 is the larger end,
 // M01 the other with its sign relative to M02 (+ single curvature, − double curvature).

@@ -11,10 +11,17 @@
 
 namespace zw {
 
+// A load case as typed; an empty optional is an empty field. Only the column check
+// (column_check.h) reads the optional ones.
 struct LoadCase {
-    std::string name; // UTF-8
-    double NEd = 0;   // kN, compression positive
-    double MEd = 0;   // kNm
+    std::string name;                           // UTF-8
+    double NEd = 0;                             // kN, compression positive
+    double MEd = 0;                             // kNm, the larger end moment about the first axis
+    std::optional<double> M01 = std::nullopt;   // kNm, the other end; empty: MEd (a constant moment)
+    std::optional<double> MEdz = std::nullopt;  // kNm, about the second axis; empty: 0
+    std::optional<double> M01z = std::nullopt;  // kNm, its other end; empty: MEdz
+    std::optional<double> NEdFi = std::nullopt; // kN, fire; empty: etaFi · NEd
+    std::optional<double> MEdFi = std::nullopt; // kNm, fire; empty: etaFi · |M02|
 };
 
 // MRd at NEd: the largest M of the polyline where N = NEd (linear interpolation on every
