@@ -70,6 +70,17 @@ inline bool Pokaz_Punkt = false;     // draw the design point
 inline std::int32_t Tryb_Pozar = 0;  // 0: full section, 1: fire mask
 inline bool Prety_W_Rdzeniu = false; // bars inside the reduced section: normal steel values
 
+// Every variable above, once each, for what keeps the whole state (kept_state.h); a new
+// variable joins this list.
+#define ZW_CALCULATION_STATE(X)                                                                                        \
+    X(Podzial_X)                                                                                                       \
+    X(Podzial_Y) X(Liczba_Pretow) X(Skok_M) X(Skok_N) X(Fck) X(Gamma_C) X(Fcd) X(Srednica) X(Promien) X(Otulina)       \
+        X(Fyd) X(Es) X(Eps_yd) X(NEd) X(MEd) X(Glebokosc) X(Srednica_Pozar) X(Promien_Pozar) X(Fyd_Pozar) X(Es_Pozar)  \
+            X(Eps_yd_Pozar) X(Tab_Ksi) X(Tab_Zero) X(Tab_Pret_A) X(Tab_Pret_B) X(Tab_SilaMoment_A) X(Tab_SilaMoment_B) \
+                X(Tab_BetonMasa_Pozar) X(insideCellsPerRow) X(fireCellsPerRow) X(Tab_SilaMoment_Pozar)                 \
+                    X(gridConcreteSums) X(exactConcreteSums) X(integrationOptions) X(M_Min) X(M_Max) X(N_Min) X(N_Max) \
+                        X(Obliczono) X(Obliczono_Pozar) X(Pokaz_Punkt) X(Tryb_Pozar) X(Prety_W_Rdzeniu)
+
 // Everything back to its value at program start (zero, false, empty, the kept concrete
 // sums released; the curves over the grid's gross section, see integration_options.h).
 void resetState();

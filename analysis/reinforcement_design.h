@@ -1,0 +1,27 @@
+#pragma once
+// The reinforcement search on real curves: each bar set's curves are those of a run with
+// the section's texts and the bar set's count, bar area and cover in their place, and its
+// cases are checked as the column check does, with the member's second-order moments for
+// that steel. The window's calculation state is kept aside meanwhile and put back.
+
+#include "analysis/calculation_results.h"
+#include "analysis/calculation_run.h"
+#include "analysis/column_case.h"
+#include "analysis/integration_options.h"
+#include "analysis/reinforcement_search.h"
+
+#include <vector>
+
+namespace zw {
+
+// The column check's section of a run's inputs (the values the curves were computed from).
+ColumnSection columnSection(const FieldValues &inputs);
+
+// Searches the bar sets of `settings` for the section of `typed`'s texts. The run of the
+// texts as they are fails as "Obliczenia" would (its exception, or zw::Error with the fire
+// depth's message); settings outside their bounds throw SearchSettingsError before any run.
+SearchResult designReinforcement(const CalculationHost &typed, const IntegrationOptions &options,
+                                 const ColumnMember &member, const std::vector<LoadCase> &cases,
+                                 const SearchSettings &settings);
+
+} // namespace zw

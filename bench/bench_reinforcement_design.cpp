@@ -1,0 +1,47 @@
+// The reinforcement search on real curves: 13 bar counts × 7 diameters against 100 load
+// cases, exact integration, a member and a fire depth (target: under 50 ms of CPU). Each bar
+// set costs one run of the four curves; the concrete sums are the same for every set.
+
+#include "calculation_host_support.h"
+
+#include "analysis/reinforcement_design.h"
+#include "analysis/unt_struktury.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace zw;
+
+namespace {
+
+void BM_SearchWithMemberAndFire(benchmark::State &state)
+{
+    startAfresh();
+    test::FakeHost host;
+    host.set(Field::diameter, "0,6").set(Field::fireDepth, "0,03");
+    std::mt19937 random(22);
+    std::uniform_real_distribution<double> n(-200, 3000), m(0, 250), ratio(-1, 1);
+    std::vector<LoadCase> cases(100);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        cases[k].name = "LC" + std::to_string(k);
+        cases[k].NEd = n(random);
+        cases[k].MEd = m(random);
+        cases[k].M01 = ratio(random) * cases[k].MEd;
+    }
+    const ColumnMember member{.l0 = 5, .phiEf = 1};
+    SearchSettings settings;
+    settings.oddBars = true;
+    std::size_t tried = 0;
+    for (auto _ : state) {
+        const SearchResult result = designReinforcement(host, {.exact = true}, member, cases, settings);
+        tried = result.candidates.size();
+        benchmark::DoNotOptimize(result.answer);
+    }
+    state.counters["bar_sets"] = static_cast<double>(tried);
+}
+
+} // namespace
+
+BENCHMARK(BM_SearchWithMemberAndFire)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
