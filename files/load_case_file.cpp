@@ -287,3 +287,17 @@ QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::ve
 }
 
 } // namespace zw
+
+namespace zw {
+
+std::string tableNameField(const std::string &name)
+{
+    return nameField(name);
+}
+
+std::string tableUtilisationField(double eta)
+{
+    return utilisation(eta);
+}
+
+} // namespace zw

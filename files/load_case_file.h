@@ -60,4 +60,8 @@ std::vector<LoadCase> readLoadCases(const QString &fileName, const LoadCaseWarni
 // The results table of `checks`, one line per case of `cases`; with `fire`, the fire columns.
 QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::vector<LoadCaseCheck> &checks, bool fire);
 
+// A name and a utilisation as the table writes them, for the other tables of the command line.
+std::string tableNameField(const std::string &name);
+std::string tableUtilisationField(double eta);
+
 } // namespace zw

@@ -1,0 +1,77 @@
+#include "analysis/search_settings_text.h"
+
+#include "platform/numbers/number_text.h"
+
+#include <string>
+
+namespace zw {
+
+namespace {
+
+bool separator(char c)
+{
+    return c == ',' || c == ';' || c == ' ' || c == '\t';
+}
+
+// The whole numbers of a text split at `isSeparator`, nothing for a text that is not one.
+template <typename Separator>
+std::optional<std::vector<int>> wholeNumbers(std::string_view text, Separator isSeparator)
+{
+    std::vector<int> numbers;
+    std::size_t k = 0;
+    while (k < text.size()) {
+        if (isSeparator(text[k])) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < text.size() && !isSeparator(text[end]))
+            ++end;
+        const std::optional<std::int32_t> value = parseInteger(text.substr(k, end - k));
+        if (!value)
+            return std::nullopt;
+        numbers.push_back(*value);
+        k = end;
+    }
+    return numbers;
+}
+
+std::string quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
+} // namespace
+
+std::vector<double> readDiameterList(std::string_view text)
+{
+    const std::optional<std::vector<int>> numbers = wholeNumbers(text, separator);
+    if (!numbers || numbers->empty())
+        throw SearchSettingsError(SearchSetting::Diameters,
+                                  quoted(text) + " is not a list of bar diameters in whole millimetres");
+    return {numbers->begin(), numbers->end()};
+}
+
+std::pair<int, int> readBarRange(std::string_view text)
+{
+    const std::size_t dash = text.find('-', text.find_first_not_of(" \t") + 1);
+    const auto whole = [](std::string_view part) { return parseInteger(part); };
+    const std::optional<std::int32_t> from = whole(text.substr(0, dash));
+    const std::optional<std::int32_t> to = dash == std::string_view::npos ? from : whole(text.substr(dash + 1));
+    if (!from || !to)
+        throw SearchSettingsError(SearchSetting::BarCounts,
+                                  quoted(text) + " is not a bar count or a range such as 4-16");
+    return {*from, *to};
+}
+
+std::optional<double> readClearCover(std::string_view text)
+{
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<long double> value = parseReal(text);
+    if (!value)
+        throw SearchSettingsError(SearchSetting::ClearCover, quoted(text) + " is not a number");
+    return static_cast<double>(*value);
+}
+
+} // namespace zw
