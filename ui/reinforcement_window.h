@@ -1,0 +1,82 @@
+#pragma once
+// "Dobierz zbrojenie": the search's settings, the table of the lightest bar sets that carry
+// every load case (and the lighter ones with what rejects them), and "Zastosuj", which hands
+// the chosen set to the main window's fields. The window only reads its fields and shows
+// what the search returns; what it searches comes from its owner.
+
+#include "analysis/calculation_run.h"
+#include "analysis/column_case.h"
+#include "analysis/integration_options.h"
+#include "analysis/reinforcement_search.h"
+#include "platform/numbers/errors.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace zw {
+
+// What a search runs on, given by the owner when the user presses "Szukaj".
+struct DesignInputs {
+    const CalculationHost &texts; // the main window's fields
+    IntegrationOptions options;
+    ColumnMember member;
+    std::vector<LoadCase> cases;
+};
+
+class ReinforcementWindow : public QWidget {
+    Q_OBJECT
+public:
+    using InputsProvider = std::function<DesignInputs()>;
+
+    explicit ReinforcementWindow(InputsProvider inputs);
+    void setLanguage(int jezyk);
+
+    // The settings as the fields give them; throws SearchSettingsError naming the setting.
+    SearchSettings settings() const;
+    // Runs the search and shows its table; failures go to the error reporter.
+    void search();
+    QTableWidget *table() const { return table_; }
+    QLabel *summary() const { return summary_; }
+
+signals:
+    // "Zastosuj": the bar set of the selected row, a passing one (the chosen set at first);
+    // with a clear cover its cover changes too.
+    void applied(const BarSet &bars, bool coverChanged);
+
+private:
+    void readSettings(SearchSettings &s) const;
+    // The error of a setting, named by its caption.
+    Error named(const SearchSettingsError &e) const;
+    void showResult();
+    std::optional<std::size_t> selectedCandidate() const;
+
+    InputsProvider inputs_;
+    QLineEdit *const bars_;
+    QCheckBox *const oddBars_;
+    QLineEdit *const diameters_;
+    QLineEdit *const clearCover_;
+    QLineEdit *const phiMin_;
+    QLineEdit *const dg_;
+    QLineEdit *const cMin_;
+    QPushButton *const btn_Szukaj_;
+    QPushButton *const btn_Zastosuj_;
+    QLabel *const summary_;
+    QTableWidget *const table_;
+    std::vector<QLabel *> captions_;
+    std::optional<SearchResult> result_;
+    std::vector<LoadCase> cases_;   // of the shown result
+    std::vector<std::size_t> rows_; // the candidate of each table row
+    bool clearCoverGiven_ = false;
+    int jezyk_ = 0;
+};
+
+} // namespace zw
