@@ -65,6 +65,13 @@ ColumnSection columnSection(const FieldValues &in)
             .A0 = in[Field::barArea]};
 }
 
+double largestCompression_kN(const std::vector<LoadCase> &cases)
+{
+    std::vector<double> forces(cases.size());
+    std::transform(cases.begin(), cases.end(), forces.begin(), [](const LoadCase &c) { return c.NEd; });
+    return largestCompression_kN(std::span<const double>(forces));
+}
+
 SearchResult designReinforcement(const CalculationHost &typed, const IntegrationOptions &options,
                                  const ColumnMember &member, const std::vector<LoadCase> &cases,
                                  const SearchSettings &settings)

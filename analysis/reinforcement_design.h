@@ -17,6 +17,9 @@ namespace zw {
 // The column check's section of a run's inputs (the values the curves were computed from).
 ColumnSection columnSection(const FieldValues &inputs);
 
+// kN: the largest compressive NEd of the cases, 0 when none compresses the section (9.5.2(2)).
+double largestCompression_kN(const std::vector<LoadCase> &cases);
+
 // Searches the bar sets of `settings` for the section of `typed`'s texts. The run of the
 // texts as they are fails as "Obliczenia" would (its exception, or zw::Error with the fire
 // depth's message); settings outside their bounds throw SearchSettingsError before any run.

@@ -178,4 +178,12 @@ SearchResult searchReinforcement(const SearchSection &section, const SearchSetti
     return result;
 }
 
+std::string_view searchHintText(SearchHint hint, int language)
+{
+    for (const HintText &text : kSearchHintTexts)
+        if (text.hint == hint)
+            return language == 0 ? text.pl : text.en;
+    return {};
+}
+
 } // namespace zw

@@ -7,10 +7,12 @@
 #include "analysis/detailing.h"
 #include "platform/numbers/errors.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zw {
@@ -92,6 +94,22 @@ enum class SearchHint {
     // No bar set carries every case.
     LargerSectionOrConcreteClass,
 };
+
+// What a hint says, in Polish and in English.
+struct HintText {
+    SearchHint hint;
+    std::string_view pl;
+    std::string_view en;
+};
+inline constexpr std::array kSearchHintTexts{
+    HintText{SearchHint::LargerSection, "Pręty potrzebują miejsca: większa średnica przekroju.",
+             "The bars need room: a larger section diameter."},
+    HintText{SearchHint::DetailingSettings, "Zmień ustawienia zbrojenia lub listę średnic.",
+             "Change the detailing settings or the diameter list."},
+    HintText{SearchHint::LargerSectionOrConcreteClass, "Większa średnica przekroju lub wyższa klasa betonu.",
+             "A larger section diameter or a higher concrete class."},
+};
+std::string_view searchHintText(SearchHint hint, int language); // 0 Polish, 1 English; empty for None
 
 struct SearchResult {
     // Every bar set tried, the lightest first (equal areas: fewer bars first).

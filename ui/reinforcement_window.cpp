@@ -56,7 +56,7 @@ enum class T {
     HintConcrete,
 };
 // clang-format off
-constexpr std::array<Text, 25> kTexts{{
+constexpr std::array<Text, 22> kTexts{{
     {"Dobierz zbrojenie", "Design reinforcement"},
     {"Liczba prętów (od-do)", "Number of bars (from-to)"},
     {"także nieparzyste", "odd counts too"},
@@ -79,9 +79,6 @@ constexpr std::array<Text, 25> kTexts{{
     {" (pożar)", " (fire)"},
     {"Najlżejszy zestaw: %1 × φ%2 mm, As = %3 cm²", "Lightest set: %1 × φ%2 mm, As = %3 cm²"},
     {"Żaden zestaw nie spełnia; najbliższy: %1 × φ%2 mm (η = %3). ", "No set passes; the closest: %1 × φ%2 mm (η = %3). "},
-    {"Pręty potrzebują miejsca: większa średnica przekroju.", "The bars need room: a larger section diameter."},
-    {"Zmień ustawienia zbrojenia lub listę średnic.", "Change the detailing settings or the diameter list."},
-    {"Większa średnica przekroju lub wyższa klasa betonu.", "A larger section diameter or a higher concrete class."},
 }};
 // clang-format on
 
@@ -247,12 +244,9 @@ void ReinforcementWindow::showResult()
     } else if (r.closest) {
         rows_.push_back(*r.closest);
         const CandidateOutcome &c = r.candidates[*r.closest];
-        const T hint = r.hint == SearchHint::LargerSection       ? T::HintSection
-                       : r.hint == SearchHint::DetailingSettings ? T::HintSettings
-                                                                 : T::HintConcrete;
         const QString eta = c.governing.eta ? QString::fromStdString(formatFixedUp(*c.governing.eta, 3)) : "—";
         summary_->setText(text(T::NonePasses, jezyk_).arg(c.bars.nb).arg(number(c.bars.phi_mm, 0), eta)
-                          + text(hint, jezyk_));
+                          + QString::fromUtf8(searchHintText(r.hint, jezyk_)));
     }
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {

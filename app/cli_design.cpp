@@ -1,0 +1,30 @@
+#include "app/cli_design.h"
+
+#include "analysis/detailing.h"
+#include "analysis/reinforcement_design.h"
+#include "files/design_table.h"
+
+namespace zw::cli {
+
+DesignTable designTable(const CalculationHost &texts, const IntegrationOptions &options, const ColumnMember &member,
+                        const std::vector<LoadCase> &cases, const SearchSettings &settings)
+{
+    const SearchResult result = designReinforcement(texts, options, member, cases, settings);
+    DesignTable out{formatDesignTable(result, cases), result.answer.has_value(), {}};
+    if (!out.passes)
+        out.hint = "no bar set passes every load case and detailing rule; "
+                   + std::string(searchHintText(result.hint, 1));
+    return out;
+}
+
+DetailingTable detailingTable(const CalculationResults &results, const std::vector<LoadCase> &cases,
+                              const DetailingSettings &settings)
+{
+    const FieldValues &in = results.inputs;
+    const DetailingChecks checks = checkDetailing(
+        {in[Field::diameter], in[Field::fyd], largestCompression_kN(cases)},
+        barsOfArea(static_cast<int>(in[Field::barCount]), in[Field::barArea], in[Field::cover]), settings);
+    return {formatDetailingTable(checks), firstFailure(checks) == nullptr};
+}
+
+} // namespace zw::cli

@@ -1,0 +1,35 @@
+#pragma once
+// The reinforcement search and the detailing rules of the command line (--design,
+// --detailing): their tables and what they mean for the exit status.
+
+#include "analysis/calculation_results.h"
+#include "analysis/calculation_run.h"
+#include "analysis/column_case.h"
+#include "analysis/reinforcement_search.h"
+
+#include <QByteArray>
+
+#include <string>
+#include <vector>
+
+namespace zw::cli {
+
+struct DesignTable {
+    QByteArray table;
+    bool passes = false; // a bar set carries every case within the rules
+    std::string hint;    // when none passes: what to change, for standard error
+};
+
+DesignTable designTable(const CalculationHost &texts, const IntegrationOptions &options, const ColumnMember &member,
+                        const std::vector<LoadCase> &cases, const SearchSettings &settings);
+
+struct DetailingTable {
+    QByteArray table;
+    bool holds = false; // every rule holds
+};
+
+// The rules for the section a run computed, NEd,max from `cases` (none: no compression).
+DetailingTable detailingTable(const CalculationResults &results, const std::vector<LoadCase> &cases,
+                              const DetailingSettings &settings);
+
+} // namespace zw::cli
