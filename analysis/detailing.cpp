@@ -141,4 +141,23 @@ const DetailingCheck *firstFailure(const DetailingChecks &checks)
     return failed == checks.end() ? nullptr : &*failed;
 }
 
+std::string_view detailingRuleText(DetailingRule rule, int language)
+{
+    const DetailingRuleText &text = kDetailingRuleTexts[static_cast<std::size_t>(rule)];
+    return language == 0 ? text.pl : text.en;
+}
+
+std::string_view detailingUnitText(DetailingUnit unit, int language)
+{
+    switch (unit) {
+    case DetailingUnit::SquareCentimetre:
+        return "cm²";
+    case DetailingUnit::Bars:
+        return language == 0 ? "szt." : "bars";
+    case DetailingUnit::Millimetre:
+        return "mm";
+    }
+    return {};
+}
+
 } // namespace zw

@@ -40,6 +40,25 @@ struct DetailingCheck {
 
 using DetailingChecks = std::array<DetailingCheck, kDetailingRuleCount>;
 
+// How the window and the report name a rule, in Polish and in English, in the rules' order.
+struct DetailingRuleText {
+    DetailingRule rule;
+    std::string_view pl;
+    std::string_view en;
+};
+inline constexpr std::array<DetailingRuleText, 6> kDetailingRuleTexts{{
+    {DetailingRule::MinimumSteel, "As ≥ As,min (9.5.2(2))", "As ≥ As,min (9.5.2(2))"},
+    {DetailingRule::MaximumSteel, "As ≤ As,max (9.5.2(3))", "As ≤ As,max (9.5.2(3))"},
+    {DetailingRule::BarCount, "Liczba prętów nb ≥ 4 (9.5.2(4))", "Number of bars nb ≥ 4 (9.5.2(4))"},
+    {DetailingRule::BarDiameter, "Średnica pręta φ ≥ φmin", "Bar diameter φ ≥ φmin"},
+    {DetailingRule::BarSpacing, "Odstęp w świetle ≥ max(φ; dg + 5; 20) mm (8.2(2))",
+     "Clear spacing ≥ max(φ; dg + 5; 20) mm (8.2(2))"},
+    {DetailingRule::BarCover, "Otulina w świetle a − φ/2 ≥ cmin", "Clear cover a − φ/2 ≥ cmin"},
+}};
+// 0 Polish, 1 English.
+std::string_view detailingRuleText(DetailingRule rule, int language);
+std::string_view detailingUnitText(DetailingUnit unit, int language); // "cm²", "szt." / "bars", "mm"
+
 // What the rules read of the section and its loads.
 struct DetailingSection {
     double D_m = 0;       // m, section diameter

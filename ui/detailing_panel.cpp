@@ -1,0 +1,77 @@
+#include "ui/detailing_panel.h"
+
+#include "platform/numbers/number_text.h"
+#include "ui/unt_language.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace zw {
+
+namespace {
+
+QString amount(double value, const DetailingCheck &check, int jezyk)
+{
+    const int decimals = check.unit == DetailingUnit::Bars ? 0 : check.unit == DetailingUnit::Millimetre ? 1 : 2;
+    return QString::fromStdString(formatFixed(value, decimals)) + ' '
+           + QString::fromUtf8(detailingUnitText(check.unit, jezyk));
+}
+
+} // namespace
+
+DetailingPanel::DetailingPanel(QWidget *parent) : QWidget(parent)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int row = 0; row < static_cast<int>(kDetailingRuleCount); ++row)
+        for (int column = 0; column < 4; ++column) {
+            auto *label = new QLabel(this);
+            if (column == 1 || column == 2)
+                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(label, row, column);
+            cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = label;
+        }
+    showChecks();
+}
+
+void DetailingPanel::setLanguage(int jezyk)
+{
+    jezyk_ = jezyk;
+    showChecks();
+}
+
+void DetailingPanel::setChecks(std::optional<DetailingChecks> checks)
+{
+    checks_ = std::move(checks);
+    showChecks();
+}
+
+QStringList DetailingPanel::rowTexts(DetailingRule rule) const
+{
+    QStringList texts;
+    for (const QLabel *label : cells_[static_cast<std::size_t>(rule)])
+        texts << label->text();
+    return texts;
+}
+
+void DetailingPanel::showChecks()
+{
+    for (std::size_t k = 0; k < kDetailingRuleCount; ++k) {
+        const auto rule = static_cast<DetailingRule>(k);
+        auto &row = cells_[k];
+        row[0]->setText(QString::fromUtf8(detailingRuleText(rule, jezyk_)));
+        if (!checks_) {
+            for (std::size_t column = 1; column < row.size(); ++column)
+                row[column]->clear();
+            continue;
+        }
+        const DetailingCheck &check = (*checks_)[k];
+        row[1]->setText(amount(check.value, check, jezyk_));
+        row[2]->setText((check.kind == LimitKind::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ "))
+                        + amount(check.limit, check, jezyk_));
+        row[3]->setText(napis(check.holds ? Napis::Spelnia : Napis::NieSpelnia, jezyk_));
+        row[3]->setStyleSheet(check.holds ? QString() : QStringLiteral("color: #c00000"));
+    }
+}
+
+} // namespace zw
