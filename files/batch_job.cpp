@@ -68,15 +68,25 @@ struct Substitution {
     std::string what; // "is not a number; the calculation takes the default 50"
 };
 
+bool setByOption(Field field, const std::vector<OptionField> &options)
+{
+    return std::any_of(options.begin(), options.end(),
+                       [&](const OptionField &option) { return option.field == field; });
+}
+
 // What the fields make of the file's values, as the window does on loading and
 // calculating: a dropped leading minus, a bar count kept within 4 to 16, a cover larger
-// than the radius replaced, a text that is not a number taking the field's default.
-std::vector<Substitution> substitutions(const InputSetReading &reading, const TextFieldsHost &host)
+// than the radius replaced, a text that is not a number taking the field's default. A
+// value that an option replaces is not the file's.
+std::vector<Substitution> substitutions(const InputSetReading &reading, const TextFieldsHost &host,
+                                        const std::vector<OptionField> &options)
 {
     std::vector<Substitution> found;
     for (std::size_t k = 0; k < reading.texts.size(); ++k) {
         const std::string &typed = reading.texts[k];
         const Field field = kInputSet[k];
+        if (setByOption(field, options))
+            continue;
         if (field == Field::barCount) {
             const int used = clampBarCount(reading.barCount);
             if (used != reading.barCount)
@@ -102,17 +112,19 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                                const std::function<void(const std::string &)> &warn)
 {
     startAfresh();
-    const std::vector<OptionField> options = optionFields(job);
-    for (const OptionField &option : options)
-        host.setText(option.field, option.text);
     InputSetReading reading;
     if (!job.inputFile.isEmpty()) {
         reading = readInputSetFile(job.inputFile);
         applyInputSet(host, reading);
     }
+    // The options come after the file: the grid, the chart steps, the design point and the
+    // integration are the command line's, whatever the file holds of them.
+    const std::vector<OptionField> options = optionFields(job);
+    for (const OptionField &option : options)
+        host.setText(option.field, option.text);
     const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
     if (warn)
-        for (const Substitution &substitution : substitutions(reading, host))
+        for (const Substitution &substitution : substitutions(reading, host, options))
             warn(source + ", " + fieldLabel(substitution.field) + ": '" + substitution.typed + "' "
                  + substitution.what);
 

@@ -37,9 +37,9 @@ struct BatchJob {
     IntegrationOptions integration; // the grid over the gross section unless chosen otherwise
 };
 
-// Starts the calculation afresh (as at program start), sets the grid fields of `host` from
-// the job, loads the input file and runs the calculation on `host` with the job's
-// integration options, as "Obliczenia" does; the fields then hold what the window would
+// Starts the calculation afresh (as at program start), loads the input file, sets the grid
+// fields of `host` from the job (over the file's) and runs the calculation on `host` with
+// the job's integration options, as "Obliczenia" does; the fields then hold what the window would
 // show. Returns the run's results, naming the input file, with the design point read
 // strictly afterwards when the job has one. Throws Error naming the file and the value
 // for an input file that cannot be loaded and for a fire depth larger than the radius,

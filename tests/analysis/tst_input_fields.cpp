@@ -62,7 +62,7 @@ private slots:
     }
 
     // Each field has a caption, an element exactly when the files carry it, a text line only
-    // with an element, and a default for an optional element.
+    // with an element, and its start text as the default of an optional element.
     void rowsAreComplete()
     {
         for (const FieldRow &row : kMainWindowFields) {
@@ -71,6 +71,8 @@ private slots:
             QVERIFY2((row.elementUse == ElementUse::none) == row.element.empty(), control);
             QVERIFY2(row.textLine == 0 || row.elementUse != ElementUse::none, control);
             QVERIFY2((row.elementUse == ElementUse::optional) == !row.elementDefault.empty(), control);
+            // A file without the element gives the field's start text.
+            QVERIFY2(row.elementUse != ElementUse::optional || row.elementDefault == row.startText, control);
             QVERIFY2((row.reportLine == 0) == row.symbol.empty(), control);
             QVERIFY2(!row.range.low || !row.range.high || *row.range.low < *row.range.high, control);
         }
