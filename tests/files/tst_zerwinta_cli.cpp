@@ -33,6 +33,7 @@
 using namespace zw;
 using zw::test::FieldTexts;
 using zw::test::kStartElements;
+using zw::test::kStartOtherElements;
 using zw::test::kStartTextFile;
 using zw::test::kStartXmlFile;
 using zw::test::Run;
@@ -189,6 +190,16 @@ void tst_ZerwintaCli::inputFileAsTheWindowReadsIt_data()
         << QStringList{} << FieldTexts{{"lbe_Pole_Pret", ""}};
     QTest::newRow("grid from the options") << kStartTextFile << QStringList{"--grid-x", "7", "--grid-y", "333"}
                                            << FieldTexts{{"lbe_podziaX_", "7"}, {"lbe_podziaY_", "333"}};
+    // The grid, the chart steps, the design point and the integration are the command line's.
+    const QByteArray project = xmlFile(kStartElements
+                                       + QByteArray(kStartOtherElements)
+                                             .replace("<podzial_X>50<", "<podzial_X>-80<")
+                                             .replace("<podzial_Y>100<", "<podzial_Y>30<")
+                                             .replace("<calkowanie_dokladne>0<", "<calkowanie_dokladne>1<")
+                                             .replace("<przekroj_netto>0<", "<przekroj_netto>1<"));
+    QTest::newRow("a project's grid and options give way to the defaults") << project << QStringList{} << FieldTexts{};
+    QTest::newRow("a project's grid gives way to the options")
+        << project << QStringList{"--grid-x", "7"} << FieldTexts{{"lbe_podziaX_", "7"}};
 }
 
 void tst_ZerwintaCli::inputFileAsTheWindowReadsIt()
@@ -208,6 +219,8 @@ void tst_ZerwintaCli::inputFileAsTheWindowReadsIt()
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(test::readBytes(dir.filePath("wyniki_M-N.txt")), directExport(fields));
+    // No warning about a value of the file that an option replaces.
+    QVERIFY2(!run.err.contains("podzial_X"), qPrintable(run.err));
 }
 
 void tst_ZerwintaCli::fireCurvesToTheirOwnFile()
