@@ -8,6 +8,7 @@
 #include "platform/numbers/errors.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,16 +69,11 @@ struct Substitution {
     std::string what; // "is not a number; the calculation takes the default 50"
 };
 
-bool setByOption(Field field, const std::vector<OptionField> &options)
-{
-    return std::any_of(options.begin(), options.end(),
-                       [&](const OptionField &option) { return option.field == field; });
-}
-
 // What the fields make of the file's values, as the window does on loading and
 // calculating: a dropped leading minus, a bar count kept within 4 to 16, a cover larger
-// than the radius replaced, a text that is not a number taking the field's default. A
-// value that an option replaces is not the file's.
+// than the radius replaced, a text that is not a number taking the field's default; and
+// a value of the file that an option replaces (unless the file has the start text, which
+// is what a file without the element says too).
 std::vector<Substitution> substitutions(const InputSetReading &reading, const TextFieldsHost &host,
                                         const std::vector<OptionField> &options)
 {
@@ -85,8 +81,15 @@ std::vector<Substitution> substitutions(const InputSetReading &reading, const Te
     for (std::size_t k = 0; k < reading.texts.size(); ++k) {
         const std::string &typed = reading.texts[k];
         const Field field = kInputSet[k];
-        if (setByOption(field, options))
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const OptionField &entry) { return entry.field == field; });
+        if (option != options.end()) {
+            if (option->text != typed && typed != fieldRow(field).elementDefault)
+                found.push_back({field, typed,
+                                 "is not taken: the command line sets it (" + std::string(option->option) + " "
+                                     + option->text + ")"});
             continue;
+        }
         if (field == Field::barCount) {
             const int used = clampBarCount(reading.barCount);
             if (used != reading.barCount)
@@ -103,6 +106,21 @@ std::vector<Substitution> substitutions(const InputSetReading &reading, const Te
     for (const FieldFallback &fallback : fieldFallbacks(host))
         found.push_back({fallback.field, fallback.text,
                          "is not a number; the calculation takes the default " + fallback.defaultText});
+    return found;
+}
+
+// The command line's flag of each integration option, in kIntegrationElements' order.
+constexpr std::array<std::string_view, kIntegrationElements.size()> kIntegrationFlags{"--exact", "--net"};
+
+// An integration option that the file has on and the command line's flags do not.
+std::vector<std::string> replacedOptions(const InputSetReading &reading, IntegrationOptions integration)
+{
+    std::vector<std::string> found;
+    for (std::size_t k = 0; reading.integration && k < kIntegrationElements.size(); ++k)
+        if ((*reading.integration).*kIntegrationElements[k].option && !(integration.*kIntegrationElements[k].option))
+            found.push_back("element " + std::string(kIntegrationElements[k].element)
+                            + ": '1' is not taken: the command line computes without "
+                            + std::string(kIntegrationFlags[k]));
     return found;
 }
 
@@ -123,10 +141,13 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
     for (const OptionField &option : options)
         host.setText(option.field, option.text);
     const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
-    if (warn)
+    if (warn) {
         for (const Substitution &substitution : substitutions(reading, host, options))
             warn(source + ", " + fieldLabel(substitution.field) + ": '" + substitution.typed + "' "
                  + substitution.what);
+        for (const std::string &option : replacedOptions(reading, job.integration))
+            warn(source + ", " + option);
+    }
 
     // A failure traced to fields is told with the fields' names and texts.
     const auto named = [&](const auto &step) {
