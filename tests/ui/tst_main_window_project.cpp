@@ -51,6 +51,8 @@ private slots:
     void loadCasesLeftOutOfATextFileKeepTheWindowOpen();
     void textFileSaysWhatItLeavesOut_data();
     void textFileSaysWhatItLeavesOut();
+    void loadingATextFileLeavesTheRest_data();
+    void loadingATextFileLeavesTheRest();
 
 private:
     void useFile(Action action, const QString &path, int filter = 1) const
@@ -360,6 +362,35 @@ void tst_MainWindowProject::textFileSaysWhatItLeavesOut()
     }
     // What the text file leaves out stays unsaved.
     QCOMPARE(f->window->isWindowModified(), !leftOut.isEmpty());
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(errors()));
+}
+
+void tst_MainWindowProject::loadingATextFileLeavesTheRest_data()
+{
+    QTest::addColumn<bool>("exact"); // else NEd typed
+    QTest::newRow("a field without a line") << false;
+    QTest::newRow("an integration option") << true;
+}
+
+// A text file holds the eleven values only: the other fields and the options stay as they
+// are, and as the file does not hold them the window is marked modified.
+void tst_MainWindowProject::loadingATextFileLeavesTheRest()
+{
+    QFETCH(bool, exact);
+    const QString path = dir->filePath("pal_P1.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\n30\r\n"));
+    file.close();
+    if (exact)
+        f->window->chartWindow()->exactAction()->trigger();
+    else
+        f->edit("lbe_NEd_")->setText("1500");
+    useFile(Action::Load, path);
+    QCOMPARE(f->edit("lbe_Fck_")->text(), QStringLiteral("30"));
+    QCOMPARE(f->edit("lbe_NEd_")->text(), exact ? QStringLiteral("0") : QStringLiteral("1500"));
+    QCOMPARE(f->window->chartWindow()->exactAction()->isChecked(), exact);
+    QVERIFY(f->window->isWindowModified());
     QVERIFY2(f->errors.messages.isEmpty(), qPrintable(errors()));
 }
 
