@@ -39,8 +39,8 @@ struct BatchJob {
 
 // Starts the calculation afresh (as at program start), loads the input file, sets the grid
 // fields of `host` from the job (over the file's) and runs the calculation on `host` with
-// the job's integration options, as "Obliczenia" does; the fields then hold what the window would
-// show. Returns the run's results, naming the input file, with the design point read
+// the job's integration options, as "Obliczenia" does; the fields then hold what the
+// window would show. Returns the run's results, naming the input file, with the design point read
 // strictly afterwards when the job has one. Throws Error naming the file and the value
 // for an input file that cannot be loaded and for a fire depth larger than the radius,
 // and the calculation's failures with the fields they came from (by their name and element

@@ -20,8 +20,8 @@
 
 namespace zw {
 
-// The file's lines as bytes: one for each value and option and three more without load cases. A
-// text holding a control character (other than a tab), U+FFFE or U+FFFF, which XML cannot
+// The file's lines as bytes: one for each value and option and three more without load
+// cases. A text holding a control character (other than a tab), U+FFFE or U+FFFF, which XML cannot
 // carry and the file could not be loaded with, throws FileError naming the field or the
 // case; so do more than kMaxLoadCases
 // cases and a file larger than kInputFileLimit, which could not be loaded either.

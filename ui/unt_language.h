@@ -74,7 +74,7 @@ inline constexpr std::array<const char *, 102> Napisy{
     "Zapisywanie przypadków obciążenia", "Saving load cases",                           // 48
     "Arkusz kalkulacyjny CSV (*.csv)|*.csv|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*",
     "CSV spreadsheet (*.csv)|*.csv|Text files (*.txt)|*.txt|All files|*.*",             // 49
-    "Plik tekstowy przechowuje tylko jedenaście danych przekroju; nie zapisano: %1. "
+    "Plik tekstowy przechowuje tylko jedenaście wartości przekroju; nie zapisano: %1. "
     "Zapisz dane w formacie XML, aby je zachować.",
     "A text file holds the section's eleven values only; not saved: %1. "
     "Save the data as XML to keep them.",                                               // 50

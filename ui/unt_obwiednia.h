@@ -196,7 +196,8 @@ private:
     zw::FileDialogSettings sfd_Raport_;
     QString inputFile_;
     // The project file: the one last loaded or saved (none at start), in its format, with
-    // the inputs and load cases it holds; the inputs on screen differ from it when unsaved.
+    // the inputs, integration options and load cases it holds; the window differs from it
+    // when unsaved.
     bool saveInputSet(bool askForName); // false when no file was chosen
     // The captions of what a text file leaves out: the fields without a line that differ
     // from their defaults, the integration options that are on, the load cases.
