@@ -27,7 +27,7 @@ const QList<QPair<const char *, QString>> kFieldTexts{
 
 // What the person sees of a computed project.
 struct Outcome {
-    QList<double> numbers; // the results: curves, extremes, inputs as read, integration
+    QList<double> numbers; // the results: curves, extremes, inputs as read, integration, design values
     QStringList table;     // the load-case table's cells, row by row
     QImage chart;
     QString report; // pdftotext of the report, its dates taken out
@@ -51,6 +51,11 @@ QList<double> resultNumbers(const CalculationResults &results)
     for (const FieldRow &row : kMainWindowFields)
         numbers << results.inputs[row.id];
     numbers << results.integration.exact << results.integration.net;
+    const DesignValues &d = results.design;
+    numbers << d.fcd << d.epsC2 << d.epsCu2 << d.n << d.epsYd << d.epsYdFire << d.reducedDiameter << d.fire
+            << d.barsInsideReduced;
+    if (results.designPoint)
+        numbers << results.designPoint->M << results.designPoint->N;
     return numbers;
 }
 
