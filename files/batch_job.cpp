@@ -8,6 +8,7 @@
 #include "platform/numbers/errors.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,13 +71,25 @@ struct Substitution {
 
 // What the fields make of the file's values, as the window does on loading and
 // calculating: a dropped leading minus, a bar count kept within 4 to 16, a cover larger
-// than the radius replaced, a text that is not a number taking the field's default.
-std::vector<Substitution> substitutions(const InputSetReading &reading, const TextFieldsHost &host)
+// than the radius replaced, a text that is not a number taking the field's default; and
+// a value of the file that an option replaces (unless the file has the start text, which
+// is what a file without the element says too).
+std::vector<Substitution> substitutions(const InputSetReading &reading, const TextFieldsHost &host,
+                                        const std::vector<OptionField> &options)
 {
     std::vector<Substitution> found;
     for (std::size_t k = 0; k < reading.texts.size(); ++k) {
         const std::string &typed = reading.texts[k];
         const Field field = kInputSet[k];
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const OptionField &entry) { return entry.field == field; });
+        if (option != options.end()) {
+            if (option->text != typed && typed != fieldRow(field).elementDefault)
+                found.push_back({field, typed,
+                                 "is not taken: the command line sets it (" + std::string(option->option) + " "
+                                     + option->text + ")"});
+            continue;
+        }
         if (field == Field::barCount) {
             const int used = clampBarCount(reading.barCount);
             if (used != reading.barCount)
@@ -96,25 +109,45 @@ std::vector<Substitution> substitutions(const InputSetReading &reading, const Te
     return found;
 }
 
+// The command line's flag of each integration option, in kIntegrationElements' order.
+constexpr std::array<std::string_view, kIntegrationElements.size()> kIntegrationFlags{"--exact", "--net"};
+
+// An integration option that the file has on and the command line's flags do not.
+std::vector<std::string> replacedOptions(const InputSetReading &reading, IntegrationOptions integration)
+{
+    std::vector<std::string> found;
+    for (std::size_t k = 0; reading.integration && k < kIntegrationElements.size(); ++k)
+        if ((*reading.integration).*kIntegrationElements[k].option && !(integration.*kIntegrationElements[k].option))
+            found.push_back("element " + std::string(kIntegrationElements[k].element)
+                            + ": '1' is not taken: the command line computes without "
+                            + std::string(kIntegrationFlags[k]));
+    return found;
+}
+
 } // namespace
 
 CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                                const std::function<void(const std::string &)> &warn)
 {
     startAfresh();
-    const std::vector<OptionField> options = optionFields(job);
-    for (const OptionField &option : options)
-        host.setText(option.field, option.text);
     InputSetReading reading;
     if (!job.inputFile.isEmpty()) {
         reading = readInputSetFile(job.inputFile);
         applyInputSet(host, reading);
     }
+    // The options come after the file: the grid, the chart steps, the design point and the
+    // integration are the command line's, whatever the file holds of them.
+    const std::vector<OptionField> options = optionFields(job);
+    for (const OptionField &option : options)
+        host.setText(option.field, option.text);
     const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
-    if (warn)
-        for (const Substitution &substitution : substitutions(reading, host))
+    if (warn) {
+        for (const Substitution &substitution : substitutions(reading, host, options))
             warn(source + ", " + fieldLabel(substitution.field) + ": '" + substitution.typed + "' "
                  + substitution.what);
+        for (const std::string &option : replacedOptions(reading, job.integration))
+            warn(source + ", " + option);
+    }
 
     // A failure traced to fields is told with the fields' names and texts.
     const auto named = [&](const auto &step) {

@@ -37,18 +37,20 @@ struct BatchJob {
     IntegrationOptions integration; // the grid over the gross section unless chosen otherwise
 };
 
-// Starts the calculation afresh (as at program start), sets the grid fields of `host` from
-// the job, loads the input file and runs the calculation on `host` with the job's
-// integration options, as "Obliczenia" does; the fields then hold what the window would
-// show. Returns the run's results, naming the input file, with the design point read
+// Starts the calculation afresh (as at program start), loads the input file, sets the grid
+// fields of `host` from the job (over the file's) and runs the calculation on `host` with
+// the job's integration options, as "Obliczenia" does; the fields then hold what the
+// window would show. Returns the run's results, naming the input file, with the design point read
 // strictly afterwards when the job has one. Throws Error naming the file and the value
 // for an input file that cannot be loaded and for a fire depth larger than the radius,
 // and the calculation's failures with the fields they came from (by their name and element
-// in the file, or by the option that set them) and their texts. Before the calculation, `warn` receives one line for every value that the
-// calculation takes otherwise than the file has it, naming the file, the field, the text
-// and what is taken instead: a dropped leading minus, a bar count kept within 4 to 16, a
-// cover larger than the radius replaced by a tenth of it, and a text that is not a number
-// taking the field's default.
+// in the file, or by the option that set them) and their texts. Before the calculation,
+// `warn` receives one line for every value that the calculation takes otherwise than the
+// file has it, naming the file, the field, the text and what is taken instead: a dropped
+// leading minus, a bar count kept within 4 to 16, a cover larger than the radius replaced
+// by a tenth of it, a text that is not a number taking the field's default, and a value
+// other than its start text, or an integration option on, that the job's own (the
+// command line's options) replaces.
 CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                                const std::function<void(const std::string &)> &warn = {});
 

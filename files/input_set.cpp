@@ -29,6 +29,13 @@ InputTexts inputTexts(const CalculationHost &host)
     return texts;
 }
 
+InputTexts keptInTextFormat(InputTexts texts)
+{
+    for (std::size_t k = kTextLines; k < kInputSet.size(); ++k)
+        texts[k] = fieldRow(kInputSet[k]).elementDefault;
+    return texts;
+}
+
 InputSetReading readInputFile(const QString &path,
                               InputSetReading (*parse)(const QString &path, const QByteArray &bytes))
 {

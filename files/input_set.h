@@ -1,10 +1,11 @@
 #pragma once
 // The input set that "Zapisz dane" saves and "Wczytaj dane" loads: the texts of the fields
-// that have an element in kMainWindowFields, in a text file (one per line) or an XML file
-// (one element each). Nothing is parsed on saving; on loading only the bar count becomes a
-// number.
+// that have an element in kMainWindowFields, in a text file (the fields with a line, one per
+// line) or an XML file (one element each, with the integration options and the load cases).
+// Nothing is parsed on saving; on loading only the bar count and the options become numbers.
 
 #include "analysis/calculation_run.h"
+#include "analysis/integration_options.h"
 #include "analysis/load_cases.h"
 
 #include <QByteArray>
@@ -60,6 +61,20 @@ using InputTexts = std::array<std::string, kInputSet.size()>;
 // The texts of the input set as the fields hold them now.
 InputTexts inputTexts(const CalculationHost &host);
 
+// What a text file holds of `texts`: its lines, and for the fields it leaves out the texts
+// their absence stands for (their element defaults).
+InputTexts keptInTextFormat(InputTexts texts);
+
+// The integration options' elements of the XML format, each 0 (off, also when absent) or 1.
+struct IntegrationElement {
+    std::string_view element;
+    bool IntegrationOptions::*option;
+};
+inline constexpr std::array kIntegrationElements{
+    IntegrationElement{"calkowanie_dokladne", &IntegrationOptions::exact},
+    IntegrationElement{"przekroj_netto", &IntegrationOptions::net},
+};
+
 // What loading read: the whole file, checked, before any field is touched.
 struct InputSetReading {
     // The values in kInputSet's order (texts[k] belongs to kInputSet[k]; the text format
@@ -73,6 +88,8 @@ struct InputSetReading {
     // The load-case list, when the file carries one (only an XML file can); a file
     // without it leaves the list the program holds as it is.
     std::optional<std::vector<LoadCase>> loadCases = std::nullopt;
+    // The integration options of an XML file; a text file has none and leaves them as they are.
+    std::optional<IntegrationOptions> integration = std::nullopt;
 };
 
 // The UTF-8 byte-order mark that some editors put at a file's start.

@@ -31,6 +31,14 @@ QString qName(std::string_view name)
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// The elements read from the root: the values in kInputSet's order, then the options.
+constexpr std::size_t kElementCount = kInputSet.size() + kIntegrationElements.size();
+
+constexpr std::string_view elementName(std::size_t k)
+{
+    return k < kInputSet.size() ? fieldRow(kInputSet[k]).element : kIntegrationElements[k - kInputSet.size()].element;
+}
+
 std::string elementLabel(const QString &path, std::string_view element)
 {
     return fileLabel(path) + ", element <" + std::string(element) + ">";
@@ -182,17 +190,20 @@ QStringList caseLines(const std::vector<LoadCase> &loadCases)
 
 } // namespace
 
-QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases)
+QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases,
+                             IntegrationOptions integration)
 {
     QDomDocument document;
     QDomElement root = document.createElement(kRoot);
     document.appendChild(root);
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        const QString text = QString::fromStdString(texts[k]);
+    for (std::size_t k = 0; k < kElementCount; ++k) {
+        const QString text = k < texts.size() ? QString::fromStdString(texts[k])
+                             : integration.*kIntegrationElements[k - texts.size()].option ? QStringLiteral("1")
+                                                                                          : QStringLiteral("0");
         if (const auto c = forbiddenCharacter(text))
-            throw FileError("The text of " + std::string(fieldRow(kInputSet[k]).element) + " "
-                            + holdsForbiddenCharacter(*c) + "; remove it from the field");
-        QDomElement element = document.createElement(qName(fieldRow(kInputSet[k]).element));
+            throw FileError("The text of " + std::string(elementName(k)) + " " + holdsForbiddenCharacter(*c)
+                            + "; remove it from the field");
+        QDomElement element = document.createElement(qName(elementName(k)));
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
     }
@@ -212,14 +223,10 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
     return bytes;
 }
 
-void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases)
+void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases,
+                      IntegrationOptions integration)
 {
-    saveFileContents(path, formatInputSetXml(texts, loadCases));
-}
-
-void writeInputSetXml(const QString &path, const InputTexts &texts)
-{
-    writeInputSetXml(path, texts, {});
+    saveFileContents(path, formatInputSetXml(texts, loadCases, integration));
 }
 
 InputSetReading readInputSetXml(const QString &path)
@@ -235,7 +242,7 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                 fileLabel(path) + ", line " + std::to_string(*line) + ": an element has more than "
                     + std::to_string(kMaxAttributes) + " attributes, which no input file has; it was not read"};
     // One pass over the whole stream: the root, then the first child of each name.
-    std::array<ElementContent, kInputSet.size()> contents;
+    std::array<ElementContent, kElementCount> contents;
     ElementContent *current = nullptr; // the child being read, when it is one of those
     bool rootFound = false;
     bool casesFound = false; // the first load-case list was met
@@ -252,10 +259,10 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
             if (depth == 1) {
                 rootFound = xml.qualifiedName() == QLatin1String(kRoot);
             } else if (depth == 2 && rootFound) {
-                const auto entry = std::find_if(kInputSet.begin(), kInputSet.end(), [&](Field field) {
-                    return xml.qualifiedName() == qName(fieldRow(field).element);
-                });
-                ElementContent *content = entry == kInputSet.end() ? nullptr : &contents[entry - kInputSet.begin()];
+                std::size_t k = 0;
+                while (k < kElementCount && xml.qualifiedName() != qName(elementName(k)))
+                    ++k;
+                ElementContent *content = k == kElementCount ? nullptr : &contents[k];
                 current = content && !content->present ? content : nullptr;
                 if (current)
                     current->present = true;
@@ -334,6 +341,22 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
         }
         reading.texts.push_back(text->toStdString());
     }
+    IntegrationOptions integration;
+    for (std::size_t k = kInputSet.size(); k < kElementCount; ++k) {
+        if (!contents[k].present)
+            continue;
+        const auto text = singleText(contents[k]);
+        if (!text)
+            return {{}, 0, elementLabel(path, elementName(k)) + " does not contain a single text node"};
+        const QString flag = text->trimmed();
+        if (flag != u'0' && flag != u'1')
+            return {{},
+                    0,
+                    elementLabel(path, elementName(k)) + ": '" + text->toStdString()
+                        + "' is neither 0 (off) nor 1 (on)"};
+        integration.*kIntegrationElements[k - kInputSet.size()].option = flag == u'1';
+    }
+    reading.integration = integration;
     if (!casesFound)
         return reading;
     if (tooManyCases)

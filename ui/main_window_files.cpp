@@ -3,7 +3,9 @@
 // as a CSV table for a spreadsheet) and "Drukowanie" (the window and the chart on one
 // sheet), with their dialogs. Each dialog remembers the file name and filter last chosen.
 // The input file last loaded or saved is the project file: Ctrl+S saves to it, the caption
-// names it, and closing the window with inputs that differ from it asks first.
+// names it, and closing the window with inputs that differ from it asks first. An XML
+// file keeps every field, the integration options and the load cases; a text file keeps
+// the eleven values with a line.
 
 #include "ui/unt_obwiednia.h"
 
@@ -20,6 +22,7 @@
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
@@ -110,7 +113,8 @@ void Tfrm_Obwiednia::createFileCommands()
 
 bool Tfrm_Obwiednia::unsavedChanges() const
 {
-    return zw::inputTexts(*this) != projectTexts_ || !sameCases(frm_Przypadki->model().cases(), projectCases_);
+    return zw::inputTexts(*this) != projectTexts_ || frm_Wykres->integrationOptions() != projectIntegration_
+           || !sameCases(frm_Przypadki->model().cases(), projectCases_);
 }
 
 void Tfrm_Obwiednia::showProjectFile()
@@ -130,7 +134,9 @@ void Tfrm_Obwiednia::useProjectFile(const QString &path, bool xml, std::vector<z
 {
     projectPath_ = path;
     projectXml_ = xml;
-    projectTexts_ = zw::inputTexts(*this);
+    // What the file holds: a text file stands for the defaults of all it leaves out.
+    projectTexts_ = xml ? zw::inputTexts(*this) : zw::keptInTextFormat(zw::inputTexts(*this));
+    projectIntegration_ = xml ? frm_Wykres->integrationOptions() : zw::IntegrationOptions{};
     projectCases_ = std::move(cases);
     sfd_Zapisz_.fileName = path;
     sfd_Zapisz_.filterIndex = xml ? kXmlFilter : kTextFilter;
@@ -154,15 +160,33 @@ bool Tfrm_Obwiednia::saveInputSet(bool askForName)
     }
     const std::vector<zw::LoadCase> &cases = frm_Przypadki->model().cases();
     if (xml)
-        zw::writeInputSetXml(path, zw::inputTexts(*this), cases);
+        zw::writeInputSetXml(path, zw::inputTexts(*this), cases, frm_Wykres->integrationOptions());
     else
         zw::writeInputSetText(path, zw::inputTexts(*this));
+    // Taken before the project file changes what the window differs from.
+    const QStringList leftOut = xml ? QStringList() : leftOutOfTextFile();
     setInputFile(path);
     useProjectFile(path, xml, xml ? cases : std::vector<zw::LoadCase>());
-    // The text format keeps its eleven lines: the user learns that the list was not saved.
-    if (!xml && !cases.empty())
-        message(zw::napis(zw::Napis::PrzypadkiTylkoXml, Jezyk).toStdString());
+    // The text format keeps its eleven lines: the user learns what was not saved.
+    if (!leftOut.isEmpty())
+        message(zw::napis(zw::Napis::TylkoXml, Jezyk).arg(leftOut.join(QStringLiteral(", "))).toStdString());
     return true;
+}
+
+QStringList Tfrm_Obwiednia::leftOutOfTextFile() const
+{
+    QStringList leftOut;
+    const zw::InputTexts texts = zw::inputTexts(*this);
+    const zw::InputTexts kept = zw::keptInTextFormat(texts);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (texts[k] != kept[k])
+            leftOut << fieldCaption(zw::kInputSet[k]);
+    for (const QAction *option : {frm_Wykres->exactAction(), frm_Wykres->netAction()})
+        if (option->isChecked())
+            leftOut << option->text();
+    if (!frm_Przypadki->model().cases().empty())
+        leftOut << zw::napis(zw::Napis::PrzypadkiObciazenia, Jezyk);
+    return leftOut;
 }
 
 bool Tfrm_Obwiednia::FormCloseQuery()
@@ -199,12 +223,16 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     // Field by field in table order, each with the ordinary change handling; a field that
     // already holds its text does not change, so loading the set on screen keeps the results.
     zw::applyInputSet(*this, reading);
+    // The chart window's options, so that the next "Obliczenia" computes with them.
+    if (reading.integration)
+        frm_Wykres->setIntegrationOptions(*reading.integration);
     if (reading.loadCases)
         frm_Przypadki->model().setCases(*reading.loadCases);
     setInputFile(choice->fileName);
-    // A file that carries load cases is XML; one without is kept in the format its name
-    // or the filter tells (text keeps the eleven values all the same).
-    useProjectFile(choice->fileName, reading.loadCases.has_value() || xmlFormat(choice->fileName, choice->filterIndex),
+    // An XML file stays XML, as it holds more than a text file can; a text file is kept in
+    // the format its name or the filter tells (text keeps the eleven values all the same).
+    useProjectFile(choice->fileName,
+                   reading.integration.has_value() || xmlFormat(choice->fileName, choice->filterIndex),
                    reading.loadCases ? frm_Przypadki->model().cases() : std::vector<zw::LoadCase>());
     repaint();
 }

@@ -74,10 +74,10 @@ inline constexpr std::array<const char *, 102> Napisy{
     "Zapisywanie przypadków obciążenia", "Saving load cases",                           // 48
     "Arkusz kalkulacyjny CSV (*.csv)|*.csv|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*",
     "CSV spreadsheet (*.csv)|*.csv|Text files (*.txt)|*.txt|All files|*.*",             // 49
-    "Plik tekstowy przechowuje tylko dane przekroju, bez przypadków obciążenia; "
-    "zapisz dane w formacie XML, aby je zachować.",
-    "A text file holds the section's data only, without the load cases; "
-    "save the data as XML to keep them.",                                               // 50
+    "Plik tekstowy przechowuje tylko jedenaście wartości przekroju; nie zapisano: %1. "
+    "Zapisz dane w formacie XML, aby je zachować.",
+    "A text file holds the section's eleven values only; not saved: %1. "
+    "Save the data as XML to keep them.",                                               // 50
 };
 
 // Row numbers of the table.
@@ -97,8 +97,8 @@ enum class Napis : int {
     KolumnaWynik, KolumnaMRdPozarA, KolumnaMRdPozarB, KolumnaEtaPozar, KolumnaWynikPozar,
     Spelnia, NieSpelnia, Dodaj, Usun, WczytajCsv, ZapiszCsv, Schowek,
     WczytywaniePrzypadkow, ZapisywaniePrzypadkow, FiltrPrzypadkow,
-    // "Zapisz dane" as text while there are load cases
-    PrzypadkiTylkoXml,
+    // "Zapisz dane" as text while the window holds more than its lines (%1: their captions)
+    TylkoXml,
 };
 // clang-format on
 

@@ -249,20 +249,23 @@ void Tfrm_Obwiednia::lbe_Dane_Change(QLineEdit *Sender)
     // Writing the shortened text raises this handler again, so leading minus signs go one by one.
     if (Sender->text().startsWith(u'-'))
         Sender->setText(Sender->text().mid(1));
+    // The inputs are no longer the file's.
+    inputFile_.clear();
     resultsOutOfDate();
 }
 
-// Another integration of the curves in the chart window's menu, like an input change.
+// Another integration of the curves in the chart window's menu: the curves are out of
+// date, while the inputs are still the file's; the project file may now differ.
 void Tfrm_Obwiednia::integrationOptionChanged()
 {
     resultsOutOfDate();
+    showProjectFile();
 }
 
 void Tfrm_Obwiednia::resultsOutOfDate()
 {
     zw::invalidateResults();
     results_.reset();
-    inputFile_.clear();
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(false);
     frm_Przypadki->model().setCurves(std::nullopt);

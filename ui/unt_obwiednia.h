@@ -196,8 +196,12 @@ private:
     zw::FileDialogSettings sfd_Raport_;
     QString inputFile_;
     // The project file: the one last loaded or saved (none at start), in its format, with
-    // the inputs and load cases it holds; the inputs on screen differ from it when unsaved.
+    // the inputs, integration options and load cases it holds; the window differs from it
+    // when unsaved.
     bool saveInputSet(bool askForName); // false when no file was chosen
+    // The captions of what a text file leaves out: the fields without a line that differ
+    // from their defaults, the integration options that are on, the load cases.
+    QStringList leftOutOfTextFile() const;
     void useProjectFile(const QString &path, bool xml, std::vector<zw::LoadCase> cases);
     bool unsavedChanges() const;
     // The caption with the file's name and the modified mark.
@@ -207,6 +211,7 @@ private:
     QString projectPath_;
     bool projectXml_ = false;
     zw::InputTexts projectTexts_;
+    zw::IntegrationOptions projectIntegration_;
     std::vector<zw::LoadCase> projectCases_;
     QStringList recentFiles_; // the open dialog's history, most recent first
     QShortcut *sc_Zapisz_ = nullptr;

@@ -166,6 +166,15 @@ zw::IntegrationOptions Tfrm_Wykres::integrationOptions() const
     return {act_Dokladne_->isChecked(), act_Netto_->isChecked()};
 }
 
+void Tfrm_Wykres::setIntegrationOptions(zw::IntegrationOptions options)
+{
+    if (options == integrationOptions())
+        return;
+    act_Dokladne_->setChecked(options.exact);
+    act_Netto_->setChecked(options.net);
+    emit integrationChanged();
+}
+
 zw::ChartValue Tfrm_Wykres::chartValue() const
 {
     zw::ChartValue value = results_ ? zw::chartValue(*results_, jezyk_, loadCaseMarkers_) : zw::ChartValue{};

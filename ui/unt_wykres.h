@@ -47,6 +47,9 @@ public:
     void setDesignPoint(zw::TSilaMoment point);
     // The integration the context menu's options choose.
     zw::IntegrationOptions integrationOptions() const;
+    // Checks the options as `options` has them (a loaded project's); integrationChanged()
+    // follows when that changes them.
+    void setIntegrationOptions(zw::IntegrationOptions options);
     // The load cases' markers drawn over the curves from now on; repaints.
     void setLoadCaseMarkers(std::vector<zw::LoadCaseMarker> markers);
     // The language of the context menu and the chart's note (0 Polish, 1 English); repaints.

@@ -61,8 +61,8 @@ private slots:
             QCOMPARE(l, expected++);
     }
 
-    // Each field has a caption, an element exactly when the files carry it, a text line only
-    // with an element, and a default for an optional element.
+    // Each field has a caption, an element (the XML file carries every field), a text line
+    // only with an element, and its start text as the default of an optional element.
     void rowsAreComplete()
     {
         for (const FieldRow &row : kMainWindowFields) {
@@ -71,6 +71,10 @@ private slots:
             QVERIFY2((row.elementUse == ElementUse::none) == row.element.empty(), control);
             QVERIFY2(row.textLine == 0 || row.elementUse != ElementUse::none, control);
             QVERIFY2((row.elementUse == ElementUse::optional) == !row.elementDefault.empty(), control);
+            // A file without the element gives the field's start text.
+            QVERIFY2(row.elementUse != ElementUse::optional || row.elementDefault == row.startText, control);
+            // A saved project keeps every input its results depend on.
+            QVERIFY2(row.elementUse != ElementUse::none, control);
             QVERIFY2((row.reportLine == 0) == row.symbol.empty(), control);
             QVERIFY2(!row.range.low || !row.range.high || *row.range.low < *row.range.high, control);
         }

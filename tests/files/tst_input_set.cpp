@@ -17,6 +17,8 @@
 
 using namespace zw;
 using zw::test::kStartElements;
+using zw::test::kStartOtherElements;
+using zw::test::kStartOtherTexts;
 using zw::test::kStartTextFile;
 using zw::test::kStartTexts;
 using zw::test::kStartXmlFile;
@@ -32,6 +34,8 @@ namespace {
 const QStringList kOddTexts{
     "<&>",  "",    "abc", "1.4",    QString::fromUtf8("Łódź"), " 200 ", QString::fromUtf8("żółć"),
     "-435", "2e2", " 6 ", "2,02 cm"};
+// And for the values without a text line.
+const QStringList kOddOtherTexts{"-1,5", "", "x", "20,5", "1E9", "<b>"};
 
 } // namespace
 
@@ -53,6 +57,8 @@ private slots:
     void xmlFormatRefusesControlCharacters();
     void readingXmlFormat_data();
     void readingXmlFormat();
+    void readingIntegrationOptions_data();
+    void readingIntegrationOptions();
 
     void formatToldApartByContent_data();
     void formatToldApartByContent();
@@ -204,8 +210,8 @@ void tst_InputSet::xmlFormatRoundTrip_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("barCount");
 
-    QTest::newRow("start values") << kStartTexts << kStartXmlFile << 4;
-    QTest::newRow("odd texts") << kOddTexts
+    QTest::newRow("start values") << kStartTexts + kStartOtherTexts << kStartXmlFile << 4;
+    QTest::newRow("odd texts") << kOddTexts + kOddOtherTexts
                                << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                                              "<dane_obwiednia>\r\n"
                                              "  <sred>&lt;&amp;></sred>\r\n"
@@ -220,6 +226,14 @@ void tst_InputSet::xmlFormatRoundTrip_data()
                                              "  <Es_pozar>2e2</Es_pozar>\r\n"
                                              "  <liczba_pretow> 6 </liczba_pretow>\r\n"
                                              "  <pole_preta>2,02 cm</pole_preta>\r\n"
+                                             "  <MEd>-1,5</MEd>\r\n"
+                                             "  <NEd></NEd>\r\n"
+                                             "  <skok_M>x</skok_M>\r\n"
+                                             "  <skok_N>20,5</skok_N>\r\n"
+                                             "  <podzial_X>1E9</podzial_X>\r\n"
+                                             "  <podzial_Y>&lt;b></podzial_Y>\r\n"
+                                             "  <calkowanie_dokladne>0</calkowanie_dokladne>\r\n"
+                                             "  <przekroj_netto>0</przekroj_netto>\r\n"
                                              "</dane_obwiednia>\r\n")
                                << 6;
 }
@@ -257,7 +271,7 @@ void tst_InputSet::xmlFormatRefusesControlCharacters()
 {
     QFETCH(QString, fyd);
     QFETCH(QString, refused);
-    QStringList texts = kStartTexts;
+    QStringList texts = kStartTexts + kStartOtherTexts;
     texts[4] = fyd;
     try {
         writeInputSetXml(path_, test::inputTexts(texts));
@@ -277,26 +291,27 @@ void tst_InputSet::readingXmlFormat_data()
     QTest::addColumn<int>("barCount");
     QTest::addColumn<QStringList>("error"); // parts of the message; none: no error
 
+    // Files of earlier versions hold the eleven values only: the others take their defaults.
+    const QStringList start = kStartTexts + kStartOtherTexts;
     QTest::newRow("elements in reverse order, extras, comments and attributes")
         << xmlFile("<!-- saved by hand -->\r\n<pole_preta>2,02</pole_preta><liczba_pretow>4</liczba_pretow>"
                    "<Es_pozar>200</Es_pozar><uwaga>x</uwaga><fyd_pozar a=\"1\">435</fyd_pozar>"
                    "<glebokosc>0</glebokosc><Es>200</Es><fyd>435</fyd><wsp>1,4</wsp>"
                    "<fck>50</fck><otul>0,05</otul><sred>0,5</sred>\r\n")
-        << kStartTexts << 4 << QStringList{};
+        << start << 4 << QStringList{};
     QTest::newRow("eight attributes; signs in quotes and comments are no attributes")
         << xmlFile("<!-- a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9 -->\r\n<?pi a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9?>"
                    + QByteArray(kStartElements)
                          .replace("<fyd_pozar>", "<fyd_pozar a=\"=\" b='=>=' c=\"\" d=\"\" e=\"\" f=\"\" g=\"\" "
                                                  "h=\"\">"))
-        << kStartTexts << 4 << QStringList{};
+        << start << 4 << QStringList{};
     QTest::newRow("the first of two elements of a name counts")
-        << xmlFile("<sred>0,6</sred>" + kStartElements) << (QStringList{"0,6"} << kStartTexts.mid(1)) << 4
-        << QStringList{};
+        << xmlFile("<sred>0,6</sred>" + kStartElements) << (QStringList{"0,6"} << start.mid(1)) << 4 << QStringList{};
     QTest::newRow("character data and an empty-element tag")
         << xmlFile(QByteArray(kStartElements)
                        .replace("<sred>0,5</sred>", "<sred><![CDATA[<0,5>]]></sred>")
                        .replace("<otul>0,05</otul>", "<otul/>"))
-        << (QStringList{"<0,5>", ""} << kStartTexts.mid(2)) << 4 << QStringList{};
+        << (QStringList{"<0,5>", ""} << start.mid(2)) << 4 << QStringList{};
     QTest::newRow("not well-formed") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<dane_obwiednia>\r\n"
                                                    "  <sred>0,5</sred>\r\n  <otul>0,05</fck>\r\n</dane_obwiednia>\r\n")
                                      << QStringList{} << 0
@@ -321,7 +336,70 @@ void tst_InputSet::readingXmlFormat_data()
         << QStringList{"element <liczba_pretow>: '4,5' is not a valid integer value"};
     QTest::newRow("bar count of 5 is read as 5")
         << xmlFile(QByteArray(kStartElements).replace("<liczba_pretow>4<", "<liczba_pretow>5<"))
-        << QStringList(kStartTexts).replaceInStrings(QRegularExpression("^4$"), "5") << 5 << QStringList{};
+        << QStringList(kStartTexts).replaceInStrings(QRegularExpression("^4$"), "5") + kStartOtherTexts << 5
+        << QStringList{};
+    QTest::newRow("the other values, one of them missing")
+        << xmlFile(kStartElements
+                   + QByteArray(kStartOtherElements)
+                         .replace("<NEd>0<", "<NEd>1500<")
+                         .replace("<podzial_X>50<", "<podzial_X>80<")
+                         .replace("  <skok_N>1000</skok_N>\r\n", ""))
+        << kStartTexts + QStringList{"0", "1500", "100", "1000", "80", "100"} << 4 << QStringList{};
+    QTest::newRow("elements of later versions are passed over")
+        << xmlFile(kStartElements + kStartOtherElements
+                   + "  <slup dlugosc=\"3,5\"><podpora typ=\"A\">x</podpora></slup>\r\n  <wersja>4</wersja>\r\n")
+        << start << 4 << QStringList{};
+    QTest::newRow("one of the other values holding an element")
+        << xmlFile(kStartElements + QByteArray(kStartOtherElements).replace("<skok_M>100<", "<skok_M><b>100</b><"))
+        << QStringList{} << 0 << QStringList{"element <skok_M> does not contain a single text node"};
+}
+
+void tst_InputSet::readingIntegrationOptions_data()
+{
+    QTest::addColumn<QByteArray>("options"); // the file's lines after the values
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<bool>("net");
+    QTest::addColumn<QString>("error"); // part of the message; empty: no error
+
+    const QByteArray exactOn = "  <calkowanie_dokladne>1</calkowanie_dokladne>\r\n";
+    const QByteArray netOn = "  <przekroj_netto>1</przekroj_netto>\r\n";
+    QTest::newRow("a file of earlier versions: off") << QByteArray() << false << false << "";
+    QTest::newRow("exact") << exactOn << true << false << "";
+    QTest::newRow("net, exact written off")
+        << netOn + "<calkowanie_dokladne>0</calkowanie_dokladne>" << false << true << "";
+    QTest::newRow("both, blanks around") << "<calkowanie_dokladne> 1 </calkowanie_dokladne>" + netOn << true << true
+                                         << "";
+    QTest::newRow("neither 0 nor 1") << QByteArray("<przekroj_netto>tak</przekroj_netto>") << false << false
+                                     << "element <przekroj_netto>: 'tak' is neither 0 (off) nor 1 (on)";
+    QTest::newRow("empty") << QByteArray("<calkowanie_dokladne/>") << false << false
+                           << "element <calkowanie_dokladne>: '' is neither 0";
+    QTest::newRow("holding an element") << QByteArray("<przekroj_netto><b>1</b></przekroj_netto>") << false << false
+                                        << "element <przekroj_netto> does not contain a single text node";
+}
+
+// The options come back as saved; a text file has none.
+void tst_InputSet::readingIntegrationOptions()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(bool, exact);
+    QFETCH(bool, net);
+    QFETCH(QString, error);
+
+    writeBytes(path_, xmlFile(kStartElements + options));
+    const InputSetReading reading = readInputSetFile(path_);
+    if (!error.isEmpty()) {
+        const QString message = QString::fromStdString(reading.error.value_or(""));
+        QVERIFY2(message.contains(path_) && message.contains(error), qPrintable(message));
+        QVERIFY(!reading.integration);
+        return;
+    }
+    QVERIFY2(!reading.error, reading.error.value_or("").c_str());
+    QCOMPARE(reading.integration, std::optional(IntegrationOptions{exact, net}));
+
+    writeInputSetXml(path_, test::inputTexts(kStartTexts + kStartOtherTexts), {}, *reading.integration);
+    QCOMPARE(readInputSetFile(path_).integration, reading.integration);
+    writeInputSetText(path_, test::inputTexts(kStartTexts));
+    QVERIFY(!readInputSetFile(path_).integration);
 }
 
 void tst_InputSet::readingXmlFormat()
@@ -339,25 +417,28 @@ void tst_InputSet::formatToldApartByContent_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("diameter");
+    QTest::addColumn<bool>("xml");
 
-    QTest::newRow("text") << QByteArray(kStartTextFile).replace("0,5\r\n", "0,6\r\n") << "0,6";
-    QTest::newRow("XML") << QByteArray(kStartXmlFile).replace(">0,5<", ">0,6<") << "0,6";
+    QTest::newRow("text") << QByteArray(kStartTextFile).replace("0,5\r\n", "0,6\r\n") << "0,6" << false;
+    QTest::newRow("XML") << QByteArray(kStartXmlFile).replace(">0,5<", ">0,6<") << "0,6" << true;
     QTest::newRow("XML after a byte-order mark")
-        << "\xEF\xBB\xBF" + QByteArray(kStartXmlFile).replace(">0,5<", ">0,6<") << "0,6";
+        << "\xEF\xBB\xBF" + QByteArray(kStartXmlFile).replace(">0,5<", ">0,6<") << "0,6" << true;
     QTest::newRow("XML without a declaration, after blank lines")
         << "\r\n \r\n" + QByteArray(kStartXmlFile).mid(kStartXmlFile.indexOf('\n') + 1).replace(">0,5<", ">0,6<")
-        << "0,6";
+        << "0,6" << true;
 }
 
 void tst_InputSet::formatToldApartByContent()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, diameter);
+    QFETCH(bool, xml);
 
     writeBytes(path_, file);
     const InputSetReading reading = readInputSetFile(path_);
     QVERIFY2(!reading.error, reading.error.value_or("").c_str());
-    QCOMPARE(readTexts(reading), QStringList{diameter} << kStartTexts.mid(1));
+    QCOMPARE(readTexts(reading),
+             (QStringList{diameter} << kStartTexts.mid(1)) + (xml ? kStartOtherTexts : QStringList()));
 }
 
 void tst_InputSet::missingFileIsReportedWithItsName()
@@ -435,7 +516,10 @@ void tst_InputSet::largeOrDeepFileIsRefused()
 void tst_InputSet::savingIntoAMissingFolderFails()
 {
     const QString path = dir_.filePath("no such folder/dane.txt");
-    for (const auto write : {&writeInputSetText, &writeInputSetXml}) {
+    using Write = void (*)(const QString &, const InputTexts &);
+    for (const Write write : {Write(&writeInputSetText), Write([](const QString &file, const InputTexts &texts) {
+                                  writeInputSetXml(file, texts);
+                              })}) {
         try {
             write(path, test::inputTexts(kStartTexts));
             QFAIL("saving into a missing folder reported no error");

@@ -16,6 +16,8 @@
 
 using namespace zw;
 using zw::test::kStartElements;
+using zw::test::kStartOtherElements;
+using zw::test::kStartOtherTexts;
 using zw::test::kStartTexts;
 using zw::test::kStartXmlFile;
 using zw::test::readBytes;
@@ -82,12 +84,12 @@ void tst_InputSetLoadCases::listRoundTrip()
     QFETCH(Cases, cases);
     QFETCH(QByteArray, element);
 
-    writeInputSetXml(path_, test::inputTexts(kStartTexts), cases);
-    QCOMPARE(readBytes(path_), xmlFile(kStartElements + element));
+    writeInputSetXml(path_, test::inputTexts(kStartTexts + kStartOtherTexts), cases);
+    QCOMPARE(readBytes(path_), xmlFile(kStartElements + kStartOtherElements + element));
 
     const InputSetReading reading = readInputSetXml(path_);
     QVERIFY2(!reading.error, reading.error.value_or("").c_str());
-    QCOMPARE(readTexts(reading), kStartTexts);
+    QCOMPARE(readTexts(reading), kStartTexts + kStartOtherTexts);
     QVERIFY(reading.loadCases);
     QCOMPARE(reading.loadCases->size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -100,13 +102,13 @@ void tst_InputSetLoadCases::listRoundTrip()
     // The loader of the eleven values alone reads the same texts from the file with the list
     // as from the file without it.
     const QString plain = dir_.filePath("bez_przypadkow.xml");
-    writeInputSetXml(plain, test::inputTexts(kStartTexts));
+    writeInputSetXml(plain, test::inputTexts(kStartTexts + kStartOtherTexts));
     QCOMPARE(readTexts(readInputSetXml(plain)), readTexts(reading));
 }
 
 void tst_InputSetLoadCases::fileWithoutCasesIsAsBefore()
 {
-    writeInputSetXml(path_, test::inputTexts(kStartTexts), Cases{});
+    writeInputSetXml(path_, test::inputTexts(kStartTexts + kStartOtherTexts), Cases{});
     QCOMPARE(readBytes(path_), kStartXmlFile);
     const InputSetReading xml = readInputSetXml(path_);
     QVERIFY(!xml.error);

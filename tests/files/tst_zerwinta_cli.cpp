@@ -33,6 +33,7 @@
 using namespace zw;
 using zw::test::FieldTexts;
 using zw::test::kStartElements;
+using zw::test::kStartOtherElements;
 using zw::test::kStartTextFile;
 using zw::test::kStartXmlFile;
 using zw::test::Run;
@@ -116,6 +117,8 @@ private slots:
     void fallbackToDefaultsIsWarned();
     void substitutionsAreWarned_data();
     void substitutionsAreWarned();
+    void projectValuesTheOptionsReplaceAreWarned_data();
+    void projectValuesTheOptionsReplaceAreWarned();
     void badInput_data();
     void badInput();
     void failureKeepsAnExistingOutputFile();
@@ -189,6 +192,16 @@ void tst_ZerwintaCli::inputFileAsTheWindowReadsIt_data()
         << QStringList{} << FieldTexts{{"lbe_Pole_Pret", ""}};
     QTest::newRow("grid from the options") << kStartTextFile << QStringList{"--grid-x", "7", "--grid-y", "333"}
                                            << FieldTexts{{"lbe_podziaX_", "7"}, {"lbe_podziaY_", "333"}};
+    // The grid, the chart steps, the design point and the integration are the command line's.
+    const QByteArray project = xmlFile(kStartElements
+                                       + QByteArray(kStartOtherElements)
+                                             .replace("<podzial_X>50<", "<podzial_X>-80<")
+                                             .replace("<podzial_Y>100<", "<podzial_Y>30<")
+                                             .replace("<calkowanie_dokladne>0<", "<calkowanie_dokladne>1<")
+                                             .replace("<przekroj_netto>0<", "<przekroj_netto>1<"));
+    QTest::newRow("a project's grid and options give way to the defaults") << project << QStringList{} << FieldTexts{};
+    QTest::newRow("a project's grid gives way to the options")
+        << project << QStringList{"--grid-x", "7"} << FieldTexts{{"lbe_podziaX_", "7"}};
 }
 
 void tst_ZerwintaCli::inputFileAsTheWindowReadsIt()
@@ -355,6 +368,57 @@ void tst_ZerwintaCli::substitutionsAreWarned()
     const Run run = runCli(withPaths({"-o", "OUT", "INPUT"}, dir));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.txt") + "\", " + warning + "\n");
+}
+
+void tst_ZerwintaCli::projectValuesTheOptionsReplaceAreWarned_data()
+{
+    QTest::addColumn<QByteArray>("replaced"); // the project's lines after the eleven values
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("warnings"); // after the file's name
+
+    const QByteArray project = QByteArray(kStartOtherElements)
+                                   .replace("<NEd>0<", "<NEd>1500<")
+                                   .replace("<podzial_X>50<", "<podzial_X>-80<")
+                                   .replace("<skok_N>1000<", "<skok_N>500<")
+                                   .replace("<calkowanie_dokladne>0<", "<calkowanie_dokladne>1<");
+    QTest::newRow("the defaults over a project's values")
+        << project << QStringList{}
+        << QStringList{"grid step N (element skok_N): '500' is not taken: the command line sets it (--step-n 1000)",
+                       "grid X (element podzial_X): '-80' is not taken: the command line sets it (--grid-x 50)",
+                       "element calkowanie_dokladne: '1' is not taken: the command line computes without --exact"};
+    // Values at their start texts say what a file without them says.
+    QTest::newRow("options over a project's values")
+        << QByteArray(kStartOtherElements)
+               .replace("<podzial_Y>100<", "<podzial_Y>30<")
+               .replace("<przekroj_netto>0<", "<przekroj_netto>1<")
+        << QStringList{"--grid-y", "60", "--exact", "--ned", "10"}
+        << QStringList{"grid Y (element podzial_Y): '30' is not taken: the command line sets it (--grid-y 60)",
+                       "element przekroj_netto: '1' is not taken: the command line computes without --net"};
+    QTest::newRow("options that agree with the project")
+        << QByteArray(project).replace("<podzial_X>-80<", "<podzial_X>80<")
+        << QStringList{"--grid-x", "80", "--step-n", "500", "--exact", "--ned", "1500"} << QStringList{};
+    QTest::newRow("a file of earlier versions")
+        << QByteArray() << QStringList{"--grid-x", "40", "--step-m", "50", "--net"} << QStringList{};
+}
+
+// A saved project's grid, chart steps, design point and integration are the command
+// line's; where they differ, a warning says so.
+void tst_ZerwintaCli::projectValuesTheOptionsReplaceAreWarned()
+{
+    QFETCH(QByteArray, replaced);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, warnings);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeBytes(dir.filePath("dane_obwiednia.xml"), xmlFile(kStartElements + replaced));
+    const Run run = runCli(withPaths(options << "-o"
+                                             << "OUT" << dir.filePath("dane_obwiednia.xml"),
+                                     dir));
+    QCOMPARE(run.exitCode, 0);
+    QString expected;
+    for (const QString &warning : warnings)
+        expected += "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.xml") + "\", " + warning + "\n";
+    QCOMPARE(run.err, expected);
 }
 
 void tst_ZerwintaCli::badInput_data()

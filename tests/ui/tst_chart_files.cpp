@@ -182,17 +182,25 @@ void tst_ChartFiles::report_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("after"); // what the person does before calculating: an option ticked, a field edited
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Polish, after loading a file")
-        << false << true << QStringList{"Raport obliczeń", "dane_slupa.txt", "Średnica", "= 0,6 m"};
+        << false << true << "" << QStringList{"Raport obliczeń", "dane_slupa.txt", "Średnica", "= 0,6 m"};
     QTest::newRow("English, typed fields")
-        << true << false << QStringList{"Calculation report", "none (values typed in the fields)", "= 0,5 m"};
+        << true << false << "" << QStringList{"Calculation report", "none (values typed in the fields)", "= 0,5 m"};
+    // The integration options change no input: the inputs are still the file's.
+    QTest::newRow("loaded, exact integration ticked")
+        << false << true << "act_Dokladne_" << QStringList{"dane_slupa.txt", "= 0,6 m"};
+    QTest::newRow("loaded, net section ticked") << false << true << "act_Netto_" << QStringList{"dane_slupa.txt"};
+    QTest::newRow("loaded, a field edited")
+        << false << true << "lbe_Fck_" << QStringList{"brak (dane wpisane w polach)", "= 0,6 m"};
 }
 
 void tst_ChartFiles::report()
 {
     QFETCH(bool, english);
     QFETCH(bool, loaded);
+    QFETCH(QString, after);
     QFETCH(QStringList, expected);
     if (loaded) {
         QFile input(dir->filePath("dane_slupa.txt"));
@@ -204,6 +212,10 @@ void tst_ChartFiles::report()
     }
     if (english)
         f->window->img_English_Click();
+    if (after.startsWith("act_"))
+        action(qPrintable(after))->trigger();
+    else if (!after.isEmpty())
+        f->edit(qPrintable(after))->setText("45");
     calculate();
     QVERIFY(action("mi_Raport_")->isEnabled());
     f->choices.fileAnswers.push_back({dir->filePath("raport"), 1});

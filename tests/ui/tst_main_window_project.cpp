@@ -8,6 +8,7 @@
 #include "ui/load_case_model.h"
 #include "ui/load_case_window.h"
 
+#include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -48,6 +49,10 @@ private slots:
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
     void loadCasesLeftOutOfATextFileKeepTheWindowOpen();
+    void textFileSaysWhatItLeavesOut_data();
+    void textFileSaysWhatItLeavesOut();
+    void loadingATextFileLeavesTheRest_data();
+    void loadingATextFileLeavesTheRest();
 
 private:
     void useFile(Action action, const QString &path, int filter = 1) const
@@ -171,9 +176,20 @@ void tst_MainWindowProject::captionNamesTheFileAndMarksChanges()
     QVERIFY(f->window->isWindowModified());
     f->edit("lbe_Srednica_")->setText("0,5");
     QVERIFY(!f->window->isWindowModified());
-    // A design point or a grid step is not part of the file.
-    f->edit("lbe_NEd_")->setText("400");
-    QVERIFY(!f->window->isWindowModified());
+    // The design point, the chart steps, the grid and the integration options are the file's too.
+    for (const char *control : {"lbe_NEd_", "lbe_MEd_", "lbe_skok_M_", "lbe_skok_N_", "lbe_podziaX_", "lbe_podziaY_"}) {
+        const QString text = f->edit(control)->text();
+        f->edit(control)->setText("400");
+        QVERIFY2(f->window->isWindowModified(), control);
+        f->edit(control)->setText(text);
+        QVERIFY2(!f->window->isWindowModified(), control);
+    }
+    for (QAction *option : {f->window->chartWindow()->exactAction(), f->window->chartWindow()->netAction()}) {
+        option->trigger();
+        QVERIFY2(f->window->isWindowModified(), qPrintable(option->text()));
+        option->trigger();
+        QVERIFY2(!f->window->isWindowModified(), qPrintable(option->text()));
+    }
 
     LoadCaseModel &cases = f->window->loadCaseWindow()->model();
     cases.insertCases(0, {LoadCase{"P1", 400, 300}});
@@ -288,6 +304,94 @@ void tst_MainWindowProject::loadCasesLeftOutOfATextFileKeepTheWindowOpen()
     QVERIFY2(f->choices.messages[1].text.contains("XML"), qPrintable(f->choices.messages[1].text));
     QVERIFY(f->window->isVisible());
     QVERIFY(f->window->isWindowModified());
+}
+
+void tst_MainWindowProject::textFileSaysWhatItLeavesOut_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("typed"); // "control=text"
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<bool>("net");
+    QTest::addColumn<bool>("cases");
+    QTest::addColumn<QString>("leftOut"); // empty: no message
+
+    QTest::newRow("only the eleven values") << false << QStringList{"lbe_Fck_=30"} << false << false << false << "";
+    QTest::newRow("a value at its start text") << false << QStringList{"lbe_NEd_=0"} << false << false << false << "";
+    QTest::newRow("load cases") << false << QStringList{} << false << false << true << "Przypadki obciążenia";
+    QTest::newRow("everything")
+        << false << QStringList{"lbe_NEd_=1500",   "lbe_MEd_=80",     "lbe_skok_M_=50",
+                                "lbe_skok_N_=500", "lbe_podziaX_=60", "lbe_podziaY_=120"}
+        << true << true << true
+        << "MEd [kNm], NEd [kN], skok M [kNm], skok N [kN], podział X, podział Y, Całkowanie dokładne, Przekrój netto, "
+           "Przypadki obciążenia";
+    QTest::newRow("English, grid and net")
+        << true << QStringList{"lbe_podziaY_=80"} << false << true << false << "grid Y, Net section";
+}
+
+// Saving as text keeps the eleven lines and names, in one message, whatever else is set.
+void tst_MainWindowProject::textFileSaysWhatItLeavesOut()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, exact);
+    QFETCH(bool, net);
+    QFETCH(bool, cases);
+    QFETCH(QString, leftOut);
+
+    if (english)
+        QTest::mouseClick(f->window->findChild<QWidget *>("img_English_"), Qt::LeftButton);
+    for (const QString &entry : typed)
+        f->edit(qPrintable(entry.section('=', 0, 0)))->setText(entry.section('=', 1));
+    if (exact)
+        f->window->chartWindow()->exactAction()->trigger();
+    if (net)
+        f->window->chartWindow()->netAction()->trigger();
+    if (cases)
+        f->window->loadCaseWindow()->model().insertCases(0, {LoadCase{"P1", 400, 300}});
+    const qsizetype before = f->choices.messages.size();
+    const QString path = dir->filePath("pal_P1.txt");
+    useFile(Action::Save, path);
+
+    QCOMPARE(readFile(path).count("\r\n"), 11);
+    QCOMPARE(f->choices.messages.size() - before, leftOut.isEmpty() ? 0 : 1);
+    if (!leftOut.isEmpty()) {
+        const QString message = f->choices.messages.last().text;
+        QVERIFY2(message.contains(english ? "not saved: " + leftOut + ". Save the data as XML"
+                                          : "nie zapisano: " + leftOut + ". Zapisz dane w formacie XML"),
+                 qPrintable(message));
+    }
+    // What the text file leaves out stays unsaved.
+    QCOMPARE(f->window->isWindowModified(), !leftOut.isEmpty());
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(errors()));
+}
+
+void tst_MainWindowProject::loadingATextFileLeavesTheRest_data()
+{
+    QTest::addColumn<bool>("exact"); // else NEd typed
+    QTest::newRow("a field without a line") << false;
+    QTest::newRow("an integration option") << true;
+}
+
+// A text file holds the eleven values only: the other fields and the options stay as they
+// are, and as the file does not hold them the window is marked modified.
+void tst_MainWindowProject::loadingATextFileLeavesTheRest()
+{
+    QFETCH(bool, exact);
+    const QString path = dir->filePath("pal_P1.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\n30\r\n"));
+    file.close();
+    if (exact)
+        f->window->chartWindow()->exactAction()->trigger();
+    else
+        f->edit("lbe_NEd_")->setText("1500");
+    useFile(Action::Load, path);
+    QCOMPARE(f->edit("lbe_Fck_")->text(), QStringLiteral("30"));
+    QCOMPARE(f->edit("lbe_NEd_")->text(), exact ? QStringLiteral("0") : QStringLiteral("1500"));
+    QCOMPARE(f->window->chartWindow()->exactAction()->isChecked(), exact);
+    QVERIFY(f->window->isWindowModified());
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(errors()));
 }
 
 QTEST_MAIN(tst_MainWindowProject)
