@@ -44,11 +44,11 @@ struct BatchJob {
 // strictly afterwards when the job has one. Throws Error naming the file and the value
 // for an input file that cannot be loaded and for a fire depth larger than the radius,
 // and the calculation's failures with the fields they came from (by their name and element
-// in the file, or by the option that set them) and their texts. Before the calculation, `warn` receives one line for every value that the
-// calculation takes otherwise than the file has it, naming the file, the field, the text
-// and what is taken instead: a dropped leading minus, a bar count kept within 4 to 16, a
-// cover larger than the radius replaced by a tenth of it, and a text that is not a number
-// taking the field's default.
+// in the file, or by the option that set them) and their texts. Before the calculation, `warn` receives one line for
+// every value that the calculation takes otherwise than the file has it, naming the file, the field, the text and what
+// is taken instead: a dropped leading minus, a bar count kept within 4 to 16, a cover larger than the radius replaced
+// by a tenth of it, and a text that is not a number taking the field's default. The results carry every input not taken
+// as given or not plausible (reviewInputs), on which no verdict is given.
 CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                                const std::function<void(const std::string &)> &warn = {});
 
