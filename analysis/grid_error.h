@@ -23,7 +23,8 @@ std::string gridErrorNote(const LoadCaseCheck &grid, const LoadCaseCheck &exact,
 
 // The curves of the last run again, layouts A and B and the fire curves when it computed
 // them, with the concrete integrated exactly; the state (its curves, the integration
-// options) stays as the run left it. A few milliseconds: 129 depths per curve.
+// options) stays as the run left it. About a tenth of a millisecond for the four curves
+// (bench_load_cases).
 CheckedCurves exactCurvesOfLastRun();
 
 } // namespace zw

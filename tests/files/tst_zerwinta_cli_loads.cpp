@@ -409,6 +409,23 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath("wyniki.txt")));
     }
 
+    // In a batch such an input fails with its fields named, and the others are checked.
+    void noVerdictFailsTheBatchInput()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("pal1.txt"), QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\nabc\r\n"));
+        test::writeBytes(dir.filePath("pal2.txt"), kStartTextFile);
+        test::writeBytes(dir.filePath("cases.csv"), "a; 1000; 100\n");
+        const QString out = dir.filePath("wyniki");
+        const Run run = runCli(
+            {"--batch", out, "--loads", dir.filePath("cases.csv"), dir.filePath("pal1.txt"), dir.filePath("pal2.txt")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, "zerwinta-cli: no verdict: \"" + dir.filePath("pal1.txt")
+                              + "\", fck (element fck): 'abc' is not a number — computed with 50\n");
+        QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"pal2_loads.csv", "pal2_M-N.txt"}));
+    }
+
     void reportNotesTheGridError_data()
     {
         QTest::addColumn<QStringList>("options");
