@@ -144,9 +144,11 @@ Exit status: 0 on success; 1 when the input cannot be read, the calculation fail
 instance a fire depth larger than the radius) or an output cannot be written, with the
 reason on standard error (with --batch: when any input failed); 2 for a mistake on the
 command line, and with --loads or --report when a value was not taken as the input has
-it (the cases of the warnings above) or lies outside its plausible range (%4; a fire
-depth of 0 is no fire): these give no verdict, a line on standard error names each such field, and nothing is
-written (with --batch the input fails).)help";
+it (the cases of the warnings above) or lies outside its plausible range (a fire depth
+of 0 is no fire):
+  %4.
+These give no verdict: a line on standard error names each such field, and nothing is
+written (with --batch that input fails).)help";
 
 // A mistake on the command line.
 struct UsageError : zw::Error {

@@ -25,14 +25,13 @@ std::string TextFieldsHost::givenText(Field field) const
 void TextFieldsHost::setText(Field field, const std::string &text)
 {
     const auto k = static_cast<std::size_t>(field);
+    given_[k] = text;
     // The bar count's up-down writes its field only when its position changes.
     if (field == Field::barCount) {
-        given_[k] = text;
         const std::string kept = std::to_string(clampBarCount(readInteger(text, readWholeField(texts_[k], field))));
         if (kept != texts_[k])
             change(field, kept);
     } else if (texts_[k] != text) {
-        given_[k] = text;
         change(field, fieldRow(field).calculationInput ? withoutLeadingMinus(text) : text);
     }
 }

@@ -167,14 +167,13 @@ void Tfrm_Obwiednia::setText(zw::Field field, const std::string &text)
 {
     // The bar-count field is read-only: only its up-down writes it.
     if (field == zw::Field::barCount) {
-        {
-            const QScopedValueRollback correcting(correcting_, true);
-            upd_Liczba_Pret_->setPosition(zw::readInteger(text, upd_Liczba_Pret_->position()));
-        }
-        given_[static_cast<std::size_t>(field)] = text;
+        const QScopedValueRollback correcting(correcting_, true);
+        upd_Liczba_Pret_->setPosition(zw::readInteger(text, upd_Liczba_Pret_->position()));
     } else {
         this->field(field)->setText(QString::fromStdString(text));
     }
+    // Also when the field already shows it (a minus dropped from what it was given before).
+    given_[static_cast<std::size_t>(field)] = text;
 }
 
 std::string Tfrm_Obwiednia::givenText(zw::Field field) const
