@@ -5,6 +5,7 @@
 
 #include "analysis/calculation_records.h"
 #include "analysis/input_fields.h"
+#include "analysis/input_review.h"
 #include "analysis/integration_options.h"
 #include "analysis/load_cases.h"
 #include "analysis/section_geometry.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zw {
 
@@ -48,6 +50,13 @@ struct CalculationResults {
     // (MEd, NEd) of "Pokaż (NEd, MEd)", once shown for these curves.
     std::optional<TSilaMoment> designPoint;
     std::string inputFile; // UTF-8, the input data file the fields held; empty when typed
+    // The inputs the curves were not computed from as given, or that are not plausible
+    // (reviewInputs of the host's given texts, set by the run's caller): while there are
+    // any, the load-case check and the report give no verdict.
+    std::vector<InputIssue> inputIssues;
+    // Grid curves only: the same curves integrated exactly (exactCurvesOfLastRun), which
+    // weigh the grid's error at the load cases; computed when there are cases to weigh.
+    std::optional<CheckedCurves> exactCurves;
 };
 
 } // namespace zw

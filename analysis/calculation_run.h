@@ -25,6 +25,9 @@ public:
     virtual std::string text(Field field) const = 0;
     // Writes a field's text; a real change runs the window's change handling.
     virtual void setText(Field field, const std::string &text) = 0;
+    // The text the field was given, typed or loaded, before the program changed it (a
+    // dropped leading minus, a bar count kept within 4 to 16, a corrected cover).
+    virtual std::string givenText(Field field) const { return text(field); }
     // A plain message box with the application title; returns when dismissed.
     virtual void message(const std::string &text) = 0;
 };

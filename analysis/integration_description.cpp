@@ -9,15 +9,27 @@ std::string grid(std::int32_t podzialX, std::int32_t podzialY)
     return std::to_string(podzialX) + " × " + std::to_string(podzialY);
 }
 
+std::string exactIntegration(bool pl)
+{
+    return pl ? "całkowanie dokładne" : "exact integration";
+}
+
 } // namespace
+
+std::string accuracyLine(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language)
+{
+    const bool pl = language == 0;
+    return (pl ? "Dokładność: " : "Accuracy: ")
+           + (options.exact ? exactIntegration(pl)
+                            : (pl ? "podział X × Y = " : "grid X × Y = ") + grid(podzialX, podzialY));
+}
 
 std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language)
 {
     if (!options.exact && !options.net)
         return {};
     const bool pl = language == 0;
-    std::string note = options.exact ? (pl ? "całkowanie dokładne" : "exact integration")
-                                     : (pl ? "siatka " : "grid ") + grid(podzialX, podzialY);
+    std::string note = options.exact ? exactIntegration(pl) : (pl ? "siatka " : "grid ") + grid(podzialX, podzialY);
     if (options.net)
         note += pl ? ", przekrój netto" : ", net section";
     return note;

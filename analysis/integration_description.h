@@ -13,6 +13,10 @@ namespace zw {
 // section, the curves the chart shows without a word.
 std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language);
 
+// The report's line on the curves' accuracy: the grid, or the exact integration when the
+// concrete was integrated exactly (the grid then plays no part).
+std::string accuracyLine(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language);
+
 // One or two sentences on how the concrete of the curves was summed, for the report.
 std::string integrationDescription(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
                                    int language);

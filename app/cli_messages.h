@@ -10,8 +10,10 @@ namespace zw::cli {
 
 // An input that cannot be read, a calculation that fails or an output that cannot be written.
 inline constexpr int kExitFailure = 1;
-// A mistake on the command line.
+// A mistake on the command line; also --loads or --report on inputs not taken as given
+// or not plausible, which get no verdict.
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitNoVerdict = 2;
 // A run in which at least one load case does not hold.
 inline constexpr int kExitCaseFails = 3;
 

@@ -5,6 +5,8 @@
 #include "analysis/chart_value.h"
 #include "analysis/curve_accuracy.h"
 #include "analysis/depth_table.h"
+#include "analysis/grid_error.h"
+#include "analysis/input_review.h"
 #include "app/cli_batch.h"
 #include "app/cli_loads.h"
 #include "app/cli_messages.h"
@@ -34,7 +36,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -139,11 +143,33 @@ input, when every input was computed).
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
 reason on standard error (with --batch: when any input failed); 2 for a mistake on the
-command line.)help";
+command line, and with --loads or --report when a value was not taken as the input has
+it (the cases of the warnings above) or lies outside its plausible range (a fire depth
+of 0 is no fire):
+  %4.
+These give no verdict: a line on standard error names each such field, and nothing is
+written (with --batch that input fails).)help";
 
 // A mistake on the command line.
 struct UsageError : zw::Error {
     using zw::Error::Error;
+};
+
+// --loads or --report on inputs the calculation did not take as given, or that are not
+// plausible: a line for each such field; one message of them all for a batch's input.
+struct NoVerdictError : zw::Error {
+    explicit NoVerdictError(std::vector<std::string> fieldLines)
+        : zw::Error(joined(fieldLines)), lines(std::move(fieldLines))
+    {
+    }
+    static std::string joined(const std::vector<std::string> &lines)
+    {
+        std::string text;
+        for (const std::string &line : lines)
+            text += (text.empty() ? "" : "; ") + line;
+        return text;
+    }
+    std::vector<std::string> lines;
 };
 
 QString qText(std::string_view text)
@@ -169,6 +195,15 @@ QString description()
     QStringList elements;
     QStringList lines;
     QStringList startValues;
+    QStringList ranges;
+    for (const zw::FieldRow &row : zw::kMainWindowFields) {
+        const QString unit = row.unit.empty() ? QString() : " " + qText(row.unit);
+        if (row.range.low && row.range.high)
+            ranges << qText(row.name) + " " + QString::fromStdString(zw::formatGeneral(*row.range.low)) + " to "
+                          + QString::fromStdString(zw::formatGeneral(*row.range.high)) + unit;
+        else if (!row.range.note.empty())
+            ranges << qText(row.name) + " " + qText(row.range.note);
+    }
     for (std::size_t k = 0; k < zw::kInputSet.size(); ++k) {
         const zw::FieldRow &row = zw::fieldRow(zw::kInputSet[k]);
         elements << qText(row.element);
@@ -180,7 +215,8 @@ QString description()
         .trimmed()
         .arg(startValues.join(", "), elements.join(", "),
              lines.size() == elements.size() ? QStringLiteral("one line per value")
-                                             : QStringLiteral("a line for each of the first %1").arg(lines.size()));
+                                             : QStringLiteral("a line for each of the first %1").arg(lines.size()),
+             ranges.join("; "));
 }
 
 // The command line's options; a new option is one more member here and in all().
@@ -486,7 +522,18 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
 {
     const QByteArray accuracy = settings.accuracy ? accuracyReport(job) : QByteArray();
     zw::TextFieldsHost host;
-    const zw::CalculationResults results = runJob(host, job, true);
+    // A verdict is given only on inputs taken as given (so without a warning to tell).
+    const bool verdicts = settings.loadCases || !files.report.isEmpty();
+    zw::CalculationResults results = runJob(host, job, !verdicts);
+    if (verdicts && !results.inputIssues.empty()) {
+        const std::string source = job.inputFile.isEmpty() ? "the start values" : zw::fileLabel(job.inputFile);
+        throw NoVerdictError(zw::issueLines(results.inputIssues, 1, [&](zw::Field field) {
+            return "no verdict: " + source + ", " + zw::fieldLabel(field);
+        }));
+    }
+    // The report weighs the grid's error at the cases.
+    if (settings.loadCases && !files.report.isEmpty() && !results.integration.exact)
+        results.exactCurves = zw::exactCurvesOfLastRun();
     const zw::CheckedCurves &curves = results.curves;
     const bool wantFire = !files.fire.isEmpty();
     if (wantFire && !curves.fire)
@@ -748,6 +795,10 @@ int main(int argc, char *argv[])
 
     try {
         return run(parser, options, documents);
+    } catch (const NoVerdictError &e) {
+        for (const std::string &line : e.lines)
+            zw::cli::tell(line);
+        return zw::cli::kExitNoVerdict;
     } catch (const UsageError &e) {
         zw::cli::tell(std::string(e.what()) + "\nTry 'zerwinta-cli --help'.");
         return kExitUsage;

@@ -1,9 +1,12 @@
 // The design check of 10,000 load cases against the four curves of a fire run (target:
 // under 5 ms of CPU), beside the same cases checked one by one over every segment, and the
-// results table written for them.
+// results table written for them; and the exact curves of the same run, which weigh the
+// grid's error at the cases (the exact concrete of the normal and the fire section each
+// computed afresh, as after a run).
 
 #include "calculation_host_support.h"
 
+#include "analysis/grid_error.h"
 #include "analysis/load_cases.h"
 #include "files/load_case_file.h"
 
@@ -61,10 +64,18 @@ void BM_FormatLoadCaseTable(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kCases);
 }
 
+void BM_ExactCurvesOfLastRun(benchmark::State &state)
+{
+    test::fireRunCurves();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exactCurvesOfLastRun().A.data());
+}
+
 } // namespace
 
 BENCHMARK(BM_CheckLoadCases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckEachCaseOverEverySegment)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormatLoadCaseTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactCurvesOfLastRun)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

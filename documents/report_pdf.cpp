@@ -1,6 +1,7 @@
 #include "documents/report.h"
 
 #include "analysis/concrete_law.h"
+#include "analysis/grid_error.h"
 #include "analysis/integration_description.h"
 
 #include "files/file_access.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace zw {
@@ -307,8 +309,7 @@ private:
     void accuracy()
     {
         next(0.5);
-        text(kMargin,
-             t("Dokładność: podział X × Y = %1 × %2", "Accuracy: grid X × Y = %1 × %2").arg(gridX()).arg(gridY()));
+        text(kMargin, QString::fromStdString(accuracyLine(v_.integration, gridX(), gridY(), rq_.language)));
         next();
         paragraph(QString::fromStdString(integrationDescription(v_.integration, gridX(), gridY(), rq_.language)));
     }
@@ -424,21 +425,25 @@ private:
         const auto utilisation = [](double eta) {
             return std::isinf(eta) ? QStringLiteral("∞") : QString::fromStdString(formatFixedUp(eta, 3));
         };
+        const auto number = [&](std::size_t i) { return static_cast<int>(i) + (rq_.designPoint ? 0 : 1); };
+        // A new page when fewer than `lines` lines are left on this one.
+        const auto room = [&](double lines, const std::function<void()> &onNewPage) {
+            if (y_ <= kPageHeight - kMargin - lines * kLine)
+                return;
+            footer(page_++);
+            writer_.newPage();
+            y_ = kMargin;
+            onNewPage();
+        };
         header();
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            if (y_ > kPageHeight - kMargin - kLine) {
-                footer(page_++);
-                writer_.newPage();
-                y_ = kMargin;
-                header();
-            }
+            room(1, header);
             const bool designRow = rq_.designPoint && i == 0;
             const QString name = designRow ? t("z pól NEd, MEd", "from the NEd, MEd fields")
                                            : QString::fromStdString(cases[i].name);
-            const int number = static_cast<int>(i) + (rq_.designPoint ? 0 : 1);
             const LoadCaseCheck &check = checks_[i];
             QStringList cells{
-                QString::number(number),       QFontMetricsF(p_.font()).elidedText(name, Qt::ElideRight, nameWidth),
+                QString::number(number(i)),    QFontMetricsF(p_.font()).elidedText(name, Qt::ElideRight, nameWidth),
                 fixed(cases[i].NEd, 1),        fixed(cases[i].MEd, 1),
                 capacity(check.normal.A.MRd),  capacity(check.normal.B.MRd),
                 utilisation(check.normal.eta), verdict(check.normal.holds)};
@@ -446,6 +451,18 @@ private:
                 cells << utilisation(check.fire->eta) << verdict(check.fire->holds);
             font(8, !check.holds());
             row(c, cells);
+        }
+        // Under the table, the cases whose capacity the grid overstates.
+        if (v_.exactCurves) {
+            const std::vector<LoadCaseCheck> exact = checkLoadCases(cases, *v_.exactCurves);
+            font(8);
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                if (!gridErrorMatters(checks_[i], exact[i]))
+                    continue;
+                room(3, [] {});
+                paragraph(t("Nr %1: ", "No. %1: ").arg(number(i))
+                          + QString::fromStdString(gridErrorNote(checks_[i], exact[i], rq_.language)));
+            }
         }
         font(kBodySize);
     }

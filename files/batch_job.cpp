@@ -1,8 +1,6 @@
 #include "files/batch_job.h"
 
-#include "analysis/field_defaults.h"
-#include "analysis/field_rules.h"
-#include "analysis/section_geometry.h"
+#include "analysis/input_review.h"
 #include "files/file_access.h"
 #include "files/input_set.h"
 #include "platform/numbers/errors.h"
@@ -62,51 +60,40 @@ std::string describeSources(const FailureSources &sources, const std::vector<Opt
     return fromInput.empty() ? fromOptions.substr(2) : input + fromInput + fromOptions;
 }
 
-// A field the calculation takes otherwise than the file has it, and the text it takes.
-struct Substitution {
-    Field field;
-    std::string typed;
-    std::string what; // "is not a number; the calculation takes the default 50"
-};
-
-// What the fields make of the file's values, as the window does on loading and
-// calculating: a dropped leading minus, a bar count kept within 4 to 16, a cover larger
-// than the radius replaced, a text that is not a number taking the field's default; and
-// a value of the file that an option replaces (unless the file has the start text, which
-// is what a file without the element says too).
-std::vector<Substitution> substitutions(const InputSetReading &reading, const TextFieldsHost &host,
-                                        const std::vector<OptionField> &options)
+// The values of the file that an option replaces (unless the file has the start text,
+// which is what a file without the element says too).
+std::vector<std::string> replacedValues(const InputSetReading &reading, const std::vector<OptionField> &options)
 {
-    std::vector<Substitution> found;
+    std::vector<std::string> found;
     for (std::size_t k = 0; k < reading.texts.size(); ++k) {
         const std::string &typed = reading.texts[k];
         const Field field = kInputSet[k];
         const auto option = std::find_if(options.begin(), options.end(),
                                          [&](const OptionField &entry) { return entry.field == field; });
-        if (option != options.end()) {
-            if (option->text != typed && typed != fieldRow(field).elementDefault)
-                found.push_back({field, typed,
-                                 "is not taken: the command line sets it (" + std::string(option->option) + " "
-                                     + option->text + ")"});
-            continue;
-        }
-        if (field == Field::barCount) {
-            const int used = clampBarCount(reading.barCount);
-            if (used != reading.barCount)
-                found.push_back({field, typed,
-                                 "is not a bar count from 4 to 16; the calculation takes " + std::to_string(used)});
-        } else if (fieldRow(field).calculationInput && withoutLeadingMinus(typed) != typed) {
-            found.push_back({field, typed,
-                             "is negative; the calculation drops the minus and takes " + withoutLeadingMinus(typed)});
-        }
+        if (option != options.end() && option->text != typed && typed != fieldRow(field).elementDefault)
+            found.push_back(fieldLabel(field) + ": '" + typed + "' is not taken: the command line sets it ("
+                            + std::string(option->option) + " " + option->text + ")");
     }
-    if (const auto cover = sectionGeometry(sectionTexts(host)).correctedCover)
-        found.push_back({Field::cover, host.text(Field::cover),
-                         "is larger than the radius; the calculation takes a tenth of the radius, " + *cover});
-    for (const FieldFallback &fallback : fieldFallbacks(host))
-        found.push_back({fallback.field, fallback.text,
-                         "is not a number; the calculation takes the default " + fallback.defaultText});
     return found;
+}
+
+// How a warning says what the calculation takes instead of a field's text.
+std::string substitutionWarning(const InputIssue &issue)
+{
+    switch (issue.kind) {
+    case IssueKind::notANumber:
+    case IssueKind::empty:
+        return "is not a number; the calculation takes the default " + issue.used;
+    case IssueKind::minusDropped:
+        return "is negative; the calculation drops the minus and takes " + issue.used;
+    case IssueKind::barCountClamped:
+        return "is not a bar count from 4 to 16; the calculation takes " + issue.used;
+    case IssueKind::coverCorrected:
+        return "is larger than the radius; the calculation takes a tenth of the radius, " + issue.used;
+    case IssueKind::outsideRange:
+        break;
+    }
+    return {};
 }
 
 // The command line's flag of each integration option, in kIntegrationElements' order.
@@ -141,10 +128,13 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
     for (const OptionField &option : options)
         host.setText(option.field, option.text);
     const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
+    const std::vector<InputIssue> issues = reviewInputs(givenTexts(host));
     if (warn) {
-        for (const Substitution &substitution : substitutions(reading, host, options))
-            warn(source + ", " + fieldLabel(substitution.field) + ": '" + substitution.typed + "' "
-                 + substitution.what);
+        for (const std::string &replaced : replacedValues(reading, options))
+            warn(source + ", " + replaced);
+        for (const InputIssue &issue : issues)
+            if (const std::string what = substitutionWarning(issue); !what.empty())
+                warn(source + ", " + fieldLabel(issue.field) + ": '" + issue.typed + "' " + what);
         for (const std::string &option : replacedOptions(reading, job.integration))
             warn(source + ", " + option);
     }
@@ -168,6 +158,7 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                     + "': " + host.messages().back() + " (the fire depth exceeds the section's radius)");
     host.enableResultButtons();
     results->inputFile = job.inputFile.toStdString();
+    results->inputIssues = issues;
 
     if (job.designN || job.designM)
         named([&] { results->designPoint = readDesignPoint(host); });

@@ -50,7 +50,8 @@ struct BatchJob {
 // leading minus, a bar count kept within 4 to 16, a cover larger than the radius replaced
 // by a tenth of it, a text that is not a number taking the field's default, and a value
 // other than its start text, or an integration option on, that the job's own (the
-// command line's options) replaces.
+// command line's options) replaces. The results carry every input not taken as given or
+// not plausible (reviewInputs), on which no verdict is given.
 CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                                const std::function<void(const std::string &)> &warn = {});
 

@@ -1,6 +1,5 @@
 #include "files/input_set.h"
 
-#include "analysis/field_rules.h"
 #include "files/file_access.h"
 #include "files/input_set_text.h"
 #include "files/input_set_xml.h"
@@ -54,7 +53,7 @@ void applyInputSet(CalculationHost &host, const InputSetReading &reading)
         throw FileError(*reading.error);
     for (std::size_t k = 0; k < reading.texts.size(); ++k) {
         if (kInputSet[k] == Field::barCount)
-            host.setText(Field::barCount, std::to_string(clampBarCount(reading.barCount)));
+            host.setText(Field::barCount, std::to_string(reading.barCount));
         else
             host.setText(kInputSet[k], reading.texts[k]);
     }

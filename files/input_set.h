@@ -104,8 +104,8 @@ InputSetReading readInputFile(const QString &path,
                               InputSetReading (*parse)(const QString &path, const QByteArray &bytes));
 
 // Puts what was read into the fields, as the main window does: each text through
-// setText (with the ordinary change handling), the bar count as the up-down's position
-// kept within 4 to 16. A reading with an error throws FileError with it and changes no
+// setText (with the ordinary change handling), the bar count as the number read, which
+// the host keeps within 4 to 16 as the up-down does. A reading with an error throws FileError with it and changes no
 // field.
 void applyInputSet(CalculationHost &host, const InputSetReading &reading);
 

@@ -8,8 +8,8 @@ ReportValue reportValue(const std::optional<CalculationResults> &results)
 {
     if (!results)
         throw Error("The report needs current results: press \"Obliczenia\" first");
-    return {{results->design}, results->inputs, results->integration, results->section, results->curves,
-            chartValue(*results)};
+    return {{results->design}, results->inputs,      results->integration, results->section,
+            results->curves,   results->exactCurves, chartValue(*results)};
 }
 
 } // namespace zw

@@ -24,6 +24,7 @@ struct ReportValue : DesignValues {
     IntegrationOptions integration;
     SectionGeometry section;
     CheckedCurves curves;
+    std::optional<CheckedCurves> exactCurves; // of grid curves, to weigh the grid's error at the cases
     ChartValue chart;
 };
 

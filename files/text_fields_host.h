@@ -18,8 +18,9 @@ public:
     std::string text(Field field) const override;
     // As typing into the window: nothing happens unless the text changes; in a
     // calculation input a leading minus is then removed and the results become out of
-    // date (result buttons disabled).
+    // date (result buttons disabled). A bar count is kept within 4 to 16, as its up-down keeps it.
     void setText(Field field, const std::string &text) override;
+    std::string givenText(Field field) const override;
     // Records the message.
     void message(const std::string &text) override;
 
@@ -33,7 +34,11 @@ public:
     const std::vector<std::string> &messages() const { return messages_; }
 
 private:
+    // The field's new text, which makes the results out of date in a calculation input.
+    void change(Field field, const std::string &text);
+
     std::array<std::string, kFieldCount> texts_;
+    std::array<std::string, kFieldCount> given_;
     bool resultButtonsEnabled_ = false;
     std::vector<std::string> messages_;
 };

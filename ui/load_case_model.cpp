@@ -1,5 +1,6 @@
 #include "ui/load_case_model.h"
 
+#include "analysis/grid_error.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/error_reporter.h"
@@ -21,6 +22,8 @@ constexpr int kUtilisationDecimals = 4;
 // The row of a failing case, and the design point's row, which the table keeps.
 const QColor kFailingRow(255, 214, 170);
 const QColor kDesignPointRow(235, 235, 235);
+// The η cell of a case that the grid misjudges.
+const QColor kGridErrorCell(255, 240, 120);
 
 QString fixed(double value, int decimals)
 {
@@ -73,7 +76,11 @@ int LoadCaseModel::columnCount(const QModelIndex &parent) const
 
 QString LoadCaseModel::resultText(const LoadCaseCheck &check, int column) const
 {
-    const auto verdict = [this](bool holds) { return napis(holds ? Napis::Spelnia : Napis::NieSpelnia, jezyk_); };
+    const auto verdict = [this](bool holds) {
+        if (noVerdict_)
+            return QStringLiteral("—");
+        return napis(holds ? Napis::Spelnia : Napis::NieSpelnia, jezyk_);
+    };
     switch (column) {
     case ColMRdA:
         return capacity(check.normal.A.MRd);
@@ -117,6 +124,10 @@ QVariant LoadCaseModel::data(const QModelIndex &index, int role) const
     const LoadCase *loadCase = designRow ? (designPoint_ ? &*designPoint_ : nullptr) : &cases_[userRow];
     const LoadCaseCheck *check = designRow ? (designCheck_ ? &*designCheck_ : nullptr)
                                            : (checks_.empty() ? nullptr : &checks_[userRow]);
+    const std::optional<LoadCaseCheck> *gridError = designRow             ? &designGridError_
+                                                    : gridErrors_.empty() ? nullptr
+                                                                          : &gridErrors_[userRow];
+    const bool gridErrorShown = check && gridError && *gridError;
 
     switch (role) {
     case Qt::DisplayRole:
@@ -139,8 +150,14 @@ QVariant LoadCaseModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return column == ColName ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                  : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        if (gridErrorShown)
+            return QString::fromStdString(gridErrorNote(*check, **gridError, jezyk_));
+        return {};
     case Qt::BackgroundRole:
-        if (check && !check->holds())
+        if (gridErrorShown && (column == ColEta || column == ColEtaFire))
+            return kGridErrorCell;
+        if (check && !noVerdict_ && !check->holds())
             return kFailingRow;
         if (designRow)
             return kDesignPointRow;
@@ -201,8 +218,12 @@ bool LoadCaseModel::setData(const QModelIndex &index, const QVariant &value, int
     });
     if (!changed)
         return false;
-    if (!checks_.empty())
-        checks_[static_cast<std::size_t>(index.row() - 1)] = *check(loadCase);
+    if (!checks_.empty()) {
+        const auto k = static_cast<std::size_t>(index.row() - 1);
+        checks_[k] = *check(loadCase);
+        if (exactCurves_)
+            gridErrors_[k] = gridError(loadCase, checks_[k]);
+    }
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
     return true;
 }
@@ -229,6 +250,10 @@ void LoadCaseModel::insertCases(std::size_t at, const std::vector<LoadCase> &cas
         for (const LoadCase &loadCase : cases)
             added.push_back(*check(loadCase));
         checks_.insert(checks_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+        if (exactCurves_)
+            for (std::size_t k = 0; k < cases.size(); ++k)
+                gridErrors_.insert(gridErrors_.begin() + static_cast<std::ptrdiff_t>(at + k),
+                                   gridError(cases[k], added[k]));
     }
     endInsertRows();
 }
@@ -249,6 +274,8 @@ void LoadCaseModel::removeRowsOf(std::vector<int> rows)
         cases_.erase(cases_.begin() + (first - 1), cases_.begin() + last);
         if (!checks_.empty())
             checks_.erase(checks_.begin() + (first - 1), checks_.begin() + last);
+        if (!gridErrors_.empty())
+            gridErrors_.erase(gridErrors_.begin() + (first - 1), gridErrors_.begin() + last);
         endRemoveRows();
         i = j + 1;
     }
@@ -260,6 +287,7 @@ void LoadCaseModel::setDesignPoint(std::optional<LoadCase> point, const QString 
     textNEd_ = textNEd;
     textMEd_ = textMEd;
     designCheck_ = designPoint_ ? check(*designPoint_) : std::nullopt;
+    designGridError_ = designCheck_ ? gridError(*designPoint_, *designCheck_) : std::nullopt;
     emit dataChanged(index(0, 0), index(0, columnCount() - 1));
 }
 
@@ -268,9 +296,23 @@ void LoadCaseModel::setCurves(std::optional<CheckedCurves> curves)
     const bool fire = curves ? curves->fire.has_value() : fireColumns_;
     beginResetModel();
     curves_ = std::move(curves);
+    exactCurves_.reset();
     fireColumns_ = fire;
     recheckAll();
     endResetModel();
+}
+
+void LoadCaseModel::setExactCurves(std::optional<CheckedCurves> exact)
+{
+    exactCurves_ = std::move(exact);
+    recheckGridErrors();
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void LoadCaseModel::setNoVerdict(bool noVerdict)
+{
+    noVerdict_ = noVerdict;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void LoadCaseModel::setLanguage(int jezyk)
@@ -282,6 +324,8 @@ void LoadCaseModel::setLanguage(int jezyk)
 
 std::vector<LoadCaseMarker> LoadCaseModel::markers() const
 {
+    if (noVerdict_)
+        return {};
     return loadCaseMarkers(cases_, checks_);
 }
 
@@ -290,6 +334,26 @@ std::optional<LoadCaseCheck> LoadCaseModel::check(const LoadCase &loadCase) cons
     if (!curves_)
         return std::nullopt;
     return checkLoadCase(loadCase, *curves_);
+}
+
+std::optional<LoadCaseCheck> LoadCaseModel::gridError(const LoadCase &loadCase, const LoadCaseCheck &grid) const
+{
+    if (!exactCurves_)
+        return std::nullopt;
+    LoadCaseCheck exact = checkLoadCase(loadCase, *exactCurves_);
+    return gridErrorMatters(grid, exact) ? std::optional(std::move(exact)) : std::nullopt;
+}
+
+void LoadCaseModel::recheckGridErrors()
+{
+    gridErrors_.clear();
+    designGridError_.reset();
+    if (!exactCurves_ || !curves_)
+        return;
+    for (std::size_t k = 0; k < cases_.size(); ++k)
+        gridErrors_.push_back(gridError(cases_[k], checks_[k]));
+    if (designCheck_)
+        designGridError_ = gridError(*designPoint_, *designCheck_);
 }
 
 void LoadCaseModel::recheckAll()
@@ -301,6 +365,7 @@ void LoadCaseModel::recheckAll()
     checks_ = checkLoadCases(cases_, *curves_);
     if (designPoint_)
         designCheck_ = check(*designPoint_);
+    recheckGridErrors();
 }
 
 } // namespace zw

@@ -64,15 +64,25 @@ public:
     // The checks of the user's cases against the curves (empty while out of date).
     const std::vector<LoadCaseCheck> &checks() const { return checks_; }
     bool fireColumns() const { return fireColumns_; }
+    // The same run's curves integrated exactly, when the curves are the grid's: a case
+    // the grid misjudges (see gridErrorMatters) has its η cell marked and the exact values
+    // in its tooltip. Nothing without them.
+    void setExactCurves(std::optional<CheckedCurves> exact);
+    // The curves come from inputs not as given or not plausible: the verdicts read "—"
+    // and no row is marked as failing.
+    void setNoVerdict(bool noVerdict);
 
     void setLanguage(int jezyk);
 
     // The chart's markers of the user's cases, numbered as their rows, none selected.
-    // None while the curves are out of date.
+    // None while the curves are out of date, nor without a verdict (a marker's shape is one).
     std::vector<LoadCaseMarker> markers() const;
 
 private:
     std::optional<LoadCaseCheck> check(const LoadCase &loadCase) const;
+    // The exact check of a case when the grid misjudges it.
+    std::optional<LoadCaseCheck> gridError(const LoadCase &loadCase, const LoadCaseCheck &grid) const;
+    void recheckGridErrors();
     void recheckAll();
     QString resultText(const LoadCaseCheck &check, int column) const;
 
@@ -83,8 +93,13 @@ private:
     QString textNEd_;
     QString textMEd_;
     std::optional<CheckedCurves> curves_;
+    std::optional<CheckedCurves> exactCurves_;
+    // Beside checks_ and designCheck_: the exact check of a case the grid misjudges.
+    std::vector<std::optional<LoadCaseCheck>> gridErrors_;
+    std::optional<LoadCaseCheck> designGridError_;
     // The fire columns stay while the curves are out of date, so the table keeps its shape.
     bool fireColumns_ = false;
+    bool noVerdict_ = false;
     int jezyk_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "packaging/program_icon.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
+#include "ui/input_issue_text.h"
 #include "ui/unt_language.h"
 
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -39,9 +41,9 @@ FileDialogSettings csvDialog(bool saving)
 } // namespace
 
 LoadCaseWindow::LoadCaseWindow()
-    : model_(new LoadCaseModel(this)), table_(new QTableView(this)), btn_Dodaj_(new QPushButton(this)),
-      btn_Usun_(new QPushButton(this)), btn_WczytajCsv_(new QPushButton(this)), btn_ZapiszCsv_(new QPushButton(this)),
-      ofd_WczytajCsv_(csvDialog(false)), sfd_ZapiszCsv_(csvDialog(true))
+    : model_(new LoadCaseModel(this)), table_(new QTableView(this)), lbl_BrakWerdyktu_(new QLabel(this)),
+      btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)), btn_WczytajCsv_(new QPushButton(this)),
+      btn_ZapiszCsv_(new QPushButton(this)), ofd_WczytajCsv_(csvDialog(false)), sfd_ZapiszCsv_(csvDialog(true))
 {
     setObjectName(QStringLiteral("frm_Przypadki"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -73,7 +75,11 @@ LoadCaseWindow::LoadCaseWindow()
         buttons->addWidget(button);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
+    lbl_BrakWerdyktu_->setObjectName(QStringLiteral("lbl_BrakWerdyktu_"));
+    lbl_BrakWerdyktu_->setWordWrap(true);
+    lbl_BrakWerdyktu_->hide();
     layout->addLayout(buttons);
+    layout->addWidget(lbl_BrakWerdyktu_);
     layout->addWidget(table_);
 
     const auto run = [this](void (LoadCaseWindow::*command)()) {
@@ -109,6 +115,20 @@ void LoadCaseWindow::setLanguage(int jezyk)
     sfd_ZapiszCsv_.title = napis(Napis::ZapisywaniePrzypadkow, jezyk);
     ofd_WczytajCsv_.filter = sfd_ZapiszCsv_.filter = napis(Napis::FiltrPrzypadkow, jezyk);
     model_->setLanguage(jezyk);
+    showInputIssues();
+}
+
+void LoadCaseWindow::setInputIssues(std::vector<InputIssue> issues)
+{
+    inputIssues_ = std::move(issues);
+    model_->setNoVerdict(!inputIssues_.empty());
+    showInputIssues();
+}
+
+void LoadCaseWindow::showInputIssues()
+{
+    lbl_BrakWerdyktu_->setText(noVerdictText(inputIssues_, jezyk_));
+    lbl_BrakWerdyktu_->setVisible(!inputIssues_.empty());
 }
 
 std::vector<int> LoadCaseWindow::selectedRows() const
@@ -187,6 +207,8 @@ void LoadCaseWindow::exportCsv()
 {
     if (!model_->hasResults())
         throw Error("The load cases' results are out of date: calculate the curves first (Obliczenia)");
+    if (!inputIssues_.empty())
+        throw Error(noVerdictText(inputIssues_, jezyk_).toStdString());
     const auto choice = chooseFileRemembered(this, sfd_ZapiszCsv_);
     if (!choice)
         return;

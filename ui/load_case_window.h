@@ -5,6 +5,7 @@
 // selected cases. Closing it only hides it; the program ends with the main window alone.
 
 #include "analysis/chart_value.h"
+#include "analysis/input_review.h"
 #include "platform/qt/choices.h"
 #include "ui/load_case_model.h"
 
@@ -12,6 +13,7 @@
 
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -25,6 +27,10 @@ public:
     LoadCaseModel &model() { return *model_; }
     QTableView *table() const { return table_; }
     void setLanguage(int jezyk);
+    // The inputs of the curves that were not taken as given or are not plausible: while
+    // there are any, the verdicts read "—", a line above the table names the fields and
+    // the cases are not exported.
+    void setInputIssues(std::vector<InputIssue> issues);
 
     // The chart's markers of the cases, the selected rows' ones highlighted.
     std::vector<LoadCaseMarker> markers() const;
@@ -48,9 +54,11 @@ private:
     // The user's case before which new cases go: after the current row, or at the end.
     std::size_t insertionPoint() const;
     void selectRows(int first, int last);
+    void showInputIssues();
 
     LoadCaseModel *const model_;
     QTableView *const table_;
+    QLabel *const lbl_BrakWerdyktu_;
     QPushButton *const btn_Dodaj_;
     QPushButton *const btn_Usun_;
     QPushButton *const btn_WczytajCsv_;
@@ -58,6 +66,7 @@ private:
     FileDialogSettings ofd_WczytajCsv_;
     FileDialogSettings sfd_ZapiszCsv_;
     int jezyk_ = 0;
+    std::vector<InputIssue> inputIssues_;
 };
 
 } // namespace zw

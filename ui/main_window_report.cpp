@@ -4,8 +4,10 @@
 #include "ui/unt_obwiednia.h"
 
 #include "documents/report.h"
+#include "platform/numbers/errors.h"
 #include "platform/qt/choices.h"
 #include "platform/qt/error_reporter.h"
+#include "ui/input_issue_text.h"
 #include "ui/load_case_window.h"
 #include "ui/unt_wykres.h"
 
@@ -23,6 +25,10 @@ void Tfrm_Obwiednia::createReportCommand()
 
 void Tfrm_Obwiednia::saveReport()
 {
+    // A report states capacities and verdicts, which an engineer signs: none on inputs
+    // that were not taken as typed or are not plausible.
+    if (results_ && !results_->inputIssues.empty())
+        throw zw::Error(zw::noVerdictText(results_->inputIssues, Jezyk).toStdString());
     const auto choice = zw::chooseFileRemembered(frm_Wykres, sfd_Raport_);
     if (!choice)
         return;

@@ -2,7 +2,10 @@
 
 #include "analysis/field_defaults.h"
 #include "analysis/field_rules.h"
+#include "analysis/grid_error.h"
+#include "analysis/input_review.h"
 #include "analysis/section_geometry.h"
+#include "painting/section_painting.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/choices.h"
@@ -10,7 +13,6 @@
 #include "platform/qt/image_control.h"
 #include "ui/fallback_mark.h"
 #include "ui/load_case_window.h"
-#include "painting/section_painting.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 
@@ -65,6 +68,11 @@ void Tfrm_Obwiednia::connectHandlers()
 {
     for (const zw::FieldRow &row : zw::kMainWindowFields) {
         QLineEdit *edit = field(row.id);
+        given_[static_cast<std::size_t>(row.id)] = edit->text().toStdString();
+        connect(edit, &QLineEdit::textChanged, this, [this, id = row.id](const QString &text) {
+            if (!correcting_)
+                given_[static_cast<std::size_t>(id)] = text.toStdString();
+        });
         fallbackMarks_.emplace(edit, std::make_unique<zw::FallbackMark>(edit));
         connect(edit, &QLineEdit::textChanged, this, [this, id = row.id] { markFallback(id); });
         if (row.calculationInput)
@@ -109,6 +117,14 @@ void Tfrm_Obwiednia::FormCreate()
     frm_Przypadki = std::make_unique<zw::LoadCaseWindow>();
     connect(frm_Przypadki.get(), &zw::LoadCaseWindow::markersChanged, this,
             [this] { frm_Wykres->setLoadCaseMarkers(frm_Przypadki->markers()); });
+    const zw::LoadCaseModel *cases = &frm_Przypadki->model();
+    const auto weigh = [this] { guarded([&] { weighGridError(); }); };
+    connect(cases, &QAbstractItemModel::rowsInserted, this, weigh);
+    connect(cases, &QAbstractItemModel::modelReset, this, weigh);
+    connect(cases, &QAbstractItemModel::dataChanged, this, [weigh](const QModelIndex &first) {
+        if (first.row() == 0)
+            weigh();
+    });
     refreshDesignPointRow();
     createFileCommands();
     createReportCommand();
@@ -150,10 +166,19 @@ std::string Tfrm_Obwiednia::text(zw::Field field) const
 void Tfrm_Obwiednia::setText(zw::Field field, const std::string &text)
 {
     // The bar-count field is read-only: only its up-down writes it.
-    if (field == zw::Field::barCount)
+    if (field == zw::Field::barCount) {
+        const QScopedValueRollback correcting(correcting_, true);
         upd_Liczba_Pret_->setPosition(zw::readInteger(text, upd_Liczba_Pret_->position()));
-    else
+    } else {
         this->field(field)->setText(QString::fromStdString(text));
+    }
+    // Also when the field already shows it (a minus dropped from what it was given before).
+    given_[static_cast<std::size_t>(field)] = text;
+}
+
+std::string Tfrm_Obwiednia::givenText(zw::Field field) const
+{
+    return given_[static_cast<std::size_t>(field)];
 }
 
 void Tfrm_Obwiednia::message(const std::string &text)
@@ -166,8 +191,10 @@ void Tfrm_Obwiednia::redrawSection()
     // Only the calculation's redraw writes a corrected cover into its field (which makes
     // the results out of date): a diameter passes through small values while it is typed,
     // and the other redraws must not wipe the cover then.
-    if (const auto cover = zw::sectionGeometry(zw::sectionTexts(*this)).correctedCover)
+    if (const auto cover = zw::sectionGeometry(zw::sectionTexts(*this)).correctedCover) {
+        const QScopedValueRollback correcting(correcting_, true);
         lbe_Otulina_->setText(QString::fromStdString(*cover));
+    }
     Rysuj_Przekroj();
 }
 
@@ -247,8 +274,10 @@ void Tfrm_Obwiednia::FormResize()
 void Tfrm_Obwiednia::lbe_Dane_Change(QLineEdit *Sender)
 {
     // Writing the shortened text raises this handler again, so leading minus signs go one by one.
-    if (Sender->text().startsWith(u'-'))
+    if (Sender->text().startsWith(u'-')) {
+        const QScopedValueRollback correcting(correcting_, true);
         Sender->setText(Sender->text().mid(1));
+    }
     // The inputs are no longer the file's.
     inputFile_.clear();
     resultsOutOfDate();
@@ -269,6 +298,7 @@ void Tfrm_Obwiednia::resultsOutOfDate()
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(false);
     frm_Przypadki->model().setCurves(std::nullopt);
+    frm_Przypadki->setInputIssues({});
     frm_Wykres->resultsOutOfDate();
     repaintChart();
 }
@@ -313,6 +343,7 @@ void Tfrm_Obwiednia::takeResults(std::optional<zw::CalculationResults> results)
     if (!results_)
         return;
     results_->inputFile = inputFile_.toStdString();
+    results_->inputIssues = zw::reviewInputs(zw::givenTexts(*this));
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(true);
     frm_Wykres->setResults(*results_);
@@ -328,9 +359,21 @@ void Tfrm_Obwiednia::setInputFile(const QString &fileName)
 void Tfrm_Obwiednia::refreshLoadCaseCurves()
 {
     frm_Przypadki->model().setCurves(results_ ? std::optional(results_->curves) : std::nullopt);
+    frm_Przypadki->setInputIssues(results_ ? results_->inputIssues : std::vector<zw::InputIssue>());
 }
 
 // Read as "Pokaż (NEd, MEd)" reads them; a text that is not a number leaves the row without values.
+void Tfrm_Obwiednia::weighGridError()
+{
+    if (!results_ || results_->integration.exact || results_->exactCurves)
+        return;
+    const zw::LoadCaseModel &cases = frm_Przypadki->model();
+    if (cases.cases().empty() && !cases.designPoint())
+        return;
+    results_->exactCurves = zw::exactCurvesOfLastRun();
+    frm_Przypadki->model().setExactCurves(results_->exactCurves);
+}
+
 void Tfrm_Obwiednia::refreshDesignPointRow()
 {
     const QString textNEd = lbe_NEd_->text();

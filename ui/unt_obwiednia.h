@@ -51,6 +51,7 @@ public:
     // What the calculation run needs of the window.
     std::string text(zw::Field field) const override;
     void setText(zw::Field field, const std::string &text) override;
+    std::string givenText(zw::Field field) const override;
     void message(const std::string &text) override;
 
     // The results of the last run, while they match the inputs.
@@ -126,6 +127,9 @@ private:
     // while there are none; row 0 follows the NEd and MEd fields.
     void refreshLoadCaseCurves();
     void refreshDesignPointRow();
+    // With grid curves and cases to check, the same curves integrated exactly, once per
+    // run, for the load-case table to weigh the grid's error.
+    void weighGridError();
     // Marks the field when its text falls back to the field's default, or clears the mark.
     void markFallback(zw::Field field);
 
@@ -157,6 +161,11 @@ private:
     QLineEdit *lbe_Es_Pozar_ = nullptr;
     std::array<QLineEdit *, zw::kFieldCount> fields_{}; // all of the above, by field (in tab order)
     std::map<const QLineEdit *, std::unique_ptr<zw::FallbackMark>> fallbackMarks_;
+    // The texts as the user typed them or a file gave them; a text the program writes
+    // itself (a dropped minus, a corrected cover, the bar count's up-down kept within
+    // 4 to 16) leaves them be while `correcting_`.
+    std::array<std::string, zw::kFieldCount> given_;
+    bool correcting_ = false;
 
     zw::UpDown *upd_Liczba_Pret_ = nullptr;
     QLabel *lbl_Wersja_ = nullptr;

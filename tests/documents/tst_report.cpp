@@ -103,7 +103,7 @@ void tst_Report::contents_data()
     QTest::newRow("English, exact integration, net section")
         << 1 << "0"
         << QStringList{"Concrete integrated exactly over the section's circle",
-                       "centre times the bar's area is deducted"}
+                       "centre times the bar's area is deducted", "Accuracy: exact integration"}
         << true;
 }
 

@@ -1,6 +1,7 @@
 // The fields as plain texts, with the main window's rules, and loading an input set
 // into them: the texts the window would show after "Wczytaj dane".
 
+#include "analysis/input_review.h"
 #include "field_names_support.h"
 #include "files/input_set.h"
 #include "files/text_fields_host.h"
@@ -44,6 +45,7 @@ private slots:
     void loadingSetsTheFields();
     void loadingTheSetOnScreenKeepsResultsValid();
     void failedReadingChangesNoField();
+    void givenTextsAreReviewed();
 };
 
 void tst_TextFieldsHost::startsWithTheWindowsTexts()
@@ -220,6 +222,26 @@ void tst_TextFieldsHost::failedReadingChangesNoField()
     }
     QCOMPARE(shown(host, "lbe_Srednica_"), "0,5");
     QCOMPARE(shown(host, "lbe_Liczba_Pret_"), "8");
+}
+
+// The texts as loaded, before the minus was dropped, the bar count kept and the cover
+// corrected; a later load of the text the field shows is what it was given then.
+void tst_TextFieldsHost::givenTextsAreReviewed()
+{
+    TextFieldsHost host;
+    std::vector<std::string> texts = kStartSet;
+    texts[0] = "-0,5";
+    texts[1] = "0,3";
+    applyInputSet(host, {texts, 20, std::nullopt});
+    host.redrawSection();
+    QCOMPARE(shown(host, "lbe_Otulina_"), "0,025");
+    QStringList kinds;
+    for (const InputIssue &issue : reviewInputs(givenTexts(host)))
+        kinds << QString::fromStdString(issue.typed + " " + issue.used);
+    QCOMPARE(kinds, (QStringList{"-0,5 0,5", "0,3 0,025", "20 16"}));
+
+    applyInputSet(host, {kStartSet, 4, std::nullopt});
+    QVERIFY(reviewInputs(givenTexts(host)).empty());
 }
 
 QTEST_GUILESS_MAIN(tst_TextFieldsHost)

@@ -968,9 +968,10 @@ void tst_ZerwintaCli::valuesTooLargeToDrawAreNamed_data()
     QTest::newRow("a design moment of 1E19")
         << kStartTextFile << QStringList{"--ned", "100", "--med", "1E19", "--report", "DIR/raport.pdf"}
         << QStringList{"--report \"DIR/raport.pdf\": ", "--ned '100' --med '1E19'"};
+    // (A report gives no verdict on such a bar area: it is refused before drawing.)
     QTest::newRow("a bar area of 1E300") << QByteArray(kStartTextFile).replace("\r\n2,02\r\n", "\r\n1E300\r\n")
-                                         << QStringList{"--report", "DIR/raport.pdf"}
-                                         << QStringList{"--report \"DIR/raport.pdf\": ",
+                                         << QStringList{"--chart", "DIR/wykres.png"}
+                                         << QStringList{"--chart \"DIR/wykres.png\": ",
                                                         "the curves of \"DIR/dane_obwiednia.txt\""};
 }
 

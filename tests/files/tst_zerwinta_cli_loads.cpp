@@ -357,6 +357,113 @@ private slots:
         for (const char *shown : {"1234", "Beyond", "G2", "3000,5"})
             QVERIFY2(text.contains(shown), shown);
     }
+
+    void noVerdictOnInputsNotAsGiven_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to"); // in the start values' text file
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("lines"); // on standard error, after "zerwinta-cli: no verdict: <file>, "
+
+        const QStringList loads{"--loads", "CASES", "--loads-output", "TABLE"};
+        QTest::newRow("--loads, fck not a number")
+            << QByteArray("\r\n50\r\n") << QByteArray("\r\nabc\r\n") << loads
+            << QStringList{"fck (element fck): 'abc' is not a number — computed with 50"};
+        QTest::newRow("--report, diameter beyond its range and 20 bars")
+            << QByteArray("0,5\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n")
+            << QByteArray("12\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n20\r\n")
+            << QStringList{"--report", "REPORT"}
+            << QStringList{"diameter (element sred): '12' lies outside the plausible range 0,1 to 10 m",
+                           "number of bars (element liczba_pretow): '20' is not a bar count from 4 to 16 — computed "
+                           "with 16"};
+    }
+
+    // No table, no report and no curves at all: exit status 2 and a line for each field.
+    void noVerdictOnInputsNotAsGiven()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = dir.filePath("dane.txt");
+        test::writeBytes(input, QByteArray(kStartTextFile).replace(from, to));
+        test::writeBytes(dir.filePath("cases.csv"), kCases);
+        QStringList arguments = options;
+        arguments.replaceInStrings("CASES", dir.filePath("cases.csv"))
+            .replaceInStrings("TABLE", dir.filePath("table.csv"))
+            .replaceInStrings("REPORT", dir.filePath("raport.pdf"));
+        const Run run = runCli(arguments << "-o" << dir.filePath("wyniki.txt") << input);
+        QCOMPARE(run.exitCode, 2);
+        QStringList expected;
+        for (const QString &line : lines)
+            expected << "zerwinta-cli: no verdict: \"" + input + "\", " + line;
+        QCOMPARE(run.err.split(u'\n', Qt::SkipEmptyParts), expected);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"cases.csv", "dane.txt"}));
+
+        // Without --loads and --report the curves are written, after the warnings.
+        const Run plain = runCli({"-o", dir.filePath("wyniki.txt"), input});
+        QCOMPARE(plain.exitCode, 0);
+        QVERIFY(QFile::exists(dir.filePath("wyniki.txt")));
+    }
+
+    // In a batch such an input fails with its fields named, and the others are checked.
+    void noVerdictFailsTheBatchInput()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("pal1.txt"), QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\nabc\r\n"));
+        test::writeBytes(dir.filePath("pal2.txt"), kStartTextFile);
+        test::writeBytes(dir.filePath("cases.csv"), "a; 1000; 100\n");
+        const QString out = dir.filePath("wyniki");
+        const Run run = runCli(
+            {"--batch", out, "--loads", dir.filePath("cases.csv"), dir.filePath("pal1.txt"), dir.filePath("pal2.txt")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, "zerwinta-cli: no verdict: \"" + dir.filePath("pal1.txt")
+                              + "\", fck (element fck): 'abc' is not a number — computed with 50\n");
+        QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"pal2_loads.csv", "pal2_M-N.txt"}));
+    }
+
+    void reportNotesTheGridError_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList grid{"--grid-x", "10", "--grid-y", "10"};
+        QTest::newRow("grid 10 x 10")
+            << grid
+            << QStringList{"Accuracy: grid X × Y = 10 × 10",
+                           "No. 1: Exact integration: MRd A = 333,8 kNm, MRd B = 324,1 kNm, η = 0,404 (grid: MRd A = "
+                           "340,2 kNm",
+                           "exact integration is recommended"}
+            << QStringList{"No. 2:"};
+        QTest::newRow("exact integration")
+            << (QStringList(grid) << "--exact") << QStringList{"Accuracy: exact integration"}
+            << QStringList{"No. 1:", "recommended", "grid X × Y"};
+    }
+
+    // A case whose capacity the grid overstates by more than 1 % is noted under the table.
+    void reportNotesTheGridError()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("cases.csv"), "c; 2000; 100\ng; -200; 10\n");
+        const QString pdf = dir.filePath("raport.pdf");
+        const Run run = runCli(options << "--loads" << dir.filePath("cases.csv") << "--loads-output"
+                                       << dir.filePath("table.csv") << "--report" << pdf << "--lang"
+                                       << "en");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QString text = test::pdfText(pdf).simplified().remove(' ');
+        for (QString part : shown)
+            QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
+        for (QString part : absent)
+            QVERIFY2(!text.contains(part.remove(' ')), qPrintable(part));
+    }
 };
 
 QTEST_MAIN(tst_ZerwintaCliLoads)

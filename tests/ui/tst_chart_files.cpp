@@ -29,6 +29,7 @@ private slots:
     void report_data();
     void report();
     void reportOnlyForCurrentResults();
+    void reportRefusedOnInputsNotAsTyped();
 
 private:
     QAction *action(const char *name) const { return f->window->chartWindow()->findChild<QAction *>(name); }
@@ -235,6 +236,22 @@ void tst_ChartFiles::reportOnlyForCurrentResults()
     QVERIFY(action("mi_Raport_")->isEnabled());
     f->edit("lbe_Fck_")->setText("40");
     QVERIFY(!action("mi_Raport_")->isEnabled());
+}
+
+// A report states verdicts: none when a field was not taken as typed or is not plausible,
+// and no file is asked for.
+void tst_ChartFiles::reportRefusedOnInputsNotAsTyped()
+{
+    f->edit("lbe_Fck_")->setText("abc");
+    f->edit("lbe_Es_")->setText("350");
+    calculate();
+    const qsizetype dialogs = f->choices.fileDialogs.size();
+    action("mi_Raport_")->trigger();
+    QCOMPARE(f->errors.messages,
+             QStringList{"Brak werdyktu: obliczono z innych danych niż wpisane albo z danych niewiarygodnych.\n"
+                         "fck: 'abc' nie jest liczbą — obliczono z 50\n"
+                         "Es: '350' leży poza wiarygodnym zakresem od 100 do 300 GPa"});
+    QCOMPARE(f->choices.fileDialogs.size(), dialogs);
 }
 
 QTEST_MAIN(tst_ChartFiles)

@@ -11,11 +11,13 @@
 #include "ui/load_case_model.h"
 #include "ui/load_case_window.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -80,6 +82,9 @@ private slots:
     void markersOnTheChart();
     void casesTravelInTheXmlFile();
     void followsTheLanguage();
+    void noVerdictOnInputsNotAsTyped_data();
+    void noVerdictOnInputsNotAsTyped();
+    void gridErrorIsMarked();
 
 private:
     LoadCaseModel &model() const { return f_->window->loadCaseWindow()->model(); }
@@ -534,6 +539,101 @@ void tst_LoadCaseWindow::followsTheLanguage()
     f_->window->img_Polski_Click();
     QCOMPARE(cell(0, LoadCaseModel::ColName), "z pól NEd, MEd");
     QCOMPARE(window->findChild<QPushButton *>("btn_Dodaj_")->text(), "Dodaj");
+}
+
+void tst_LoadCaseWindow::noVerdictOnInputsNotAsTyped_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("line"); // after the note
+
+    QTest::newRow("Polish, not a number") << "lbe_Srednica_"
+                                          << "0.8" << false << "Średnica: '0.8' nie jest liczbą — obliczono z 0,5";
+    QTest::newRow("English, not a number") << "lbe_Srednica_"
+                                           << "0.8" << true << "Diameter: '0.8' is not a number — computed with 0,5";
+    QTest::newRow("English, a minus dropped")
+        << "lbe_Fyd_Pozar_"
+        << "-500" << true << "fyd,fi: '-500' with its minus dropped — computed with 500";
+    QTest::newRow("Polish, a cover corrected")
+        << "lbe_Otulina_"
+        << "0,3" << false
+        << "Otulina (a): '0,3' jest większa niż promień — obliczono z jednej dziesiątej promienia, 0,025";
+    QTest::newRow("English, fck outside its range")
+        << "lbe_Fck_"
+        << "120" << true << "fck: '120' lies outside the plausible range 8 to 100 MPa";
+}
+
+// The verdicts read "—" and the line above the table names the field; the values stay.
+// A plausible typed value brings the verdicts back.
+void tst_LoadCaseWindow::noVerdictOnInputsNotAsTyped()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(bool, english);
+    QFETCH(QString, line);
+    const QString note = english
+                             ? "No verdict: the curves were computed from inputs other than typed, or from "
+                               "implausible ones."
+                             : "Brak werdyktu: obliczono z innych danych niż wpisane albo z danych niewiarygodnych.";
+    model().setCases(kCases);
+    if (english)
+        f_->window->img_English_Click();
+    QLineEdit *edit = f_->edit(qPrintable(control));
+    const QString typed = edit->text();
+    edit->setText(text);
+    calculate();
+    const QLabel *label = f_->window->loadCaseWindow()->findChild<QLabel *>("lbl_BrakWerdyktu_");
+    QVERIFY(!label->isHidden());
+    QCOMPARE(label->text(), note + "\n" + line);
+    for (int row = 0; row < model().rowCount(); ++row) {
+        QCOMPARE(cell(row, LoadCaseModel::ColVerdict), "—");
+        QVERIFY(model().index(row, 0).data(Qt::BackgroundRole) != QVariant(kFailingRow));
+    }
+    QVERIFY(!cell(2, LoadCaseModel::ColEta).isEmpty());
+    // The chart's markers, whose shapes are verdicts, are left out.
+    const QImage chart = f_->window->chartWindow()->picture();
+    QCOMPARE(countPixels(chart, kHolds) + countPixels(chart, kFails), 0);
+    // Nor are the cases exported with their verdicts.
+    const qsizetype dialogs = f_->choices.fileDialogs.size();
+    click("btn_ZapiszCsv_");
+    QCOMPARE(f_->errors.messages, QStringList{note + "\n" + line});
+    QCOMPARE(f_->choices.fileDialogs.size(), dialogs);
+
+    edit->setText(typed);
+    calculate();
+    QVERIFY(label->isHidden());
+    QCOMPARE(cell(2, LoadCaseModel::ColVerdict), english ? "fails" : "nie spełnia");
+    QVERIFY(countPixels(f_->window->chartWindow()->picture(), kFails) > 0);
+}
+
+// On a grid of 10 × 10 the exact curves give at 2000 kN an MRd A of 333,8 kNm against the
+// grid's 340,2: that case's η cell is marked and its tooltip gives the exact values; at
+// -200 kN the grid errs on the safe side. With exact integration nothing is marked.
+void tst_LoadCaseWindow::gridErrorIsMarked()
+{
+    const QColor marked(255, 240, 120);
+    f_->edit("lbe_podziaX_")->setText("10");
+    f_->edit("lbe_podziaY_")->setText("10");
+    calculate();
+    model().setCases({{"c", 2000, 100}, {"g", -200, 10}});
+    QCOMPARE(model().index(1, LoadCaseModel::ColEta).data(Qt::BackgroundRole), QVariant(marked));
+    QCOMPARE(model().index(1, LoadCaseModel::ColName).data(Qt::ToolTipRole).toString(),
+             "Całkowanie dokładne: MRd A = 333,8 kNm, MRd B = 324,1 kNm, η = 0,404 (siatka: MRd A = 340,2 kNm, "
+             "MRd B = 330,8 kNm, η = 0,396). Siatka zawyża nośność o ponad 1 %: zalecane całkowanie dokładne.");
+    QVERIFY(!model().index(2, LoadCaseModel::ColEta).data(Qt::BackgroundRole).isValid());
+    QVERIFY(model().index(2, LoadCaseModel::ColName).data(Qt::ToolTipRole).isNull());
+    f_->window->img_English_Click();
+    QVERIFY(model()
+                .index(1, LoadCaseModel::ColEta)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .endsWith("exact integration is recommended."));
+
+    f_->window->chartWindow()->findChild<QAction *>("act_Dokladne_")->trigger();
+    calculate();
+    QVERIFY(model().index(1, LoadCaseModel::ColName).data(Qt::ToolTipRole).isNull());
+    QVERIFY(!model().index(1, LoadCaseModel::ColEta).data(Qt::BackgroundRole).isValid());
 }
 
 QTEST_MAIN(tst_LoadCaseWindow)

@@ -1,0 +1,90 @@
+#include "analysis/grid_error.h"
+
+#include "analysis/unt_struktury.h"
+#include "platform/numbers/number_text.h"
+
+#include <cmath>
+
+namespace zw {
+
+namespace {
+
+bool curveMisjudged(const CurveCheck &grid, const CurveCheck &exact)
+{
+    return grid.MRd && exact.MRd && *exact.MRd < *grid.MRd - kGridErrorShare * std::abs(*grid.MRd);
+}
+
+bool pairMisjudged(const PairCheck &grid, const PairCheck &exact)
+{
+    return curveMisjudged(grid.A, exact.A) || curveMisjudged(grid.B, exact.B)
+           || exact.eta > grid.eta * (1 + kGridErrorShare);
+}
+
+std::string capacity(const std::optional<double> &MRd)
+{
+    return MRd ? formatFixed(*MRd, 1) : std::string("—");
+}
+
+// The MRd of both layouts and the governing η, "MRd A = 250,1 kNm, MRd B = 251,0 kNm, η = 0,812".
+std::string values(const PairCheck &check)
+{
+    return "MRd A = " + capacity(check.A.MRd) + " kNm, MRd B = " + capacity(check.B.MRd)
+           + " kNm, η = " + (std::isinf(check.eta) ? std::string("∞") : formatFixedUp(check.eta, 3));
+}
+
+// Puts back what computing the exact curves changes in the state, also after a failure.
+struct StateKept {
+    IntegrationOptions options = integrationOptions;
+    std::int32_t mode = Tryb_Pozar;
+    bool barsInside = Prety_W_Rdzeniu;
+    ~StateKept()
+    {
+        integrationOptions = options;
+        Tryb_Pozar = mode;
+        Prety_W_Rdzeniu = barsInside;
+    }
+};
+
+} // namespace
+
+bool gridErrorMatters(const LoadCaseCheck &grid, const LoadCaseCheck &exact)
+{
+    return pairMisjudged(grid.normal, exact.normal)
+           || (grid.fire && exact.fire && pairMisjudged(*grid.fire, *exact.fire));
+}
+
+std::string gridErrorNote(const LoadCaseCheck &grid, const LoadCaseCheck &exact, int language)
+{
+    const bool pl = language == 0;
+    std::string note = (pl ? "Całkowanie dokładne: " : "Exact integration: ") + values(exact.normal)
+                       + (pl ? " (siatka: " : " (grid: ") + values(grid.normal) + ")";
+    if (grid.fire && exact.fire)
+        note += (pl ? "; pożar: " : "; fire: ") + values(*exact.fire) + (pl ? " (siatka: " : " (grid: ")
+                + values(*grid.fire) + ")";
+    const std::string share = formatGeneral(kGridErrorShare * 100) + " %";
+    return note
+           + (pl ? ". Siatka zawyża nośność o ponad " + share + ": zalecane całkowanie dokładne."
+                 : ". The grid overstates the capacity by more than " + share + ": exact integration is recommended.");
+}
+
+CheckedCurves exactCurvesOfLastRun()
+{
+    const StateKept kept;
+    integrationOptions.exact = true;
+    CheckedCurves exact;
+    Tryb_Pozar = 0;
+    Prety_W_Rdzeniu = true;
+    TGlobal::Licz_SilaMoment(exact.A, Tab_Pret_A);
+    TGlobal::Licz_SilaMoment(exact.B, Tab_Pret_B);
+    if (Obliczono_Pozar) {
+        // The fire curves take the steel values the run chose for them.
+        Tryb_Pozar = 1;
+        Prety_W_Rdzeniu = kept.barsInside;
+        exact.fire.emplace();
+        TGlobal::Licz_SilaMoment((*exact.fire)[0], Tab_Pret_A);
+        TGlobal::Licz_SilaMoment((*exact.fire)[1], Tab_Pret_B);
+    }
+    return exact;
+}
+
+} // namespace zw

@@ -1,0 +1,30 @@
+#pragma once
+// How much the grid's curves misjudge a load case: the same case against the curves of
+// the same run with the concrete integrated exactly. The grid sums the concrete over
+// square cells, which a coarse grid does noticeably off the circle's edge.
+
+#include "analysis/load_cases.h"
+
+#include <string>
+
+namespace zw {
+
+// The share by which the exact MRd may lie below the grid's, or the exact η above it,
+// before the case is marked.
+inline constexpr double kGridErrorShare = 0.01;
+
+// The exact check gives, for a curve that has an MRd at the case's NEd in both, an MRd
+// more than kGridErrorShare lower, or a governing η more than kGridErrorShare higher.
+bool gridErrorMatters(const LoadCaseCheck &grid, const LoadCaseCheck &exact);
+
+// The exact values of a case the grid misjudges and the advice to integrate exactly, in
+// Polish (language 0) or English (1), for the load-case table's tooltip and the report.
+std::string gridErrorNote(const LoadCaseCheck &grid, const LoadCaseCheck &exact, int language);
+
+// The curves of the last run again, layouts A and B and the fire curves when it computed
+// them, with the concrete integrated exactly; the state (its curves, the integration
+// options) stays as the run left it. About a tenth of a millisecond for the four curves
+// (bench_load_cases).
+CheckedCurves exactCurvesOfLastRun();
+
+} // namespace zw
