@@ -5,6 +5,7 @@
 #include "analysis/chart_value.h"
 #include "analysis/curve_accuracy.h"
 #include "analysis/depth_table.h"
+#include "analysis/member_fields.h"
 #include "app/cli_batch.h"
 #include "app/cli_loads.h"
 #include "app/cli_messages.h"
@@ -183,6 +184,67 @@ QString description()
                                              : QStringLiteral("a line for each of the first %1").arg(lines.size()));
 }
 
+// A plausible range in words: "from 0 to 5".
+std::string rangeText(const zw::PlausibleRange &range)
+{
+    std::string text;
+    if (range.low)
+        text = "from " + zw::formatGeneral(*range.low);
+    if (range.high)
+        text += (text.empty() ? "to " : " to ") + zw::formatGeneral(*range.high);
+    return text;
+}
+
+// The help of a member field's option, from its row of kMemberFields.
+QString memberHelp(const zw::MemberFieldRow &row)
+{
+    const QString caption = qText(row.captionEn);
+    switch (row.kind) {
+    case zw::MemberFieldKind::number: {
+        QString help = caption + " of the column check of --loads";
+        help += row.startText.empty() ? QStringLiteral("; none or 0: no member, the section alone is checked")
+                                      : "; default " + qText(row.startText);
+        if (const std::string range = rangeText(row.range); !range.empty())
+            help += QString::fromStdString("; " + range);
+        return help + ".";
+    }
+    case zw::MemberFieldKind::flag:
+        // The option stands for the opposite of the start.
+        return caption + (row.startText == "1" ? ": no (yes without this option)." : ": yes (no without this option).");
+    case zw::MemberFieldKind::choice:
+        break;
+    }
+    QStringList choices;
+    for (const zw::MethodChoice &choice : zw::kMethodChoices)
+        choices << qText(choice.text) + " (" + qText(choice.captionEn) + ")";
+    return caption + " of the column check: " + choices.join(" or ") + "; default " + qText(row.startText) + ".";
+}
+
+// The value name of a member field's option: its unit, or its choices.
+QString memberValueName(const zw::MemberFieldRow &row)
+{
+    if (row.kind == zw::MemberFieldKind::choice) {
+        QStringList choices;
+        for (const zw::MethodChoice &choice : zw::kMethodChoices)
+            choices << qText(choice.text);
+        return choices.join("|");
+    }
+    return row.unit.empty() ? QStringLiteral("X") : qText(row.unit).toUpper();
+}
+
+// The options of the member data, in kMemberFields' order.
+QList<QCommandLineOption> memberOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const zw::MemberFieldRow &row : zw::kMemberFields) {
+        if (row.kind == zw::MemberFieldKind::flag)
+            options.append({qText(row.option), memberHelp(row)});
+        else
+            options.append({qText(row.option), memberHelp(row), memberValueName(row)});
+    }
+    return options;
+}
+
 // The command line's options; a new option is one more member here and in all().
 struct Options {
     QCommandLineOption gridX = withStartText("grid-x",
@@ -245,6 +307,8 @@ struct Options {
                              "FILE"};
     QCommandLineOption loadsOutput{"loads-output",
                                    "Write the load cases' results table to FILE instead of standard output.", "FILE"};
+    // The member data of the column check, one option per row of kMemberFields.
+    QList<QCommandLineOption> member = memberOptions();
     QCommandLineOption lang{"lang",
                             "Language of the report and the chart's texts: pl (Polish, the default) or en "
                             "(English).",
@@ -252,8 +316,10 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {gridX, gridY, output, fireOutput, csv,    chart, chartSize, stepM,       stepN, ned,
-                med,   exact, net,    accuracy,   report, lang,  batch,     batchWorker, loads, loadsOutput};
+        return QList<QCommandLineOption>{gridX,  gridY, output, fireOutput,  csv,   chart,      chartSize,
+                                         stepM,  stepN, ned,    med,         exact, net,        accuracy,
+                                         report, lang,  batch,  batchWorker, loads, loadsOutput}
+               + member;
     }
     // The options that name a file to write.
     QList<const QCommandLineOption *> outputs() const
@@ -340,6 +406,44 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
     return job;
 }
 
+// The member of the options, checked as the load-case window checks its fields: a text
+// that is not a number or not plausible is a mistake on the command line.
+zw::ColumnMember memberFromCommandLine(const QCommandLineParser &parser, const Options &options)
+{
+    zw::MemberTexts texts = zw::startMemberTexts();
+    for (std::size_t k = 0; k < zw::kMemberFieldCount; ++k) {
+        const zw::MemberFieldRow &row = zw::kMemberFields[k];
+        const QCommandLineOption &option = options.member[qsizetype(k)];
+        if (!parser.isSet(option))
+            continue;
+        const QString name = optionName(option);
+        if (!parser.isSet(options.loads))
+            throw UsageError((name + " needs --loads, the file of the load cases").toStdString());
+        // A flag's option stands for the opposite of its start.
+        const std::string text = row.kind == zw::MemberFieldKind::flag ? (row.startText == "1" ? "0" : "1")
+                                                                       : parser.value(option).toStdString();
+        zw::MemberTexts alone = zw::startMemberTexts();
+        alone[k] = texts[k] = text;
+        std::vector<zw::MemberProblem> problems;
+        try {
+            problems = zw::readMember(alone).problems;
+        } catch (const zw::FloatingPointError &e) {
+            throw UsageError((name + ": '").toStdString() + text + "': " + e.what());
+        }
+        if (problems.empty())
+            continue;
+        std::string why;
+        if (row.kind == zw::MemberFieldKind::choice)
+            why = "is neither " + memberValueName(row).replace("|", " nor ").toStdString();
+        else if (problems.front().kind == zw::MemberProblemKind::notValid)
+            why = "is not a number (with a decimal comma, as 0,5)";
+        else
+            why = "is not " + rangeText(row.range) + ", the plausible range of " + std::string(row.captionEn);
+        throw UsageError(name.toStdString() + ": '" + text + "' " + why);
+    }
+    return zw::readMember(texts).member;
+}
+
 QSize chartSize(const QCommandLineParser &parser, const Options &options)
 {
     const QString text = parser.value(options.chartSize);
@@ -386,6 +490,7 @@ struct OutputSettings {
     // The chart and report writers, loaded when a chart or a report is asked for.
     zw::DocumentWriters *documents = nullptr;
     const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads
+    zw::ColumnMember member;                              // the load cases are checked as its columns
 };
 
 // A warning line on standard error.
@@ -495,8 +600,12 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
 
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
-    if (settings.loadCases)
-        loads = zw::cli::checkCases(*settings.loadCases, curves);
+    if (settings.loadCases) {
+        loads = zw::cli::checkCases(*settings.loadCases, zw::cli::columnSection(results.inputs), settings.member,
+                                    curves);
+        for (const std::string &note : loads->notes)
+            zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
+    }
     // The output files as a set: either every one is written or none is changed.
     ComputedOutputs computed{std::make_unique<zw::FileSet>(shared), {}, !loads || loads->allHold};
     zw::FileSet &outputs = *computed.files;
@@ -513,8 +622,8 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
         outputs.add(files.report, drawn("--report", files.report, job, [&] {
                         return settings.documents->report(
                             zw::reportValue(results),
-                            {settings.language, QString::fromStdString(results.inputFile),
-                             QDateTime::currentDateTime(), designPoint(results),
+                            {settings.language, QString::fromStdString(results.inputFile), QDateTime::currentDateTime(),
+                             designPoint(results),
                              settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>()});
                     }));
     if (wantFire)
@@ -657,8 +766,12 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
 int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWriters *documents)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
-    OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
-                            parser.isSet(options.accuracy), documents};
+    OutputSettings settings{chartSize(parser, options),
+                            reportLanguage(parser, options),
+                            parser.isSet(options.accuracy),
+                            documents,
+                            nullptr,
+                            memberFromCommandLine(parser, options)};
     checkOutputNames(parser, options);
     // The cases are read before anything is computed, so a bad line writes nothing.
     std::vector<zw::LoadCase> loadCases;
