@@ -117,25 +117,41 @@ error says so. Files half-written by a killed batch are removed by the next batc
 same outputs.
 
 --loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
-MEd" (kN and kNm, compression positive), separated by ";" or a tab, numbers with a
-decimal comma or point, thousands perhaps split by blanks ("5 000"), blank lines ignored,
-at most 10000 cases; the first line is a header when its NEd and MEd are words without
-digits, otherwise a case. UTF-8, UTF-16 after its byte-order mark, or else Windows-1250
-with a warning. A name starting with =, +, - or @ is written after an apostrophe, "'=A1",
-which reading the table back removes. For each case and
+MEd; M01" (kN and kNm, compression positive, M01 optional), separated by ";" or a tab,
+numbers with a decimal comma or point, thousands perhaps split by blanks ("5 000"), blank
+lines ignored, at most 10000 cases; the first line is a header when its NEd and MEd are
+words without digits, otherwise a case. A header that names the columns NEd and MEd
+places the columns by their names, in any order and letter case, a unit in brackets
+allowed: name, NEd, MEd, M01 (the other end's first-order moment; empty: MEd, a constant
+moment), MEdz and M01z (about the second axis; empty: 0 and MEdz), NEd_fi and MEd_fi (the
+fire forces; empty: --eta-fi times NEd and times the first-order moment); other columns
+are ignored, so a results table reads back as its cases. UTF-8, UTF-16 after its
+byte-order mark, or else Windows-1250 with a warning. A name starting with =, +, - or @
+is written after an apostrophe, "'=A1", which reading the table back removes. Each case
+is checked in the plane of its resultant moment; with --l0 as a column (EN 1992-1-1 5.8):
+its slenderness lambda against lambda_lim and its design moment MEd_d, with the
+imperfection and, when slender, the second-order moment of --method. For each case and
 each curve it gives MRd at NEd, the largest M of the curve at N = NEd (empty when NEd is
 beyond the curve), and the utilisation eta along the ray from the origin through
-(|MEd|, NEd): 1 / t for the first point t(|MEd|, NEd) on the curve, so a case holds when
-eta is at most 1 (with MEd = 0, NEd over the N of the curve's end). The table goes to
-standard output instead of the curves (the curves still go to -o), or to --loads-output
-FILE: "name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict", with a fire depth
-followed by "; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire"; "; " between the fields,
-forces and moments with 3 decimals, eta with 4, decimal comma, verdicts OK and NOT OK,
-"inf" for a case no scale of which the curve reaches. A bad line of CASES.csv is an error
-naming the line, before anything is written. With --batch the same cases are checked for
-every input, each table named with the ending of --loads-output (default _loads.csv).
-The exit status is 3 instead of 0 when a load case does not hold (with --batch: in any
-input, when every input was computed).
+(MEd_d, NEd), |MEd| without a member: 1 / t for the first point t(MEd_d, NEd) on the
+curve, so a case holds when eta is at most 1 (with no moment, NEd over the N of the
+curve's end). The fire curves are checked first order, with NEd_fi and MEd_fi. The table
+goes to standard output instead of the curves (the curves still go to -o), or to
+--loads-output FILE: "name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict", with
+the optional inputs that any case gave after MEd ("M01; MEdz; M01z"), with a member
+"lambda; lambda_lim; MEd_d" before MRd_A, and with a fire depth followed by "; NEd_fi;
+MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire"; "; " between the fields, lambda
+with 2 decimals, forces and moments with 3, eta with 4, decimal comma, verdicts OK and
+NOT OK, "inf" for a case no scale of which the curve reaches and for a column that
+buckles, an empty field for a value that does not exist. A case that the nominal
+stiffness method does not apply to (reinforcement ratio below 0,002) has an empty
+verdict, and standard error says why. The member options need --loads; their numbers are
+written with a decimal comma, and one that is not plausible is a mistake on the command
+line. A bad line of CASES.csv is an error naming the line, before anything is written.
+With --batch the same cases and member are checked for every input, each table named with
+the ending of --loads-output (default _loads.csv). The exit status is 3 instead of 0 when
+a load case does not hold or has no verdict (with --batch: in any input, when every input
+was computed).
 
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
