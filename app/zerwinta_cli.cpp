@@ -149,9 +149,9 @@ verdict, and standard error says why. The member options need --loads; their num
 written with a decimal comma, and one that is not plausible is a mistake on the command
 line. A bad line of CASES.csv is an error naming the line, before anything is written.
 With --batch the same cases and member are checked for every input, each table named with
-the ending of --loads-output (default _loads.csv). The exit status is 3 instead of 0 when
-a load case does not hold or has no verdict (with --batch: in any input, when every input
-was computed).
+the ending of --loads-output (default _loads.csv).
+The exit status is 3 instead of 0 when a load case does not hold or has no verdict (with
+--batch: in any input, when every input was computed).
 
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
