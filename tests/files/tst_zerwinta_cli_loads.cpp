@@ -321,6 +321,8 @@ private slots:
         QTest::newRow("bad MEd") << QByteArray("name;NEd;MEd\na;1;2\nb;3;x\n") << "cases.csv\", line 3: MEd 'x'";
         QTest::newRow("no case") << QByteArray("name;NEd;MEd\n") << "cases.csv\" holds no load case";
         QTest::newRow("too large") << QByteArray(4 * 1024 * 1024 + 1, '\n') << "cases.csv\" is larger than";
+        QTest::newRow("a case beyond the arithmetic")
+            << QByteArray("name;NEd;MEd\na;1;2\nb;1E300;-1E300\n") << "load case 'b' (case 2): Floating point overflow";
     }
 
     void badCasesFileWritesNothing()
