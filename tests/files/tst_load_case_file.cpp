@@ -1,5 +1,6 @@
-// The load-case file: cases read as spreadsheets write them, bad lines named by file and
-// line, the size bound, and the results table, which reads back as its cases.
+// The load-case file: cases read as spreadsheets write them, with their columns named in a
+// header or in their order, bad lines named by file and line, the size bound, and the
+// results table with the column check's columns, which reads back as its cases.
 
 #include "files/load_case_file.h"
 #include "files_support.h"

@@ -1,5 +1,6 @@
 // zerwinta-cli --loads as a user runs it: the results table against the core's check of
-// the same curves, the exit status, and nothing written for a bad cases file.
+// the same curves, the column check of the member options with the worked example, the
+// exit status, and nothing written for a bad cases file or a bad option.
 
 #include "analysis/chart_value.h"
 #include "analysis/column_check.h"
