@@ -241,32 +241,40 @@ private slots:
 
     void workedExample_data()
     {
-        QTest::addColumn<QString>("method"); // the option's value, none when empty
+        QTest::addColumn<QStringList>("options"); // beside --l0 6 --phi-ef 1
         QTest::addColumn<QByteArray>("cases");
+        QTest::addColumn<QString>("lambdaLim");
         QTest::addColumn<QString>("designMoment");
         const QByteArray named = "name; NEd [kN]; MEd [kNm]; M01 [kNm]\nP1; 1500; 80; 40\n";
-        QTest::newRow("nominal curvature") << "curvature" << named << "163,031";
-        QTest::newRow("nominal stiffness") << "stiffness" << named << "140,852";
-        QTest::newRow("the start method, no header") << "" << QByteArray("P1; 1500; 80; 40\n") << "163,031";
+        const QStringList stiffness{"--method", "stiffness"};
+        QTest::newRow("nominal curvature") << QStringList{"--method", "curvature"} << named << "39,05"
+                                           << "163,031";
+        QTest::newRow("nominal stiffness") << stiffness << named << "39,05"
+                                           << "140,852";
+        QTest::newRow("the start method, no header") << QStringList{} << QByteArray("P1; 1500; 80; 40\n") << "39,05"
+                                                     << "163,031";
         QTest::newRow("columns in another order, the ends swapped")
-            << "stiffness" << QByteArray("M01;NEd;name;MEd\n80;1500;P1;40\n") << "140,852";
+            << stiffness << QByteArray("M01;NEd;name;MEd\n80;1500;P1;40\n") << "39,05"
+            << "140,852";
+        // C = 0,7: a lower limit, the same second-order moment.
+        QTest::newRow("unbraced") << QStringList{"--unbraced"} << named << "22,78"
+                                  << "163,031";
     }
 
     // The worked example of the README: λ, λlim and the design moment as computed by hand,
     // and every other number as the core gives it for the curves of the same texts.
     void workedExample()
     {
-        QFETCH(QString, method);
+        QFETCH(QStringList, options);
         QFETCH(QByteArray, cases);
+        QFETCH(QString, lambdaLim);
         QFETCH(QString, designMoment);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         test::writeBytes(dir.filePath("slup.txt"), exampleFile());
         test::writeBytes(dir.filePath("cases.csv"), cases);
-        QStringList arguments{"--loads", dir.filePath("cases.csv"), "--l0", "6", "--phi-ef", "1"};
-        if (!method.isEmpty())
-            arguments << "--method" << method;
-        const Run run = runCli(arguments << dir.filePath("slup.txt"));
+        const Run run = runCli(QStringList{"--loads", dir.filePath("cases.csv"), "--l0", "6", "--phi-ef", "1"}
+                               << options << dir.filePath("slup.txt"));
         QCOMPARE(run.err, QString());
         QCOMPARE(run.exitCode, 0);
 
@@ -275,7 +283,7 @@ private slots:
         QVERIFY2(rows.size() == 2, qPrintable(error));
         const auto cell = [&](const QString &column) { return rows[1].value(rows[0].indexOf(column)); };
         QCOMPARE(cell("lambda"), QString("48,00"));
-        QCOMPARE(cell("lambda_lim"), QString("39,05"));
+        QCOMPARE(cell("lambda_lim"), lambdaLim);
         QCOMPARE(cell("MEd_d [kNm]"), designMoment);
         QCOMPARE(cell("verdict"), QString("OK"));
 
@@ -283,8 +291,9 @@ private slots:
         ColumnMember member;
         member.l0 = 6;
         member.phiEf = 1;
-        member.method = method == "stiffness" ? SecondOrderMethod::NominalStiffness
-                                              : SecondOrderMethod::NominalCurvature;
+        member.braced = !options.contains("--unbraced");
+        member.method = options.contains("stiffness") ? SecondOrderMethod::NominalStiffness
+                                                      : SecondOrderMethod::NominalCurvature;
         QCOMPARE(run.out,
                  formatLoadCaseTable(read, checkColumnCases(kExampleSection, member, read, exampleResults().curves),
                                      loadCaseColumns(read, member, false)));
