@@ -256,6 +256,11 @@ private slots:
         QTest::newRow("columns in another order, the ends swapped")
             << stiffness << QByteArray("M01;NEd;name;MEd\n80;1500;P1;40\n") << "39,05"
             << "140,852";
+        // (48, 64) and (24, 32) kNm about the two axes: 80 and 40 kNm in the plane of the resultant.
+        QTest::newRow("two axes") << QStringList{}
+                                  << QByteArray("name; NEd; MEd; M01; MEdz; M01z\nP1; 1500; 48; 24; 64; 32\n")
+                                  << "39,05"
+                                  << "163,031";
         // C = 0,7: a lower limit, the same second-order moment.
         QTest::newRow("unbraced") << QStringList{"--unbraced"} << named << "22,78"
                                   << "163,031";
