@@ -1,16 +1,50 @@
 #include "app/cli_loads.h"
 
 #include "files/load_case_file.h"
+#include "platform/numbers/number_text.h"
 
 #include <algorithm>
 
 namespace zw::cli {
 
-LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const CheckedCurves &curves)
+ColumnSection columnSection(const FieldValues &inputs)
 {
-    const std::vector<LoadCaseCheck> checks = checkLoadCases(cases, curves);
-    const bool allHold = std::all_of(checks.begin(), checks.end(), [](const LoadCaseCheck &c) { return c.holds(); });
-    return {formatLoadCaseTable(cases, checks, curves.fire.has_value()), allHold, loadCaseMarkers(cases, checks)};
+    return {inputs[Field::diameter],
+            inputs[Field::cover],
+            inputs[Field::fck],
+            inputs[Field::gammaC],
+            inputs[Field::fyd],
+            inputs[Field::steelModulus],
+            static_cast<int>(inputs[Field::barCount]),
+            inputs[Field::barArea]};
+}
+
+LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const ColumnSection &section, const ColumnMember &member,
+                         const CheckedCurves &curves)
+{
+    std::vector<ColumnCaseCheck> checks;
+    try {
+        checks = checkColumnCases(section, member, cases, curves);
+    } catch (const ColumnCaseFailure &e) {
+        throw FloatingPointError("load case '" + cases[e.caseIndex].name + "' (case " + std::to_string(e.caseIndex + 1)
+                                 + "): " + e.what());
+    }
+    LoadCaseTable result;
+    result.table = formatLoadCaseTable(cases, checks, loadCaseColumns(cases, member, curves.fire.has_value()));
+    result.allHold = std::all_of(checks.begin(), checks.end(),
+                                 [](const ColumnCaseCheck &c) { return c.verdict() == Verdict::Holds; });
+    result.markers.reserve(checks.size());
+    for (std::size_t k = 0; k < checks.size(); ++k) {
+        const ColumnCaseCheck &c = checks[k];
+        result.markers.push_back({static_cast<int>(k) + 1, c.MEdd.value_or(c.resolved.M02), c.resolved.NEd,
+                                  c.verdict() == Verdict::Holds, false});
+        if (c.branch == DesignMomentBranch::StiffnessNotApplied)
+            result.notes.push_back("load case '" + cases[k].name
+                                   + "': no verdict, the nominal stiffness method does not apply: rho = As/Ac = "
+                                   + formatSignificant(designMoment(section, member, c.resolved).stiffness->rho, 3)
+                                   + " is below 0,002 (EN 1992-1-1 5.8.7.2(2)); use --method curvature");
+    }
+    return result;
 }
 
 } // namespace zw::cli

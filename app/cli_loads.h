@@ -1,12 +1,15 @@
 #pragma once
-// The design check of the command line: the load cases of --loads against the curves of
-// each input set, as a results table and an exit status.
+// The design check of the command line: the load cases of --loads, as columns of the
+// member given by the options, against the curves of each input set, as a results table
+// and an exit status.
 
 #include "analysis/chart_value.h"
-#include "analysis/load_cases.h"
+#include "analysis/column_check.h"
+#include "analysis/input_fields.h"
 
 #include <QByteArray>
 
+#include <string>
 #include <vector>
 
 namespace zw::cli {
@@ -15,12 +18,21 @@ namespace zw::cli {
 inline constexpr const char *kLoadsEnding = "_loads.csv";
 
 struct LoadCaseTable {
-    QByteArray table;     // files/load_case_file.h's results table
-    bool allHold = false; // every case holds, in fire too where fire curves were computed
-    std::vector<LoadCaseMarker> markers; // for the chart
+    QByteArray table; // files/load_case_file.h's results table
+    // Every case holds, in fire too where fire curves were computed; a case without a
+    // verdict does not.
+    bool allHold = false;
+    std::vector<LoadCaseMarker> markers; // for the chart, at (design moment, NEd)
+    std::vector<std::string> notes;      // why a case has no verdict, one line each
 };
 
-// The cases checked against a run's curves (and fire curves, when there are any).
-LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const CheckedCurves &curves);
+// The section of the column check: the values the curves were computed from.
+ColumnSection columnSection(const FieldValues &inputs);
+
+// The cases checked as columns of `member` with `section` against a run's curves (and
+// fire curves, when there are any). A case whose derivation overflows throws its message
+// with the case's name.
+LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const ColumnSection &section, const ColumnMember &member,
+                         const CheckedCurves &curves);
 
 } // namespace zw::cli

@@ -7,6 +7,7 @@
 #include "analysis/depth_table.h"
 #include "analysis/grid_error.h"
 #include "analysis/input_review.h"
+#include "analysis/member_fields.h"
 #include "app/cli_batch.h"
 #include "app/cli_loads.h"
 #include "app/cli_messages.h"
@@ -120,25 +121,41 @@ error says so. Files half-written by a killed batch are removed by the next batc
 same outputs.
 
 --loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
-MEd" (kN and kNm, compression positive), separated by ";" or a tab, numbers with a
-decimal comma or point, thousands perhaps split by blanks ("5 000"), blank lines ignored,
-at most 10000 cases; the first line is a header when its NEd and MEd are words without
-digits, otherwise a case. UTF-8, UTF-16 after its byte-order mark, or else Windows-1250
-with a warning. A name starting with =, +, - or @ is written after an apostrophe, "'=A1",
-which reading the table back removes. For each case and
+MEd; M01" (kN and kNm, compression positive, M01 optional), separated by ";" or a tab,
+numbers with a decimal comma or point, thousands perhaps split by blanks ("5 000"), blank
+lines ignored, at most 10000 cases; the first line is a header when its NEd and MEd are
+words without digits, otherwise a case. A header that names the columns NEd and MEd
+places the columns by their names, in any order and letter case, a unit in brackets
+allowed: name, NEd, MEd, M01 (the other end's first-order moment; empty: MEd, a constant
+moment), MEdz and M01z (about the second axis; empty: 0 and MEdz), NEd_fi and MEd_fi (the
+fire forces; empty: --eta-fi times NEd and times the first-order moment); other columns
+are ignored, so a results table reads back as its cases. UTF-8, UTF-16 after its
+byte-order mark, or else Windows-1250 with a warning. A name starting with =, +, - or @
+is written after an apostrophe, "'=A1", which reading the table back removes. Each case
+is checked in the plane of its resultant moment; with --l0 as a column (EN 1992-1-1 5.8):
+its slenderness lambda against lambda_lim and its design moment MEd_d, with the
+imperfection and, when slender, the second-order moment of --method. For each case and
 each curve it gives MRd at NEd, the largest M of the curve at N = NEd (empty when NEd is
 beyond the curve), and the utilisation eta along the ray from the origin through
-(|MEd|, NEd): 1 / t for the first point t(|MEd|, NEd) on the curve, so a case holds when
-eta is at most 1 (with MEd = 0, NEd over the N of the curve's end). The table goes to
-standard output instead of the curves (the curves still go to -o), or to --loads-output
-FILE: "name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict", with a fire depth
-followed by "; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire"; "; " between the fields,
-forces and moments with 3 decimals, eta with 4, decimal comma, verdicts OK and NOT OK,
-"inf" for a case no scale of which the curve reaches. A bad line of CASES.csv is an error
-naming the line, before anything is written. With --batch the same cases are checked for
-every input, each table named with the ending of --loads-output (default _loads.csv).
-The exit status is 3 instead of 0 when a load case does not hold (with --batch: in any
-input, when every input was computed).
+(MEd_d, NEd), |MEd| without a member: 1 / t for the first point t(MEd_d, NEd) on the
+curve, so a case holds when eta is at most 1 (with no moment, NEd over the N of the
+curve's end). The fire curves are checked first order, with NEd_fi and MEd_fi. The table
+goes to standard output instead of the curves (the curves still go to -o), or to
+--loads-output FILE: "name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict", with
+the optional inputs that any case gave after MEd ("M01; MEdz; M01z"), with a member
+"lambda; lambda_lim; MEd_d" before MRd_A, and with a fire depth followed by "; NEd_fi;
+MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire"; "; " between the fields, lambda
+with 2 decimals, forces and moments with 3, eta with 4, decimal comma, verdicts OK and
+NOT OK, "inf" for a case no scale of which the curve reaches and for a column that
+buckles, an empty field for a value that does not exist. A case that the nominal
+stiffness method does not apply to (reinforcement ratio below 0,002) has an empty
+verdict, and standard error says why. The member options need --loads; their numbers are
+written with a decimal comma, and one that is not plausible is a mistake on the command
+line. A bad line of CASES.csv is an error naming the line, before anything is written.
+With --batch the same cases and member are checked for every input, each table named with
+the ending of --loads-output (default _loads.csv).
+The exit status is 3 instead of 0 when a load case does not hold or has no verdict (with
+--batch: in any input, when every input was computed).
 
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
@@ -219,6 +236,67 @@ QString description()
              ranges.join("; "));
 }
 
+// A plausible range in words: "from 0 to 5".
+std::string rangeText(const zw::PlausibleRange &range)
+{
+    std::string text;
+    if (range.low)
+        text = "from " + zw::formatGeneral(*range.low);
+    if (range.high)
+        text += (text.empty() ? "to " : " to ") + zw::formatGeneral(*range.high);
+    return text;
+}
+
+// The help of a member field's option, from its row of kMemberFields.
+QString memberHelp(const zw::MemberFieldRow &row)
+{
+    const QString caption = qText(row.captionEn);
+    switch (row.kind) {
+    case zw::MemberFieldKind::number: {
+        QString help = caption + " of the column check of --loads";
+        help += row.startText.empty() ? QStringLiteral("; none or 0: no member, the section alone is checked")
+                                      : "; default " + qText(row.startText);
+        if (const std::string range = rangeText(row.range); !range.empty())
+            help += QString::fromStdString("; " + range);
+        return help + ".";
+    }
+    case zw::MemberFieldKind::flag:
+        // The option stands for the opposite of the start.
+        return caption + (row.startText == "1" ? ": no (yes without this option)." : ": yes (no without this option).");
+    case zw::MemberFieldKind::choice:
+        break;
+    }
+    QStringList choices;
+    for (const zw::MethodChoice &choice : zw::kMethodChoices)
+        choices << qText(choice.text) + " (" + qText(choice.captionEn) + ")";
+    return caption + " of the column check: " + choices.join(" or ") + "; default " + qText(row.startText) + ".";
+}
+
+// The value name of a member field's option: its unit, or its choices.
+QString memberValueName(const zw::MemberFieldRow &row)
+{
+    if (row.kind == zw::MemberFieldKind::choice) {
+        QStringList choices;
+        for (const zw::MethodChoice &choice : zw::kMethodChoices)
+            choices << qText(choice.text);
+        return choices.join("|");
+    }
+    return row.unit.empty() ? QStringLiteral("X") : qText(row.unit).toUpper();
+}
+
+// The options of the member data, in kMemberFields' order.
+QList<QCommandLineOption> memberOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const zw::MemberFieldRow &row : zw::kMemberFields) {
+        if (row.kind == zw::MemberFieldKind::flag)
+            options.append({qText(row.option), memberHelp(row)});
+        else
+            options.append({qText(row.option), memberHelp(row), memberValueName(row)});
+    }
+    return options;
+}
+
 // The command line's options; a new option is one more member here and in all().
 struct Options {
     QCommandLineOption gridX = withStartText("grid-x",
@@ -281,6 +359,8 @@ struct Options {
                              "FILE"};
     QCommandLineOption loadsOutput{"loads-output",
                                    "Write the load cases' results table to FILE instead of standard output.", "FILE"};
+    // The member data of the column check, one option per row of kMemberFields.
+    QList<QCommandLineOption> member = memberOptions();
     QCommandLineOption lang{"lang",
                             "Language of the report and the chart's texts: pl (Polish, the default) or en "
                             "(English).",
@@ -288,8 +368,10 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {gridX, gridY, output, fireOutput, csv,    chart, chartSize, stepM,       stepN, ned,
-                med,   exact, net,    accuracy,   report, lang,  batch,     batchWorker, loads, loadsOutput};
+        return QList<QCommandLineOption>{gridX,  gridY, output, fireOutput,  csv,   chart,      chartSize,
+                                         stepM,  stepN, ned,    med,         exact, net,        accuracy,
+                                         report, lang,  batch,  batchWorker, loads, loadsOutput}
+               + member;
     }
     // The options that name a file to write.
     QList<const QCommandLineOption *> outputs() const
@@ -376,6 +458,44 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
     return job;
 }
 
+// The member of the options, checked as the load-case window checks its fields: a text
+// that is not a number or not plausible is a mistake on the command line.
+zw::ColumnMember memberFromCommandLine(const QCommandLineParser &parser, const Options &options)
+{
+    zw::MemberTexts texts = zw::startMemberTexts();
+    for (std::size_t k = 0; k < zw::kMemberFieldCount; ++k) {
+        const zw::MemberFieldRow &row = zw::kMemberFields[k];
+        const QCommandLineOption &option = options.member[qsizetype(k)];
+        if (!parser.isSet(option))
+            continue;
+        const QString name = optionName(option);
+        if (!parser.isSet(options.loads))
+            throw UsageError((name + " needs --loads, the file of the load cases").toStdString());
+        // A flag's option stands for the opposite of its start.
+        const std::string text = row.kind == zw::MemberFieldKind::flag ? (row.startText == "1" ? "0" : "1")
+                                                                       : parser.value(option).toStdString();
+        zw::MemberTexts alone = zw::startMemberTexts();
+        alone[k] = texts[k] = text;
+        std::vector<zw::MemberProblem> problems;
+        try {
+            problems = zw::readMember(alone).problems;
+        } catch (const zw::FloatingPointError &e) {
+            throw UsageError((name + ": '").toStdString() + text + "': " + e.what());
+        }
+        if (problems.empty())
+            continue;
+        std::string why;
+        if (row.kind == zw::MemberFieldKind::choice)
+            why = "is neither " + memberValueName(row).replace("|", " nor ").toStdString();
+        else if (problems.front().kind == zw::MemberProblemKind::notValid)
+            why = "is not a number (with a decimal comma, as 0,5)";
+        else
+            why = "is not " + rangeText(row.range) + ", the plausible range of " + std::string(row.captionEn);
+        throw UsageError(name.toStdString() + ": '" + text + "' " + why);
+    }
+    return zw::readMember(texts).member;
+}
+
 QSize chartSize(const QCommandLineParser &parser, const Options &options)
 {
     const QString text = parser.value(options.chartSize);
@@ -422,6 +542,7 @@ struct OutputSettings {
     // The chart and report writers, loaded when a chart or a report is asked for.
     zw::DocumentWriters *documents = nullptr;
     const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads
+    zw::ColumnMember member;                              // the load cases are checked as its columns
 };
 
 // A warning line on standard error.
@@ -542,8 +663,12 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
 
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
-    if (settings.loadCases)
-        loads = zw::cli::checkCases(*settings.loadCases, curves);
+    if (settings.loadCases) {
+        loads = zw::cli::checkCases(*settings.loadCases, zw::cli::columnSection(results.inputs), settings.member,
+                                    curves);
+        for (const std::string &note : loads->notes)
+            zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
+    }
     // The output files as a set: either every one is written or none is changed.
     ComputedOutputs computed{std::make_unique<zw::FileSet>(shared), {}, !loads || loads->allHold};
     zw::FileSet &outputs = *computed.files;
@@ -560,8 +685,8 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
         outputs.add(files.report, drawn("--report", files.report, job, [&] {
                         return settings.documents->report(
                             zw::reportValue(results),
-                            {settings.language, QString::fromStdString(results.inputFile),
-                             QDateTime::currentDateTime(), designPoint(results),
+                            {settings.language, QString::fromStdString(results.inputFile), QDateTime::currentDateTime(),
+                             designPoint(results),
                              settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>()});
                     }));
     if (wantFire)
@@ -704,8 +829,12 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
 int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWriters *documents)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
-    OutputSettings settings{chartSize(parser, options), reportLanguage(parser, options),
-                            parser.isSet(options.accuracy), documents};
+    OutputSettings settings{chartSize(parser, options),
+                            reportLanguage(parser, options),
+                            parser.isSet(options.accuracy),
+                            documents,
+                            nullptr,
+                            memberFromCommandLine(parser, options)};
     checkOutputNames(parser, options);
     // The cases are read before anything is computed, so a bad line writes nothing.
     std::vector<zw::LoadCase> loadCases;

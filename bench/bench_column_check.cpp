@@ -1,11 +1,13 @@
 // The column check of 10,000 load cases with a member against the four curves of a fire run
 // (target: under 5 ms of CPU), by nominal curvature and by nominal stiffness, beside the
-// first-order check of the same cases (NEd, MEd) that it builds on.
+// first-order check of the same cases (NEd, MEd) that it builds on, and the results table
+// of --loads written for them with every column.
 
 #include "calculation_host_support.h"
 
 #include "analysis/column_check.h"
 #include "analysis/unt_struktury.h"
+#include "files/load_case_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,9 +80,24 @@ void BM_CheckFirstOrder(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kCases);
 }
 
+void BM_FormatColumnTable(benchmark::State &state)
+{
+    const CheckedCurves curves = test::fireRunCurves();
+    const std::vector<ColumnCase> cases = spreadCases(curves);
+    ColumnMember member;
+    member.l0 = 8;
+    member.phiEf = 1.5;
+    const std::vector<ColumnCaseCheck> checks = checkColumnCases(startSection(), member, cases, curves);
+    const LoadCaseColumns columns = loadCaseColumns(cases, member, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(formatLoadCaseTable(cases, checks, columns).size());
+    state.SetItemsProcessed(state.iterations() * kCases);
+}
+
 } // namespace
 
 BENCHMARK(BM_CheckColumnCases)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckFirstOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatColumnTable)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -8,8 +8,13 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <utility>
 
 namespace zw {
 
@@ -124,9 +129,91 @@ std::optional<double> number(const QString &field)
     return static_cast<double>(*value);
 }
 
-std::optional<double> numberAt(const QStringList &fields, qsizetype k)
+// The inputs of a case as a cases file's header and a results table name their columns,
+// in the order a table writes them, with the units a table's header gives them.
+enum class Input : std::uint8_t { name, NEd, MEd, M01, MEdz, M01z, NEdFi, MEdFi };
+
+struct InputColumn {
+    Input input;
+    std::string_view header;
+    std::string_view unit;
+    std::optional<double> LoadCase::*optional; // where an optional input goes
+};
+
+constexpr std::array kInputColumns{
+    InputColumn{Input::name, "name", "", nullptr},
+    InputColumn{Input::NEd, "NEd", "kN", nullptr},
+    InputColumn{Input::MEd, "MEd", "kNm", nullptr},
+    InputColumn{Input::M01, "M01", "kNm", &LoadCase::M01},
+    InputColumn{Input::MEdz, "MEdz", "kNm", &LoadCase::MEdz},
+    InputColumn{Input::M01z, "M01z", "kNm", &LoadCase::M01z},
+    InputColumn{Input::NEdFi, "NEd_fi", "kN", &LoadCase::NEdFi},
+    InputColumn{Input::MEdFi, "MEd_fi", "kNm", &LoadCase::MEdFi},
+};
+
+constexpr const InputColumn &inputColumn(Input input)
 {
-    return k < fields.size() ? number(fields[k]) : std::nullopt;
+    return kInputColumns[static_cast<std::size_t>(input)];
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < kInputColumns.size(); ++i)
+        if (static_cast<std::size_t>(kInputColumns[i].input) != i)
+            return false;
+    return true;
+}());
+
+// Where each input stands in a line: the index of its field, or none.
+using ColumnPlaces = std::array<std::optional<qsizetype>, kInputColumns.size()>;
+
+std::optional<qsizetype> &placeOf(ColumnPlaces &places, Input input)
+{
+    return places[static_cast<std::size_t>(input)];
+}
+
+// Without a header naming the columns: "name; NEd; MEd" and, unless after a header of
+// other words, "; M01".
+ColumnPlaces placesInOrder(bool afterHeader)
+{
+    ColumnPlaces places;
+    placeOf(places, Input::name) = 0;
+    placeOf(places, Input::NEd) = 1;
+    placeOf(places, Input::MEd) = 2;
+    if (!afterHeader)
+        placeOf(places, Input::M01) = 3;
+    return places;
+}
+
+// The input a header's field names: its text, without a unit in brackets at its end, is
+// the input's name in any letter case.
+std::optional<Input> inputNamed(const QString &field)
+{
+    static const QRegularExpression unit(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    const QString text = QString(field).remove(unit);
+    for (const InputColumn &column : kInputColumns)
+        if (text.compare(QLatin1String(column.header.data(), qsizetype(column.header.size())), Qt::CaseInsensitive)
+            == 0)
+            return column.input;
+    return std::nullopt;
+}
+
+// The places of a first line that names the columns NEd and MEd, nothing for any other.
+// Without a column "name" the first one names the cases, unless it holds an input.
+ColumnPlaces namedPlaces(const QStringList &fields, bool &named, std::string &twice)
+{
+    ColumnPlaces places;
+    for (qsizetype k = 0; k < fields.size(); ++k)
+        if (const std::optional<Input> input = inputNamed(fields[k])) {
+            std::optional<qsizetype> &place = placeOf(places, *input);
+            if (place && twice.empty())
+                twice = inputColumn(*input).header;
+            place = k;
+        }
+    named = placeOf(places, Input::NEd) && placeOf(places, Input::MEd);
+    if (named && !placeOf(places, Input::name)
+        && std::none_of(places.begin(), places.end(), [](const auto &place) { return place == 0; }))
+        placeOf(places, Input::name) = 0;
+    return places;
 }
 
 // A first line is a header when its NEd and MEd fields are words: present, not empty, no
@@ -166,14 +253,30 @@ std::string shown(const QString &field)
     return text.toStdString() + (field.size() > kShown ? "..." : "");
 }
 
-std::string momentField(const std::optional<double> &MRd)
+// A force or moment, or an empty field for a value that does not exist.
+std::string forceField(const std::optional<double> &value)
 {
-    return MRd ? fixed(*MRd, 3) : std::string();
+    return value ? fixed(*value, 3) : std::string();
 }
 
-std::string verdict(bool holds)
+std::string verdictField(Verdict verdict)
 {
-    return holds ? "OK" : "NOT OK";
+    switch (verdict) {
+    case Verdict::Holds:
+        return "OK";
+    case Verdict::Fails:
+        return "NOT OK";
+    case Verdict::None:
+        break;
+    }
+    return {};
+}
+
+// A column of an input as a table's header names it: "NEd [kN]".
+std::string inputHeader(Input input)
+{
+    const InputColumn &column = inputColumn(input);
+    return std::string(column.header) + (column.unit.empty() ? "" : " [" + std::string(column.unit) + "]");
 }
 
 // A name as a field: quoted when it holds a separator or a quote, and after an apostrophe
@@ -193,9 +296,27 @@ std::string nameField(const std::string &name)
     return quoted + '"';
 }
 
-std::string pairFields(const PairCheck &pair)
+// MRd of both layouts, the utilisations and the verdict of a pair of curves: the normal
+// ones with `each` utilisation before the governing one, the fire ones without.
+void addPairFields(std::vector<std::string> &fields, const std::optional<double> &MRdA,
+                   const std::optional<double> &MRdB, const std::optional<PairCheck> &pair, Verdict verdict, bool each)
 {
-    return momentField(pair.A.MRd) + "; " + momentField(pair.B.MRd);
+    fields.push_back(forceField(MRdA));
+    fields.push_back(forceField(MRdB));
+    if (each) {
+        fields.push_back(pair ? utilisation(pair->A.eta) : std::string());
+        fields.push_back(pair ? utilisation(pair->B.eta) : std::string());
+    }
+    fields.push_back(pair ? utilisation(pair->eta) : std::string());
+    fields.push_back(verdictField(verdict));
+}
+
+// The fields of a line, "; " between them, CR LF after them.
+void addLine(std::string &text, const std::vector<std::string> &fields)
+{
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        text += (k ? "; " : "") + fields[k];
+    text += "\r\n";
 }
 
 } // namespace
@@ -208,7 +329,8 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
     // Lines end in CR LF, LF or a lone CR.
     const QStringList lines = text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
     std::vector<LoadCase> cases;
-    bool first = true;
+    std::optional<ColumnPlaces> places; // set by the first line that is not blank
+    bool named = false;                 // by a header naming them
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const auto bad = [&](const std::string &what) {
             return FileError(zw::fileLabel(fileLabel) + ", line " + std::to_string(k + 1) + ": " + what);
@@ -218,27 +340,47 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
         const std::optional<QStringList> fields = splitFields(lines[k]);
         if (!fields)
             throw bad("a double quote is not closed");
-        std::optional<double> axial, moment;
+        if (!places) {
+            std::string twice;
+            places = namedPlaces(*fields, named, twice);
+            if (named && !twice.empty())
+                throw bad("the header names the column " + twice + " twice");
+            const bool header = named || isHeader(*fields);
+            if (!named)
+                places = placesInOrder(header);
+            if (header)
+                continue;
+        }
+        const auto field = [&](Input input) -> std::optional<QString> {
+            const std::optional<qsizetype> place = placeOf(*places, input);
+            return place && *place < fields->size() ? std::optional((*fields)[*place]) : std::nullopt;
+        };
+        LoadCase c;
+        c.name = field(Input::name).value_or(QString()).toStdString();
+        const qsizetype needed = 1 + std::max(*placeOf(*places, Input::NEd), *placeOf(*places, Input::MEd));
+        if (fields->size() < needed)
+            throw bad((named ? "expected " + std::to_string(needed) + " fields as the header names them"
+                             : std::string("expected \"name; NEd; MEd\""))
+                      + ", found " + std::to_string(fields->size()) + " field" + (fields->size() == 1 ? "" : "s"));
         try {
-            axial = numberAt(*fields, 1);
-            moment = numberAt(*fields, 2);
+            for (const InputColumn &column : kInputColumns) {
+                const std::optional<QString> typed = field(column.input);
+                if (column.input == Input::name || (column.optional && (!typed || typed->isEmpty())))
+                    continue;
+                const std::optional<double> value = number(*typed);
+                if (!value)
+                    throw bad(std::string(column.header) + " '" + shown(*typed) + "' is not a number");
+                if (column.optional)
+                    c.*column.optional = value;
+                else
+                    (column.input == Input::NEd ? c.NEd : c.MEd) = *value;
+            }
         } catch (const FloatingPointError &e) {
             throw bad(std::string(e.what()) + " (a number beyond the range of a double)");
         }
-        const bool header = first && isHeader(*fields);
-        first = false;
-        if (header)
-            continue;
-        if (fields->size() < 3)
-            throw bad("expected \"name; NEd; MEd\", found " + std::to_string(fields->size()) + " field"
-                      + (fields->size() == 1 ? "" : "s"));
-        if (!axial)
-            throw bad("NEd '" + shown((*fields)[1]) + "' is not a number");
-        if (!moment)
-            throw bad("MEd '" + shown((*fields)[2]) + "' is not a number");
         if (cases.size() == kMaxLoadCases)
             throw bad("more than " + std::to_string(kMaxLoadCases) + " load cases, the most a list holds");
-        cases.push_back({(*fields)[0].toStdString(), *axial, *moment});
+        cases.push_back(std::move(c));
     }
     if (cases.empty())
         throw FileError(zw::fileLabel(fileLabel) + " holds no load case (lines \"name; NEd; MEd\")");
@@ -261,29 +403,86 @@ std::vector<LoadCase> readLoadCases(const QString &fileName, const LoadCaseWarni
     return parseLoadCases(readFileContents(fileName, kLoadCaseFileLimit, "load-case file"), fileName, warn);
 }
 
+LoadCaseColumns loadCaseColumns(const std::vector<LoadCase> &cases, const ColumnMember &member, bool fire)
+{
+    const auto given = [&](std::optional<double> LoadCase::*input) {
+        return std::any_of(cases.begin(), cases.end(), [&](const LoadCase &c) { return (c.*input).has_value(); });
+    };
+    return {given(&LoadCase::M01), given(&LoadCase::MEdz), given(&LoadCase::M01z), member.l0 > 0, fire};
+}
+
+QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::vector<ColumnCaseCheck> &checks,
+                               const LoadCaseColumns &columns)
+{
+    if (checks.size() != cases.size())
+        throw Error("The load cases and their checks differ in number");
+    const std::array optionalInputs{std::pair(columns.M01, Input::M01), std::pair(columns.MEdz, Input::MEdz),
+                                    std::pair(columns.M01z, Input::M01z)};
+    std::vector<std::string> header{inputHeader(Input::name), inputHeader(Input::NEd), inputHeader(Input::MEd)};
+    for (const auto &[wanted, input] : optionalInputs)
+        if (wanted)
+            header.push_back(inputHeader(input));
+    if (columns.member)
+        header.insert(header.end(), {"lambda", "lambda_lim", "MEd_d [kNm]"});
+    header.insert(header.end(), {"MRd_A [kNm]", "MRd_B [kNm]", "eta_A", "eta_B", "eta", "verdict"});
+    if (columns.fire)
+        header.insert(header.end(), {inputHeader(Input::NEdFi), inputHeader(Input::MEdFi), "MRd_fire_A [kNm]",
+                                     "MRd_fire_B [kNm]", "eta_fire", "verdict_fire"});
+    std::string text;
+    addLine(text, header);
+    std::vector<std::string> fields;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const LoadCase &c = cases[k];
+        const ColumnCaseCheck &check = checks[k];
+        fields = {nameField(c.name), fixed(c.NEd, 3), fixed(c.MEd, 3)};
+        for (const auto &[wanted, input] : optionalInputs)
+            if (wanted)
+                fields.push_back(forceField(c.*inputColumn(input).optional));
+        if (columns.member) {
+            const auto slenderness = [](const std::optional<double> &value) {
+                return value ? fixed(*value, 2) : std::string();
+            };
+            fields.push_back(slenderness(check.lambda));
+            fields.push_back(slenderness(check.lambdaLim));
+            fields.push_back(check.branch == DesignMomentBranch::Buckles
+                                 ? fixed(std::numeric_limits<double>::infinity(), 3)
+                                 : forceField(check.MEdd));
+        }
+        addPairFields(fields, check.MRdA, check.MRdB, check.normal, check.normalVerdict(), true);
+        if (columns.fire) {
+            if (!check.fire)
+                throw Error("A load case was checked without the fire curves");
+            const PairCheck &fire = *check.fire;
+            fields.push_back(fixed(check.resolved.NEdFi, 3));
+            fields.push_back(fixed(check.resolved.MEdFi, 3));
+            addPairFields(fields, fire.A.MRd, fire.B.MRd, fire, check.fireVerdict(), false);
+        }
+        addLine(text, fields);
+    }
+    return QByteArray::fromStdString(text);
+}
+
 QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::vector<LoadCaseCheck> &checks, bool fire)
 {
     if (checks.size() != cases.size())
         throw Error("The load cases and their checks differ in number");
-    std::string text = "name; NEd [kN]; MEd [kNm]; MRd_A [kNm]; MRd_B [kNm]; eta_A; eta_B; eta; verdict";
-    if (fire)
-        text += "; MRd_fire_A [kNm]; MRd_fire_B [kNm]; eta_fire; verdict_fire";
-    text += "\r\n";
-    for (std::size_t k = 0; k < cases.size(); ++k) {
+    // The first-order check as the column check of a section without a member: its
+    // moment is |MEd|, and the fire curves take the case's own forces.
+    std::vector<ColumnCaseCheck> columnChecks(checks.size());
+    for (std::size_t k = 0; k < checks.size(); ++k) {
         const LoadCase &c = cases[k];
-        const PairCheck &normal = checks[k].normal;
-        text += nameField(c.name) + "; " + fixed(c.NEd, 3) + "; " + fixed(c.MEd, 3) + "; " + pairFields(normal) + "; "
-                + utilisation(normal.A.eta) + "; " + utilisation(normal.B.eta) + "; " + utilisation(normal.eta) + "; "
-                + verdict(normal.holds);
-        if (fire) {
-            if (!checks[k].fire)
-                throw Error("A load case was checked without the fire curves");
-            const PairCheck &f = *checks[k].fire;
-            text += "; " + pairFields(f) + "; " + utilisation(f.eta) + "; " + verdict(f.holds);
-        }
-        text += "\r\n";
+        ColumnCaseCheck &check = columnChecks[k];
+        check.resolved.NEd = check.resolved.NEdFi = c.NEd;
+        check.MEdd = check.resolved.M02 = check.resolved.M01 = std::fabs(c.MEd);
+        check.resolved.MEdFi = c.MEd;
+        check.MRdA = checks[k].normal.A.MRd;
+        check.MRdB = checks[k].normal.B.MRd;
+        check.normal = checks[k].normal;
+        check.fire = checks[k].fire;
     }
-    return QByteArray::fromStdString(text);
+    LoadCaseColumns columns;
+    columns.fire = fire;
+    return formatLoadCaseTable(cases, columnChecks, columns);
 }
 
 } // namespace zw

@@ -8,20 +8,31 @@
 // Polish spreadsheets save it, or UTF-16 after its byte-order mark (a spreadsheet's
 // "Unicode text"). A number's whole part may be split into groups of three digits by
 // blanks or no-break spaces ("5 000"). The first line that is not blank is a header when
-// its second and third fields are words (not empty, no digit in them); any other line is
-// a case. Blank lines are ignored and fields after the third too, so a results table
-// reads back as its cases. At most kMaxLoadCases cases are read.
+// its second and third fields are words (not empty, no digit in them) or when it names
+// the columns NEd and MEd; any other line is a case. A header that names NEd and MEd
+// places the columns by their names ("name", "NEd", "MEd", "M01", "MEdz", "M01z", "NEd_fi",
+// "MEd_fi", in any letter case, a unit in brackets after them allowed);
+// columns of other names are ignored, so a results table reads back as its cases, and
+// without a column "name" the first column names the case unless it holds an input.
+// Without such a header the columns are "name; NEd; MEd; M01" (after a header of other
+// words "name; NEd; MEd") and further fields are ignored. An empty optional field is an
+// input not given. Blank lines are ignored. At most kMaxLoadCases cases are read.
 //
 // The table: a header line, then per case
 //   name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict
-// and with fire curves "; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire"; "; " between
-// fields, decimal comma, forces and moments with 3 decimals, utilisations with 4, "inf"
-// for a case that the curve carries at no scale, an empty field for an MRd that does not
-// exist, verdicts "OK" / "NOT OK". A name that a spreadsheet would take as a formula (its
-// first character one of "=+-@") is written quoted after an apostrophe, "'=1+2", which
-// reading removes again. The table is the same in both languages so that scripts
-// and the read-back never depend on one. UTF-8, CR LF after every line.
+// with the optional inputs that any case gave after MEd ("M01; MEdz; M01z"), with a member
+// "lambda; lambda_lim; MEd_d" before MRd_A, and with fire curves
+// "; NEd_fi; MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire" at the end; "; "
+// between fields, decimal comma, slendernesses with 2 decimals, forces and moments with
+// 3, utilisations with 4 (rounded up), "inf" for a case that the curve carries at no scale
+// and for a column that buckles, an empty field for a value that does not exist, verdicts
+// "OK" / "NOT OK" and an empty verdict where the check gives none. A name that a
+// spreadsheet would take as a formula (its first character one of "=+-@") is written
+// quoted after an apostrophe, "'=1+2", which reading removes again. The table is the same
+// in both languages so that scripts and the read-back never depend on one. UTF-8, CR LF
+// after every line.
 
+#include "analysis/column_check.h"
 #include "analysis/load_cases.h"
 
 #include <QByteArray>
@@ -57,7 +68,25 @@ std::vector<LoadCase> parsePastedLoadCases(const QString &text, const QString &f
 // Reads and parses a cases file; one larger than kLoadCaseFileLimit is refused unread.
 std::vector<LoadCase> readLoadCases(const QString &fileName, const LoadCaseWarning &warn = {});
 
-// The results table of `checks`, one line per case of `cases`; with `fire`, the fire columns.
+// Which columns a results table has beyond name, NEd, MEd and the normal check's.
+struct LoadCaseColumns {
+    bool M01 = false; // the optional inputs, each when any case gave it
+    bool MEdz = false;
+    bool M01z = false;
+    bool member = false; // lambda, lambda_lim and the design moment
+    bool fire = false;   // the fire forces and the fire check
+};
+
+// The columns of the check of `cases` with `member` (an effective length above 0 is a
+// member) and, with `fire`, against fire curves.
+LoadCaseColumns loadCaseColumns(const std::vector<LoadCase> &cases, const ColumnMember &member, bool fire);
+
+// The results table of `checks`, one line per case of `cases`, with `columns`.
+QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::vector<ColumnCaseCheck> &checks,
+                               const LoadCaseColumns &columns);
+
+// The table of first-order checks of the cases as typed (name, NEd, MEd); with `fire`,
+// checked against the fire curves with the same forces.
 QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::vector<LoadCaseCheck> &checks, bool fire);
 
 // A name and a utilisation as the table writes them, for the other tables of the command line.

@@ -1,5 +1,6 @@
-// The load-case file: cases read as spreadsheets write them, bad lines named by file and
-// line, the size bound, and the results table, which reads back as its cases.
+// The load-case file: cases read as spreadsheets write them, with their columns named in a
+// header or in their order, bad lines named by file and line, the size bound, and the
+// results table with the column check's columns, which reads back as its cases.
 
 #include "files/load_case_file.h"
 #include "files_support.h"
@@ -17,16 +18,24 @@
 using namespace zw;
 
 Q_DECLARE_METATYPE(std::vector<zw::LoadCase>)
+Q_DECLARE_METATYPE(zw::ColumnCaseCheck)
 
 namespace {
 
-// The cases as "name|NEd|MEd" lines, numbers as the shortest text that reads back.
+// The cases as "name|NEd|MEd" lines followed by the optional inputs given ("|M01=40"),
+// numbers as the shortest text that reads back.
 QStringList describe(const std::vector<LoadCase> &cases)
 {
+    const auto number = [](double value) { return QString::number(value, 'g', 17); };
     QStringList lines;
-    for (const LoadCase &c : cases)
-        lines << QString::fromStdString(c.name) + "|" + QString::number(c.NEd, 'g', 17) + "|"
-                     + QString::number(c.MEd, 'g', 17);
+    for (const LoadCase &c : cases) {
+        QString line = QString::fromStdString(c.name) + "|" + number(c.NEd) + "|" + number(c.MEd);
+        for (const auto &[name, input] : {std::pair("M01", c.M01), std::pair("MEdz", c.MEdz), std::pair("M01z", c.M01z),
+                                          std::pair("NEd_fi", c.NEdFi), std::pair("MEd_fi", c.MEdFi)})
+            if (input)
+                line += QString("|%1=%2").arg(name, number(*input));
+        lines << line;
+    }
     return lines;
 }
 
@@ -97,6 +106,20 @@ private slots:
         QTest::newRow("UTF-16 BE after its byte-order mark")
             << QByteArray(QStringEncoder(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom).encode(utf16))
             << QStringList{"Ściana ż|1500|-2.5"};
+        QTest::newRow("columns named in any order, in any letter case, with units; other names ignored")
+            << QByteArray("MEd [kNm]; note; m01; NEd [kN]; Name; MEDZ; M01z; NEd_fi [kN]; MEd_fi\n"
+                          "80; a; 40; 1500; P1; 10; ; 1000; 50\n"
+                          "-5; b; ; 2; P2\n")
+            << QStringList{"P1|1500|80|M01=40|MEdz=10|NEd_fi=1000|MEd_fi=50", "P2|2|-5"};
+        QTest::newRow("named columns without a name: the first column names the case unless it is an input")
+            << QByteArray("Case; MEd; NEd\nK1; 2; 1\n") << QStringList{"K1|1|2"};
+        QTest::newRow("named columns, the first one an input: no name")
+            << QByteArray("NEd; MEd; M01\n1500; 80; -40\n") << QStringList{"|1500|80|M01=-40"};
+        QTest::newRow("no header: M01 fourth, empty when not given, further fields ignored")
+            << QByteArray("P1; 1500; 80; 40\nP2; 1500; 80;\nP3; 1; 2; ; x\nP4; 3; 4\n")
+            << QStringList{"P1|1500|80|M01=40", "P2|1500|80", "P3|1|2", "P4|3|4"};
+        QTest::newRow("a header of other words: three columns")
+            << QByteArray("Nazwa; Siła; Moment; Uwagi\nK1; 1; 2; pilne\n") << QStringList{"K1|1|2"};
     }
 
     void readsCases()
@@ -146,6 +169,15 @@ private slots:
             << QByteArray("K1;50 00;1\n") << "\"cases.csv\", line 1: NEd '50 00' is not a number";
         QTest::newRow("10001 cases") << QByteArray("name;N;M\n") + QByteArray("K;1;2\n").repeated(10001)
                                      << "\"cases.csv\", line 10002: more than 10000 load cases, the most a list holds";
+        QTest::newRow("M01 not a number")
+            << QByteArray("a; 1; 2; x\n") << "\"cases.csv\", line 1: M01 'x' is not a number";
+        QTest::newRow("a named optional input not a number") << QByteArray("name; NEd; MEd; NEd_fi\na; 1; 2; 1 0\n")
+                                                             << "\"cases.csv\", line 2: NEd_fi '1 0' is not a number";
+        QTest::newRow("a column named twice") << QByteArray("name; NEd; MEd; ned [kN]\na; 1; 2; 3\n")
+                                              << "\"cases.csv\", line 1: the header names the column NEd twice";
+        QTest::newRow("fewer fields than the header places NEd and MEd at")
+            << QByteArray("name; note; NEd; MEd\na; b; 1\n")
+            << "\"cases.csv\", line 2: expected 4 fields as the header names them, found 3 fields";
         QTest::newRow("UTF-16 cut in a character at the end")
             << QByteArray("\xFF\xFE"
                           "K\x00;\x00"
@@ -217,26 +249,86 @@ private slots:
     {
         QTest::addColumn<bool>("fire");
         QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QStringList>("readBack");
         QTest::newRow("normal") << false
                                 << QByteArray(
                                        "name; NEd [kN]; MEd [kNm]; MRd_A [kNm]; MRd_B [kNm]; eta_A; eta_B; eta; "
                                        "verdict\r\n"
-                                       "\"G; 1\"; 1500,500; -20,125; 123,456; ; 0,9877; 1,0001; 1,0001; NOT OK\r\n");
+                                       "\"G; 1\"; 1500,500; -20,125; 123,456; ; 0,9877; 1,0001; 1,0001; NOT OK\r\n")
+                                << QStringList{"G; 1|1500.5|-20.125"};
         QTest::newRow("fire") << true
                               << QByteArray("name; NEd [kN]; MEd [kNm]; MRd_A [kNm]; MRd_B [kNm]; eta_A; eta_B; eta; "
-                                            "verdict; MRd_fire_A [kNm]; MRd_fire_B [kNm]; eta_fire; verdict_fire\r\n"
+                                            "verdict; NEd_fi [kN]; MEd_fi [kNm]; MRd_fire_A [kNm]; MRd_fire_B [kNm]; "
+                                            "eta_fire; verdict_fire\r\n"
                                             "\"G; 1\"; 1500,500; -20,125; 123,456; ; 0,9877; 1,0001; 1,0001; NOT OK; "
-                                            "0,000; 7,000; inf; NOT OK\r\n");
+                                            "1500,500; -20,125; 0,000; 7,000; inf; NOT OK\r\n")
+                              << QStringList{"G; 1|1500.5|-20.125|NEd_fi=1500.5|MEd_fi=-20.125"};
     }
 
     void formatsTable()
     {
         QFETCH(bool, fire);
         QFETCH(QByteArray, table);
+        QFETCH(QStringList, readBack);
         const std::vector<LoadCase> cases{{"G; 1", 1500.5, -20.125}};
         QCOMPARE(formatLoadCaseTable(cases, {knownCheck(fire)}, fire), table);
-        // The table reads back as its cases.
-        QCOMPARE(describe(parseLoadCases(table, "table.csv")), describe(cases));
+        // The table reads back as its cases, with the forces its fire check took.
+        QCOMPARE(describe(parseLoadCases(table, "table.csv")), readBack);
+    }
+
+    // The column check's table: the optional inputs a case gave, the member's columns and
+    // the fire forces, every value of a check of known numbers; it reads back as its cases.
+    void formatsColumnTable_data()
+    {
+        QTest::addColumn<ColumnCaseCheck>("check");
+        QTest::addColumn<QByteArray>("results"); // the fields after M01 and MEdz, up to NEd_fi
+        const auto check = [](DesignMomentBranch branch, std::optional<double> lambda, std::optional<double> lambdaLim,
+                              std::optional<double> MEdd, std::optional<PairCheck> normal) {
+            ColumnCaseCheck c;
+            c.resolved = {1500, 80, 40, false, 1050, 56.0004, false, true};
+            c.branch = branch;
+            c.lambda = lambda;
+            c.lambdaLim = lambdaLim;
+            c.MEdd = MEdd;
+            c.MRdA = 297.1414;
+            c.MRdB = std::nullopt;
+            c.normal = normal;
+            c.fire = PairCheck{{250.0004, 0.31}, {std::nullopt, 0.300001}, 0.31, true};
+            return c;
+        };
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("nominal curvature")
+            << check(DesignMomentBranch::NominalCurvature, 48, 39.0549, 163.0309,
+                     PairCheck{{297.1414, 0.62161}, {std::nullopt, 0.6195}, 0.62161, true})
+            << QByteArray("48,00; 39,05; 163,031; 297,141; ; 0,6217; 0,6195; 0,6217; OK");
+        QTest::newRow("tension: no slenderness") << check(DesignMomentBranch::Tension, std::nullopt, std::nullopt, 80,
+                                                          PairCheck{{297.1414, 1.5}, {std::nullopt, 1.2}, 1.5, false})
+                                                 << QByteArray("; ; 80,000; 297,141; ; 1,5000; 1,2000; 1,5000; NOT OK");
+        QTest::newRow("buckles") << check(DesignMomentBranch::Buckles, 120, 30.004, std::nullopt,
+                                          PairCheck{{297.1414, inf}, {std::nullopt, inf}, inf, false})
+                                 << QByteArray("120,00; 30,00; inf; 297,141; ; inf; inf; inf; NOT OK");
+        QTest::newRow("the stiffness method does not apply: no verdict")
+            << check(DesignMomentBranch::StiffnessNotApplied, 60, 30, std::nullopt, std::nullopt)
+            << QByteArray("60,00; 30,00; ; 297,141; ; ; ; ; ");
+    }
+
+    void formatsColumnTable()
+    {
+        QFETCH(ColumnCaseCheck, check);
+        QFETCH(QByteArray, results);
+        std::vector<LoadCase> cases{{"P1", 1500, 80}};
+        cases[0].M01 = 40;
+        cases[0].MEdz = -5;
+        ColumnMember member;
+        member.l0 = 6;
+        const QByteArray table = formatLoadCaseTable(cases, {check}, loadCaseColumns(cases, member, true));
+        QCOMPARE(table, "name; NEd [kN]; MEd [kNm]; M01 [kNm]; MEdz [kNm]; lambda; lambda_lim; MEd_d [kNm]; "
+                        "MRd_A [kNm]; MRd_B [kNm]; eta_A; eta_B; eta; verdict; NEd_fi [kN]; MEd_fi [kNm]; "
+                        "MRd_fire_A [kNm]; MRd_fire_B [kNm]; eta_fire; verdict_fire\r\n"
+                        "P1; 1500,000; 80,000; 40,000; -5,000; "
+                            + results + "; 1050,000; 56,000; 250,000; ; 0,3100; OK\r\n");
+        QCOMPARE(describe(parseLoadCases(table, "table.csv")),
+                 QStringList{"P1|1500|80|M01=40|MEdz=-5|NEd_fi=1050|MEd_fi=56"});
     }
 
     // A name a spreadsheet would run as a formula is written after an apostrophe, which

@@ -1,9 +1,10 @@
 // zerwinta-cli --loads as a user runs it: the results table against the core's check of
-// the same curves, the exit status, and nothing written for a bad cases file.
+// the same curves, the column check of the member options with the worked example, the
+// exit status, and nothing written for a bad cases file or a bad option.
 
 #include "analysis/chart_value.h"
+#include "analysis/column_check.h"
 #include "analysis/load_cases.h"
-#include "analysis/chart_value.h"
 #include "cli_run_support.h"
 #include "document_tools_support.h"
 #include "files/load_case_file.h"
@@ -33,6 +34,25 @@ namespace {
 QByteArray inputFile(bool fire)
 {
     return fire ? QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,04\r\n") : kStartTextFile;
+}
+
+// The section of the worked example of the column check: D 0,5 m, a 0,05 m, fck 30 MPa,
+// γc 1,5, fyd 434,78 MPa, Es 200 GPa, 8 bars of 3,1416 cm² (`bars` and `barArea` else).
+QByteArray exampleFile(const QByteArray &bars = "8", const QByteArray &barArea = "3,1416")
+{
+    return "0,5\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n435\r\n200\r\n" + bars + "\r\n" + barArea + "\r\n";
+}
+
+const ColumnSection kExampleSection{0.5, 0.05, 30, 1.5, 434.78, 200, 8, 3.1416};
+
+// The example's results, as the program computes them from the same texts.
+CalculationResults exampleResults()
+{
+    return test::calculateDirectly({{"lbe_Fck_", "30"},
+                                    {"lbe_gammaC_", "1,5"},
+                                    {"lbe_Fyd_", "434,78"},
+                                    {"lbe_Liczba_Pret_", "8"},
+                                    {"lbe_Pole_Pret", "3,1416"}});
 }
 
 // Cases around the start values' curves: holding, failing, tension, MEd = 0, a negative
@@ -129,7 +149,8 @@ private slots:
         QStringList header{"name",  "NEd [kN]", "MEd [kNm]", "MRd_A [kNm]", "MRd_B [kNm]",
                            "eta_A", "eta_B",    "eta",       "verdict"};
         if (fire)
-            header << QStringList{"MRd_fire_A [kNm]", "MRd_fire_B [kNm]", "eta_fire", "verdict_fire"};
+            header << QStringList{"NEd_fi [kN]",      "MEd_fi [kNm]", "MRd_fire_A [kNm]",
+                                  "MRd_fire_B [kNm]", "eta_fire",     "verdict_fire"};
         QCOMPARE(rows.value(0), header);
 
         const std::vector<LoadCase> cases{{"G1", 1500, 50},  {"G2", 3000.5, -120.25}, {"T", -200, 10},
@@ -152,10 +173,11 @@ private slots:
             QCOMPARE(row[0], QString::fromStdString(c.name));
             check(1, c.NEd, 3);
             check(2, c.MEd, 3);
-            const auto pair = [&](int first, const TTab_SilaMoment &A, const TTab_SilaMoment &B, bool withEach) {
-                check(first, momentCapacityAt(A, c.NEd), 3);
-                check(first + 1, momentCapacityAt(B, c.NEd), 3);
-                const double etaA = utilisationAlongRay(A, c.NEd, c.MEd), etaB = utilisationAlongRay(B, c.NEd, c.MEd);
+            const auto pair = [&](int first, const TTab_SilaMoment &A, const TTab_SilaMoment &B, bool withEach,
+                                  double N, double M) {
+                check(first, momentCapacityAt(A, N), 3);
+                check(first + 1, momentCapacityAt(B, N), 3);
+                const double etaA = utilisationAlongRay(A, N, M), etaB = utilisationAlongRay(B, N, M);
                 const int governing = withEach ? first + 4 : first + 2;
                 if (withEach) {
                     checkUp(first + 2, etaA);
@@ -165,9 +187,13 @@ private slots:
                 QCOMPARE(row[governing + 1], std::max(etaA, etaB) <= 1 ? QString("OK") : QString("NOT OK"));
                 failing += std::max(etaA, etaB) > 1;
             };
-            pair(3, direct.A, direct.B, true);
-            if (fire)
-                pair(9, (*direct.fire)[0], (*direct.fire)[1], false);
+            pair(3, direct.A, direct.B, true, c.NEd, c.MEd);
+            if (fire) {
+                // The fire check takes the load level 0,7 of the forces.
+                check(9, 0.7 * c.NEd, 3);
+                check(10, 0.7 * std::fabs(c.MEd), 3);
+                pair(11, (*direct.fire)[0], (*direct.fire)[1], false, 0.7 * c.NEd, 0.7 * c.MEd);
+            }
         }
         QCOMPARE(failing, fire ? 4 : 2); // Big and Beyond, in fire too
         QCOMPARE(rows[6][3], QString()); // Beyond: NEd over every curve, no MRd
@@ -176,29 +202,131 @@ private slots:
     void exitStatus_data()
     {
         QTest::addColumn<QByteArray>("cases");
+        QTest::addColumn<QStringList>("options");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("every case holds") << QByteArray("a; 1000; 100\nb; -100; -20\nc; 4000; 0\n") << 0;
-        QTest::newRow("one fails in fire only") << QByteArray("a; 1000; 100\nb; 3000; 230\n") << 3;
-        QTest::newRow("MEd = 0 fails in fire only") << QByteArray("a; 1000; 100\nN; 5000; 0\n") << 3;
+        const QStringList fullForcesInFire{"--eta-fi", "1"};
+        QTest::newRow("every case holds")
+            << QByteArray("a; 1000; 100\nb; -100; -20\nc; 4000; 0\n") << fullForcesInFire << 0;
+        QTest::newRow("one fails in fire only") << QByteArray("a; 1000; 100\nb; 3000; 230\n") << fullForcesInFire << 3;
+        QTest::newRow("it holds in fire at the load level 0,7")
+            << QByteArray("a; 1000; 100\nb; 3000; 230\n") << QStringList{} << 0;
+        QTest::newRow("it fails in fire with its fire forces typed")
+            << QByteArray("name; NEd; MEd; NEd_fi; MEd_fi\na; 1000; 100\nb; 3000; 230; 3000; 230\n") << QStringList{}
+            << 3;
+        QTest::newRow("MEd = 0 fails in fire only")
+            << QByteArray("a; 1000; 100\nN; 5000; 0\n") << fullForcesInFire << 3;
         QTest::newRow("a failing first case with thousands split by a blank")
-            << QByteArray("K1;5 000;9 000\nK2;800;90\n") << 3;
+            << QByteArray("K1;5 000;9 000\nK2;800;90\n") << QStringList{} << 3;
     }
 
     // With --loads-output the curves go to standard output as without --loads.
     void exitStatus()
     {
         QFETCH(QByteArray, cases);
+        QFETCH(QStringList, options);
         QFETCH(int, exitCode);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         test::writeBytes(dir.filePath("dane.txt"), inputFile(true));
         test::writeBytes(dir.filePath("cases.csv"), cases);
-        const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--loads-output", dir.filePath("table.csv"),
-                                dir.filePath("dane.txt")});
+        const Run run = runCli(QStringList{"--loads", dir.filePath("cases.csv"), "--loads-output",
+                                           dir.filePath("table.csv"), dir.filePath("dane.txt")}
+                               << options);
         QCOMPARE(run.exitCode, exitCode);
         const CheckedCurves direct = test::calculateDirectly({{"lbe_Glebokosc_", "0,04"}}).curves;
         QCOMPARE(run.out, formatResults(direct.A, direct.B));
-        QCOMPARE(test::readBytes(dir.filePath("table.csv")).count("\r\n"), cases.count('\n') + 1);
+        QCOMPARE(test::readBytes(dir.filePath("table.csv")).count("\r\n"),
+                 cases.count('\n') + (cases.startsWith("name") ? 0 : 1));
+    }
+
+    void workedExample_data()
+    {
+        QTest::addColumn<QStringList>("options"); // beside --l0 6 --phi-ef 1
+        QTest::addColumn<QByteArray>("cases");
+        QTest::addColumn<QString>("lambdaLim");
+        QTest::addColumn<QString>("designMoment");
+        const QByteArray named = "name; NEd [kN]; MEd [kNm]; M01 [kNm]\nP1; 1500; 80; 40\n";
+        const QStringList stiffness{"--method", "stiffness"};
+        QTest::newRow("nominal curvature") << QStringList{"--method", "curvature"} << named << "39,05"
+                                           << "163,031";
+        QTest::newRow("nominal stiffness") << stiffness << named << "39,05"
+                                           << "140,852";
+        QTest::newRow("the start method, no header") << QStringList{} << QByteArray("P1; 1500; 80; 40\n") << "39,05"
+                                                     << "163,031";
+        QTest::newRow("columns in another order, the ends swapped")
+            << stiffness << QByteArray("M01;NEd;name;MEd\n80;1500;P1;40\n") << "39,05"
+            << "140,852";
+        // (48, 64) and (24, 32) kNm about the two axes: 80 and 40 kNm in the plane of the resultant.
+        QTest::newRow("two axes") << QStringList{}
+                                  << QByteArray("name; NEd; MEd; M01; MEdz; M01z\nP1; 1500; 48; 24; 64; 32\n")
+                                  << "39,05"
+                                  << "163,031";
+        // C = 0,7: a lower limit, the same second-order moment.
+        QTest::newRow("unbraced") << QStringList{"--unbraced"} << named << "22,78"
+                                  << "163,031";
+    }
+
+    // The worked example of the README: λ, λlim and the design moment as computed by hand,
+    // and every other number as the core gives it for the curves of the same texts.
+    void workedExample()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, cases);
+        QFETCH(QString, lambdaLim);
+        QFETCH(QString, designMoment);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("slup.txt"), exampleFile());
+        test::writeBytes(dir.filePath("cases.csv"), cases);
+        const Run run = runCli(QStringList{"--loads", dir.filePath("cases.csv"), "--l0", "6", "--phi-ef", "1"}
+                               << options << dir.filePath("slup.txt"));
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+
+        QString error;
+        const QList<QStringList> rows = readTableWithPython(run.out, &error);
+        QVERIFY2(rows.size() == 2, qPrintable(error));
+        const auto cell = [&](const QString &column) { return rows[1].value(rows[0].indexOf(column)); };
+        QCOMPARE(cell("lambda"), QString("48,00"));
+        QCOMPARE(cell("lambda_lim"), lambdaLim);
+        QCOMPARE(cell("MEd_d [kNm]"), designMoment);
+        QCOMPARE(cell("verdict"), QString("OK"));
+
+        const std::vector<LoadCase> read = readLoadCases(dir.filePath("cases.csv"));
+        ColumnMember member;
+        member.l0 = 6;
+        member.phiEf = 1;
+        member.braced = !options.contains("--unbraced");
+        member.method = options.contains("stiffness") ? SecondOrderMethod::NominalStiffness
+                                                      : SecondOrderMethod::NominalCurvature;
+        QCOMPARE(run.out,
+                 formatLoadCaseTable(read, checkColumnCases(kExampleSection, member, read, exampleResults().curves),
+                                     loadCaseColumns(read, member, false)));
+    }
+
+    // A case the stiffness method does not apply to has no verdict, says why once, and
+    // does not count as holding.
+    void noVerdictWhereTheStiffnessMethodDoesNotApply()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = dir.filePath("cienki.txt");
+        test::writeBytes(input, exampleFile("4", "0,9")); // ρ = 0,0018
+        test::writeBytes(dir.filePath("cases.csv"), "K1; 1500; 80\nK2; -100; 10\n");
+        const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--l0", "10", "--method", "stiffness", input});
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(run.err, "zerwinta-cli: \"" + input
+                              + "\": load case 'K1': no verdict, the nominal stiffness method does not apply: rho = "
+                                "As/Ac = 0,00183 is below 0,002 (EN 1992-1-1 5.8.7.2(2)); use --method curvature\n");
+        QString error;
+        const QList<QStringList> rows = readTableWithPython(run.out, &error);
+        QVERIFY2(rows.size() == 3, qPrintable(error));
+        const auto cell = [&](int row, const QString &column) { return rows[row].value(rows[0].indexOf(column)); };
+        QCOMPARE(cell(1, "MEd_d [kNm]"), QString());
+        QCOMPARE(cell(1, "eta"), QString());
+        QCOMPARE(cell(1, "verdict"), QString());
+        QCOMPARE(cell(2, "MEd_d [kNm]"), QString("10,000")); // tension: first order
+        QCOMPARE(cell(2, "verdict"), QString("OK"));
     }
 
     void badCasesFileWritesNothing_data()
@@ -208,6 +336,8 @@ private slots:
         QTest::newRow("bad MEd") << QByteArray("name;NEd;MEd\na;1;2\nb;3;x\n") << "cases.csv\", line 3: MEd 'x'";
         QTest::newRow("no case") << QByteArray("name;NEd;MEd\n") << "cases.csv\" holds no load case";
         QTest::newRow("too large") << QByteArray(4 * 1024 * 1024 + 1, '\n') << "cases.csv\" is larger than";
+        QTest::newRow("a case beyond the arithmetic")
+            << QByteArray("name;NEd;MEd\na;1;2\nb;1E300;-1E300\n") << "load case 'b' (case 2): Floating point overflow";
     }
 
     void badCasesFileWritesNothing()
@@ -264,6 +394,23 @@ private slots:
             << QStringList{"--loads", "CASES", "-o", "CASES", "INPUT"} << "would replace the cases file";
         QTest::newRow("two tables on standard output")
             << QStringList{"--loads", "CASES", "--accuracy", "INPUT"} << "both print to standard output";
+        QTest::newRow("a member without cases")
+            << QStringList{"--unbraced", "INPUT"} << "--unbraced needs --loads, the file of the load cases";
+        QTest::newRow("a decimal point") << QStringList{"--loads", "CASES", "--l0", "6.5", "INPUT"}
+                                         << "--l0: '6.5' is not a number (with a decimal comma, as 0,5)";
+        QTest::newRow("a negative length") << QStringList{"--loads", "CASES", "--l0", "-6", "INPUT"}
+                                           << "--l0: '-6' is not from 0 to 100, the plausible range of Effective "
+                                              "length l0 [m]";
+        QTest::newRow("an implausible creep ratio")
+            << QStringList{"--loads", "CASES", "--phi-ef", "7", "INPUT"}
+            << "--phi-ef: '7' is not from 0 to 5, the plausible range of Effective creep ratio φef";
+        QTest::newRow("a load level above 1")
+            << QStringList{"--loads", "CASES", "--eta-fi", "1,2", "INPUT"}
+            << "--eta-fi: '1,2' is not from 0 to 1, the plausible range of Fire load level ηfi";
+        QTest::newRow("an unknown method") << QStringList{"--loads", "CASES", "--method", "exact", "INPUT"}
+                                           << "--method: 'exact' is neither curvature nor stiffness";
+        QTest::newRow("an overflow") << QStringList{"--loads", "CASES", "--l0", "1E400", "INPUT"}
+                                     << "--l0: '1E400': Floating point overflow";
     }
 
     void badOptions()
@@ -279,6 +426,7 @@ private slots:
         const Run run = runCli(arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.out, QByteArray());
         QCOMPARE(test::readBytes(dir.filePath("cases.csv")), QByteArray("a;1;2\n"));
     }
 
@@ -287,24 +435,33 @@ private slots:
         const Run run = runCli({"--help"});
         QCOMPARE(run.exitCode, 0);
         for (const char *part : {"--loads <FILE>", "--loads-output <FILE>", "name; NEd; MEd; MRd_A; MRd_B",
-                                 "The exit status is 3 instead of 0 when a load case does not hold"})
+                                 "The exit status is 3 instead of 0 when a load case does not hold", "--l0 <M>",
+                                 "--phi-ef <X>", "--unbraced", "--method <curvature|stiffness>", "--eta-fi <X>",
+                                 "Effective length l0 [m]", "nominal stiffness", "default 0,7"})
             QVERIFY2(run.out.contains(part), part);
     }
 
     void batch_data()
     {
         QTest::addColumn<QByteArray>("cases");
+        QTest::addColumn<QStringList>("options");
         QTest::addColumn<bool>("withBadInput");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("every case holds") << QByteArray("a; 1000; 100\n") << false << 0;
-        QTest::newRow("a case fails in one set") << QByteArray("a; 1000; 100\nb; 3000; 230\n") << false << 3;
-        QTest::newRow("an input fails") << QByteArray("a; 1000; 100\nb; 3000; 230\n") << true << 1;
+        const QStringList fullForcesInFire{"--eta-fi", "1"};
+        QTest::newRow("every case holds") << QByteArray("a; 1000; 100\n") << QStringList{} << false << 0;
+        QTest::newRow("a case fails in one set")
+            << QByteArray("a; 1000; 100\nb; 3000; 230\n") << fullForcesInFire << false << 3;
+        QTest::newRow("an input fails") << QByteArray("a; 1000; 100\nb; 3000; 230\n") << fullForcesInFire << true << 1;
+        QTest::newRow("columns of a member")
+            << QByteArray("a; 1000; 100; -50\n")
+            << QStringList{"--l0", "6", "--phi-ef", "1,5", "--unbraced", "--method", "stiffness"} << false << 0;
     }
 
     // Each set's table is what a single run writes, named like the other outputs.
     void batch()
     {
         QFETCH(QByteArray, cases);
+        QFETCH(QStringList, options);
         QFETCH(bool, withBadInput);
         QFETCH(int, exitCode);
         QTemporaryDir dir;
@@ -316,17 +473,21 @@ private slots:
         if (withBadInput)
             inputs << dir.filePath("missing.txt");
         const QString out = dir.filePath("wyniki");
-        const Run batch = runCli(QStringList{"--batch", out, "--loads", dir.filePath("cases.csv")} << inputs);
+        const Run batch = runCli(QStringList{"--batch", out, "--loads", dir.filePath("cases.csv")} << options
+                                                                                                   << inputs);
         QCOMPARE(batch.exitCode, exitCode);
         for (const QString name : {"pal1", "pal2"}) {
-            const Run single = runCli(
-                {"--loads", dir.filePath("cases.csv"), "-o", dir.filePath("single.txt"), dir.filePath(name + ".txt")});
+            const Run single = runCli(QStringList{"--loads", dir.filePath("cases.csv"), "-o",
+                                                  dir.filePath("single.txt"), dir.filePath(name + ".txt")}
+                                      << options);
             QCOMPARE(test::readBytes(out + "/" + name + "_loads.csv"), single.out);
+            QCOMPARE(single.out.contains("; lambda; lambda_lim; MEd_d [kNm]; "), options.contains("--l0"));
             QCOMPARE(test::readBytes(out + "/" + name + "_M-N.txt"), test::readBytes(dir.filePath("single.txt")));
         }
         // The ending of --loads-output names the tables instead.
         const Run named = runCli(QStringList{"--batch", out, "--loads", dir.filePath("cases.csv"), "--loads-output",
-                                             ".tabela.csv", dir.filePath("pal2.txt")});
+                                             ".tabela.csv", dir.filePath("pal2.txt")}
+                                 << options);
         QCOMPARE(named.exitCode, cases.count('\n') > 1 ? 3 : 0);
         QCOMPARE(test::readBytes(out + "/pal2.tabela.csv"), test::readBytes(out + "/pal2_loads.csv"));
     }
@@ -349,8 +510,8 @@ private slots:
         const std::vector<LoadCase> cases = readLoadCases(dir.filePath("cases.csv"));
         const std::vector<LoadCaseMarker> markers = loadCaseMarkers(cases, checkLoadCases(cases, direct.curves));
         const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
-        QVERIFY(written == renderChart(QSize(482, 460), chartValue(direct, 0, markers))
-                               .convertToFormat(QImage::Format_RGB32));
+        QVERIFY(written
+                == renderChart(QSize(482, 460), chartValue(direct, 0, markers)).convertToFormat(QImage::Format_RGB32));
         QVERIFY(written != renderChart(QSize(482, 460), chartValue(direct)).convertToFormat(QImage::Format_RGB32));
 
         const QString text = test::pdfText(pdf);
@@ -463,6 +624,38 @@ private slots:
             QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
         for (QString part : absent)
             QVERIFY2(!text.contains(part.remove(' ')), qPrintable(part));
+    }
+
+    // With a member a case's marker stands at its design moment.
+    void chartMarksTheDesignMoment()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("slup.txt"), exampleFile());
+        test::writeBytes(dir.filePath("cases.csv"), "P1; 1500; 80; 40\nP2; 2500; 150\n");
+        const QString png = dir.filePath("wykres.png");
+        const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--l0", "6", "--phi-ef", "1", "--chart", png,
+                                "--loads-output", dir.filePath("table.csv"), dir.filePath("slup.txt")});
+        QCOMPARE(run.err, QString());
+
+        const CalculationResults direct = exampleResults();
+        const std::vector<LoadCase> cases = readLoadCases(dir.filePath("cases.csv"));
+        ColumnMember member;
+        member.l0 = 6;
+        member.phiEf = 1;
+        const std::vector<ColumnCaseCheck> checks = checkColumnCases(kExampleSection, member, cases, direct.curves);
+        std::vector<LoadCaseMarker> markers;
+        for (std::size_t k = 0; k < checks.size(); ++k)
+            markers.push_back(
+                {int(k) + 1, *checks[k].MEdd, cases[k].NEd, checks[k].verdict() == Verdict::Holds, false});
+        QCOMPARE(run.exitCode, markers[0].holds && markers[1].holds ? 0 : 3);
+        const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(written
+                == renderChart(QSize(482, 460), chartValue(direct, 0, markers)).convertToFormat(QImage::Format_RGB32));
+        QVERIFY(written
+                != renderChart(QSize(482, 460),
+                               chartValue(direct, 0, loadCaseMarkers(cases, checkLoadCases(cases, direct.curves))))
+                       .convertToFormat(QImage::Format_RGB32));
     }
 };
 
