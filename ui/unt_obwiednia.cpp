@@ -1,8 +1,11 @@
 #include "ui/unt_obwiednia.h"
 
+#include "analysis/column_case.h"
+
 #include "analysis/field_defaults.h"
 #include "analysis/field_rules.h"
 #include "analysis/section_geometry.h"
+#include "painting/section_painting.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/choices.h"
@@ -10,7 +13,6 @@
 #include "platform/qt/image_control.h"
 #include "ui/fallback_mark.h"
 #include "ui/load_case_window.h"
-#include "painting/section_painting.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
@@ -105,7 +107,8 @@ void Tfrm_Obwiednia::FormCreate()
     Uklad_B = false;
     upd_Liczba_Pret_->setMaximum(16);
     frm_Wykres = new Tfrm_Wykres(this);
-    connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this, [this] { guarded([&] { integrationOptionChanged(); }); });
+    connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this,
+            [this] { guarded([&] { integrationOptionChanged(); }); });
     frm_Przypadki = std::make_unique<zw::LoadCaseWindow>();
     connect(frm_Przypadki.get(), &zw::LoadCaseWindow::markersChanged, this,
             [this] { frm_Wykres->setLoadCaseMarkers(frm_Przypadki->markers()); });
@@ -324,7 +327,21 @@ void Tfrm_Obwiednia::setInputFile(const QString &fileName)
 
 void Tfrm_Obwiednia::refreshLoadCaseCurves()
 {
-    frm_Przypadki->model().setCurves(results_ ? std::optional(results_->curves) : std::nullopt);
+    if (!results_) {
+        frm_Przypadki->model().setCurves(std::nullopt);
+        return;
+    }
+    // The column check takes the section as typed: the run's values where a text is no number.
+    zw::FieldValues typed = results_->inputs;
+    for (const zw::Field field : {zw::Field::diameter, zw::Field::cover, zw::Field::fck, zw::Field::gammaC,
+                                  zw::Field::fyd, zw::Field::steelModulus, zw::Field::barCount, zw::Field::barArea})
+        try {
+            if (const auto value = zw::parseReal(text(field)))
+                typed[field] = static_cast<double>(*value);
+        } catch (const zw::FloatingPointError &) {
+            // Beyond a double: the run's value, as for a text that is no number.
+        }
+    frm_Przypadki->model().setCurves(results_->curves, zw::columnSection(typed));
 }
 
 // Read as "Pokaż (NEd, MEd)" reads them; a text that is not a number leaves the row without values.
