@@ -6,6 +6,7 @@
 
 #include "analysis/calculation_run.h"
 #include "analysis/load_cases.h"
+#include "analysis/member_fields.h"
 
 #include <QByteArray>
 #include <QString>
@@ -73,6 +74,9 @@ struct InputSetReading {
     // The load-case list, when the file carries one (only an XML file can); a file
     // without it leaves the list the program holds as it is.
     std::optional<std::vector<LoadCase>> loadCases = std::nullopt;
+    // The member data's texts, from an XML file (an absent element is its start text); a
+    // text file has none.
+    std::optional<MemberTexts> member = std::nullopt;
 };
 
 // The UTF-8 byte-order mark that some editors put at a file's start.

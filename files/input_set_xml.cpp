@@ -182,7 +182,7 @@ QStringList caseLines(const std::vector<LoadCase> &loadCases)
 
 } // namespace
 
-QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases)
+QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases, const MemberTexts &member)
 {
     QDomDocument document;
     QDomElement root = document.createElement(kRoot);
@@ -193,6 +193,19 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
             throw FileError("The text of " + std::string(fieldRow(kInputSet[k]).element) + " "
                             + holdsForbiddenCharacter(*c) + "; remove it from the field");
         QDomElement element = document.createElement(qName(fieldRow(kInputSet[k]).element));
+        element.appendChild(document.createTextNode(text));
+        root.appendChild(element);
+    }
+    // The member data where they differ from the start: a file without a member stays as it was.
+    for (const MemberFieldRow &row : kMemberFields) {
+        const std::string &typed = member[static_cast<std::size_t>(row.id)];
+        if (typed == row.startText)
+            continue;
+        const QString text = QString::fromStdString(typed);
+        if (const auto c = forbiddenCharacter(text))
+            throw FileError("The text of " + std::string(row.element) + " " + holdsForbiddenCharacter(*c)
+                            + "; remove it from the field");
+        QDomElement element = document.createElement(qName(row.element));
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
     }
@@ -212,9 +225,10 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
     return bytes;
 }
 
-void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases)
+void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases,
+                      const MemberTexts &member)
 {
-    saveFileContents(path, formatInputSetXml(texts, loadCases));
+    saveFileContents(path, formatInputSetXml(texts, loadCases, member));
 }
 
 void writeInputSetXml(const QString &path, const InputTexts &texts)
@@ -236,6 +250,7 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                     + std::to_string(kMaxAttributes) + " attributes, which no input file has; it was not read"};
     // One pass over the whole stream: the root, then the first child of each name.
     std::array<ElementContent, kInputSet.size()> contents;
+    std::array<ElementContent, kMemberFieldCount> memberContents;
     ElementContent *current = nullptr; // the child being read, when it is one of those
     bool rootFound = false;
     bool casesFound = false; // the first load-case list was met
@@ -255,7 +270,13 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                 const auto entry = std::find_if(kInputSet.begin(), kInputSet.end(), [&](Field field) {
                     return xml.qualifiedName() == qName(fieldRow(field).element);
                 });
-                ElementContent *content = entry == kInputSet.end() ? nullptr : &contents[entry - kInputSet.begin()];
+                const auto memberEntry = std::find_if(kMemberFields.begin(), kMemberFields.end(), [&](const auto &row) {
+                    return xml.qualifiedName() == qName(row.element);
+                });
+                ElementContent *content = entry != kInputSet.end() ? &contents[entry - kInputSet.begin()]
+                                          : memberEntry != kMemberFields.end()
+                                              ? &memberContents[memberEntry - kMemberFields.begin()]
+                                              : nullptr;
                 current = content && !content->present ? content : nullptr;
                 if (current)
                     current->present = true;
@@ -333,6 +354,15 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
             reading.barCount = *count;
         }
         reading.texts.push_back(text->toStdString());
+    }
+    MemberTexts &member = reading.member.emplace(startMemberTexts());
+    for (std::size_t k = 0; k < kMemberFieldCount; ++k) {
+        if (!memberContents[k].present)
+            continue;
+        const auto text = singleText(memberContents[k]);
+        if (!text)
+            return {{}, 0, elementLabel(path, kMemberFields[k].element) + " does not contain a single text node"};
+        member[k] = text->toStdString();
     }
     if (!casesFound)
         return reading;

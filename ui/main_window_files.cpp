@@ -110,7 +110,8 @@ void Tfrm_Obwiednia::createFileCommands()
 
 bool Tfrm_Obwiednia::unsavedChanges() const
 {
-    return zw::inputTexts(*this) != projectTexts_ || !sameCases(frm_Przypadki->model().cases(), projectCases_);
+    return zw::inputTexts(*this) != projectTexts_ || !sameCases(frm_Przypadki->model().cases(), projectCases_)
+           || frm_Przypadki->model().memberTexts() != projectMember_;
 }
 
 void Tfrm_Obwiednia::showProjectFile()
@@ -132,6 +133,7 @@ void Tfrm_Obwiednia::useProjectFile(const QString &path, bool xml, std::vector<z
     projectXml_ = xml;
     projectTexts_ = zw::inputTexts(*this);
     projectCases_ = std::move(cases);
+    projectMember_ = xml ? frm_Przypadki->model().memberTexts() : zw::startMemberTexts();
     sfd_Zapisz_.fileName = path;
     sfd_Zapisz_.filterIndex = xml ? kXmlFilter : kTextFilter;
     recentFiles_.removeAll(path);
@@ -154,7 +156,7 @@ bool Tfrm_Obwiednia::saveInputSet(bool askForName)
     }
     const std::vector<zw::LoadCase> &cases = frm_Przypadki->model().cases();
     if (xml)
-        zw::writeInputSetXml(path, zw::inputTexts(*this), cases);
+        zw::writeInputSetXml(path, zw::inputTexts(*this), cases, frm_Przypadki->model().memberTexts());
     else
         zw::writeInputSetText(path, zw::inputTexts(*this));
     setInputFile(path);
@@ -201,6 +203,8 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     zw::applyInputSet(*this, reading);
     if (reading.loadCases)
         frm_Przypadki->model().setCases(*reading.loadCases);
+    if (reading.member)
+        frm_Przypadki->setMemberTexts(*reading.member);
     setInputFile(choice->fileName);
     // A file that carries load cases is XML; one without is kept in the format its name
     // or the filter tells (text keeps the eleven values all the same).

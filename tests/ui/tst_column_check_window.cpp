@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using zw::LoadCase;
 using zw::LoadCaseModel;
@@ -49,6 +50,7 @@ private slots:
     void memberTextsItCannotTake();
     void detailsOfEachBranch_data();
     void detailsOfEachBranch();
+    void memberTravelsInTheProject();
 
 private:
     zw::LoadCaseWindow *window() const { return f_->window->loadCaseWindow(); }
@@ -270,6 +272,37 @@ void tst_ColumnCheckWindow::detailsOfEachBranch()
     for (const QString &line : lines)
         QVERIFY2(details.contains(line), qPrintable(line + "\n--- not in ---\n" + details));
     QVERIFY(f_->errors.messages.isEmpty());
+}
+
+// Saved as XML with the project, loaded back into the fields and the check; a file
+// without member data (any older file) brings the start texts.
+void tst_ColumnCheckWindow::memberTravelsInTheProject()
+{
+    QTemporaryDir dir;
+    const QString withMember = dir.filePath("slup.xml");
+    const QString without = dir.filePath("przekroj.xml");
+    f_->choices.fileAnswers.push_back({without, 2});
+    f_->button("btn_Zapisz_")->click();
+    const zw::MemberTexts typed{"6", "1", "0", "stiffness", "0,6"};
+    for (const auto &row : zw::kMemberFields)
+        setMember(row.id, QString::fromStdString(typed[static_cast<std::size_t>(row.id)]));
+    QVERIFY(model().memberTexts() == typed);
+    QVERIFY(f_->window->isWindowModified());
+    f_->choices.fileAnswers.push_back({withMember, 2});
+    f_->button("btn_Zapisz_")->click();
+    QVERIFY(!f_->window->isWindowModified());
+
+    f_->choices.fileAnswers.push_back({without, 2});
+    f_->button("btn_Wczytaj_")->click();
+    QVERIFY(model().memberTexts() == zw::startMemberTexts());
+    QCOMPARE(qobject_cast<QLineEdit *>(window()->memberFields()->control(MemberField::length))->text(), QString());
+    f_->choices.fileAnswers.push_back({withMember, 2});
+    f_->button("btn_Wczytaj_")->click();
+    QVERIFY(model().memberTexts() == typed);
+    QVERIFY(window()->memberFields()->texts() == typed);
+    QCOMPARE(qobject_cast<QComboBox *>(window()->memberFields()->control(MemberField::method))->currentIndex(), 1);
+    QVERIFY(!f_->window->isWindowModified());
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
 }
 
 QTEST_MAIN(tst_ColumnCheckWindow)
