@@ -446,6 +446,9 @@ std::vector<LoadCaseMarker> LoadCaseModel::markers() const
 
 std::vector<LoadCaseCheck> LoadCaseModel::checks() const
 {
+    if (checks_.size() != cases_.size())
+        throw Error(problems_.empty() ? "The load cases have no results: calculate the curves first (Obliczenia)"
+                                      : "The load cases have no verdict: " + problems_.front());
     std::vector<LoadCaseCheck> checks;
     checks.reserve(checks_.size());
     for (std::size_t k = 0; k < checks_.size(); ++k) {

@@ -85,14 +85,14 @@ public:
     // The member data as typed; a text it cannot take leaves every case without a verdict.
     void setMemberTexts(const MemberTexts &texts);
     const MemberTexts &memberTexts() const { return memberTexts_; }
-    const MemberReading &member() const { return member_; }
     const ColumnSection &section() const { return section_; }
     // Why the cases have no verdict (a member field, a case the derivation cannot take),
     // one line each in the window's language; empty when they have one.
     const std::vector<std::string> &problems() const { return problems_; }
     // The column checks of the user's cases (empty while out of date or with a problem).
     const std::vector<ColumnCaseCheck> &columnChecks() const { return checks_; }
-    // The same as the load-case table's files write them; throws Error when a case has no verdict.
+    // The same as the load-case table's files write them; throws Error when a case has no
+    // verdict or the curves are out of date.
     std::vector<LoadCaseCheck> checks() const;
     bool fireColumns() const { return fireColumns_; }
     // The lines of the derivation of a table row's case (none without its check).

@@ -1,11 +1,9 @@
 #include "ui/unt_obwiednia.h"
 
 #include "analysis/column_case.h"
-
 #include "analysis/field_defaults.h"
 #include "analysis/field_rules.h"
 #include "analysis/section_geometry.h"
-#include "painting/section_painting.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/choices.h"
@@ -13,6 +11,7 @@
 #include "platform/qt/image_control.h"
 #include "ui/fallback_mark.h"
 #include "ui/load_case_window.h"
+#include "painting/section_painting.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
@@ -107,8 +106,7 @@ void Tfrm_Obwiednia::FormCreate()
     Uklad_B = false;
     upd_Liczba_Pret_->setMaximum(16);
     frm_Wykres = new Tfrm_Wykres(this);
-    connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this,
-            [this] { guarded([&] { integrationOptionChanged(); }); });
+    connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this, [this] { guarded([&] { integrationOptionChanged(); }); });
     frm_Przypadki = std::make_unique<zw::LoadCaseWindow>();
     connect(frm_Przypadki.get(), &zw::LoadCaseWindow::markersChanged, this,
             [this] { frm_Wykres->setLoadCaseMarkers(frm_Przypadki->markers()); });

@@ -4,6 +4,7 @@
 
 #include "analysis/column_check.h"
 #include "main_window_support.h"
+#include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "ui/load_case_model.h"
 #include "ui/load_case_window.h"
@@ -162,6 +163,8 @@ void tst_ColumnCheckWindow::memberTextsItCannotTake()
         QCOMPARE(cell(1, column), "—");
     QVERIFY(model().markers().empty());
     QVERIFY(window()->detailsText().isEmpty());
+    // The table's file would have no verdict to write: it is refused.
+    QVERIFY_THROWS_EXCEPTION(zw::Error, model().checks());
     setMember(static_cast<MemberField>(field), field == int(MemberField::length) ? "6" : "0,5");
     QVERIFY(window()->problemsText().isEmpty());
     QVERIFY(cell(1, LoadCaseModel::ColVerdict) != "—");
