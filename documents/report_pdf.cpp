@@ -403,6 +403,8 @@ private:
         }
     }
 
+    QString designPointName() const { return t("z pól NEd, MEd", "from the NEd, MEd fields"); }
+
     bool hasMember() const { return member_.problems.empty() && member_.member.l0 > 0; }
 
     // A new page when this one has not `lines` lines left.
@@ -458,8 +460,11 @@ private:
         room(4);
         heading(t("Wyprowadzenie dla przypadku o największym η", "Derivation for the case with the largest η"));
         font(8);
+        LoadCase loadCase = cases_[*largest];
+        if (rq_.designPoint && *largest == 0)
+            loadCase.name = designPointName().toStdString(); // named as its row
         for (const std::string &line :
-             columnDerivation(rq_.section, member_.member, cases_[*largest], checks_[*largest], rq_.language))
+             columnDerivation(rq_.section, member_.member, loadCase, checks_[*largest], rq_.language))
             breakingLine(QString::fromStdString(line));
         font(kBodySize);
     }
@@ -520,8 +525,7 @@ private:
                 header();
             }
             const bool designRow = rq_.designPoint && i == 0;
-            const QString name = designRow ? t("z pól NEd, MEd", "from the NEd, MEd fields")
-                                           : QString::fromStdString(cases[i].name);
+            const QString name = designRow ? designPointName() : QString::fromStdString(cases[i].name);
             const int number = static_cast<int>(i) + (rq_.designPoint ? 0 : 1);
             const ColumnCaseCheck *check = checks_.empty() ? nullptr : &checks_[i];
             QStringList cells{QString::number(number),

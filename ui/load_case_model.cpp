@@ -465,7 +465,9 @@ std::vector<std::string> LoadCaseModel::derivation(int row) const
     const bool designRow = row == 0;
     if (row < 0 || row >= rowCount() || (designRow ? !designCheck_ : checks_.empty()))
         return {};
-    const LoadCase &loadCase = designRow ? *designPoint_ : cases_[static_cast<std::size_t>(row - 1)];
+    LoadCase loadCase = designRow ? *designPoint_ : cases_[static_cast<std::size_t>(row - 1)];
+    if (designRow)
+        loadCase.name = napis(Napis::PunktZPol, jezyk_).toStdString(); // named as its row
     const ColumnCaseCheck &check = designRow ? *designCheck_ : checks_[static_cast<std::size_t>(row - 1)];
     return columnDerivation(section_, member_.member, loadCase, check, jezyk_);
 }

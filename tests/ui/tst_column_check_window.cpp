@@ -109,6 +109,14 @@ void tst_ColumnCheckWindow::workedExample()
     };
     checkedAt();
 
+    // The design point's row is checked as a column too, and its derivation is named as its row.
+    f_->edit("lbe_NEd_")->setText("1500");
+    f_->edit("lbe_MEd_")->setText("80");
+    QCOMPARE(cell(0, LoadCaseModel::ColLambda), "48,00");
+    window()->table()->selectRow(0);
+    QVERIFY2(window()->detailsText().startsWith("Przypadek „z pól NEd, MEd”: NEd = 1500,00 kN, MEd = 80,00 kNm"),
+             qPrintable(window()->detailsText()));
+
     setMember(MemberField::method, "stiffness");
     QVERIFY2(cell(1, LoadCaseModel::ColMEdd).startsWith("140,85"), qPrintable(cell(1, LoadCaseModel::ColMEdd)));
     checkedAt();
