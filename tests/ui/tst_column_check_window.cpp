@@ -134,6 +134,16 @@ void tst_ColumnCheckWindow::workedExample()
     model().setCases({{"S0", 1500, 80}});
     setMember(MemberField::length, "");
     QCOMPARE(model().columnCount(), LoadCaseModel::kColumnsWithoutFire);
+
+    // A case with a moment about the second axis shows it, without a member too, and is
+    // checked with the resultant moment.
+    LoadCase twoAxes{"Z", 1500, 60};
+    twoAxes.MEdz = 80;
+    model().setCases({twoAxes});
+    QCOMPARE(cell(1, LoadCaseModel::ColMEdz), "80,000");
+    QCOMPARE(model().columnIndex(LoadCaseModel::ColLambda), -1);
+    const zw::LoadCaseCheck resultant = zw::checkLoadCase({"", 1500, 100}, f_->curves());
+    QCOMPARE(cell(1, LoadCaseModel::ColEta), QString::fromStdString(zw::formatFixedUp(resultant.normal.eta, 4)));
     QVERIFY(f_->errors.messages.isEmpty());
 }
 
