@@ -56,29 +56,40 @@ std::string oneLine(QString name)
 
 constexpr int kSlendernessDecimals = 2;
 
-// The captions of the columns the caption table does not hold: symbols, alike in both languages.
-QString symbolCaption(LoadCaseModel::Column column)
+// The columns of the column check: their captions, symbols alike in both languages, and
+// what the header's tip says of them in Polish and English.
+struct ColumnCheckCaption {
+    LoadCaseModel::Column column;
+    const char *caption;
+    const char *tipPl;
+    const char *tipEn;
+};
+// clang-format off
+constexpr std::array kColumnCheckCaptions{
+    ColumnCheckCaption{LoadCaseModel::ColM01, "M01 [kNm]", "moment na drugim końcu; puste: MEd (moment stały)",
+                       "moment at the other end; empty: MEd (a constant moment)"},
+    ColumnCheckCaption{LoadCaseModel::ColMEdz, "MEdz [kNm]", "moment względem drugiej osi; puste: 0",
+                       "moment about the second axis; empty: 0"},
+    ColumnCheckCaption{LoadCaseModel::ColM01z, "M01z [kNm]", "jego moment na drugim końcu; puste: MEdz",
+                       "its moment at the other end; empty: MEdz"},
+    ColumnCheckCaption{LoadCaseModel::ColNEdFi, "NEd,fi [kN]", "siła w pożarze; puste: ηfi · NEd",
+                       "the fire's axial force; empty: ηfi · NEd"},
+    ColumnCheckCaption{LoadCaseModel::ColMEdFi, "MEd,fi [kNm]", "moment w pożarze (pierwszy rząd); puste: ηfi · M02",
+                       "the fire's moment (first order); empty: ηfi · M02"},
+    ColumnCheckCaption{LoadCaseModel::ColLambda, "λ", "smukłość l0 / i", "slenderness l0 / i"},
+    ColumnCheckCaption{LoadCaseModel::ColLambdaLim, "λlim", "smukłość graniczna (EN 1992-1-1 5.8.3.1)",
+                       "limit slenderness (EN 1992-1-1 5.8.3.1)"},
+    ColumnCheckCaption{LoadCaseModel::ColMEdd, "MEd,d [kNm]", "moment obliczeniowy z efektami drugiego rzędu",
+                       "design moment with the second-order effects"},
+};
+// clang-format on
+
+const ColumnCheckCaption *columnCheckCaption(LoadCaseModel::Column column)
 {
-    switch (column) {
-    case LoadCaseModel::ColM01:
-        return QStringLiteral("M01 [kNm]");
-    case LoadCaseModel::ColMEdz:
-        return QStringLiteral("MEdz [kNm]");
-    case LoadCaseModel::ColM01z:
-        return QStringLiteral("M01z [kNm]");
-    case LoadCaseModel::ColNEdFi:
-        return QStringLiteral("NEd,fi [kN]");
-    case LoadCaseModel::ColMEdFi:
-        return QStringLiteral("MEd,fi [kNm]");
-    case LoadCaseModel::ColLambda:
-        return QStringLiteral("λ");
-    case LoadCaseModel::ColLambdaLim:
-        return QStringLiteral("λlim");
-    case LoadCaseModel::ColMEdd:
-        return QStringLiteral("MEd,d [kNm]");
-    default:
-        return {};
-    }
+    for (const ColumnCheckCaption &caption : kColumnCheckCaptions)
+        if (caption.column == column)
+            return &caption;
+    return nullptr;
 }
 
 // The optional input a column edits.
@@ -270,6 +281,10 @@ QVariant LoadCaseModel::data(const QModelIndex &index, int role) const
 
 QVariant LoadCaseModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
+        const ColumnCheckCaption *caption = columnCheckCaption(columnAt(section));
+        return caption ? QString::fromUtf8(jezyk_ == 1 ? caption->tipEn : caption->tipPl) : QVariant();
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
@@ -284,7 +299,7 @@ QVariant LoadCaseModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     const Column column = columnAt(section);
     const auto k = static_cast<std::size_t>(column);
-    return k < kCaptions.size() ? napis(kCaptions[k], jezyk_) : symbolCaption(column);
+    return k < kCaptions.size() ? napis(kCaptions[k], jezyk_) : QString::fromUtf8(columnCheckCaption(column)->caption);
 }
 
 Qt::ItemFlags LoadCaseModel::flags(const QModelIndex &index) const

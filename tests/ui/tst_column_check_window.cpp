@@ -96,6 +96,9 @@ void tst_ColumnCheckWindow::workedExample()
     QCOMPARE(model().columnIndex(LoadCaseModel::ColM01), LoadCaseModel::ColMEd + 1);
     QCOMPARE(model().columnIndex(LoadCaseModel::ColMEdd) + 1, model().columnIndex(LoadCaseModel::ColMRdA));
     QCOMPARE(cell(1, LoadCaseModel::ColM01), "40,000");
+    // The header's tip tells what an empty cell stands for.
+    QCOMPARE(model().headerData(model().columnIndex(LoadCaseModel::ColM01), Qt::Horizontal, Qt::ToolTipRole).toString(),
+             "moment na drugim końcu; puste: MEd (moment stały)");
     QCOMPARE(cell(1, LoadCaseModel::ColMEdz), QString());
     QCOMPARE(cell(1, LoadCaseModel::ColLambda), "48,00");
     QCOMPARE(cell(1, LoadCaseModel::ColLambdaLim), "39,05");
