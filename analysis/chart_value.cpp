@@ -18,6 +18,19 @@ std::vector<LoadCaseMarker> loadCaseMarkers(std::span<const LoadCase> cases, std
     return markers;
 }
 
+std::vector<LoadCaseMarker> columnCaseMarkers(std::span<const ColumnCaseCheck> checks, bool member)
+{
+    std::vector<LoadCaseMarker> markers;
+    markers.reserve(checks.size());
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const ColumnCaseCheck &check = checks[i];
+        const double M02 = check.resolved.M02;
+        markers.push_back({static_cast<int>(i) + 1, check.MEdd.value_or(M02), check.resolved.NEd,
+                           check.verdict() == Verdict::Holds, false, member ? std::optional(M02) : std::nullopt});
+    }
+    return markers;
+}
+
 ChartValue chartValue(const CalculationResults &results, int jezyk, std::vector<LoadCaseMarker> loadCases)
 {
     ChartValue value;

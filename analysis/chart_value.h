@@ -4,6 +4,7 @@
 // chart files, the report and the batch tool all paint from such a value.
 
 #include "analysis/calculation_results.h"
+#include "analysis/column_check.h"
 #include "analysis/load_cases.h"
 
 #include <array>
@@ -16,14 +17,17 @@
 namespace zw {
 
 // A load case as the chart marks it: its number in the load-case table, its point
-// (M taken as |MEd|, the side the check uses), whether it holds, and whether its row is
-// selected.
+// (M taken as |MEd|, the side the check uses; for a column its design moment), whether it
+// holds, and whether its row is selected.
 struct LoadCaseMarker {
     int number = 0;
     double MEd = 0; // kNm, at least 0
     double NEd = 0; // kN
     bool holds = false;
     bool selected = false;
+    // kNm, ≥ 0: a column's first-order moment |M02|, which a thin line joins to the marker
+    // so that the growth by second order is seen; none without a member.
+    std::optional<double> firstOrderM = std::nullopt;
 };
 
 struct ChartValue {
@@ -51,6 +55,11 @@ struct ChartValue {
 
 // The markers of checked load cases, numbered from 1 in their order, none selected.
 std::vector<LoadCaseMarker> loadCaseMarkers(std::span<const LoadCase> cases, std::span<const LoadCaseCheck> checks);
+
+// The markers of column checks at (design moment, NEd), or (|M02|, NEd) where there is no
+// design moment; with `member`, each with its first-order point. A case without a verdict
+// is marked as one that does not hold.
+std::vector<LoadCaseMarker> columnCaseMarkers(std::span<const ColumnCaseCheck> checks, bool member);
 
 // The chart of a run's results, with its grid steps and design point, its note in the
 // language `jezyk` (0 Polish, 1 English) and the load cases' markers.

@@ -6,6 +6,18 @@
 
 namespace zw {
 
+ColumnSection columnSection(const FieldValues &f)
+{
+    return {f[Field::diameter],
+            f[Field::cover],
+            f[Field::fck],
+            f[Field::gammaC],
+            f[Field::fyd],
+            f[Field::steelModulus],
+            static_cast<int>(f[Field::barCount]),
+            f[Field::barArea]};
+}
+
 ResolvedCase resolveCase(const ColumnCase &c, const ColumnMember &member)
 {
     const double M01 = c.M01.value_or(c.MEd);

@@ -3,6 +3,7 @@
 // resolved into the plane of its resultant moment, with its end moments ordered and its
 // fire forces settled.
 
+#include "analysis/input_fields.h"
 #include "analysis/load_cases.h"
 
 namespace zw {
@@ -21,6 +22,9 @@ struct ColumnSection {
     int nb = 0;        // number of bars
     double A0 = 0;     // cm², area of one bar
 };
+
+// The section of the main window's fields, whose units it shares.
+ColumnSection columnSection(const FieldValues &fields);
 
 enum class SecondOrderMethod { NominalCurvature, NominalStiffness };
 

@@ -45,7 +45,26 @@ struct StateKept {
     }
 };
 
+// A column check with a verdict in the first-order check's form.
+std::optional<LoadCaseCheck> firstOrderForm(const ColumnCaseCheck &check)
+{
+    if (!check.normal)
+        return std::nullopt;
+    return LoadCaseCheck{*check.normal, check.fire};
+}
+
 } // namespace
+
+bool gridErrorMatters(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact)
+{
+    const std::optional<LoadCaseCheck> g = firstOrderForm(grid), e = firstOrderForm(exact);
+    return g && e && gridErrorMatters(*g, *e);
+}
+
+std::string gridErrorNote(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact, int language)
+{
+    return gridErrorNote(*firstOrderForm(grid), *firstOrderForm(exact), language);
+}
 
 bool gridErrorMatters(const LoadCaseCheck &grid, const LoadCaseCheck &exact)
 {

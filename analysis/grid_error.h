@@ -3,6 +3,7 @@
 // the same run with the concrete integrated exactly. The grid sums the concrete over
 // square cells, which a coarse grid does noticeably off the circle's edge.
 
+#include "analysis/column_check.h"
 #include "analysis/load_cases.h"
 
 #include <string>
@@ -17,9 +18,13 @@ inline constexpr double kGridErrorShare = 0.01;
 // more than kGridErrorShare lower, or a governing η more than kGridErrorShare higher.
 bool gridErrorMatters(const LoadCaseCheck &grid, const LoadCaseCheck &exact);
 
+// The same of the column check, for cases with a verdict in both (none matters otherwise).
+bool gridErrorMatters(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact);
+
 // The exact values of a case the grid misjudges and the advice to integrate exactly, in
 // Polish (language 0) or English (1), for the load-case table's tooltip and the report.
 std::string gridErrorNote(const LoadCaseCheck &grid, const LoadCaseCheck &exact, int language);
+std::string gridErrorNote(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact, int language);
 
 // The curves of the last run again, layouts A and B and the fire curves when it computed
 // them, with the concrete integrated exactly; the state (its curves, the integration

@@ -53,18 +53,6 @@ CaseEta etaOf(const ColumnCaseCheck &check)
 
 } // namespace
 
-ColumnSection columnSection(const FieldValues &in)
-{
-    return {.D = in[Field::diameter],
-            .a = in[Field::cover],
-            .fck = in[Field::fck],
-            .gammaC = in[Field::gammaC],
-            .fyd = in[Field::fyd],
-            .Es = in[Field::steelModulus],
-            .nb = static_cast<int>(in[Field::barCount]),
-            .A0 = in[Field::barArea]};
-}
-
 double largestCompression_kN(const std::vector<LoadCase> &cases)
 {
     std::vector<double> forces(cases.size());

@@ -14,9 +14,6 @@
 
 namespace zw {
 
-// The column check's section of a run's inputs (the values the curves were computed from).
-ColumnSection columnSection(const FieldValues &inputs);
-
 // kN: the largest compressive NEd of the cases, 0 when none compresses the section (9.5.2(2)).
 double largestCompression_kN(const std::vector<LoadCase> &cases);
 

@@ -7,18 +7,6 @@
 
 namespace zw::cli {
 
-ColumnSection columnSection(const FieldValues &inputs)
-{
-    return {inputs[Field::diameter],
-            inputs[Field::cover],
-            inputs[Field::fck],
-            inputs[Field::gammaC],
-            inputs[Field::fyd],
-            inputs[Field::steelModulus],
-            static_cast<int>(inputs[Field::barCount]),
-            inputs[Field::barArea]};
-}
-
 LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const ColumnSection &section, const ColumnMember &member,
                          const CheckedCurves &curves)
 {
@@ -33,11 +21,9 @@ LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const ColumnSection
     result.table = formatLoadCaseTable(cases, checks, loadCaseColumns(cases, member, curves.fire.has_value()));
     result.allHold = std::all_of(checks.begin(), checks.end(),
                                  [](const ColumnCaseCheck &c) { return c.verdict() == Verdict::Holds; });
-    result.markers.reserve(checks.size());
+    result.markers = columnCaseMarkers(checks, member.l0 > 0);
     for (std::size_t k = 0; k < checks.size(); ++k) {
         const ColumnCaseCheck &c = checks[k];
-        result.markers.push_back({static_cast<int>(k) + 1, c.MEdd.value_or(c.resolved.M02), c.resolved.NEd,
-                                  c.verdict() == Verdict::Holds, false});
         if (c.branch == DesignMomentBranch::StiffnessNotApplied)
             result.notes.push_back("load case '" + cases[k].name
                                    + "': no verdict, the nominal stiffness method does not apply: rho = As/Ac = "

@@ -26,9 +26,6 @@ struct LoadCaseTable {
     std::vector<std::string> notes;      // why a case has no verdict, one line each
 };
 
-// The section of the column check: the values the curves were computed from.
-ColumnSection columnSection(const FieldValues &inputs);
-
 // The cases checked as columns of `member` with `section` against a run's curves (and
 // fire curves, when there are any). A case whose derivation overflows throws its message
 // with the case's name.

@@ -664,7 +664,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
     if (settings.loadCases) {
-        loads = zw::cli::checkCases(*settings.loadCases, zw::cli::columnSection(results.inputs), settings.member,
+        loads = zw::cli::checkCases(*settings.loadCases, zw::columnSection(results.inputs), settings.member,
                                     curves);
         for (const std::string &note : loads->notes)
             zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);

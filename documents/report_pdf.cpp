@@ -1,17 +1,18 @@
 #include "documents/report.h"
 
+#include "analysis/column_derivation.h"
 #include "analysis/concrete_law.h"
 #include "analysis/grid_error.h"
 #include "analysis/integration_description.h"
 
 #include "files/file_access.h"
 #include "packaging/program_info.h"
+#include "painting/chart_painting.h"
+#include "painting/section_painting.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
-#include "painting/chart_painting.h"
-#include "painting/section_painting.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -104,7 +105,14 @@ public:
         if (rq_.designPoint)
             cases_.push_back(*rq_.designPoint);
         cases_.insert(cases_.end(), rq_.loadCases.begin(), rq_.loadCases.end());
-        checks_ = checkLoadCases(cases_, v_.curves);
+        // A member field the check cannot take: no verdict for any case, and the report says why.
+        if (member_.problems.empty()) {
+            try {
+                checks_ = checkColumnCases(rq_.section, member_.member, cases_, v_.curves);
+            } catch (const ColumnCaseFailure &e) {
+                throw Error("The report cannot check load case \"" + cases_[e.caseIndex].name + "\": " + e.what());
+            }
+        }
         if (!p_.isActive())
             throw FileError("The report cannot be composed as PDF");
         p_.setRenderHint(QPainter::Antialiasing);
@@ -122,7 +130,9 @@ public:
         writer_.newPage();
         y_ = kMargin;
         chart();
+        memberData();
         loadCaseTable();
+        derivation();
         footer(page_);
         return page_;
     }
@@ -351,7 +361,8 @@ private:
     {
         ChartValue chart = v_.chart;
         const std::size_t first = rq_.designPoint ? 1 : 0;
-        chart.loadCases = loadCaseMarkers(std::span(cases_).subspan(first), std::span(checks_).subspan(first));
+        if (!checks_.empty())
+            chart.loadCases = columnCaseMarkers(std::span(checks_).subspan(first), hasMember());
         return chart;
     }
 
@@ -393,22 +404,100 @@ private:
         }
     }
 
+    QString designPointName() const { return t("z pól NEd, MEd", "from the NEd, MEd fields"); }
+
+    bool hasMember() const { return member_.problems.empty() && member_.member.l0 > 0; }
+
+    // A new page when this one has not `lines` lines left.
+    void room(int lines)
+    {
+        if (y_ > kPageHeight - kMargin - lines * kLine) {
+            footer(page_++);
+            writer_.newPage();
+            y_ = kMargin;
+        }
+    }
+
+    // A paragraph of its own, on a new page when this one is full.
+    void breakingLine(const QString &s)
+    {
+        room(1);
+        paragraph(s);
+    }
+
+    // The member data of the column check, when there is a member or a field the check
+    // cannot take, and with fire curves how the fire check takes the cases.
+    void memberData()
+    {
+        if (cases_.empty() || (!hasMember() && member_.problems.empty() && !v_.fire))
+            return;
+        heading(t("Słup (EN 1992-1-1 5.8)", "Column (EN 1992-1-1 5.8)"));
+        font(8);
+        if (hasMember() || !member_.problems.empty())
+            for (const std::string &line : memberDataLines(member_.member, rq_.language))
+                breakingLine(QString::fromStdString(line));
+        for (const std::string &line : memberProblemLines(member_.problems, rq_.language))
+            breakingLine(QString::fromStdString(line));
+        if (v_.fire)
+            breakingLine(t("Pożar: sprawdzenie pierwszego rzędu (bez imperfekcji i efektów drugiego rzędu) siłami "
+                           "NEd,fi, MEd,fi; bez podanych: ηfi · NEd i ηfi · M02, ηfi = %1",
+                           "Fire: a first-order check (no imperfection, no second-order effects) with NEd,fi, "
+                           "MEd,fi; where not typed: ηfi · NEd and ηfi · M02, ηfi = %1")
+                             .arg(QString::fromStdString(formatGeneral(member_.member.etaFi))));
+        font(kBodySize);
+    }
+
+    // The whole derivation of the case with the largest utilisation, with a member.
+    void derivation()
+    {
+        if (!hasMember() || checks_.empty())
+            return;
+        std::optional<std::size_t> largest;
+        for (std::size_t i = 0; i < checks_.size(); ++i)
+            if (checks_[i].normal && (!largest || checks_[i].normal->eta > checks_[*largest].normal->eta))
+                largest = i;
+        if (!largest)
+            return;
+        room(4);
+        heading(t("Wyprowadzenie dla przypadku o największym η", "Derivation for the case with the largest η"));
+        font(8);
+        LoadCase loadCase = cases_[*largest];
+        if (rq_.designPoint && *largest == 0)
+            loadCase.name = designPointName().toStdString(); // named as its row
+        for (const std::string &line :
+             columnDerivation(rq_.section, member_.member, loadCase, checks_[*largest], rq_.language))
+            breakingLine(QString::fromStdString(line));
+        font(kBodySize);
+    }
+
     // The design check: the design point and the load cases with MRd at NEd, η and the
-    // verdict, against the normal curves and, when computed, the fire curves; continued
-    // on further pages as needed, its header repeated.
+    // verdict, against the normal curves and, when computed, the fire curves; with a member
+    // λ, λlim and the design moment too; continued on further pages as needed, its header
+    // repeated.
     void loadCaseTable()
     {
         const std::vector<LoadCase> &cases = cases_;
         if (cases.empty())
             return;
+        const bool member = hasMember();
+        // After the member data: the heading not alone at the foot of a page.
+        if (member)
+            room(4);
         heading(t("Przypadki obciążenia (N w kN, M w kNm)", "Load cases (N in kN, M in kNm)"));
-        const QList<double> c = v_.fire ? QList<double>{0, 22, 100, 145, 190, 240, 290, 330, 390, 430}
-                                        : QList<double>{0, 22, 130, 180, 230, 290, 350, 400};
+        const QList<double> c = member
+                                    ? (v_.fire
+                                           ? QList<double>{0, 22, 80, 118, 156, 184, 214, 252, 290, 328, 360, 405, 437}
+                                           : QList<double>{0, 22, 100, 140, 180, 210, 245, 290, 335, 380, 420})
+                                    : (v_.fire ? QList<double>{0, 22, 100, 145, 190, 240, 290, 330, 390, 430}
+                                               : QList<double>{0, 22, 130, 180, 230, 290, 350, 400});
         const double nameWidth = c[2] - c[1] - 6;
         const auto header = [&] {
             font(8, true);
-            QStringList cells{t("nr", "no."),      t("nazwa", "name"),   "NEd", "MEd", "MRd A", "MRd B",
-                              QStringLiteral("η"), t("wynik", "verdict")};
+            QStringList cells{t("nr", "no."), t("nazwa", "name"), "NEd", "MEd"};
+            if (member)
+                cells << QStringLiteral("λ") << QStringLiteral("λlim") << QStringLiteral("MEd,d");
+            cells << "MRd A"
+                  << "MRd B" << QStringLiteral("η") << t("wynik", "verdict");
             if (v_.fire)
                 cells << t("η pożar", "η fire") << t("wynik pożar", "verdict fire");
             row(c, cells);
@@ -420,6 +509,9 @@ private:
         };
         const auto capacity = [&](const std::optional<double> &MRd) {
             return MRd ? fixed(*MRd, 1) : QStringLiteral("—");
+        };
+        const auto slenderness = [&](const std::optional<double> &value) {
+            return value ? fixed(*value, 2) : QString();
         };
         // Rounded up, so that a failing case never reads 1,000.
         const auto utilisation = [](double eta) {
@@ -439,22 +531,28 @@ private:
         for (std::size_t i = 0; i < cases.size(); ++i) {
             room(1, header);
             const bool designRow = rq_.designPoint && i == 0;
-            const QString name = designRow ? t("z pól NEd, MEd", "from the NEd, MEd fields")
-                                           : QString::fromStdString(cases[i].name);
-            const LoadCaseCheck &check = checks_[i];
-            QStringList cells{
-                QString::number(number(i)),    QFontMetricsF(p_.font()).elidedText(name, Qt::ElideRight, nameWidth),
-                fixed(cases[i].NEd, 1),        fixed(cases[i].MEd, 1),
-                capacity(check.normal.A.MRd),  capacity(check.normal.B.MRd),
-                utilisation(check.normal.eta), verdict(check.normal.holds)};
-            if (check.fire)
-                cells << utilisation(check.fire->eta) << verdict(check.fire->holds);
-            font(8, !check.holds());
+            const QString name = designRow ? designPointName() : QString::fromStdString(cases[i].name);
+            const ColumnCaseCheck *check = checks_.empty() ? nullptr : &checks_[i];
+            QStringList cells{QString::number(number(i)),
+                              QFontMetricsF(p_.font()).elidedText(name, Qt::ElideRight, nameWidth),
+                              fixed(cases[i].NEd, 1), fixed(cases[i].MEd, 1)};
+            if (member)
+                cells << slenderness(check->lambda) << slenderness(check->lambdaLim)
+                      << (check->MEdd ? fixed(*check->MEdd, 1) : QStringLiteral("—"));
+            const QString none = QStringLiteral("—");
+            const bool normal = check && check->normal;
+            cells << (check ? capacity(check->MRdA) : none) << (check ? capacity(check->MRdB) : none)
+                  << (normal ? utilisation(check->normal->eta) : none)
+                  << (normal ? verdict(check->normal->holds) : t("brak wyniku", "no verdict"));
+            if (check && check->fire)
+                cells << utilisation(check->fire->eta) << verdict(check->fire->holds);
+            font(8, !check || check->verdict() != Verdict::Holds);
             row(c, cells);
         }
         // Under the table, the cases whose capacity the grid overstates.
-        if (v_.exactCurves) {
-            const std::vector<LoadCaseCheck> exact = checkLoadCases(cases, *v_.exactCurves);
+        if (v_.exactCurves && !checks_.empty()) {
+            const std::vector<ColumnCaseCheck> exact =
+                checkColumnCases(rq_.section, member_.member, cases, *v_.exactCurves);
             font(8);
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 if (!gridErrorMatters(checks_[i], exact[i]))
@@ -485,9 +583,10 @@ private:
     const ReportValue &v_;
     const ReportRequest &rq_;
     const int pages_;
-    std::vector<LoadCase> cases_; // the design point of the request, if any, then its load cases
-    std::vector<LoadCaseCheck> checks_;
-    int page_ = 2; // the page being written once page 1 is done
+    const MemberReading member_ = readMember(rq_.member);
+    std::vector<LoadCase> cases_;         // the design point of the request, if any, then its load cases
+    std::vector<ColumnCaseCheck> checks_; // empty when a member field gives no verdict
+    int page_ = 2;                        // the page being written once page 1 is done
     double y_ = kMargin;
 };
 

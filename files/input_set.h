@@ -7,6 +7,7 @@
 #include "analysis/calculation_run.h"
 #include "analysis/integration_options.h"
 #include "analysis/load_cases.h"
+#include "analysis/member_fields.h"
 
 #include <QByteArray>
 #include <QString>
@@ -90,6 +91,9 @@ struct InputSetReading {
     std::optional<std::vector<LoadCase>> loadCases = std::nullopt;
     // The integration options of an XML file; a text file has none and leaves them as they are.
     std::optional<IntegrationOptions> integration = std::nullopt;
+    // The member data's texts, from an XML file (an absent element is its start text); a
+    // text file has none.
+    std::optional<MemberTexts> member = std::nullopt;
 };
 
 // The UTF-8 byte-order mark that some editors put at a file's start.

@@ -191,7 +191,7 @@ QStringList caseLines(const std::vector<LoadCase> &loadCases)
 } // namespace
 
 QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases,
-                             IntegrationOptions integration)
+                             IntegrationOptions integration, const MemberTexts &member)
 {
     QDomDocument document;
     QDomElement root = document.createElement(kRoot);
@@ -204,6 +204,19 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
             throw FileError("The text of " + std::string(elementName(k)) + " " + holdsForbiddenCharacter(*c)
                             + "; remove it from the field");
         QDomElement element = document.createElement(qName(elementName(k)));
+        element.appendChild(document.createTextNode(text));
+        root.appendChild(element);
+    }
+    // The member data where they differ from the start: a file without a member stays as it was.
+    for (const MemberFieldRow &row : kMemberFields) {
+        const std::string &typed = member[static_cast<std::size_t>(row.id)];
+        if (typed == row.startText)
+            continue;
+        const QString text = QString::fromStdString(typed);
+        if (const auto c = forbiddenCharacter(text))
+            throw FileError("The text of " + std::string(row.element) + " " + holdsForbiddenCharacter(*c)
+                            + "; remove it from the field");
+        QDomElement element = document.createElement(qName(row.element));
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
     }
@@ -224,9 +237,9 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
 }
 
 void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases,
-                      IntegrationOptions integration)
+                      IntegrationOptions integration, const MemberTexts &member)
 {
-    saveFileContents(path, formatInputSetXml(texts, loadCases, integration));
+    saveFileContents(path, formatInputSetXml(texts, loadCases, integration, member));
 }
 
 InputSetReading readInputSetXml(const QString &path)
@@ -243,6 +256,7 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                     + std::to_string(kMaxAttributes) + " attributes, which no input file has; it was not read"};
     // One pass over the whole stream: the root, then the first child of each name.
     std::array<ElementContent, kElementCount> contents;
+    std::array<ElementContent, kMemberFieldCount> memberContents;
     ElementContent *current = nullptr; // the child being read, when it is one of those
     bool rootFound = false;
     bool casesFound = false; // the first load-case list was met
@@ -262,7 +276,12 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                 std::size_t k = 0;
                 while (k < kElementCount && xml.qualifiedName() != qName(elementName(k)))
                     ++k;
-                ElementContent *content = k == kElementCount ? nullptr : &contents[k];
+                const auto memberEntry = std::find_if(kMemberFields.begin(), kMemberFields.end(), [&](const auto &row) {
+                    return xml.qualifiedName() == qName(row.element);
+                });
+                ElementContent *content = k < kElementCount                    ? &contents[k]
+                                          : memberEntry != kMemberFields.end() ? &memberContents[memberEntry - kMemberFields.begin()]
+                                                                               : nullptr;
                 current = content && !content->present ? content : nullptr;
                 if (current)
                     current->present = true;
@@ -357,6 +376,15 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
         integration.*kIntegrationElements[k - kInputSet.size()].option = flag == u'1';
     }
     reading.integration = integration;
+    MemberTexts &member = reading.member.emplace(startMemberTexts());
+    for (std::size_t k = 0; k < kMemberFieldCount; ++k) {
+        if (!memberContents[k].present)
+            continue;
+        const auto text = singleText(memberContents[k]);
+        if (!text)
+            return {{}, 0, elementLabel(path, kMemberFields[k].element) + " does not contain a single text node"};
+        member[k] = text->toStdString();
+    }
     if (!casesFound)
         return reading;
     if (tooManyCases)

@@ -7,6 +7,7 @@
 #include "analysis/chart_value.h"
 #include "analysis/input_fields.h"
 #include "analysis/load_cases.h"
+#include "analysis/member_fields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -40,6 +41,10 @@ struct ReportRequest {
     // both are numbers) and the load cases; without either the report has no such table.
     std::optional<LoadCase> designPoint = std::nullopt;
     std::vector<LoadCase> loadCases = {};
+    // The column check: the member data as typed and the section of the fields as typed.
+    // The start texts are no member: the table has no columns of the column check then.
+    MemberTexts member = startMemberTexts();
+    ColumnSection section = {};
 };
 
 } // namespace zw

@@ -236,8 +236,8 @@ void ChartPainter::drawLoadCases(bool selectedOnly)
 }
 
 // A load case: a circle when it holds, a square when it does not, with its number beside
-// it; the selected one on a yellow disc. A case beyond the drawn range sits just inside
-// the edge it lies beyond, with an arrow to that edge, so no case is left out.
+// it; the selected one on a yellow disc; a column's joined to its first-order point. A case beyond the drawn range sits
+// just inside the edge it lies beyond, with an arrow to that edge, so no case is left out.
 void ChartPainter::drawLoadCase(const LoadCaseMarker &marker, int textHeight)
 {
     constexpr int kRadius = 5;
@@ -248,6 +248,12 @@ void ChartPainter::drawLoadCase(const LoadCaseMarker &marker, int textHeight)
     std::int64_t x = column(std::clamp(marker.MEd, s_.M_Od, s_.M_Do));
     std::int64_t y = row(std::clamp(marker.NEd, s_.N_Od, s_.N_Do));
     const QColor colour = marker.holds ? clLoadCaseHolds : clLoadCaseFails;
+    if (marker.firstOrderM) {
+        // A column's growth by second order: a thin line from its first-order point, under the marker.
+        c_.setPen(colour, 1, PenStyle::Solid);
+        c_.moveTo(column(std::clamp(*marker.firstOrderM, s_.M_Od, s_.M_Do)), y);
+        c_.lineTo(x, y);
+    }
     if (dx != 0 || dy != 0) {
         const std::int64_t edgeX = x;
         const std::int64_t edgeY = y;

@@ -1,5 +1,6 @@
 #include "ui/load_case_model.h"
 
+#include "analysis/column_derivation.h"
 #include "analysis/grid_error.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
@@ -56,6 +57,78 @@ std::string oneLine(QString name)
     return name.toStdString();
 }
 
+constexpr int kSlendernessDecimals = 2;
+
+// The columns of the column check: their captions, symbols alike in both languages, and
+// what the header's tip says of them in Polish and English.
+struct ColumnCheckCaption {
+    LoadCaseModel::Column column;
+    const char *caption;
+    const char *tipPl;
+    const char *tipEn;
+};
+// clang-format off
+constexpr std::array kColumnCheckCaptions{
+    ColumnCheckCaption{LoadCaseModel::ColM01, "M01 [kNm]", "moment na drugim końcu; puste: MEd (moment stały)",
+                       "moment at the other end; empty: MEd (a constant moment)"},
+    ColumnCheckCaption{LoadCaseModel::ColMEdz, "MEdz [kNm]", "moment względem drugiej osi; puste: 0",
+                       "moment about the second axis; empty: 0"},
+    ColumnCheckCaption{LoadCaseModel::ColM01z, "M01z [kNm]", "jego moment na drugim końcu; puste: MEdz",
+                       "its moment at the other end; empty: MEdz"},
+    ColumnCheckCaption{LoadCaseModel::ColNEdFi, "NEd,fi [kN]", "siła w pożarze; puste: ηfi · NEd",
+                       "the fire's axial force; empty: ηfi · NEd"},
+    ColumnCheckCaption{LoadCaseModel::ColMEdFi, "MEd,fi [kNm]", "moment w pożarze (pierwszy rząd); puste: ηfi · M02",
+                       "the fire's moment (first order); empty: ηfi · M02"},
+    ColumnCheckCaption{LoadCaseModel::ColLambda, "λ", "smukłość l0 / i", "slenderness l0 / i"},
+    ColumnCheckCaption{LoadCaseModel::ColLambdaLim, "λlim", "smukłość graniczna (EN 1992-1-1 5.8.3.1)",
+                       "limit slenderness (EN 1992-1-1 5.8.3.1)"},
+    ColumnCheckCaption{LoadCaseModel::ColMEdd, "MEd,d [kNm]", "moment obliczeniowy z efektami drugiego rzędu",
+                       "design moment with the second-order effects"},
+};
+// clang-format on
+
+const ColumnCheckCaption *columnCheckCaption(LoadCaseModel::Column column)
+{
+    for (const ColumnCheckCaption &caption : kColumnCheckCaptions)
+        if (caption.column == column)
+            return &caption;
+    return nullptr;
+}
+
+// The optional input a column edits.
+std::optional<double> LoadCase::*optionalInput(LoadCaseModel::Column column)
+{
+    switch (column) {
+    case LoadCaseModel::ColM01:
+        return &LoadCase::M01;
+    case LoadCaseModel::ColMEdz:
+        return &LoadCase::MEdz;
+    case LoadCaseModel::ColM01z:
+        return &LoadCase::M01z;
+    case LoadCaseModel::ColNEdFi:
+        return &LoadCase::NEdFi;
+    case LoadCaseModel::ColMEdFi:
+        return &LoadCase::MEdFi;
+    default:
+        return nullptr;
+    }
+}
+
+bool hasOtherMoments(const LoadCase &c)
+{
+    return c.M01 || c.MEdz || c.M01z;
+}
+
+std::string caseFailure(const LoadCase &loadCase, const FloatingPointError &failure)
+{
+    return "\"" + loadCase.name + "\": " + failure.what();
+}
+
+bool editable(LoadCaseModel::Column column)
+{
+    return column <= LoadCaseModel::ColMEd || optionalInput(column);
+}
+
 } // namespace
 
 LoadCaseModel::LoadCaseModel(QObject *parent) : QAbstractTableModel(parent)
@@ -71,29 +144,77 @@ int LoadCaseModel::columnCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return fireColumns_ ? kColumnsWithFire : kColumnsWithoutFire;
+    return static_cast<int>(columns_.size());
 }
 
-QString LoadCaseModel::resultText(const LoadCaseCheck &check, int column) const
+int LoadCaseModel::columnIndex(Column column) const
 {
-    const auto verdict = [this](bool holds) {
-        if (noVerdict_)
-            return QStringLiteral("—");
-        return napis(holds ? Napis::Spelnia : Napis::NieSpelnia, jezyk_);
+    const auto at = std::find(columns_.begin(), columns_.end(), column);
+    return at == columns_.end() ? -1 : static_cast<int>(at - columns_.begin());
+}
+
+std::vector<LoadCaseModel::Column> LoadCaseModel::layout() const
+{
+    const bool member = hasMember();
+    std::vector<Column> columns{ColName, ColNEd, ColMEd};
+    if (member || std::any_of(cases_.begin(), cases_.end(), hasOtherMoments))
+        columns.insert(columns.end(), {ColM01, ColMEdz, ColM01z});
+    if (fireColumns_)
+        columns.insert(columns.end(), {ColNEdFi, ColMEdFi});
+    if (member)
+        columns.insert(columns.end(), {ColLambda, ColLambdaLim, ColMEdd});
+    columns.insert(columns.end(), {ColMRdA, ColMRdB, ColEtaA, ColEtaB, ColEta, ColVerdict});
+    if (fireColumns_)
+        columns.insert(columns.end(), {ColMRdFireA, ColMRdFireB, ColEtaFire, ColVerdictFire});
+    return columns;
+}
+
+void LoadCaseModel::relayout()
+{
+    std::vector<Column> columns = layout();
+    if (columns == columns_)
+        return;
+    beginResetModel();
+    columns_ = std::move(columns);
+    endResetModel();
+}
+
+QString LoadCaseModel::inputText(const LoadCase &loadCase, Column column) const
+{
+    if (column == ColNEd || column == ColMEd)
+        return fixed(column == ColNEd ? loadCase.NEd : loadCase.MEd, kForceDecimals);
+    const std::optional<double> &value = loadCase.*optionalInput(column);
+    return value ? fixed(*value, kForceDecimals) : QString();
+}
+
+QString LoadCaseModel::resultText(const ColumnCaseCheck &check, Column column) const
+{
+    const QString none = QStringLiteral("—");
+    const auto verdict = [this, &none](bool holds) {
+        return noVerdict_ ? none : napis(holds ? Napis::Spelnia : Napis::NieSpelnia, jezyk_);
+    };
+    const auto slenderness = [](const std::optional<double> &value) {
+        return value ? fixed(*value, kSlendernessDecimals) : QString();
     };
     switch (column) {
+    case ColLambda:
+        return slenderness(check.lambda);
+    case ColLambdaLim:
+        return slenderness(check.lambdaLim);
+    case ColMEdd:
+        return check.MEdd ? fixed(*check.MEdd, kForceDecimals) : none;
     case ColMRdA:
-        return capacity(check.normal.A.MRd);
+        return capacity(check.MRdA);
     case ColMRdB:
-        return capacity(check.normal.B.MRd);
+        return capacity(check.MRdB);
     case ColEtaA:
-        return utilisation(check.normal.A.eta);
+        return check.normal ? utilisation(check.normal->A.eta) : none;
     case ColEtaB:
-        return utilisation(check.normal.B.eta);
+        return check.normal ? utilisation(check.normal->B.eta) : none;
     case ColEta:
-        return utilisation(check.normal.eta);
+        return check.normal ? utilisation(check.normal->eta) : none;
     case ColVerdict:
-        return verdict(check.normal.holds);
+        return check.normal ? verdict(check.normal->holds) : none;
     default:
         break;
     }
@@ -115,38 +236,44 @@ QString LoadCaseModel::resultText(const LoadCaseCheck &check, int column) const
 
 QVariant LoadCaseModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     const int row = index.row();
-    const int column = index.column();
+    const Column column = columnAt(index.column());
     const bool designRow = row == 0;
     const auto userRow = static_cast<std::size_t>(row - 1);
     const LoadCase *loadCase = designRow ? (designPoint_ ? &*designPoint_ : nullptr) : &cases_[userRow];
-    const LoadCaseCheck *check = designRow ? (designCheck_ ? &*designCheck_ : nullptr)
-                                           : (checks_.empty() ? nullptr : &checks_[userRow]);
-    const std::optional<LoadCaseCheck> *gridError = designRow             ? &designGridError_
-                                                    : gridErrors_.empty() ? nullptr
-                                                                          : &gridErrors_[userRow];
+    const ColumnCaseCheck *check = designRow ? (designCheck_ ? &*designCheck_ : nullptr)
+                                             : (checks_.empty() ? nullptr : &checks_[userRow]);
+    const bool input = editable(column);
+    const std::optional<ColumnCaseCheck> *gridError = designRow             ? &designGridError_
+                                                      : gridErrors_.empty() ? nullptr
+                                                                            : &gridErrors_[userRow];
     const bool gridErrorShown = check && gridError && *gridError;
 
     switch (role) {
     case Qt::DisplayRole:
         if (column == ColName)
             return designRow ? napis(Napis::PunktZPol, jezyk_) : fromUtf8(loadCase->name);
-        if (column == ColNEd || column == ColMEd) {
+        if (input) {
             if (!loadCase)
-                return column == ColNEd ? textNEd_ : textMEd_;
-            return fixed(column == ColNEd ? loadCase->NEd : loadCase->MEd, kForceDecimals);
+                return column == ColNEd ? textNEd_ : column == ColMEd ? textMEd_ : QString();
+            return inputText(*loadCase, column);
         }
-        return check ? resultText(*check, column) : QString();
+        if (check)
+            return resultText(*check, column);
+        // Current curves, but a member field or a case the check cannot take: no verdict.
+        return curves_ && !problems_.empty() ? QStringLiteral("—") : QString();
     case Qt::EditRole:
-        if (designRow)
+        if (designRow || !input)
             return {};
         if (column == ColName)
             return fromUtf8(loadCase->name);
         if (column == ColNEd || column == ColMEd)
             return QString::fromStdString(formatGeneral(column == ColNEd ? loadCase->NEd : loadCase->MEd));
-        return {};
+        if (const std::optional<double> &value = loadCase->*optionalInput(column))
+            return QString::fromStdString(formatGeneral(*value));
+        return QString();
     case Qt::TextAlignmentRole:
         return column == ColName ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                  : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -157,7 +284,7 @@ QVariant LoadCaseModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         if (gridErrorShown && (column == ColEta || column == ColEtaFire))
             return kGridErrorCell;
-        if (check && !noVerdict_ && !check->holds())
+        if (check && !noVerdict_ && check->verdict() == Verdict::Fails)
             return kFailingRow;
         if (designRow)
             return kDesignPointRow;
@@ -169,11 +296,15 @@ QVariant LoadCaseModel::data(const QModelIndex &index, int role) const
 
 QVariant LoadCaseModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
+        const ColumnCheckCaption *caption = columnCheckCaption(columnAt(section));
+        return caption ? QString::fromUtf8(jezyk_ == 1 ? caption->tipEn : caption->tipPl) : QVariant();
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
         return section; // the number the chart's marker carries
-    static constexpr std::array<Napis, kColumnsWithFire> kCaptions{
+    static constexpr std::array<Napis, ColVerdictFire + 1> kCaptions{
         Napis::KolumnaNazwa,      Napis::KolumnaNEd,       Napis::KolumnaMEd,       Napis::KolumnaMRdA,
         Napis::KolumnaMRdB,       Napis::KolumnaEtaA,      Napis::KolumnaEtaB,      Napis::KolumnaEta,
         Napis::KolumnaWynik,      Napis::KolumnaMRdPozarA, Napis::KolumnaMRdPozarB, Napis::KolumnaEtaPozar,
@@ -181,13 +312,15 @@ QVariant LoadCaseModel::headerData(int section, Qt::Orientation orientation, int
     };
     if (section < 0 || section >= columnCount())
         return {};
-    return napis(kCaptions[static_cast<std::size_t>(section)], jezyk_);
+    const Column column = columnAt(section);
+    const auto k = static_cast<std::size_t>(column);
+    return k < kCaptions.size() ? napis(kCaptions[k], jezyk_) : QString::fromUtf8(columnCheckCaption(column)->caption);
 }
 
 Qt::ItemFlags LoadCaseModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && index.row() > 0 && index.column() <= ColMEd)
+    if (index.isValid() && index.row() > 0 && index.column() < columnCount() && editable(columnAt(index.column())))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -196,10 +329,14 @@ bool LoadCaseModel::setData(const QModelIndex &index, const QVariant &value, int
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    LoadCase &loadCase = cases_[static_cast<std::size_t>(index.row() - 1)];
+    const auto at = static_cast<std::size_t>(index.row() - 1);
+    const Column column = columnAt(index.column());
     bool changed = false;
-    // A text that is not a number is reported and the cell keeps its value.
+    bool everyRow = false;
+    // A text that is not a number, or a case the check cannot take, is reported and the
+    // cell keeps its value.
     guard(this, [&] {
+        LoadCase edited = cases_[at];
         const std::string text = value.toString().toStdString();
         const auto number = [&text] {
             try {
@@ -208,23 +345,33 @@ bool LoadCaseModel::setData(const QModelIndex &index, const QVariant &value, int
                 throw FloatingPointError(std::string(e.what()) + ": '" + text + "'");
             }
         };
-        if (index.column() == ColName)
-            loadCase.name = oneLine(value.toString());
-        else if (index.column() == ColNEd)
-            loadCase.NEd = number();
+        if (column == ColName)
+            edited.name = oneLine(value.toString());
+        else if (column == ColNEd)
+            edited.NEd = number();
+        else if (column == ColMEd)
+            edited.MEd = number();
         else
-            loadCase.MEd = number();
+            edited.*optionalInput(column) = value.toString().trimmed().isEmpty() ? std::nullopt
+                                                                                 : std::optional(number());
+        std::optional<ColumnCaseCheck> checked = checks_.empty() ? std::nullopt : check(edited);
+        cases_[at] = std::move(edited);
+        if (checked) {
+            checks_[at] = std::move(*checked);
+            if (exactCurves_)
+                gridErrors_[at] = gridErrorOf(cases_[at], checks_[at]);
+        }
+        else if (curves_) {
+            recheckAll(); // perhaps the edit mends the case the check could not take
+            everyRow = true;
+        }
         changed = true;
     });
     if (!changed)
         return false;
-    if (!checks_.empty()) {
-        const auto k = static_cast<std::size_t>(index.row() - 1);
-        checks_[k] = *check(loadCase);
-        if (exactCurves_)
-            gridErrors_[k] = gridError(loadCase, checks_[k]);
-    }
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    emit dataChanged(this->index(everyRow ? 0 : index.row(), 0),
+                     this->index(everyRow ? rowCount() - 1 : index.row(), columnCount() - 1));
+    relayout();
     return true;
 }
 
@@ -233,6 +380,7 @@ void LoadCaseModel::setCases(std::vector<LoadCase> cases)
     beginResetModel();
     cases_ = std::move(cases);
     recheckAll();
+    columns_ = layout();
     endResetModel();
 }
 
@@ -241,20 +389,22 @@ void LoadCaseModel::insertCases(std::size_t at, const std::vector<LoadCase> &cas
     if (cases.empty())
         return;
     at = std::min(at, cases_.size());
+    if (std::any_of(cases.begin(), cases.end(), hasOtherMoments) && columnIndex(ColM01) < 0) {
+        // New columns: the table is laid out anew.
+        std::vector<LoadCase> all = cases_;
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(at), cases.begin(), cases.end());
+        setCases(std::move(all));
+        return;
+    }
+    // Checked before anything is inserted: a case the check cannot take inserts nothing.
+    const std::vector<ColumnCaseCheck> added = checkedNew(cases);
     const int first = static_cast<int>(at) + 1;
     beginInsertRows({}, first, first + static_cast<int>(cases.size()) - 1);
     cases_.insert(cases_.begin() + static_cast<std::ptrdiff_t>(at), cases.begin(), cases.end());
-    if (curves_) {
-        std::vector<LoadCaseCheck> added;
-        added.reserve(cases.size());
-        for (const LoadCase &loadCase : cases)
-            added.push_back(*check(loadCase));
-        checks_.insert(checks_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
-        if (exactCurves_)
-            for (std::size_t k = 0; k < cases.size(); ++k)
-                gridErrors_.insert(gridErrors_.begin() + static_cast<std::ptrdiff_t>(at + k),
-                                   gridError(cases[k], added[k]));
-    }
+    checks_.insert(checks_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+    if (exactCurves_ && !added.empty())
+        for (std::size_t k = 0; k < cases.size(); ++k)
+            gridErrors_.insert(gridErrors_.begin() + static_cast<std::ptrdiff_t>(at + k), gridErrorOf(cases[k], added[k]));
     endInsertRows();
 }
 
@@ -279,6 +429,11 @@ void LoadCaseModel::removeRowsOf(std::vector<int> rows)
         endRemoveRows();
         i = j + 1;
     }
+    if (checks_.empty() && !cases_.empty()) {
+        // Perhaps a removed case was the one the check could not take.
+        recheckAll();
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
 }
 
 void LoadCaseModel::setDesignPoint(std::optional<LoadCase> point, const QString &textNEd, const QString &textMEd)
@@ -286,20 +441,42 @@ void LoadCaseModel::setDesignPoint(std::optional<LoadCase> point, const QString 
     designPoint_ = std::move(point);
     textNEd_ = textNEd;
     textMEd_ = textMEd;
-    designCheck_ = designPoint_ ? check(*designPoint_) : std::nullopt;
-    designGridError_ = designCheck_ ? gridError(*designPoint_, *designCheck_) : std::nullopt;
+    designCheck_.reset();
+    designGridError_.reset();
+    if (designPoint_ && problems_.empty())
+        checkDesignPoint();
     emit dataChanged(index(0, 0), index(0, columnCount() - 1));
 }
 
-void LoadCaseModel::setCurves(std::optional<CheckedCurves> curves)
+void LoadCaseModel::setCurves(std::optional<CheckedCurves> curves, const ColumnSection &section)
 {
     const bool fire = curves ? curves->fire.has_value() : fireColumns_;
     beginResetModel();
     curves_ = std::move(curves);
     exactCurves_.reset();
+    section_ = section;
     fireColumns_ = fire;
     recheckAll();
+    columns_ = layout();
     endResetModel();
+}
+
+void LoadCaseModel::setMemberTexts(const MemberTexts &texts)
+{
+    beginResetModel();
+    memberTexts_ = texts;
+    member_ = readMember(texts);
+    recheckAll();
+    columns_ = layout();
+    endResetModel();
+}
+
+void LoadCaseModel::setLanguage(int jezyk)
+{
+    jezyk_ = jezyk;
+    recheckAll(); // the problems' lines are in the language
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void LoadCaseModel::setExactCurves(std::optional<CheckedCurves> exact)
@@ -315,32 +492,64 @@ void LoadCaseModel::setNoVerdict(bool noVerdict)
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-void LoadCaseModel::setLanguage(int jezyk)
-{
-    jezyk_ = jezyk;
-    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-}
-
 std::vector<LoadCaseMarker> LoadCaseModel::markers() const
 {
     if (noVerdict_)
         return {};
-    return loadCaseMarkers(cases_, checks_);
+    return columnCaseMarkers(checks_, hasMember());
 }
 
-std::optional<LoadCaseCheck> LoadCaseModel::check(const LoadCase &loadCase) const
+std::vector<LoadCaseCheck> LoadCaseModel::checks() const
 {
-    if (!curves_)
-        return std::nullopt;
-    return checkLoadCase(loadCase, *curves_);
+    if (checks_.size() != cases_.size())
+        throw Error(problems_.empty() ? "The load cases have no results: calculate the curves first (Obliczenia)"
+                                      : "The load cases have no verdict: " + problems_.front());
+    std::vector<LoadCaseCheck> checks;
+    checks.reserve(checks_.size());
+    for (std::size_t k = 0; k < checks_.size(); ++k) {
+        if (!checks_[k].normal)
+            throw Error("Load case " + std::to_string(k + 1) + " (\"" + cases_[k].name
+                        + "\") has no verdict; the table is not written");
+        checks.push_back({*checks_[k].normal, checks_[k].fire});
+    }
+    return checks;
 }
 
-std::optional<LoadCaseCheck> LoadCaseModel::gridError(const LoadCase &loadCase, const LoadCaseCheck &grid) const
+std::vector<std::string> LoadCaseModel::derivation(int row) const
 {
-    if (!exactCurves_)
+    const bool designRow = row == 0;
+    if (row < 0 || row >= rowCount() || (designRow ? !designCheck_ : checks_.empty()))
+        return {};
+    LoadCase loadCase = designRow ? *designPoint_ : cases_[static_cast<std::size_t>(row - 1)];
+    if (designRow)
+        loadCase.name = napis(Napis::PunktZPol, jezyk_).toStdString(); // named as its row
+    const ColumnCaseCheck &check = designRow ? *designCheck_ : checks_[static_cast<std::size_t>(row - 1)];
+    return columnDerivation(section_, member_.member, loadCase, check, jezyk_);
+}
+
+std::vector<ColumnCaseCheck> LoadCaseModel::checkedNew(const std::vector<LoadCase> &cases) const
+{
+    if (!curves_ || !problems_.empty())
+        return {};
+    try {
+        return checkColumnCases(section_, member_.member, cases, *curves_);
+    } catch (const ColumnCaseFailure &e) {
+        throw Error(caseFailure(cases[e.caseIndex], e));
+    }
+}
+
+std::optional<ColumnCaseCheck> LoadCaseModel::check(const LoadCase &loadCase) const
+{
+    if (!curves_ || !member_.problems.empty())
         return std::nullopt;
-    LoadCaseCheck exact = checkLoadCase(loadCase, *exactCurves_);
+    return checkColumnCase(section_, member_.member, loadCase, *curves_);
+}
+
+std::optional<ColumnCaseCheck> LoadCaseModel::gridErrorOf(const LoadCase &loadCase, const ColumnCaseCheck &grid) const
+{
+    if (!exactCurves_ || !grid.normal)
+        return std::nullopt;
+    ColumnCaseCheck exact = checkColumnCase(section_, member_.member, loadCase, *exactCurves_);
     return gridErrorMatters(grid, exact) ? std::optional(std::move(exact)) : std::nullopt;
 }
 
@@ -348,24 +557,43 @@ void LoadCaseModel::recheckGridErrors()
 {
     gridErrors_.clear();
     designGridError_.reset();
-    if (!exactCurves_ || !curves_)
+    if (!exactCurves_ || checks_.size() != cases_.size())
         return;
     for (std::size_t k = 0; k < cases_.size(); ++k)
-        gridErrors_.push_back(gridError(cases_[k], checks_[k]));
+        gridErrors_.push_back(gridErrorOf(cases_[k], checks_[k]));
     if (designCheck_)
-        designGridError_ = gridError(*designPoint_, *designCheck_);
+        designGridError_ = gridErrorOf(*designPoint_, *designCheck_);
 }
 
 void LoadCaseModel::recheckAll()
 {
     checks_.clear();
     designCheck_.reset();
-    if (!curves_)
+    gridErrors_.clear();
+    designGridError_.reset();
+    problems_ = memberProblemLines(member_.problems, jezyk_);
+    if (!curves_ || !problems_.empty())
         return;
-    checks_ = checkLoadCases(cases_, *curves_);
+    try {
+        checks_ = checkColumnCases(section_, member_.member, cases_, *curves_);
+    } catch (const ColumnCaseFailure &e) {
+        problems_.push_back(caseFailure(cases_[e.caseIndex], e));
+        return;
+    }
     if (designPoint_)
-        designCheck_ = check(*designPoint_);
+        checkDesignPoint();
     recheckGridErrors();
+}
+
+void LoadCaseModel::checkDesignPoint()
+{
+    try {
+        designCheck_ = check(*designPoint_);
+        if (designCheck_ && exactCurves_)
+            designGridError_ = gridErrorOf(*designPoint_, *designCheck_);
+    } catch (const FloatingPointError &) {
+        // The design point's row stays without values, as for a text that is no number.
+    }
 }
 
 } // namespace zw

@@ -1,13 +1,17 @@
 #pragma once
 // The load-case table as the load-case window shows it: row 0 the design point of the main
 // window's NEd and MEd fields, then the user's cases (name, NEd, MEd editable), each with
-// its check against the curves of the last calculation: MRd at NEd and η for layouts A
-// and B, the governing η and a verdict, and the same against the fire curves when there
-// are some. The checks are computed once per change of a case or of the curves, never
-// while painting; while the curves are out of date the result cells are blank.
+// its column check against the curves of the last calculation: MRd at NEd and η for
+// layouts A and B, the governing η and a verdict, and the same against the fire curves when
+// there are some. With a member (l0 > 0) the table also shows the cases' other end and
+// second-axis moments and λ, λlim and the design moment MEd,d; with fire curves, the fire
+// forces. The checks are computed once per change of a case, the member or the curves,
+// never while painting; while the curves are out of date the result cells are blank.
 
 #include "analysis/chart_value.h"
+#include "analysis/column_check.h"
 #include "analysis/load_cases.h"
+#include "analysis/member_fields.h"
 
 #include <QAbstractTableModel>
 
@@ -33,9 +37,24 @@ public:
         ColMRdFireB,
         ColEtaFire,
         ColVerdictFire,
+        // Shown with a member or when a case has them; the fire forces with fire curves.
+        ColM01,
+        ColMEdz,
+        ColM01z,
+        ColNEdFi,
+        ColMEdFi,
+        // Shown with a member.
+        ColLambda,
+        ColLambdaLim,
+        ColMEdd,
     };
+    // The columns without a member and without the optional inputs, in their order: there
+    // a column's index is its Column.
     static constexpr int kColumnsWithoutFire = ColVerdict + 1;
-    static constexpr int kColumnsWithFire = ColVerdictFire + 1;
+
+    // The column shown at `section`, and where a column is shown (-1 when it is not).
+    Column columnAt(int section) const { return columns_[static_cast<std::size_t>(section)]; }
+    int columnIndex(Column column) const;
 
     explicit LoadCaseModel(QObject *parent = nullptr);
 
@@ -44,7 +63,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // A name, or an NEd or MEd that is a number with the decimal comma; anything else is refused.
+    // A name, or an NEd or MEd that is a number with the decimal comma; the optional inputs
+    // also take an empty text. Anything else is refused.
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
     // The user's cases, without the design point.
@@ -58,11 +78,22 @@ public:
     // The design point, or nothing when a field is not a number (its texts are shown then).
     void setDesignPoint(std::optional<LoadCase> point, const QString &textNEd, const QString &textMEd);
     const std::optional<LoadCase> &designPoint() const { return designPoint_; }
-    // The curves of a finished calculation, or nothing when they are out of date.
-    void setCurves(std::optional<CheckedCurves> curves);
+    // The curves of a finished calculation and the section of its fields as typed, or
+    // nothing when they are out of date.
+    void setCurves(std::optional<CheckedCurves> curves, const ColumnSection &section = {});
     bool hasResults() const { return curves_.has_value(); }
-    // The checks of the user's cases against the curves (empty while out of date).
-    const std::vector<LoadCaseCheck> &checks() const { return checks_; }
+    // The member data as typed; a text it cannot take leaves every case without a verdict.
+    void setMemberTexts(const MemberTexts &texts);
+    const MemberTexts &memberTexts() const { return memberTexts_; }
+    const ColumnSection &section() const { return section_; }
+    // Why the cases have no verdict (a member field, a case the derivation cannot take),
+    // one line each in the window's language; empty when they have one.
+    const std::vector<std::string> &problems() const { return problems_; }
+    // The column checks of the user's cases (empty while out of date or with a problem).
+    const std::vector<ColumnCaseCheck> &columnChecks() const { return checks_; }
+    // The same as the load-case table's files write them; throws Error when a case has no
+    // verdict or the curves are out of date.
+    std::vector<LoadCaseCheck> checks() const;
     bool fireColumns() const { return fireColumns_; }
     // The same run's curves integrated exactly, when the curves are the grid's: a case
     // the grid misjudges (see gridErrorMatters) has its η cell marked and the exact values
@@ -71,6 +102,8 @@ public:
     // The curves come from inputs not as given or not plausible: the verdicts read "—"
     // and no row is marked as failing.
     void setNoVerdict(bool noVerdict);
+    // The lines of the derivation of a table row's case (none without its check).
+    std::vector<std::string> derivation(int row) const;
 
     void setLanguage(int jezyk);
 
@@ -79,27 +112,40 @@ public:
     std::vector<LoadCaseMarker> markers() const;
 
 private:
-    std::optional<LoadCaseCheck> check(const LoadCase &loadCase) const;
+    bool hasMember() const { return member_.problems.empty() && member_.member.l0 > 0; }
+    std::vector<Column> layout() const;
+    // Lays the columns out anew when they change (a model reset).
+    void relayout();
+    std::optional<ColumnCaseCheck> check(const LoadCase &loadCase) const;
+    // The checks of cases to be added, none while there are no checks.
+    std::vector<ColumnCaseCheck> checkedNew(const std::vector<LoadCase> &cases) const;
     // The exact check of a case when the grid misjudges it.
-    std::optional<LoadCaseCheck> gridError(const LoadCase &loadCase, const LoadCaseCheck &grid) const;
+    std::optional<ColumnCaseCheck> gridErrorOf(const LoadCase &loadCase, const ColumnCaseCheck &grid) const;
     void recheckGridErrors();
     void recheckAll();
-    QString resultText(const LoadCaseCheck &check, int column) const;
+    void checkDesignPoint();
+    QString inputText(const LoadCase &loadCase, Column column) const;
+    QString resultText(const ColumnCaseCheck &check, Column column) const;
 
     std::vector<LoadCase> cases_;
-    std::vector<LoadCaseCheck> checks_;
+    std::vector<ColumnCaseCheck> checks_;
     std::optional<LoadCase> designPoint_;
-    std::optional<LoadCaseCheck> designCheck_;
+    std::optional<ColumnCaseCheck> designCheck_;
     QString textNEd_;
     QString textMEd_;
     std::optional<CheckedCurves> curves_;
     std::optional<CheckedCurves> exactCurves_;
     // Beside checks_ and designCheck_: the exact check of a case the grid misjudges.
-    std::vector<std::optional<LoadCaseCheck>> gridErrors_;
-    std::optional<LoadCaseCheck> designGridError_;
+    std::vector<std::optional<ColumnCaseCheck>> gridErrors_;
+    std::optional<ColumnCaseCheck> designGridError_;
+    ColumnSection section_;
+    MemberTexts memberTexts_ = startMemberTexts();
+    MemberReading member_ = readMember(memberTexts_);
+    std::vector<std::string> problems_;
     // The fire columns stay while the curves are out of date, so the table keeps its shape.
     bool fireColumns_ = false;
     bool noVerdict_ = false;
+    std::vector<Column> columns_ = layout();
     int jezyk_ = 0;
 };
 

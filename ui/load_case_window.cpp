@@ -15,7 +15,10 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -25,9 +28,18 @@ namespace zw {
 
 namespace {
 
-const QSize kStartSize(920, 420);
-constexpr int kColumnWidth = 88; // pixels: "-12345,678" and "MRd A [kNm]"
-constexpr int kNameWidth = 160;  // pixels: "z pól NEd, MEd" and a usual case name
+const QSize kStartSize(1100, 640);
+constexpr int kColumnWidth = 88;   // pixels: "-12345,678" and "MRd A [kNm]"
+constexpr int kNameWidth = 160;    // pixels: "z pól NEd, MEd" and a usual case name
+constexpr int kCaptionMargin = 16; // pixels beside a column's caption
+
+QString joined(const std::vector<std::string> &lines)
+{
+    QStringList texts;
+    for (const std::string &line : lines)
+        texts << QString::fromStdString(line);
+    return texts.join(u'\n');
+}
 
 FileDialogSettings csvDialog(bool saving)
 {
@@ -42,6 +54,7 @@ FileDialogSettings csvDialog(bool saving)
 
 LoadCaseWindow::LoadCaseWindow()
     : model_(new LoadCaseModel(this)), table_(new QTableView(this)), lbl_BrakWerdyktu_(new QLabel(this)),
+      memberFields_(new MemberFieldsPanel(this)), problems_(new QLabel(this)), details_(new QPlainTextEdit(this)),
       btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)), btn_WczytajCsv_(new QPushButton(this)),
       btn_ZapiszCsv_(new QPushButton(this)), ofd_WczytajCsv_(csvDialog(false)), sfd_ZapiszCsv_(csvDialog(true))
 {
@@ -49,7 +62,8 @@ LoadCaseWindow::LoadCaseWindow()
     setAttribute(Qt::WA_QuitOnClose, false);
     // A window of its own does not take the main window's icon.
     setWindowIcon(programIcon());
-    resize(kStartSize);
+    // Inside the screen it opens on.
+    resize(kStartSize.boundedTo(screen()->availableGeometry().size()));
     table_->setObjectName(QStringLiteral("tbl_Przypadki_"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -60,10 +74,10 @@ LoadCaseWindow::LoadCaseWindow()
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     table_->horizontalHeader()->setStretchLastSection(true);
-    // The name column widened again whenever the columns are laid out anew.
-    const auto widenName = [this] { table_->setColumnWidth(LoadCaseModel::ColName, kNameWidth); };
-    widenName();
-    connect(model_, &QAbstractItemModel::modelReset, this, widenName);
+    // The columns fitted again whenever they are laid out anew or change language.
+    fitColumns();
+    connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::fitColumns);
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, &LoadCaseWindow::fitColumns);
     table_->installEventFilter(this);
 
     btn_Dodaj_->setObjectName(QStringLiteral("btn_Dodaj_"));
@@ -74,13 +88,27 @@ LoadCaseWindow::LoadCaseWindow()
     for (QPushButton *button : {btn_Dodaj_, btn_Usun_, btn_WczytajCsv_, btn_ZapiszCsv_})
         buttons->addWidget(button);
     buttons->addStretch();
+    problems_->setObjectName(QStringLiteral("lbl_BrakWyniku_"));
+    problems_->setStyleSheet(QStringLiteral("color: #b00000"));
+    problems_->setWordWrap(true);
+    details_->setObjectName(QStringLiteral("txt_Szczegoly_"));
+    details_->setReadOnly(true);
+    details_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(table_);
+    splitter->addWidget(details_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
     auto *layout = new QVBoxLayout(this);
     lbl_BrakWerdyktu_->setObjectName(QStringLiteral("lbl_BrakWerdyktu_"));
     lbl_BrakWerdyktu_->setWordWrap(true);
     lbl_BrakWerdyktu_->hide();
     layout->addLayout(buttons);
+    layout->addWidget(memberFields_);
     layout->addWidget(lbl_BrakWerdyktu_);
-    layout->addWidget(table_);
+    layout->addWidget(problems_);
+    layout->addWidget(splitter, 1);
+    connect(memberFields_, &MemberFieldsPanel::textsChanged, model_, &LoadCaseModel::setMemberTexts);
 
     const auto run = [this](void (LoadCaseWindow::*command)()) {
         return [this, command] { guard(this, [&] { (this->*command)(); }); };
@@ -99,6 +127,13 @@ LoadCaseWindow::LoadCaseWindow()
     connect(model_, &QAbstractItemModel::rowsInserted, this, &LoadCaseWindow::markersChanged);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &LoadCaseWindow::markersChanged);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LoadCaseWindow::markersChanged);
+    // The problems' line and the details follow every change of the table and the selection.
+    connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::showProblemsAndDetails);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &LoadCaseWindow::showProblemsAndDetails);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &LoadCaseWindow::showProblemsAndDetails);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &LoadCaseWindow::showProblemsAndDetails);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &LoadCaseWindow::showProblemsAndDetails);
 
     setLanguage(0);
 }
@@ -114,8 +149,10 @@ void LoadCaseWindow::setLanguage(int jezyk)
     ofd_WczytajCsv_.title = napis(Napis::WczytywaniePrzypadkow, jezyk);
     sfd_ZapiszCsv_.title = napis(Napis::ZapisywaniePrzypadkow, jezyk);
     ofd_WczytajCsv_.filter = sfd_ZapiszCsv_.filter = napis(Napis::FiltrPrzypadkow, jezyk);
+    memberFields_->setLanguage(jezyk);
     model_->setLanguage(jezyk);
     showInputIssues();
+    showProblemsAndDetails();
 }
 
 void LoadCaseWindow::setInputIssues(std::vector<InputIssue> issues)
@@ -129,6 +166,48 @@ void LoadCaseWindow::showInputIssues()
 {
     lbl_BrakWerdyktu_->setText(noVerdictText(inputIssues_, jezyk_));
     lbl_BrakWerdyktu_->setVisible(!inputIssues_.empty());
+}
+
+void LoadCaseWindow::setMemberTexts(const MemberTexts &texts)
+{
+    memberFields_->setTexts(texts);
+    model_->setMemberTexts(texts);
+}
+
+QString LoadCaseWindow::problemsText() const
+{
+    return problems_->text();
+}
+
+QString LoadCaseWindow::detailsText() const
+{
+    return details_->toPlainText();
+}
+
+void LoadCaseWindow::showProblemsAndDetails()
+{
+    problems_->setText(joined(model_->problems()));
+    problems_->setVisible(!model_->problems().empty());
+    const QModelIndex current = table_->currentIndex();
+    // Only a derivation the check could not take reads nothing; it is said above.
+    std::vector<std::string> lines;
+    guard(this, [&] { lines = model_->derivation(current.isValid() ? current.row() : -1); });
+    const QString text = joined(lines);
+    if (details_->toPlainText() != text)
+        details_->setPlainText(text);
+}
+
+void LoadCaseWindow::fitColumns()
+{
+    QHeaderView *header = table_->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int section = 0; section < model_->columnCount(); ++section) {
+        const int fit = metrics.horizontalAdvance(
+                            model_->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString())
+                        + kCaptionMargin;
+        const int least = model_->columnAt(section) == LoadCaseModel::ColName ? kNameWidth : kColumnWidth;
+        table_->setColumnWidth(section, std::max(least, fit));
+    }
 }
 
 std::vector<int> LoadCaseWindow::selectedRows() const

@@ -1,6 +1,7 @@
 #pragma once
-// The load-case window "Przypadki obciążenia": the load-case table (see LoadCaseModel) with
-// buttons to add and delete cases and to import and export them as CSV. Ctrl+V in the
+// The load-case window "Przypadki obciążenia": the member data above the load-case table
+// (see LoadCaseModel), buttons to add and delete cases and to import and export them as
+// CSV, and below the table the derivation of the selected case's design moment and verdict. Ctrl+V in the
 // table pastes rows copied from a spreadsheet (tab-separated), the Delete key deletes the
 // selected cases. Closing it only hides it; the program ends with the main window alone.
 
@@ -8,12 +9,14 @@
 #include "analysis/input_review.h"
 #include "platform/qt/choices.h"
 #include "ui/load_case_model.h"
+#include "ui/member_fields_panel.h"
 
 #include <QWidget>
 
 #include <vector>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
@@ -26,6 +29,12 @@ public:
 
     LoadCaseModel &model() { return *model_; }
     QTableView *table() const { return table_; }
+    MemberFieldsPanel *memberFields() const { return memberFields_; }
+    // The member data as typed, into the fields and the check (a loaded project).
+    void setMemberTexts(const MemberTexts &texts);
+    // The lines below the member fields that say why there is no verdict, and the details pane.
+    QString problemsText() const;
+    QString detailsText() const;
     void setLanguage(int jezyk);
     // The inputs of the curves that were not taken as given or are not plausible: while
     // there are any, the verdicts read "—", a line above the table names the fields and
@@ -55,10 +64,16 @@ private:
     std::size_t insertionPoint() const;
     void selectRows(int first, int last);
     void showInputIssues();
+    void showProblemsAndDetails();
+    // Every column wide enough for its caption.
+    void fitColumns();
 
     LoadCaseModel *const model_;
     QTableView *const table_;
     QLabel *const lbl_BrakWerdyktu_;
+    MemberFieldsPanel *const memberFields_;
+    QLabel *const problems_;
+    QPlainTextEdit *const details_;
     QPushButton *const btn_Dodaj_;
     QPushButton *const btn_Usun_;
     QPushButton *const btn_WczytajCsv_;

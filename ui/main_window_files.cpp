@@ -114,7 +114,8 @@ void Tfrm_Obwiednia::createFileCommands()
 bool Tfrm_Obwiednia::unsavedChanges() const
 {
     return zw::inputTexts(*this) != projectTexts_ || frm_Wykres->integrationOptions() != projectIntegration_
-           || !sameCases(frm_Przypadki->model().cases(), projectCases_);
+           || !sameCases(frm_Przypadki->model().cases(), projectCases_)
+           || frm_Przypadki->model().memberTexts() != projectMember_;
 }
 
 void Tfrm_Obwiednia::showProjectFile()
@@ -138,6 +139,7 @@ void Tfrm_Obwiednia::useProjectFile(const QString &path, bool xml, std::vector<z
     projectTexts_ = xml ? zw::inputTexts(*this) : zw::keptInTextFormat(zw::inputTexts(*this));
     projectIntegration_ = xml ? frm_Wykres->integrationOptions() : zw::IntegrationOptions{};
     projectCases_ = std::move(cases);
+    projectMember_ = xml ? frm_Przypadki->model().memberTexts() : zw::startMemberTexts();
     sfd_Zapisz_.fileName = path;
     sfd_Zapisz_.filterIndex = xml ? kXmlFilter : kTextFilter;
     recentFiles_.removeAll(path);
@@ -160,7 +162,8 @@ bool Tfrm_Obwiednia::saveInputSet(bool askForName)
     }
     const std::vector<zw::LoadCase> &cases = frm_Przypadki->model().cases();
     if (xml)
-        zw::writeInputSetXml(path, zw::inputTexts(*this), cases, frm_Wykres->integrationOptions());
+        zw::writeInputSetXml(path, zw::inputTexts(*this), cases, frm_Wykres->integrationOptions(),
+                             frm_Przypadki->model().memberTexts());
     else
         zw::writeInputSetText(path, zw::inputTexts(*this));
     // Taken before the project file changes what the window differs from.
@@ -228,6 +231,8 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
         frm_Wykres->setIntegrationOptions(*reading.integration);
     if (reading.loadCases)
         frm_Przypadki->model().setCases(*reading.loadCases);
+    if (reading.member)
+        frm_Przypadki->setMemberTexts(*reading.member);
     setInputFile(choice->fileName);
     // An XML file stays XML, as it holds more than a text file can; a text file is kept in
     // the format its name or the filter tells (text keeps the eleven values all the same).

@@ -39,5 +39,5 @@ void Tfrm_Obwiednia::saveReport()
     const zw::LoadCaseModel &loadCases = frm_Przypadki->model();
     zw::writeReport(fileName, value,
                     {Jezyk, QString::fromStdString(results_->inputFile), QDateTime::currentDateTime(),
-                     loadCases.designPoint(), loadCases.cases()});
+                     loadCases.designPoint(), loadCases.cases(), loadCases.memberTexts(), loadCases.section()});
 }

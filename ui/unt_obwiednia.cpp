@@ -1,5 +1,6 @@
 #include "ui/unt_obwiednia.h"
 
+#include "analysis/column_case.h"
 #include "analysis/field_defaults.h"
 #include "analysis/field_rules.h"
 #include "analysis/grid_error.h"
@@ -358,11 +359,19 @@ void Tfrm_Obwiednia::setInputFile(const QString &fileName)
 
 void Tfrm_Obwiednia::refreshLoadCaseCurves()
 {
-    frm_Przypadki->model().setCurves(results_ ? std::optional(results_->curves) : std::nullopt);
     frm_Przypadki->setInputIssues(results_ ? results_->inputIssues : std::vector<zw::InputIssue>());
+    if (!results_) {
+        frm_Przypadki->model().setCurves(std::nullopt);
+        return;
+    }
+    // The section of the run's values: where they are not the texts as typed, the input
+    // issues give no verdict.
+    frm_Przypadki->model().setCurves(results_->curves, zw::columnSection(results_->inputs));
+    // New curves drop the exact ones the model had: those of this run, when already weighed.
+    if (results_->exactCurves)
+        frm_Przypadki->model().setExactCurves(results_->exactCurves);
 }
 
-// Read as "Pokaż (NEd, MEd)" reads them; a text that is not a number leaves the row without values.
 void Tfrm_Obwiednia::weighGridError()
 {
     if (!results_ || results_->integration.exact || results_->exactCurves)
@@ -374,6 +383,7 @@ void Tfrm_Obwiednia::weighGridError()
     frm_Przypadki->model().setExactCurves(results_->exactCurves);
 }
 
+// Read as "Pokaż (NEd, MEd)" reads them; a text that is not a number leaves the row without values.
 void Tfrm_Obwiednia::refreshDesignPointRow()
 {
     const QString textNEd = lbe_NEd_->text();

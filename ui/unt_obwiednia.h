@@ -18,8 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -222,6 +222,8 @@ private:
     zw::InputTexts projectTexts_;
     zw::IntegrationOptions projectIntegration_;
     std::vector<zw::LoadCase> projectCases_;
+    // The member data as the project file holds them (start texts for a text file).
+    zw::MemberTexts projectMember_ = zw::startMemberTexts();
     QStringList recentFiles_; // the open dialog's history, most recent first
     QShortcut *sc_Zapisz_ = nullptr;
     QShortcut *sc_Wczytaj_ = nullptr;

@@ -626,7 +626,7 @@ private slots:
             QVERIFY2(!text.contains(part.remove(' ')), qPrintable(part));
     }
 
-    // With a member a case's marker stands at its design moment.
+    // With a member a case's marker stands at its design moment, joined to its first-order moment.
     void chartMarksTheDesignMoment()
     {
         QTemporaryDir dir;
@@ -647,7 +647,8 @@ private slots:
         std::vector<LoadCaseMarker> markers;
         for (std::size_t k = 0; k < checks.size(); ++k)
             markers.push_back(
-                {int(k) + 1, *checks[k].MEdd, cases[k].NEd, checks[k].verdict() == Verdict::Holds, false});
+                {int(k) + 1, *checks[k].MEdd, cases[k].NEd, checks[k].verdict() == Verdict::Holds, false,
+                 checks[k].resolved.M02});
         QCOMPARE(run.exitCode, markers[0].holds && markers[1].holds ? 0 : 3);
         const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
         QVERIFY(written

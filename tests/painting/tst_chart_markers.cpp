@@ -1,11 +1,11 @@
 // The load cases' markers on the chart: a circle for a case that holds, a square for one
 // that fails, each in its own colour with its number beside it; a case beyond the drawn
-// range at the edge with an arrow outward; the selected one on a yellow disc; none over
-// curves that are out of date.
+// range at the edge with an arrow outward; the selected one on a yellow disc; a column's
+// joined by a thin line to its first-order point; none over curves that are out of date.
 
 #include "analysis/chart_value.h"
-#include "platform/numbers/rounding.h"
 #include "painting/chart_painting.h"
+#include "platform/numbers/rounding.h"
 
 #include "rgb_support.h"
 
@@ -75,6 +75,8 @@ private slots:
     void selectedCaseHighlighted();
     void selectionOverTheUnselectedChart();
     void noMarkersOverOutOfDateCurves();
+    void columnJoinedToItsFirstOrderPoint_data();
+    void columnJoinedToItsFirstOrderPoint();
 };
 
 void tst_ChartMarkers::markerAtItsPoint_data()
@@ -180,6 +182,37 @@ void tst_ChartMarkers::noMarkersOverOutOfDateCurves()
     QCOMPARE(renderChart(kSize, with).pixel(pixelOf(paint(with).scale, 50, 1000)), kHolds);
     without.current = with.current = false;
     QCOMPARE(renderChart(kSize, with), renderChart(kSize, without));
+}
+
+void tst_ChartMarkers::columnJoinedToItsFirstOrderPoint_data()
+{
+    QTest::addColumn<bool>("holds");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("holds") << true << kHolds;
+    QTest::newRow("fails") << false << kFails;
+}
+
+// A column's marker at its design moment 80 kNm, its first-order moment 20 kNm: a line one
+// pixel high in the marker's colour from the one to the other, nothing beyond either.
+void tst_ChartMarkers::columnJoinedToItsFirstOrderPoint()
+{
+    QFETCH(bool, holds);
+    QFETCH(QRgb, colour);
+
+    LoadCaseMarker column{4, 80, 1000, holds, false};
+    const Painted alone = paint(example({column}));
+    column.firstOrderM = 20;
+    const Painted joined = paint(example({column}));
+    const QPoint from = pixelOf(joined.scale, 20, 1000);
+    const QPoint to = pixelOf(joined.scale, 80, 1000);
+    for (int x = from.x(); x < to.x() - 5; ++x) { // up to the marker's outline
+        QCOMPARE(joined.image.pixel(x, from.y()), colour);
+        QVERIFY(joined.image.pixel(x, from.y() - 7) != colour);
+        QVERIFY(joined.image.pixel(x, from.y() + 7) != colour);
+    }
+    QVERIFY(joined.image.pixel(from.x() - 1, from.y()) != colour);
+    QCOMPARE(count(joined.image, joined.image.rect(), colour),
+             count(alone.image, alone.image.rect(), colour) + (to.x() - 5 - from.x()));
 }
 
 QTEST_MAIN(tst_ChartMarkers)

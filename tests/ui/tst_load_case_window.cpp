@@ -218,19 +218,34 @@ void tst_LoadCaseWindow::valuesBlankWhileCurvesAreOutOfDate()
     QCOMPARE(cell(2, LoadCaseModel::ColVerdict), "nie spełnia");
 }
 
+// With fire curves the fire forces follow MEd and the fire results the normal ones. An empty
+// fire force is the fire load level ηfi (0,7) times the case's, checked first order.
 void tst_LoadCaseWindow::fireColumnsWithFireCurves()
 {
     model().setCases(kCases);
     f_->edit("lbe_Glebokosc_")->setText("0,05");
     calculate();
     QVERIFY(f_->curves().fire);
-    QCOMPARE(model().columnCount(), LoadCaseModel::kColumnsWithFire);
-    QCOMPARE(model().headerData(LoadCaseModel::ColEtaFire, Qt::Horizontal, Qt::DisplayRole).toString(), "η pożar");
-    const zw::LoadCaseCheck k1 = zw::checkLoadCase(kCases[0], f_->curves());
-    QCOMPARE(cell(1, LoadCaseModel::ColMRdFireA), fixed(*k1.fire->A.MRd, 3));
-    QCOMPARE(cell(1, LoadCaseModel::ColEtaFire), fixedUp(k1.fire->eta, 4));
-    QVERIFY(k1.fire->eta > k1.normal.eta);
-    QCOMPARE(cell(1, LoadCaseModel::ColVerdictFire), k1.fire->holds ? "spełnia" : "nie spełnia");
+    QCOMPARE(model().columnCount(), LoadCaseModel::kColumnsWithoutFire + 6);
+    QCOMPARE(model().columnIndex(LoadCaseModel::ColNEdFi), LoadCaseModel::ColMEd + 1);
+    QCOMPARE(model().columnIndex(LoadCaseModel::ColMEdFi), LoadCaseModel::ColMEd + 2);
+    const int etaFire = model().columnIndex(LoadCaseModel::ColEtaFire);
+    QCOMPARE(model().headerData(etaFire, Qt::Horizontal, Qt::DisplayRole).toString(), "η pożar");
+    const zw::CheckedCurves fire{(*f_->curves().fire)[0], (*f_->curves().fire)[1], std::nullopt};
+    const auto fireCells = [&](double NEdFi, double MEdFi) {
+        const zw::LoadCaseCheck k1 = zw::checkLoadCase({"", NEdFi, MEdFi}, fire);
+        QCOMPARE(cell(1, model().columnIndex(LoadCaseModel::ColMRdFireA)), fixed(*k1.normal.A.MRd, 3));
+        QCOMPARE(cell(1, etaFire), fixedUp(k1.normal.eta, 4));
+        QCOMPARE(cell(1, model().columnIndex(LoadCaseModel::ColVerdictFire)),
+                 k1.normal.holds ? "spełnia" : "nie spełnia");
+    };
+    QCOMPARE(cell(1, model().columnIndex(LoadCaseModel::ColNEdFi)), QString());
+    fireCells(700, 70);
+    // Typed fire forces are checked as typed.
+    QVERIFY(model().setData(model().index(1, model().columnIndex(LoadCaseModel::ColNEdFi)), "900", Qt::EditRole));
+    QVERIFY(model().setData(model().index(1, model().columnIndex(LoadCaseModel::ColMEdFi)), "95", Qt::EditRole));
+    QCOMPARE(cell(1, model().columnIndex(LoadCaseModel::ColNEdFi)), "900,000");
+    fireCells(900, 95);
 }
 
 void tst_LoadCaseWindow::editingChecksTheNumber_data()

@@ -1,0 +1,442 @@
+#include "analysis/column_derivation.h"
+
+#include "analysis/member_fields.h"
+#include "platform/numbers/number_text.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+namespace zw {
+
+namespace {
+
+// Every line pattern of the derivation; %1 … %9 are the numbers put in. A pattern that is
+// a formula alone reads the same in both languages: its English text is empty.
+enum class Ph : int {
+    Case,
+    AlsoTyped,
+    OneAxis,
+    TwoAxes,
+    TwoAxesOther,
+    Swapped,
+    NoMember,
+    Tension,
+    Fcd,
+    AcAs,
+    EpsRs,
+    N,
+    Omega,
+    Lambda,
+    Rm,
+    RmConstant,
+    A,
+    B,
+    CBraced,
+    CUnbraced,
+    LambdaLim,
+    Ei,
+    M02,
+    M01,
+    E0,
+    NotSlender,
+    Slender,
+    MaxNotSlender,
+    M0e,
+    Curvature,
+    Kr,
+    KrKept,
+    Beta,
+    KPhi,
+    D,
+    OneOverR,
+    M2,
+    MaxCurvature,
+    Stiffness,
+    Rho,
+    RhoLow,
+    Ecm,
+    IcIs,
+    K1K2,
+    Kc,
+    EI,
+    NB,
+    Buckles,
+    Magnification,
+    MaxStiffness,
+    Governs,
+    Check,
+    CheckNone,
+    Fire,
+    NEdFi,
+    NEdFiTyped,
+    MEdFi,
+    MEdFiTyped,
+    FireCheck,
+    Holds,
+    Fails,
+    Yes,
+    No,
+    NoLength,
+    NotValid,
+    OutsideRange,
+};
+
+struct Phrase {
+    std::string_view pl;
+    std::string_view en; // empty: as pl
+};
+
+// clang-format off
+constexpr std::array kPhrases{
+    Phrase{"Przypadek „%1”: NEd = %2 kN, MEd = %3 kNm", "Case “%1”: NEd = %2 kN, MEd = %3 kNm"},
+    Phrase{"Podane także: %1", "Also typed: %1"},
+    Phrase{"M02 = |MEd| = %1 kNm; M01 ze znakiem względem M02 = %2 kNm",
+           "M02 = |MEd| = %1 kNm; M01 signed relative to M02 = %2 kNm"},
+    Phrase{"M02 = √(MEd² + MEdz²) = √(%1² + %2²) = %3 kNm (płaszczyzna momentu wypadkowego)",
+           "M02 = √(MEd² + MEdz²) = √(%1² + %2²) = %3 kNm (plane of the resultant moment)"},
+    Phrase{"|M01| = √(M01² + M01z²) = √(%1² + %2²) = %3 kNm; znak z M01·MEd + M01z·MEdz: M01 = %4 kNm",
+           "|M01| = √(M01² + M01z²) = √(%1² + %2²) = %3 kNm; sign from M01·MEd + M01z·MEdz: M01 = %4 kNm"},
+    Phrase{"|M01| > |MEd|: końce zamienione", "|M01| > |MEd|: the ends are swapped"},
+    Phrase{"Bez danych pręta (l0 puste lub 0): pierwszy rząd, MEd,d = M02 = %1 kNm",
+           "No member data (l0 empty or 0): first order, MEd,d = M02 = %1 kNm"},
+    Phrase{"NEd = %1 kN ≤ 0 (rozciąganie): bez efektów drugiego rzędu, MEd,d = M02 = %2 kNm",
+           "NEd = %1 kN ≤ 0 (tension): no second-order effects, MEd,d = M02 = %2 kNm"},
+    Phrase{"fcd = 0,9 · fck / γc = 0,9 · %1 / %2 = %3 MPa", ""},
+    Phrase{"Ac = π D² / 4 = π · %1² / 4 = %2 m²; As = nb · A0 = %3 · %4 cm² = %5 cm²", ""},
+    Phrase{"εyd = fyd / Es = %1 MPa / %2 GPa = %3; rs = D/2 − a = %4 / 2 − %5 = %6 m", ""},
+    Phrase{"n = NEd / (Ac fcd) = %1 / (%2 · %3 · 1000) = %4", ""},
+    Phrase{"ω = As fyd / (Ac fcd) = %1 · %2 / (%3 · %4) = %5", ""},
+    Phrase{"i = D / 4 = %1 m; λ = l0 / i = %2 / %3 = %4", ""},
+    Phrase{"rm = M01 / M02 = %1 / %2 = %3", ""},
+    Phrase{"rm = 1 (M02 = 0, moment stały)", "rm = 1 (M02 = 0, a constant moment)"},
+    Phrase{"A = 1 / (1 + 0,2 φef) = 1 / (1 + 0,2 · %1) = %2", ""},
+    Phrase{"B = √(1 + 2ω) = √(1 + 2 · %1) = %2", ""},
+    Phrase{"C = 1,7 − rm = 1,7 − %1 = %2 (słup usztywniony)", "C = 1,7 − rm = 1,7 − %1 = %2 (braced)"},
+    Phrase{"C = 0,7 (słup nieusztywniony)", "C = 0,7 (unbraced)"},
+    Phrase{"λlim = 20 · A · B · C / √n = 20 · %1 · %2 · %3 / √%4 = %5 (EN 1992-1-1 5.8.3.1)", ""},
+    Phrase{"ei = l0 / 400 = %1 / 400 = %2 m (imperfekcja, 5.2(7))", "ei = l0 / 400 = %1 / 400 = %2 m (imperfection, 5.2(7))"},
+    Phrase{"m02 = |M02| + NEd · ei = %1 + %2 · %3 = %4 kNm", ""},
+    Phrase{"m01 = M01 + NEd · ei = %1 + %2 · %3 = %4 kNm", ""},
+    Phrase{"e0 = max(D/30; 20 mm) = %1 m; NEd · e0 = %2 kNm (mimośród minimalny, 6.1(4))",
+           "e0 = max(D/30; 20 mm) = %1 m; NEd · e0 = %2 kNm (minimum eccentricity, 6.1(4))"},
+    Phrase{"λ = %1 ≤ λlim = %2: słup niesmukły, bez efektów drugiego rzędu",
+           "λ = %1 ≤ λlim = %2: not slender, no second-order effects"},
+    Phrase{"λ = %1 > λlim = %2: słup smukły, efekty drugiego rzędu", "λ = %1 > λlim = %2: slender, second-order effects"},
+    Phrase{"MEd,d = max(m02; NEd · e0) = max(%1; %2) = %3 kNm", ""},
+    Phrase{"M0e = max(0,6 m02 + 0,4 m01; 0,4 m02) = max(%1; %2) = %3 kNm (5.8.8.2(2))", ""},
+    Phrase{"Metoda nominalnej krzywizny (EN 1992-1-1 5.8.8):", "Nominal curvature method (EN 1992-1-1 5.8.8):"},
+    Phrase{"Kr = (1 + ω − n) / (1 + ω − 0,4) = (1 + %1 − %2) / (1 + %1 − 0,4) = %3", ""},
+    Phrase{"Kr = (1 + ω − n) / (1 + ω − 0,4) = (1 + %1 − %2) / (1 + %1 − 0,4) = %3, ograniczone do 0 … 1: Kr = %4",
+           "Kr = (1 + ω − n) / (1 + ω − 0,4) = (1 + %1 − %2) / (1 + %1 − 0,4) = %3, kept within 0 … 1: Kr = %4"},
+    Phrase{"β = 0,35 + fck/200 − λ/150 = 0,35 + %1/200 − %2/150 = %3", ""},
+    Phrase{"Kφ = max(1; 1 + β φef) = max(1; 1 + %1 · %2) = %3", ""},
+    Phrase{"d = D/2 + rs/√2 = %1 / 2 + %2 / √2 = %3 m", ""},
+    Phrase{"1/r = Kr · Kφ · εyd / (0,45 d) = %1 · %2 · %3 / (0,45 · %4) = %5 1/m", ""},
+    Phrase{"M2 = NEd · (1/r) · l0² / 10 = %1 · %2 · %3² / 10 = %4 kNm", ""},
+    Phrase{"MEd,d = max(M0e + M2; m02; m01 + 0,5 M2; NEd · e0) = max(%1; %2; %3; %4) = %5 kNm", ""},
+    Phrase{"Metoda nominalnej sztywności (EN 1992-1-1 5.8.7):", "Nominal stiffness method (EN 1992-1-1 5.8.7):"},
+    Phrase{"ρ = As / Ac = %1 / %2 = %3", ""},
+    Phrase{"ρ = %1 < 0,002: metoda nominalnej sztywności nie ma zastosowania (5.8.7.2(2)); brak wyniku",
+           "ρ = %1 < 0,002: the nominal stiffness method does not apply (5.8.7.2(2)); no verdict"},
+    Phrase{"Ecm = 22 · ((fck + 8)/10)^0,3 = 22 · ((%1 + 8)/10)^0,3 = %2 GPa; Ecd = Ecm / 1,2 = %3 GPa", ""},
+    Phrase{"Ic = π D⁴ / 64 = %1 m⁴; Is = As · rs² / 2 = %2 · %3² / 2 = %4 m⁴", ""},
+    Phrase{"k1 = √(fck / 20) = %1; k2 = min(0,20; n λ / 170) = min(0,20; %2 · %3 / 170) = %4", ""},
+    Phrase{"Kc = k1 k2 / (1 + φef) = %1 · %2 / (1 + %3) = %4; Ks = 1", ""},
+    Phrase{"EI = Kc Ecd Ic + Ks Es Is = (%1 · %2 · %3 + %4 · %5) · 10⁶ = %6 kNm²", ""},
+    Phrase{"NB = π² EI / l0² = π² · %1 / %2² = %3 kN", ""},
+    Phrase{"NEd = %1 kN ≥ NB = %2 kN: słup traci stateczność (wyboczenie); η = ∞, nie spełnia",
+           "NEd = %1 kN ≥ NB = %2 kN: the column buckles; η = ∞, fails"},
+    Phrase{"1 + (π²/8) / (NB/NEd − 1) = 1 + (π²/8) / (%1 / %2 − 1) = %3", ""},
+    Phrase{"MEd,d = max(M0e · (1 + (π²/8) / (NB/NEd − 1)); m02; NEd · e0) = max(%1; %2; %3) = %4 kNm", ""},
+    Phrase{"decyduje %1", "governed by %1"},
+    Phrase{"Przy NEd: MRd A = %1 kNm, MRd B = %2 kNm; η = %3: %4", "At NEd: MRd A = %1 kNm, MRd B = %2 kNm; η = %3: %4"},
+    Phrase{"Przy NEd: MRd A = %1 kNm, MRd B = %2 kNm; brak wyniku", "At NEd: MRd A = %1 kNm, MRd B = %2 kNm; no verdict"},
+    Phrase{"Pożar, pierwszy rząd (bez imperfekcji i efektów drugiego rzędu), poziom obciążenia ηfi = %1:",
+           "Fire, first order (no imperfection, no second-order effects), load level ηfi = %1:"},
+    Phrase{"NEd,fi = ηfi · NEd = %1 · %2 = %3 kN", ""},
+    Phrase{"NEd,fi = %1 kN (podane)", "NEd,fi = %1 kN (typed)"},
+    Phrase{"MEd,fi = ηfi · M02 = %1 · %2 = %3 kNm", ""},
+    Phrase{"MEd,fi = %1 kNm (podane)", "MEd,fi = %1 kNm (typed)"},
+    Phrase{"Pożar: MRd A = %1 kNm, MRd B = %2 kNm; η pożar = %3: %4",
+           "Fire: MRd A = %1 kNm, MRd B = %2 kNm; η fire = %3: %4"},
+    Phrase{"spełnia", "holds"},
+    Phrase{"nie spełnia", "fails"},
+    Phrase{"tak", "yes"},
+    Phrase{"nie", "no"},
+    Phrase{"puste (bez danych pręta)", "empty (no member)"},
+    Phrase{"%1: „%2” nie jest poprawną wartością; brak wyniku", "%1: “%2” is not a valid value; no verdict"},
+    Phrase{"%1: %2 poza zakresem %3 … %4; brak wyniku", "%1: %2 is outside %3 … %4; no verdict"},
+};
+// clang-format on
+static_assert(kPhrases.size() == static_cast<std::size_t>(Ph::OutsideRange) + 1);
+
+// The numbers as the derivation writes them: forces and moments with two decimals, ratios
+// with four, lengths in m with three, values typed by the user as typed.
+std::string kNm(double v)
+{
+    return formatFixed(v, 2);
+}
+std::string ratio(double v)
+{
+    return formatFixed(v, 4);
+}
+std::string metres(double v)
+{
+    return formatFixed(v, 3);
+}
+std::string typed(double v)
+{
+    return formatGeneral(v);
+}
+std::string small(double v)
+{
+    return formatSignificant(v, 5);
+}
+
+class Lines {
+public:
+    explicit Lines(int language) : english_(language == 1) {}
+
+    std::string text(Ph phrase, std::initializer_list<std::string> values = {}) const
+    {
+        const Phrase &p = kPhrases[static_cast<std::size_t>(phrase)];
+        const std::string_view pattern = english_ && !p.en.empty() ? p.en : p.pl;
+        std::string out;
+        for (std::size_t k = 0; k < pattern.size(); ++k) {
+            const char c = pattern[k];
+            if (c == '%' && k + 1 < pattern.size() && pattern[k + 1] >= '1' && pattern[k + 1] <= '9') {
+                const auto index = static_cast<std::size_t>(pattern[++k] - '1');
+                if (index < values.size())
+                    out += values.begin()[index];
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+    void add(Ph phrase, std::initializer_list<std::string> values = {}) { lines_.push_back(text(phrase, values)); }
+    // The last line gets ", governed by <term>".
+    void governs(const std::string &term) { lines_.back() += ", " + text(Ph::Governs, {term}); }
+    std::vector<std::string> take() { return std::move(lines_); }
+
+private:
+    bool english_;
+    std::vector<std::string> lines_;
+};
+
+// The term of a max(...) that gives its value: the first of the largest.
+std::string winner(std::initializer_list<std::pair<std::string_view, double>> terms)
+{
+    const auto *best = terms.begin();
+    for (const auto *t = terms.begin(); t != terms.end(); ++t)
+        if (t->second > best->second)
+            best = t;
+    return std::string(best->first);
+}
+
+std::string capacity(const std::optional<double> &MRd)
+{
+    return MRd ? kNm(*MRd) : std::string("—");
+}
+
+std::string utilisation(double eta)
+{
+    return std::isinf(eta) ? std::string("∞") : formatFixedUp(eta, 4);
+}
+
+void caseLines(Lines &out, const ColumnCase &c, const ResolvedCase &r)
+{
+    out.add(Ph::Case, {c.name, kNm(c.NEd), kNm(c.MEd)});
+    std::string optional;
+    const auto also = [&](std::string_view symbol, const std::optional<double> &value, std::string_view unit) {
+        if (value)
+            optional += (optional.empty() ? "" : ", ") + std::string(symbol) + " = " + kNm(*value) + " "
+                        + std::string(unit);
+    };
+    also("M01", c.M01, "kNm");
+    also("MEdz", c.MEdz, "kNm");
+    also("M01z", c.M01z, "kNm");
+    also("NEd,fi", c.NEdFi, "kN");
+    also("MEd,fi", c.MEdFi, "kNm");
+    if (!optional.empty())
+        out.add(Ph::AlsoTyped, {optional});
+    if (c.MEdz) {
+        const double M01 = c.M01.value_or(c.MEd);
+        const double M01z = c.M01z.value_or(*c.MEdz);
+        out.add(Ph::TwoAxes, {kNm(c.MEd), kNm(*c.MEdz), kNm(std::hypot(c.MEd, *c.MEdz))});
+        out.add(Ph::TwoAxesOther, {kNm(M01), kNm(M01z), kNm(std::hypot(M01, M01z)), kNm(r.swapped ? r.M02 : r.M01)});
+    } else {
+        out.add(Ph::OneAxis, {kNm(r.M02), kNm(r.M01)});
+    }
+    if (r.swapped)
+        out.add(Ph::Swapped);
+}
+
+void slendernessLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const ResolvedCase &r,
+                      const SectionConstants &c, const Slenderness &k)
+{
+    out.add(Ph::Fcd, {typed(s.fck), typed(s.gammaC), small(c.fcd)});
+    out.add(Ph::AcAs, {typed(s.D), small(c.Ac), std::to_string(s.nb), typed(s.A0), small(c.As * 1e4)});
+    out.add(Ph::EpsRs, {typed(s.fyd), typed(s.Es), small(c.epsYd), typed(s.D), typed(s.a), metres(c.rs)});
+    out.add(Ph::N, {kNm(r.NEd), small(c.Ac), small(c.fcd), ratio(k.n)});
+    out.add(Ph::Omega, {small(c.As), typed(s.fyd), small(c.Ac), small(c.fcd), ratio(k.omega)});
+    out.add(Ph::Lambda, {metres(k.i), typed(m.l0), metres(k.i), formatFixed(k.lambda, 2)});
+    if (r.M02 == 0)
+        out.add(Ph::RmConstant);
+    else
+        out.add(Ph::Rm, {kNm(r.M01), kNm(r.M02), ratio(k.rm)});
+    out.add(Ph::A, {typed(m.phiEf), ratio(k.A)});
+    out.add(Ph::B, {ratio(k.omega), ratio(k.B)});
+    if (m.braced)
+        out.add(Ph::CBraced, {ratio(k.rm), ratio(k.C)});
+    else
+        out.add(Ph::CUnbraced);
+    out.add(Ph::LambdaLim, {ratio(k.A), ratio(k.B), ratio(k.C), ratio(k.n), formatFixed(k.lambdaLim, 2)});
+    out.add(Ph::Ei, {typed(m.l0), small(k.ei)});
+    out.add(Ph::M02, {kNm(r.M02), kNm(r.NEd), small(k.ei), kNm(k.m02)});
+    out.add(Ph::M01, {kNm(r.M01), kNm(r.NEd), small(k.ei), kNm(k.m01)});
+    out.add(Ph::E0, {small(k.e0), kNm(k.NEdE0)});
+}
+
+void curvatureLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const ResolvedCase &r,
+                    const SectionConstants &c, const Slenderness &k, const NominalCurvature &v, double value)
+{
+    out.add(Ph::Curvature);
+    const double nu = 1 + k.omega;
+    const double raw = (nu - k.n) / (nu - 0.4);
+    if (raw == v.Kr)
+        out.add(Ph::Kr, {ratio(k.omega), ratio(k.n), ratio(v.Kr)});
+    else
+        out.add(Ph::KrKept, {ratio(k.omega), ratio(k.n), ratio(raw), ratio(v.Kr)});
+    out.add(Ph::Beta, {typed(s.fck), formatFixed(k.lambda, 2), ratio(v.beta)});
+    out.add(Ph::KPhi, {ratio(v.beta), typed(m.phiEf), ratio(v.KPhi)});
+    out.add(Ph::D, {typed(s.D), metres(c.rs), metres(v.d)});
+    out.add(Ph::OneOverR, {ratio(v.Kr), ratio(v.KPhi), small(c.epsYd), metres(v.d), small(v.curvature)});
+    out.add(Ph::M2, {kNm(r.NEd), small(v.curvature), typed(m.l0), kNm(v.M2)});
+    out.add(Ph::MaxCurvature, {kNm(v.M0eM2), kNm(k.m02), kNm(v.m01M2), kNm(k.NEdE0), kNm(value)});
+    out.governs(winner({{"M0e + M2", v.M0eM2}, {"m02", k.m02}, {"m01 + 0,5 M2", v.m01M2}, {"NEd · e0", k.NEdE0}}));
+}
+
+void stiffnessLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const ResolvedCase &r,
+                    const SectionConstants &c, const Slenderness &k, const DesignMoment &d)
+{
+    const NominalStiffness &v = *d.stiffness;
+    out.add(Ph::Stiffness);
+    out.add(Ph::Rho, {small(c.As), small(c.Ac), ratio(v.rho)});
+    if (d.branch == DesignMomentBranch::StiffnessNotApplied) {
+        out.add(Ph::RhoLow, {ratio(v.rho)});
+        return;
+    }
+    out.add(Ph::Ecm, {typed(s.fck), small(v.Ecm), small(v.Ecd)});
+    out.add(Ph::IcIs, {small(v.Ic), small(c.As), metres(c.rs), small(v.Is)});
+    out.add(Ph::K1K2, {ratio(v.k1), ratio(k.n), formatFixed(k.lambda, 2), ratio(v.k2)});
+    out.add(Ph::Kc, {ratio(v.k1), ratio(v.k2), typed(m.phiEf), ratio(v.Kc)});
+    out.add(Ph::EI, {ratio(v.Kc), small(v.Ecd), small(v.Ic), typed(s.Es), small(v.Is), formatFixed(v.EI, 0)});
+    out.add(Ph::NB, {formatFixed(v.EI, 0), typed(m.l0), kNm(v.NB)});
+    if (d.branch == DesignMomentBranch::Buckles) {
+        out.add(Ph::Buckles, {kNm(r.NEd), kNm(v.NB)});
+        return;
+    }
+    out.add(Ph::Magnification, {kNm(v.NB), kNm(r.NEd), ratio(v.magnification)});
+    out.add(Ph::MaxStiffness, {kNm(v.magnified), kNm(k.m02), kNm(k.NEdE0), kNm(*d.value)});
+    out.governs(winner({{"M0e · (1 + …)", v.magnified}, {"m02", k.m02}, {"NEd · e0", k.NEdE0}}));
+}
+
+void designLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const ResolvedCase &r)
+{
+    const DesignMoment d = designMoment(s, m, r);
+    if (d.branch == DesignMomentBranch::NoMember) {
+        out.add(Ph::NoMember, {kNm(r.M02)});
+        return;
+    }
+    if (d.branch == DesignMomentBranch::Tension) {
+        out.add(Ph::Tension, {kNm(r.NEd), kNm(r.M02)});
+        return;
+    }
+    const SectionConstants &c = *d.section;
+    const Slenderness &k = *d.slenderness;
+    slendernessLines(out, s, m, r, c, k);
+    const std::string lambda = formatFixed(k.lambda, 2), lambdaLim = formatFixed(k.lambdaLim, 2);
+    if (d.branch == DesignMomentBranch::NotSlender) {
+        out.add(Ph::NotSlender, {lambda, lambdaLim});
+        out.add(Ph::MaxNotSlender, {kNm(k.m02), kNm(k.NEdE0), kNm(*d.value)});
+        out.governs(winner({{"m02", k.m02}, {"NEd · e0", k.NEdE0}}));
+        return;
+    }
+    out.add(Ph::Slender, {lambda, lambdaLim});
+    out.add(Ph::M0e, {kNm(0.6 * k.m02 + 0.4 * k.m01), kNm(0.4 * k.m02), kNm(*d.M0e)});
+    if (d.curvature)
+        curvatureLines(out, s, m, r, c, k, *d.curvature, *d.value);
+    else
+        stiffnessLines(out, s, m, r, c, k, d);
+}
+
+} // namespace
+
+std::vector<std::string> columnDerivation(const ColumnSection &section, const ColumnMember &member,
+                                          const ColumnCase &loadCase, const ColumnCaseCheck &check, int language)
+{
+    Lines out(language);
+    const ResolvedCase &r = check.resolved;
+    caseLines(out, loadCase, r);
+    designLines(out, section, member, r);
+    const auto verdict = [&](bool holds) { return out.text(holds ? Ph::Holds : Ph::Fails); };
+    if (check.normal)
+        out.add(Ph::Check, {capacity(check.MRdA), capacity(check.MRdB), utilisation(check.normal->eta),
+                            verdict(check.normal->holds)});
+    else
+        out.add(Ph::CheckNone, {capacity(check.MRdA), capacity(check.MRdB)});
+    if (check.fire) {
+        out.add(Ph::Fire, {typed(member.etaFi)});
+        if (r.NEdFiTyped)
+            out.add(Ph::NEdFiTyped, {kNm(r.NEdFi)});
+        else
+            out.add(Ph::NEdFi, {typed(member.etaFi), kNm(r.NEd), kNm(r.NEdFi)});
+        if (r.MEdFiTyped)
+            out.add(Ph::MEdFiTyped, {kNm(r.MEdFi)});
+        else
+            out.add(Ph::MEdFi, {typed(member.etaFi), kNm(r.M02), kNm(r.MEdFi)});
+        out.add(Ph::FireCheck, {capacity(check.fire->A.MRd), capacity(check.fire->B.MRd), utilisation(check.fire->eta),
+                                verdict(check.fire->holds)});
+    }
+    return out.take();
+}
+
+std::vector<std::string> memberProblemLines(const std::vector<MemberProblem> &problems, int language)
+{
+    Lines out(language);
+    for (const MemberProblem &problem : problems) {
+        const MemberFieldRow &row = memberFieldRow(problem.field);
+        const std::string caption(language == 1 ? row.captionEn : row.captionPl);
+        if (problem.kind == MemberProblemKind::notValid)
+            out.add(Ph::NotValid, {caption, problem.text});
+        else
+            out.add(Ph::OutsideRange,
+                    {caption, problem.text, typed(row.range.low.value_or(0)), typed(row.range.high.value_or(0))});
+    }
+    return out.take();
+}
+
+std::vector<std::string> memberDataLines(const ColumnMember &member, int language)
+{
+    const Lines out(language);
+    const auto caption = [&](MemberField field) {
+        const MemberFieldRow &row = memberFieldRow(field);
+        return std::string(language == 1 ? row.captionEn : row.captionPl);
+    };
+    std::string method;
+    for (const MethodChoice &choice : kMethodChoices)
+        if (choice.method == member.method)
+            method = language == 1 ? choice.captionEn : choice.captionPl;
+    return {
+        caption(MemberField::length) + ": " + (member.l0 > 0 ? typed(member.l0) : out.text(Ph::NoLength)),
+        caption(MemberField::creepRatio) + ": " + typed(member.phiEf),
+        caption(MemberField::braced) + ": " + out.text(member.braced ? Ph::Yes : Ph::No),
+        caption(MemberField::method) + ": " + method,
+        caption(MemberField::fireLoadLevel) + ": " + typed(member.etaFi),
+    };
+}
+
+} // namespace zw

@@ -1,0 +1,118 @@
+#include "ui/member_fields_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zw {
+
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The controls' object names: the field's XML element, which names it in files too.
+QString controlName(const MemberFieldRow &row)
+{
+    return QStringLiteral("member_") + fromView(row.element);
+}
+
+} // namespace
+
+MemberFieldsPanel::MemberFieldsPanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnl_Pret_"));
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto handOn = [this] {
+        if (!showing_)
+            emit textsChanged(texts());
+    };
+    for (const MemberFieldRow &row : kMemberFields) {
+        const auto k = static_cast<std::size_t>(row.id);
+        auto *caption = new QLabel(this);
+        QWidget *control = nullptr;
+        switch (row.kind) {
+        case MemberFieldKind::number: {
+            auto *edit = new QLineEdit(this);
+            connect(edit, &QLineEdit::textChanged, this, handOn);
+            control = edit;
+            break;
+        }
+        case MemberFieldKind::flag: {
+            auto *box = new QCheckBox(this);
+            connect(box, &QCheckBox::toggled, this, handOn);
+            control = box;
+            break;
+        }
+        case MemberFieldKind::choice: {
+            auto *list = new QComboBox(this);
+            for (const MethodChoice &choice : kMethodChoices)
+                list->addItem(fromView(choice.captionPl), fromView(choice.text));
+            connect(list, &QComboBox::currentIndexChanged, this, handOn);
+            control = list;
+            break;
+        }
+        }
+        control->setObjectName(controlName(row));
+        caption->setBuddy(control);
+        // Two rows of fields side by side, a caption above its control.
+        const int column = static_cast<int>(k);
+        layout->addWidget(caption, 0, column);
+        layout->addWidget(control, 1, column);
+        captions_[k] = caption;
+        controls_[k] = control;
+    }
+    layout->setColumnStretch(static_cast<int>(kMemberFieldCount), 1);
+    setTexts(startMemberTexts());
+    setLanguage(0);
+}
+
+MemberTexts MemberFieldsPanel::texts() const
+{
+    MemberTexts texts;
+    for (const MemberFieldRow &row : kMemberFields) {
+        const auto k = static_cast<std::size_t>(row.id);
+        if (const auto *edit = qobject_cast<QLineEdit *>(controls_[k]))
+            texts[k] = edit->text().toStdString();
+        else if (const auto *box = qobject_cast<QCheckBox *>(controls_[k]))
+            texts[k] = std::string(1, box->isChecked() ? '1' : '0');
+        else if (const auto *list = qobject_cast<QComboBox *>(controls_[k]))
+            texts[k] = list->currentData().toString().toStdString();
+    }
+    return texts;
+}
+
+void MemberFieldsPanel::setTexts(const MemberTexts &texts)
+{
+    showing_ = true;
+    for (const MemberFieldRow &row : kMemberFields) {
+        const auto k = static_cast<std::size_t>(row.id);
+        const QString text = QString::fromStdString(texts[k]);
+        if (auto *edit = qobject_cast<QLineEdit *>(controls_[k]))
+            edit->setText(text);
+        else if (auto *box = qobject_cast<QCheckBox *>(controls_[k]))
+            box->setChecked(text != QStringLiteral("0"));
+        else if (auto *list = qobject_cast<QComboBox *>(controls_[k]))
+            list->setCurrentIndex(std::max(0, list->findData(text)));
+    }
+    showing_ = false;
+}
+
+void MemberFieldsPanel::setLanguage(int jezyk)
+{
+    for (const MemberFieldRow &row : kMemberFields) {
+        const auto k = static_cast<std::size_t>(row.id);
+        captions_[k]->setText(fromView(jezyk == 1 ? row.captionEn : row.captionPl));
+        if (auto *list = qobject_cast<QComboBox *>(controls_[k]))
+            for (std::size_t c = 0; c < kMethodChoices.size(); ++c)
+                list->setItemText(static_cast<int>(c),
+                                  fromView(jezyk == 1 ? kMethodChoices[c].captionEn : kMethodChoices[c].captionPl));
+    }
+}
+
+} // namespace zw
