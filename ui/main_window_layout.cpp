@@ -210,24 +210,31 @@ void Tfrm_Obwiednia::createControls()
     img_LogoQeld_->setToolTip(zw::napis(zw::Napis::LogoHint, 0));
 
     // Tab order: the fields in table order with the up-down after the bar count, the two
-    // file buttons, then the action buttons.
+    // file buttons, the action buttons, then the flags and the logo to the right of them.
     std::vector<QWidget *> order;
     for (QLineEdit *edit : fields_) {
         order.push_back(edit);
         if (edit == lbe_Liczba_Pret_)
             order.push_back(upd_Liczba_Pret_);
     }
-    for (QWidget *w : {static_cast<QWidget *>(btn_Wczytaj_), static_cast<QWidget *>(btn_Zapisz_),
-                       static_cast<QWidget *>(btn_Oblicz_), static_cast<QWidget *>(btn_Kropka_),
-                       static_cast<QWidget *>(btn_Wydruk_), static_cast<QWidget *>(btn_ZapiszMN_),
-                       static_cast<QWidget *>(btn_Przypadki_), static_cast<QWidget *>(btn_Koniec_)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(btn_Wczytaj_), static_cast<QWidget *>(btn_Zapisz_),
+          static_cast<QWidget *>(btn_Oblicz_), static_cast<QWidget *>(btn_Kropka_), static_cast<QWidget *>(btn_Wydruk_),
+          static_cast<QWidget *>(btn_ZapiszMN_), static_cast<QWidget *>(btn_Przypadki_),
+          static_cast<QWidget *>(btn_Koniec_), static_cast<QWidget *>(img_Polski_),
+          static_cast<QWidget *>(img_English_), static_cast<QWidget *>(img_LogoQeld_)})
         order.push_back(w);
+    for (zw::ImageControl *picture : {img_Polski_, img_English_, img_LogoQeld_})
+        picture->setClickableByKeyboard();
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     // Ctrl+S saves to the project file, Ctrl+O is "Wczytaj dane".
     sc_Zapisz_ = new QShortcut(QKeySequence::Save, this);
     sc_Wczytaj_ = new QShortcut(QKeySequence::Open, this);
+    sc_Polski_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
+    sc_English_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this);
+    sc_OProgramie_ = new QShortcut(QKeySequence(Qt::Key_F1), this);
 
     t_Licznik_ = new QTimer(this);
     t_Licznik_->setObjectName(QStringLiteral("t_Licznik_"));

@@ -18,8 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,7 +80,6 @@ public:
     // Handlers, named after their control and event.
     void FormActivate();
     void FormPaint();
-    void FormResize();
     void lbe_Dane_Change(QLineEdit *Sender);
     void lbe_skok_MN_Change();
     void integrationOptionChanged();
@@ -128,6 +127,8 @@ private:
     void refreshDesignPointRow();
     // Marks the field when its text falls back to the field's default, or clears the mark.
     void markFallback(zw::Field field);
+    // Switches to the language (0 Polish, 1 English).
+    void chooseLanguage(std::uint8_t jezyk);
 
     // Controls (owned through the widget tree).
     QFrame *pnl_Dane_ = nullptr;
@@ -211,6 +212,10 @@ private:
     QStringList recentFiles_; // the open dialog's history, most recent first
     QShortcut *sc_Zapisz_ = nullptr;
     QShortcut *sc_Wczytaj_ = nullptr;
+    // The flags and the logo from the keyboard: Ctrl+Shift+P, Ctrl+Shift+E, F1.
+    QShortcut *sc_Polski_ = nullptr;
+    QShortcut *sc_English_ = nullptr;
+    QShortcut *sc_OProgramie_ = nullptr;
     std::unique_ptr<QPrinter> prd_Druk_; // the printer the print dialog chose last
     Tfrm_Wydruk *frm_Wydruk = nullptr;
 
