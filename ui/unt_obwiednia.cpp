@@ -10,6 +10,7 @@
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
 #include "ui/fallback_mark.h"
+#include "ui/language_setting.h"
 #include "ui/load_case_window.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"
@@ -117,6 +118,11 @@ void Tfrm_Obwiednia::FormCreate()
     createFileCommands();
     createReportCommand();
     Ustaw_Domyslne();
+    // The language chosen last; Polish needs no switching, the form is made in it.
+    if (zw::rememberedLanguage() == 1) {
+        Jezyk = 1;
+        Ustaw_Jezyk();
+    }
 }
 
 void Tfrm_Obwiednia::Ustaw_Domyslne()
@@ -385,6 +391,7 @@ void Tfrm_Obwiednia::chooseLanguage(std::uint8_t jezyk)
 {
     Jezyk = jezyk;
     Ustaw_Jezyk();
+    zw::rememberLanguage(Jezyk);
 }
 
 void Tfrm_Obwiednia::t_Licznik_Timer()

@@ -127,7 +127,7 @@ private:
     void refreshDesignPointRow();
     // Marks the field when its text falls back to the field's default, or clears the mark.
     void markFallback(zw::Field field);
-    // Switches to the language (0 Polish, 1 English).
+    // Switches to the language (0 Polish, 1 English) and keeps it for the next start.
     void chooseLanguage(std::uint8_t jezyk);
 
     // Controls (owned through the widget tree).
