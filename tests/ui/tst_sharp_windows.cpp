@@ -1,12 +1,14 @@
 // On a screen of twice the pixels (QT_SCALE_FACTOR=2) the section view and the chart are
 // painted with the screen's pixels, not painted small and scaled up: the windows show,
 // pixel for pixel, the painting of their picture at ratio 2 (whose sharpness the painting
-// tests check). A chart file is the same as on any screen.
+// tests check); so do the flags, the logo and the flame. A chart file is the same as on
+// any screen.
 
 #include "main_window_support.h"
 
 #include "painting/chart_painting.h"
 #include "painting/section_painting.h"
+#include "platform/qt/image_control.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -45,6 +47,7 @@ private slots:
 
     void sectionViewAtScreenRatio();
     void chartAtScreenRatio();
+    void picturesAtScreenRatio();
 
 private:
     std::unique_ptr<MainWindowFixture> f;
@@ -84,6 +87,22 @@ void tst_SharpWindows::chartAtScreenRatio()
     chart->saveChartFile();
     QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32),
              renderChart(chart->chartImage()->size(), f->resultsChart()));
+}
+
+// The flags, the logo and the flame too are drawn with the screen's pixels; the opaque
+// ones are shown as they are drawn.
+void tst_SharpWindows::picturesAtScreenRatio()
+{
+    QVERIFY(f->showActive());
+    for (const char *name : {"img_Polski_", "img_English_", "img_LogoQeld_", "img_Pozar_"}) {
+        auto *control = f->window->findChild<ImageControl *>(QLatin1String(name));
+        QVERIFY(control);
+        const QImage &picture = control->picture();
+        QCOMPARE(picture.devicePixelRatio(), kRatio);
+        QCOMPARE(picture.size(), control->pictureRect().size() * kRatio);
+        if (picture.pixelColor(0, 0).alpha() == 255)
+            QVERIFY2(shown(control) == picture.convertToFormat(QImage::Format_RGB32), name);
+    }
 }
 
 int main(int argc, char **argv)
