@@ -1,6 +1,7 @@
 // The chart and the section view on screens of any pixel ratio: painted on an image whose
 // ratio is set, they keep their layout in logical pixels and draw lines, texts and markers
-// at the screen's resolution; at ratio 1 they stay exactly what they have always been.
+// at the screen's resolution, the chart's values clear of its axes; at ratio 1 they stay
+// what they were, pixel for pixel, but for the N axis values, which stood across the axis.
 
 #include "analysis/chart_value.h"
 #include "analysis/section_geometry.h"
