@@ -417,6 +417,10 @@ bool Tfrm_Obwiednia::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         guarded([&] { FormActivate(); });
+    // On another screen, perhaps of another pixel ratio: the pictures drawn anew for it (the
+    // section view is at every paint).
+    if (event->type() == QEvent::ScreenChangeInternal)
+        drawPictures();
     return QWidget::event(event);
 }
 

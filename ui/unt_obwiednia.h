@@ -102,6 +102,8 @@ protected:
 private:
     // The form definition: controls with their positions, colours, fonts and texts.
     void createControls();
+    // The flags, the logo and the flame, with the pixels of the window's screen.
+    void drawPictures();
     // A labelled edit holding its start text under its caption.
     QLineEdit *addLabeledEdit(QWidget *panel, zw::Field field, const QRect &geometry);
     // A field's caption in the window's language.

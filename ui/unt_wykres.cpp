@@ -242,6 +242,14 @@ void Tfrm_Wykres::keyPressEvent(QKeyEvent *event)
     QCoreApplication::sendEvent(this, &menu);
 }
 
+bool Tfrm_Wykres::event(QEvent *event)
+{
+    // On another screen, perhaps of another pixel ratio: painted anew once there.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        QMetaObject::invokeMethod(this, &Tfrm_Wykres::requestRepaint, Qt::QueuedConnection);
+    return QWidget::event(event);
+}
+
 bool Tfrm_Wykres::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == img_Wykres_ && event->type() == QEvent::MouseMove) {

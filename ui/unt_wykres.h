@@ -74,6 +74,7 @@ public:
     const zw::ChartScale &scale() const { return scale_; }
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // The Menu key and Shift+F10 open the context menu.
