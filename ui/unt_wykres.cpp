@@ -230,7 +230,9 @@ void Tfrm_Wykres::closeEvent(QCloseEvent *event)
 
 void Tfrm_Wykres::keyPressEvent(QKeyEvent *event)
 {
-    // The context menu from the keyboard, at the chart's top-left corner.
+    // The context menu from the keyboard, at the chart's top-left corner: Shift+F10, and
+    // the Menu key where the window system does not make it a context menu itself (X11
+    // opens the menu at the pointer).
     const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
     const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     if (!menuKey && !shiftF10) {
