@@ -44,6 +44,8 @@ int zerwinta(int argc, char **argv)
     // The name the window system shows for the program. Window captions stay as the
     // windows set them; the message boxes carry the title themselves.
     QApplication::setApplicationName(QString::fromUtf8(zw::kTytulAplikacji));
+    // The user's settings (the language chosen last) live under the program's own name.
+    QApplication::setOrganizationName(QString::fromUtf8(zw::kTytulAplikacji));
     // Ties the windows to the desktop entry, whose icon some desktops show for them.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZERWINTA_APP_ID));
     std::unique_ptr<Tfrm_Obwiednia> frm_Obwiednia;

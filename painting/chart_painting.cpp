@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kFontSize = 10;    // points
 constexpr int kNoteFontSize = 8; // points
+// Pixels from the N axis to its values, which stand to its right, clear of its two pixel
+// columns: on its left there is no room for them.
+constexpr int kNValueGap = 4;
 
 // Pixel positions are whole numbers in 64 bits; a sum beyond them is an overflow.
 std::int64_t plus(std::int64_t a, std::int64_t b)
@@ -180,7 +183,8 @@ void ChartPainter::Rysuj_Wykres()
         [&](std::int64_t x, const QString &text) { c_.textOut(minus(x, 10), plus(axisRow, 5), text); }, true,
         c_.textWidth(QStringLiteral("  "))};
     const GridValue nValue{
-        [&](std::int64_t y, const QString &text) { c_.textOut(minus(s_.Poczatek_X, 12), minus(y, 8), text); }, false};
+        [&](std::int64_t y, const QString &text) { c_.textOut(plus(s_.Poczatek_X, kNValueGap), minus(y, 8), text); },
+        false};
 
     const std::int64_t k1 = rnd(std::fabs(static_cast<long double>(s_.M_Od)) / sM);
     gridSide(GridWalk{k1, -1, W, [&](std::int64_t i) { return minus(s_.Poczatek_X, rnd(i * sM * s_.Skala_X)); }},

@@ -52,7 +52,8 @@ void Licz_Skale(ChartScale &scale, const ChartValue &value, int width, int heigh
 // gross section are named in the top right corner (the value's note). Writes only `scale`
 // and the drawing. A failure leaves what was drawn so far.
 void paintChart(Canvas &canvas, ChartScale &scale, const ChartValue &value);
-// The same on the whole device (an image, an SVG generator, …), one pixel a unit.
+// The same on the whole device (an image, an SVG generator, …), one logical pixel a unit:
+// on an image made for a screen of another pixel ratio, the same chart at its resolution.
 void paintChart(QPaintDevice &device, ChartScale &scale, const ChartValue &value);
 
 // The selected load cases' markers alone, with the scale of the repaint that drew the

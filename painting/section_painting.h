@@ -32,7 +32,8 @@ struct SectionMapping {
 // comes from sectionGeometry(); any cover correction has been applied by the caller.
 // No input stops the drawing.
 void paintSection(Canvas &canvas, const SectionGeometry &geometry, bool layoutB);
-// The same on the whole device, one pixel a unit.
+// The same on the whole device, one logical pixel a unit: on an image made for a screen
+// of another pixel ratio, the same picture at its resolution.
 void paintSection(QPaintDevice &device, const SectionGeometry &geometry, bool layoutB);
 
 } // namespace zw

@@ -168,7 +168,6 @@ void Tfrm_Obwiednia::createControls()
 
     pnl_Pozar_ = addPanel(d, QStringLiteral("pnl_Pozar_"), QRect(270, 115, 33, 61));
     img_Pozar_ = addPicture(pnl_Pozar_, QStringLiteral("img_Pozar_"), zw::ImageControl::Fit::Centre);
-    img_Pozar_->setPicture(zw::pictures::flame(QSize(25, 51)));
 
     btn_Wczytaj_ = addButton(d, QStringLiteral("btn_Wczytaj_"), QRect(169, 230, 75, 25),
                              zw::napis(zw::Napis::Wczytaj, 0));
@@ -198,38 +197,51 @@ void Tfrm_Obwiednia::createControls()
 
     pnl_Polski_ = addPanel(p, QStringLiteral("pnl_Polski_"), QRect(400, 8, 56, 26));
     img_Polski_ = addPicture(pnl_Polski_, QStringLiteral("img_Polski_"), zw::ImageControl::Fit::Stretch);
-    img_Polski_->setPicture(zw::pictures::polishFlag(img_Polski_->size()));
     img_Polski_->setToolTip(QStringLiteral("wersja polska"));
     pnl_English_ = addPanel(p, QStringLiteral("pnl_English_"), QRect(400, 43, 56, 25));
     img_English_ = addPicture(pnl_English_, QStringLiteral("img_English_"), zw::ImageControl::Fit::Stretch);
-    img_English_->setPicture(zw::pictures::unitedKingdomFlag(img_English_->size()));
     img_English_->setToolTip(QStringLiteral("english version"));
     pnl_LogoQeld_ = addPanel(p, QStringLiteral("pnl_LogoQeld_"), QRect(470, 10, 116, 56));
     img_LogoQeld_ = addPicture(pnl_LogoQeld_, QStringLiteral("img_LogoQeld_"), zw::ImageControl::Fit::Stretch);
-    img_LogoQeld_->setPicture(zw::pictures::logo(img_LogoQeld_->size()));
     img_LogoQeld_->setToolTip(zw::napis(zw::Napis::LogoHint, 0));
+    drawPictures();
 
     // Tab order: the fields in table order with the up-down after the bar count, the two
-    // file buttons, then the action buttons.
+    // file buttons, the action buttons, then the flags and the logo to the right of them.
     std::vector<QWidget *> order;
     for (QLineEdit *edit : fields_) {
         order.push_back(edit);
         if (edit == lbe_Liczba_Pret_)
             order.push_back(upd_Liczba_Pret_);
     }
-    for (QWidget *w : {static_cast<QWidget *>(btn_Wczytaj_), static_cast<QWidget *>(btn_Zapisz_),
-                       static_cast<QWidget *>(btn_Oblicz_), static_cast<QWidget *>(btn_Kropka_),
-                       static_cast<QWidget *>(btn_Wydruk_), static_cast<QWidget *>(btn_ZapiszMN_),
-                       static_cast<QWidget *>(btn_Przypadki_), static_cast<QWidget *>(btn_Koniec_)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(btn_Wczytaj_), static_cast<QWidget *>(btn_Zapisz_),
+          static_cast<QWidget *>(btn_Oblicz_), static_cast<QWidget *>(btn_Kropka_), static_cast<QWidget *>(btn_Wydruk_),
+          static_cast<QWidget *>(btn_ZapiszMN_), static_cast<QWidget *>(btn_Przypadki_),
+          static_cast<QWidget *>(btn_Koniec_), static_cast<QWidget *>(img_Polski_),
+          static_cast<QWidget *>(img_English_), static_cast<QWidget *>(img_LogoQeld_)})
         order.push_back(w);
+    for (zw::ImageControl *picture : {img_Polski_, img_English_, img_LogoQeld_})
+        picture->setClickableByKeyboard();
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     // Ctrl+S saves to the project file, Ctrl+O is "Wczytaj dane".
     sc_Zapisz_ = new QShortcut(QKeySequence::Save, this);
     sc_Wczytaj_ = new QShortcut(QKeySequence::Open, this);
+    sc_Polski_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
+    sc_English_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this);
+    sc_OProgramie_ = new QShortcut(QKeySequence(Qt::Key_F1), this);
 
     t_Licznik_ = new QTimer(this);
     t_Licznik_->setObjectName(QStringLiteral("t_Licznik_"));
     t_Licznik_->setInterval(1000);
+}
+
+void Tfrm_Obwiednia::drawPictures()
+{
+    img_Pozar_->setPicture(zw::pictures::flame(QSize(25, 51), img_Pozar_->devicePixelRatioF()));
+    img_Polski_->setPicture(zw::pictures::polishFlag(img_Polski_->size(), img_Polski_->devicePixelRatioF()));
+    img_English_->setPicture(zw::pictures::unitedKingdomFlag(img_English_->size(), img_English_->devicePixelRatioF()));
+    img_LogoQeld_->setPicture(zw::pictures::logo(img_LogoQeld_->size(), img_LogoQeld_->devicePixelRatioF()));
 }

@@ -9,27 +9,28 @@
 namespace zw::pictures {
 namespace {
 
-QImage blank(const QSize &size, const QColor &background)
+QImage blank(const QSize &size, qreal ratio, const QColor &background)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(background);
     return image;
 }
 
 } // namespace
 
-QImage polishFlag(const QSize &size)
+QImage polishFlag(const QSize &size, qreal ratio)
 {
-    QImage image = blank(size, Qt::white);
+    QImage image = blank(size, ratio, Qt::white);
     QPainter painter(&image);
     painter.fillRect(QRect(0, size.height() / 2, size.width(), size.height() - size.height() / 2), QColor(220, 20, 60));
     return image;
 }
 
-QImage unitedKingdomFlag(const QSize &size)
+QImage unitedKingdomFlag(const QSize &size, qreal ratio)
 {
     // Drawn on the flag's own 60 × 30 grid and scaled to the size asked for.
-    QImage image = blank(size, QColor(1, 33, 105));
+    QImage image = blank(size, ratio, QColor(1, 33, 105));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size.width() / 60.0, size.height() / 30.0);
@@ -53,9 +54,9 @@ QImage unitedKingdomFlag(const QSize &size)
     return image;
 }
 
-QImage flame(const QSize &size)
+QImage flame(const QSize &size, qreal ratio)
 {
-    QImage image = blank(size, Qt::transparent);
+    QImage image = blank(size, ratio, Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width();
@@ -82,9 +83,9 @@ QImage flame(const QSize &size)
     return image;
 }
 
-QImage logo(const QSize &size)
+QImage logo(const QSize &size, qreal ratio)
 {
-    QImage image = blank(size, QColor(250, 250, 245));
+    QImage image = blank(size, ratio, QColor(250, 250, 245));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

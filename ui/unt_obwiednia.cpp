@@ -13,6 +13,7 @@
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
 #include "ui/fallback_mark.h"
+#include "ui/language_setting.h"
 #include "ui/load_case_window.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"
@@ -98,6 +99,9 @@ void Tfrm_Obwiednia::connectHandlers()
     connect(img_LogoQeld_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_LogoQeld_Click(); }); });
     connect(img_Polski_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_Polski_Click(); }); });
     connect(img_English_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_English_Click(); }); });
+    connect(sc_Polski_, &QShortcut::activated, this, [this] { guarded([&] { img_Polski_Click(); }); });
+    connect(sc_English_, &QShortcut::activated, this, [this] { guarded([&] { img_English_Click(); }); });
+    connect(sc_OProgramie_, &QShortcut::activated, this, [this] { guarded([&] { img_LogoQeld_Click(); }); });
     connect(t_Licznik_, &QTimer::timeout, this, [this] { guarded([&] { t_Licznik_Timer(); }); });
 }
 
@@ -114,7 +118,8 @@ void Tfrm_Obwiednia::FormCreate()
     Uklad_B = false;
     upd_Liczba_Pret_->setMaximum(16);
     frm_Wykres = new Tfrm_Wykres(this);
-    connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this, [this] { guarded([&] { integrationOptionChanged(); }); });
+    connect(frm_Wykres, &Tfrm_Wykres::integrationChanged, this,
+            [this] { guarded([&] { integrationOptionChanged(); }); });
     frm_Przypadki = std::make_unique<zw::LoadCaseWindow>();
     connect(frm_Przypadki.get(), &zw::LoadCaseWindow::markersChanged, this,
             [this] { frm_Wykres->setLoadCaseMarkers(frm_Przypadki->markers()); });
@@ -130,6 +135,11 @@ void Tfrm_Obwiednia::FormCreate()
     createFileCommands();
     createReportCommand();
     Ustaw_Domyslne();
+    // The language chosen last; Polish needs no switching, the form is made in it.
+    if (zw::rememberedLanguage() == 1) {
+        Jezyk = 1;
+        Ustaw_Jezyk();
+    }
 }
 
 void Tfrm_Obwiednia::Ustaw_Domyslne()
@@ -214,6 +224,8 @@ const QImage &Tfrm_Obwiednia::sectionPicture() const
 // Draws with a too large cover replaced by a tenth of the radius, leaving its field as typed.
 void Tfrm_Obwiednia::Rysuj_Przekroj()
 {
+    // At the pixel ratio of the screen the window is on now.
+    img_Przekroj_->setSurfaceSize(img_Przekroj_->size());
     zw::paintSection(img_Przekroj_->picture(), zw::sectionGeometry(zw::sectionTexts(*this)), Uklad_B);
     img_Przekroj_->update();
 }
@@ -265,11 +277,6 @@ void Tfrm_Obwiednia::FormActivate()
 void Tfrm_Obwiednia::FormPaint()
 {
     Rysuj_Przekroj();
-}
-
-void Tfrm_Obwiednia::FormResize()
-{
-    img_Przekroj_->setSurfaceSize(img_Przekroj_->size());
 }
 
 void Tfrm_Obwiednia::lbe_Dane_Change(QLineEdit *Sender)
@@ -428,14 +435,19 @@ void Tfrm_Obwiednia::img_LogoQeld_Click()
 
 void Tfrm_Obwiednia::img_Polski_Click()
 {
-    Jezyk = 0;
-    Ustaw_Jezyk();
+    chooseLanguage(0);
 }
 
 void Tfrm_Obwiednia::img_English_Click()
 {
-    Jezyk = 1;
+    chooseLanguage(1);
+}
+
+void Tfrm_Obwiednia::chooseLanguage(std::uint8_t jezyk)
+{
+    Jezyk = jezyk;
     Ustaw_Jezyk();
+    zw::rememberLanguage(Jezyk);
 }
 
 void Tfrm_Obwiednia::t_Licznik_Timer()
@@ -461,6 +473,10 @@ bool Tfrm_Obwiednia::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         guarded([&] { FormActivate(); });
+    // On another screen, perhaps of another pixel ratio: the pictures drawn anew for it (the
+    // section view is at every paint).
+    if (event->type() == QEvent::ScreenChangeInternal)
+        drawPictures();
     return QWidget::event(event);
 }
 
@@ -473,7 +489,6 @@ void Tfrm_Obwiednia::resizeEvent(QResizeEvent *)
 {
     // The button panel is anchored left, top and right: it keeps its right margin.
     pnl_Przyciski_->resize(width() - 2 * pnl_Przyciski_->x() + 1, pnl_Przyciski_->height());
-    guarded([&] { FormResize(); });
 }
 
 void Tfrm_Obwiednia::keyPressEvent(QKeyEvent *event)

@@ -81,7 +81,6 @@ public:
     // Handlers, named after their control and event.
     void FormActivate();
     void FormPaint();
-    void FormResize();
     void lbe_Dane_Change(QLineEdit *Sender);
     void lbe_skok_MN_Change();
     void integrationOptionChanged();
@@ -104,6 +103,8 @@ protected:
 private:
     // The form definition: controls with their positions, colours, fonts and texts.
     void createControls();
+    // The flags, the logo and the flame, with the pixels of the window's screen.
+    void drawPictures();
     // A labelled edit holding its start text under its caption.
     QLineEdit *addLabeledEdit(QWidget *panel, zw::Field field, const QRect &geometry);
     // A field's caption in the window's language.
@@ -132,6 +133,8 @@ private:
     void weighGridError();
     // Marks the field when its text falls back to the field's default, or clears the mark.
     void markFallback(zw::Field field);
+    // Switches to the language (0 Polish, 1 English) and keeps it for the next start.
+    void chooseLanguage(std::uint8_t jezyk);
 
     // Controls (owned through the widget tree).
     QFrame *pnl_Dane_ = nullptr;
@@ -227,6 +230,10 @@ private:
     QStringList recentFiles_; // the open dialog's history, most recent first
     QShortcut *sc_Zapisz_ = nullptr;
     QShortcut *sc_Wczytaj_ = nullptr;
+    // The flags and the logo from the keyboard: Ctrl+Shift+P, Ctrl+Shift+E, F1.
+    QShortcut *sc_Polski_ = nullptr;
+    QShortcut *sc_English_ = nullptr;
+    QShortcut *sc_OProgramie_ = nullptr;
     std::unique_ptr<QPrinter> prd_Druk_; // the printer the print dialog chose last
     Tfrm_Wydruk *frm_Wydruk = nullptr;
 

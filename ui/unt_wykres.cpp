@@ -7,7 +7,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -64,16 +67,21 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
         connect(action, &QAction::triggered, this, [this] { zw::guard(this, [this] { integrationOptionToggled(); }); });
     }
     mi_ZapiszWykres_->setObjectName(QStringLiteral("mi_ZapiszWykres_"));
-    mi_ZapiszWykres_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mi_Raport_->setObjectName(QStringLiteral("mi_Raport_"));
+    // The menu's keys, shown beside its entries: E for exact, N for net, S saves, R reports.
+    act_Dokladne_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    act_Netto_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mi_ZapiszWykres_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mi_Raport_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    for (QAction *action : {act_Dokladne_, act_Netto_, mi_ZapiszWykres_, mi_Raport_})
+        action->setShortcutVisibleInContextMenu(true);
     // Enabled by the repaints while the curves match the inputs.
     mi_Raport_->setEnabled(false);
     addAction(mi_ZapiszWykres_);
     addAction(mi_Raport_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setMenuCaptions();
-    connect(mi_ZapiszWykres_, &QAction::triggered, this,
-            [this] { zw::guard(this, [this] { saveChartFile(); }); });
+    connect(mi_ZapiszWykres_, &QAction::triggered, this, [this] { zw::guard(this, [this] { saveChartFile(); }); });
     connect(mi_Raport_, &QAction::triggered, this, &Tfrm_Wykres::reportRequested);
 
     sfd_ZapiszWykres_.title = QStringLiteral("Zapisywanie wykresu");
@@ -201,7 +209,8 @@ void Tfrm_Wykres::saveChartFile()
         const int filter = std::clamp(choice->filterIndex, 1, static_cast<int>(std::size(kChartFilters)));
         fileName += QLatin1Char('.') + zw::chartSuffix(kChartFilters[filter - 1]);
     }
-    zw::writeChartFile(fileName, img_Wykres_->picture().size(), chartValue());
+    // At the picture's size in logical pixels: the file is the same on any screen.
+    zw::writeChartFile(fileName, img_Wykres_->picture().deviceIndependentSize().toSize(), chartValue());
 }
 
 QWidget *Tfrm_Wykres::chartImage() const
@@ -228,6 +237,30 @@ void Tfrm_Wykres::closeEvent(QCloseEvent *event)
     hide();
 }
 
+void Tfrm_Wykres::keyPressEvent(QKeyEvent *event)
+{
+    // The context menu from the keyboard, at the chart's top-left corner: Shift+F10, and
+    // the Menu key where the window system does not make it a context menu itself (X11
+    // opens the menu at the pointer).
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPoint at = img_Wykres_->mapTo(this, QPoint());
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+    QCoreApplication::sendEvent(this, &menu);
+}
+
+bool Tfrm_Wykres::event(QEvent *event)
+{
+    // On another screen, perhaps of another pixel ratio: painted anew once there.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        QMetaObject::invokeMethod(this, &Tfrm_Wykres::requestRepaint, Qt::QueuedConnection);
+    return QWidget::event(event);
+}
+
 bool Tfrm_Wykres::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == img_Wykres_ && event->type() == QEvent::MouseMove) {
@@ -248,12 +281,13 @@ void Tfrm_Wykres::FormResize()
 {
     pnl_Wykres_->setGeometry(rect());
     img_Wykres_->setGeometry(pnl_Wykres_->contentsRect());
-    img_Wykres_->setSurfaceSize(img_Wykres_->size());
     FormPaint();
 }
 
 void Tfrm_Wykres::FormPaint()
 {
+    // A bitmap of the image's size at the pixel ratio of the screen the window is on now.
+    img_Wykres_->setSurfaceSize(img_Wykres_->size());
     zw::ChartValue value = chartValue();
     // A report needs results that match the inputs.
     mi_Raport_->setEnabled(value.current);

@@ -4,8 +4,8 @@
 // the pointer in its caption. It draws the results its owner last gave it, with the load
 // cases' markers it was last given. Closing it only hides it.
 
-#include "platform/qt/choices.h"
 #include "painting/chart_painting.h"
+#include "platform/qt/choices.h"
 
 #include <QImage>
 #include <QPoint>
@@ -77,8 +77,11 @@ public:
     const zw::ChartScale &scale() const { return scale_; }
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The Menu key and Shift+F10 open the context menu.
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

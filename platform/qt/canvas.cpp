@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace zw {
 
@@ -72,7 +73,9 @@ bool nearImage(long double x1, long double y1, long double x2, long double y2, i
 } // namespace
 
 Canvas::Canvas(QPaintDevice &device)
-    : ownPainter_(std::in_place, &device), painter_(*ownPainter_), size_(device.width(), device.height())
+    : ownPainter_(std::in_place, &device), painter_(*ownPainter_),
+      size_(qRound(device.width() / device.devicePixelRatioF()), qRound(device.height() / device.devicePixelRatioF())),
+      ratio_(device.devicePixelRatioF())
 {
     setUp();
 }
@@ -136,10 +139,18 @@ void Canvas::setFontColour(const QColor &colour)
     fontColour_ = colour;
 }
 
+double Canvas::sharpPenWidth() const
+{
+    return std::max(1.0, std::round(penWidth_ * ratio_)) / ratio_;
+}
+
 void Canvas::applyPen(Qt::PenCapStyle cap, double dashOffset)
 {
     QPen pen(penColour_);
-    pen.setWidth(penWidth_);
+    if (ratio_ == 1)
+        pen.setWidth(penWidth_);
+    else
+        pen.setWidthF(sharpPenWidth());
     pen.setCapStyle(cap);
     pen.setStyle(penStyle_ == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     pen.setDashOffset(dashOffset);
@@ -163,6 +174,7 @@ void Canvas::moveTo(std::int64_t x, std::int64_t y)
 {
     penX_ = x;
     penY_ = y;
+    continued_ = false;
 }
 
 void Canvas::lineTo(std::int64_t x, std::int64_t y)
@@ -173,23 +185,29 @@ void Canvas::lineTo(std::int64_t x, std::int64_t y)
     const auto y1 = static_cast<long double>(y);
     penX_ = x;
     penY_ = y;
+    const bool joint = std::exchange(continued_, true);
     if (x0 == x1 && y0 == y1)
         return;
     const auto clipped = clipLine(x0, y0, x1, y1, -kClipMargin, width() + kClipMargin, height() + kClipMargin);
     if (!clipped)
         return;
 
-    double dashOffset = 0;
-    if (penStyle_ == PenStyle::Dot && clipped->startParameter > 0) {
-        // Keep the dots where the whole line would have them.
-        const long double skipped = clipped->startParameter * std::hypot(x1 - x0, y1 - y0) / penWidth_;
-        dashOffset = static_cast<double>(std::fmod(skipped, static_cast<long double>(kDotPeriod)));
-    }
+    // The length of the line before its kept part: the dots stay where the whole line
+    // would have them.
+    const long double skipped = clipped->startParameter * std::hypot(x1 - x0, y1 - y0);
 
     // The gaps of dotted lines take the brush colour as their background. Only lines get
     // an opaque background: Qt would draw ellipses differently with one.
     const bool opaqueGaps = penStyle_ == PenStyle::Dot && brushStyle_ == BrushStyle::Solid;
     painter_.setBackgroundMode(opaqueGaps ? Qt::OpaqueMode : Qt::TransparentMode);
+
+    if (ratio_ != 1) {
+        sharpLine(x0, y0, x1, y1, clipped->line, skipped, joint);
+        return;
+    }
+    double dashOffset = 0;
+    if (penStyle_ == PenStyle::Dot && clipped->startParameter > 0)
+        dashOffset = static_cast<double>(std::fmod(skipped / penWidth_, static_cast<long double>(kDotPeriod)));
 
     // Qt leaves out the end pixel with the larger coordinate along the line's main axis,
     // whichever end that is. A line running towards smaller coordinates is therefore drawn
@@ -217,6 +235,63 @@ void Canvas::lineTo(std::int64_t x, std::int64_t y)
     painter_.restore();
 }
 
+void Canvas::sharpLine(long double x0, long double y0, long double x1, long double y1, const QLineF &clipped,
+                       long double skipped, bool joint)
+{
+    const bool alongX = std::fabs(x1 - x0) >= std::fabs(y1 - y0);
+    const QPointF direction = clipped.p2() - clipped.p1();
+    const double major = std::fabs(alongX ? direction.x() : direction.y());
+    if (major == 0)
+        return;
+    // A line runs along the middle of its units; across its main axis, lines of even
+    // widths run between two units instead, as Qt draws them on a screen of ratio 1.
+    // Drawn half a unit longer at both ends along the main axis, a line reaches the outer
+    // edges of its end units, and the clip then leaves the end unit out.
+    const double across = penWidth_ % 2 == 1 ? 0.5 : 0;
+    const QPointF middle = alongX ? QPointF(0.5, across) : QPointF(across, 0.5);
+    const QPointF half = direction * (0.5 / major);
+    const QLineF drawn(clipped.p1() + middle - half, clipped.p2() + middle + half);
+    const bool backwards = alongX ? x1 < x0 : y1 < y0;
+    const long double start = alongX ? x0 : y0;
+    const long double end = alongX ? x1 : y1;
+    const double size = alongX ? width() : height();
+    const auto clamp = [size](long double v) {
+        return static_cast<double>(std::clamp(v, -kClipMargin, static_cast<long double>(size) + kClipMargin));
+    };
+    const double from = clamp(backwards ? end + 1 : start);
+    const double to = clamp(backwards ? start + 1 : end);
+    const double margin = static_cast<double>(kClipMargin);
+    const QRectF kept = alongX ? QRectF(QPointF(from, -margin), QPointF(to, height() + margin))
+                               : QRectF(QPointF(-margin, from), QPointF(width() + margin, to));
+
+    const double thickness = sharpPenWidth();
+    QPen pen(penColour_);
+    pen.setWidthF(thickness);
+    pen.setCapStyle(Qt::FlatCap);
+    if (penStyle_ == PenStyle::Dot) {
+        // Square dots, one every three pen widths of ratio 1 as there.
+        const long double period = static_cast<long double>(kDotPeriod) * penWidth_;
+        pen.setDashPattern({1, static_cast<double>(period / thickness) - 1});
+        pen.setDashOffset(static_cast<double>(std::fmod(skipped, period) / thickness));
+    }
+    // Within any clip the caller has set.
+    painter_.save();
+    painter_.setPen(pen);
+    painter_.setClipRect(kept, Qt::IntersectClip);
+    painter_.drawLine(drawn);
+    painter_.restore();
+    // Where a solid line goes on from the last one, a round joint closes the wedge that
+    // their square ends leave between them; for a pen one unit wide it stays inside the unit.
+    if (joint && penStyle_ == PenStyle::Solid && nearImage(x0, y0, x0, y0, width(), height())) {
+        painter_.save();
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(penColour_);
+        painter_.drawEllipse(QPointF(static_cast<double>(x0), static_cast<double>(y0)) + middle, thickness / 2,
+                             thickness / 2);
+        painter_.restore();
+    }
+}
+
 void Canvas::ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
     const auto left = static_cast<long double>(std::min(x1, x2));
@@ -229,8 +304,16 @@ void Canvas::ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
     // bottom edge of the box out.
     applyPen(Qt::SquareCap);
     painter_.setBackgroundMode(Qt::TransparentMode);
-    painter_.drawEllipse(QRectF(static_cast<double>(left), static_cast<double>(top),
-                                static_cast<double>(right - left - 1), static_cast<double>(bottom - top - 1)));
+    if (ratio_ == 1) {
+        painter_.drawEllipse(QRectF(static_cast<double>(left), static_cast<double>(top),
+                                    static_cast<double>(right - left - 1), static_cast<double>(bottom - top - 1)));
+        return;
+    }
+    // At a screen's resolution the outline runs inside the box, its outer edge on the box's.
+    const long double inset = sharpPenWidth() / 2;
+    painter_.drawEllipse(QRectF(static_cast<double>(left + inset), static_cast<double>(top + inset),
+                                static_cast<double>(right - left - 2 * inset),
+                                static_cast<double>(bottom - top - 2 * inset)));
 }
 
 int Canvas::textWidth(const QString &text) const

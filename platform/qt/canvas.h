@@ -18,6 +18,12 @@
 //
 // Text is black DejaVu Sans unless set otherwise; a font size in points is taken at
 // 96 dots per inch (10 points are 13 pixels), whatever the screen.
+//
+// On an image made for a screen of pixel ratio r (QImage::setDevicePixelRatio) the units
+// are logical pixels of r × r image pixels each: the picture keeps its layout and the rule
+// above, with "pixel" read as "unit", while lines, outlines and texts are drawn at the
+// image's full resolution. Pens are a whole number of image pixels wide (at least one),
+// so that every line of a width looks the same.
 
 #include <QColor>
 #include <QFont>
@@ -35,7 +41,8 @@ enum class BrushStyle { Solid, Clear };
 
 class Canvas {
 public:
-    // Paints on the whole device, one device pixel a unit.
+    // Paints on the whole device, one logical pixel a unit (one device pixel but on an
+    // image made for a screen of another pixel ratio).
     explicit Canvas(QPaintDevice &device);
     // Paints with a painter that is already active (and may be scaled and moved, e.g. to
     // a box on a report page) on a surface of `size` units.
@@ -69,12 +76,20 @@ public:
 
 private:
     void applyPen(Qt::PenCapStyle cap, double dashOffset = 0);
+    // The pen's width in units, rounded to whole image pixels at the screen's ratio.
+    double sharpPenWidth() const;
+    // A line at the screen's resolution: the clipped part of (x0, y0)–(x1, y1) covering
+    // along its main axis the units from the start up to, not including, the end.
+    void sharpLine(long double x0, long double y0, long double x1, long double y1, const QLineF &clipped,
+                   long double skipped, bool joint);
 
     void setUp();
 
     std::optional<QPainter> ownPainter_;
     QPainter &painter_;
     QSize size_;
+    // Image pixels a unit, for an image made for a screen; 1 paints as the device has it.
+    qreal ratio_ = 1;
     QColor penColour_ = Qt::black;
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;
@@ -84,6 +99,7 @@ private:
     QColor fontColour_ = Qt::black;
     std::int64_t penX_ = 0;
     std::int64_t penY_ = 0;
+    bool continued_ = false; // the current position is the end of a line
 };
 
 } // namespace zw

@@ -1,9 +1,22 @@
 #include "platform/qt/image_control.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace zw {
+
+namespace {
+
+// An image's size in logical pixels: a surface made for a screen has its ratio's more.
+QSize logicalSize(const QImage &image)
+{
+    return image.deviceIndependentSize().toSize();
+}
+
+} // namespace
 
 ImageControl::ImageControl(QWidget *parent, const QString &name, const QRect &geometry, Fit fit)
     : QWidget(parent), fit_(fit)
@@ -20,16 +33,18 @@ void ImageControl::setPicture(const QImage &picture)
 
 void ImageControl::setSurfaceSize(const QSize &size)
 {
-    if (picture_.size() == size)
+    const qreal ratio = devicePixelRatioF();
+    if (logicalSize(picture_) == size && picture_.devicePixelRatio() == ratio)
         return;
-    picture_ = QImage(size, QImage::Format_RGB32);
+    picture_ = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
     picture_.fill(Qt::white);
     update();
 }
 
 QRect ImageControl::pictureRect() const
 {
-    const QSize natural = picture_.size();
+    const QSize natural = logicalSize(picture_);
     switch (fit_) {
     case Fit::Stretch:
         return rect();
@@ -48,13 +63,34 @@ QRect ImageControl::pictureRect() const
     return {QPoint(), natural};
 }
 
+void ImageControl::setClickableByKeyboard()
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
 void ImageControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect target = pictureRect();
-    if (target.size() != picture_.size())
+    // A picture shown larger or smaller, or on a screen of another ratio than it was made for.
+    if (target.size() != logicalSize(picture_) || painter.device()->devicePixelRatioF() != picture_.devicePixelRatio())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void ImageControl::keyPressEvent(QKeyEvent *event)
+{
+    if (focusPolicy() != Qt::NoFocus && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event)

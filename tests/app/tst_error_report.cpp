@@ -2,6 +2,7 @@
 // of failure a handler can raise, and that the program goes on afterwards.
 
 #include "../ui/scripted_choices_support.h"
+#include "settings_support.h"
 
 #include "app/texcept.h"
 #include "platform/numbers/errors.h"
@@ -47,6 +48,7 @@ private slots:
     void designPointWithLetterThenGoOn();
 
 private:
+    IsolatedSettings settings;
     std::unique_ptr<ScriptedChoices> choices;
     std::unique_ptr<TExcept> except;
 };

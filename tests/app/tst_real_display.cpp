@@ -2,8 +2,9 @@
 // driven with xdotool as a person would: the about box at start, Enter computes and shows
 // the chart, the chart moved, closed and shown again by the next calculation comes back
 // where it was left, and "Koniec" ends the program with status 0, also while a new load
-// case is being typed in the load-case window, which goes with it. The test starts the
-// server and the window manager itself, so it needs no display of its own.
+// case is being typed in the load-case window, which goes with it. Started again after
+// Ctrl+Shift+E, the program comes up in English. The test starts the server and the
+// window manager itself, so it needs no display of its own.
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -27,6 +28,8 @@ constexpr int kPollInterval = 250; // ms
 const QString kTitle = QStringLiteral("^Krzywa interakcji N-M");
 const QString kAboutTitle = QStringLiteral("^Zerwinta$");
 const QString kLoadCaseTitle = QStringLiteral("^Przypadki obciążenia$");
+// The main window's title in English.
+const QString kEnglishTitle = QStringLiteral("^N-M interaction curve");
 
 // The centre of "Koniec" in the main window's client area: button panel at (5, 270),
 // button at (265, 43), 120 × 25.
@@ -74,8 +77,14 @@ private slots:
     void enterComputesAndShowsChart();
     void chartComesBackWhereItWasLeft();
     void koniecAsksAndEndsTheProgramWhileACaseIsTyped();
+    void startsInTheLanguageChosenLast();
 
 private:
+    // Starts the program and answers the about box it shows at start; the main window is
+    // the one with the title.
+    void startProgram(const QString &title);
+    // "Koniec", with nothing unsaved: the program ends with status 0.
+    void endProgram();
     // Runs an X client on the test's display and returns its standard output.
     QString x(const QString &program, const QStringList &arguments) const;
     QStringList visibleWindows(const QString &title) const;
@@ -179,7 +188,7 @@ void tst_RealDisplay::windowManagerFinished(int exitCode, QProcess::ExitStatus e
 QString tst_RealDisplay::windowManagerReport() const
 {
     const QString state = windowManager_.state() == QProcess::Running ? QStringLiteral("running")
-                                                                       : QStringLiteral("not running");
+                                                                      : QStringLiteral("not running");
     return QStringLiteral("openbox is %1 (started %2 times); what it wrote:\n%3")
         .arg(state)
         .arg(windowManagerStarts_)
@@ -234,6 +243,25 @@ void tst_RealDisplay::initTestCase()
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.start(ZERWINTA_PATH, {});
     QVERIFY2(program_.waitForStarted(kTimeout), qPrintable(program_.errorString()));
+}
+
+void tst_RealDisplay::startProgram(const QString &title)
+{
+    program_.start(ZERWINTA_PATH, {});
+    QVERIFY2(program_.waitForStarted(kTimeout), qPrintable(program_.errorString()));
+    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(1));
+    WAIT_COMPARE(visibleWindows(title).size(), qsizetype(1));
+    mainWindow_ = visibleWindows(title).front();
+    type(visibleWindows(kAboutTitle).front(), "Return");
+    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(0));
+}
+
+void tst_RealDisplay::endProgram()
+{
+    click(mainWindow_, kKoniec);
+    QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
 }
 
 void tst_RealDisplay::cleanup()
@@ -328,13 +356,26 @@ void tst_RealDisplay::koniecAsksAndEndsTheProgramWhileACaseIsTyped()
     // after the default "Zapisz") lets the program end.
     click(mainWindow_, kKoniec);
     WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(1));
-    x("xdotool", {"windowactivate", "--sync", visibleWindows(kAboutTitle).front(), "key", "--clearmodifiers", "Tab",
-                  "space"});
+    x("xdotool",
+      {"windowactivate", "--sync", visibleWindows(kAboutTitle).front(), "key", "--clearmodifiers", "Tab", "space"});
     QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
     QCOMPARE(visibleWindows(kLoadCaseTitle), QStringList());
     QCOMPARE(visibleWindows(kTitle), QStringList());
+}
+
+void tst_RealDisplay::startsInTheLanguageChosenLast()
+{
+    QCOMPARE(program_.state(), QProcess::NotRunning);
+    startProgram(kTitle);
+    type(mainWindow_, "ctrl+shift+e");
+    WAIT_COMPARE(visibleWindows(kEnglishTitle), QStringList{mainWindow_});
+    endProgram();
+
+    startProgram(kEnglishTitle);
+    QCOMPARE(visibleWindows(kTitle), QStringList());
+    endProgram();
 }
 
 QTEST_GUILESS_MAIN(tst_RealDisplay)

@@ -115,7 +115,7 @@ QImage everyGridLine(QSize size)
             if (vertical)
                 c.textOut(at(i) - 10, H - s.Poczatek_Y + 5, value);
             else
-                c.textOut(s.Poczatek_X - 12, at(i) - 8, value);
+                c.textOut(s.Poczatek_X + 4, at(i) - 8, value);
         }
     };
     side(
@@ -302,11 +302,11 @@ void tst_ChartPainting::workedExampleTexts_data()
     // The value 4000 is written over the letter N; without N values the letter stands alone.
     QTest::newRow("N") << QPoint(23, 10) << 7 << 100000;
     QTest::newRow("100") << QPoint(453, 362) << 20 << 1000;
-    QTest::newRow("-1000") << QPoint(6, 434) << 30 << 1000;
-    QTest::newRow("1000") << QPoint(6, 264) << 26 << 1000;
-    QTest::newRow("2000") << QPoint(6, 179) << 26 << 1000;
-    QTest::newRow("3000") << QPoint(6, 94) << 26 << 1000;
-    QTest::newRow("4000") << QPoint(6, 9) << 26 << 1000;
+    QTest::newRow("-1000") << QPoint(22, 434) << 30 << 1000;
+    QTest::newRow("1000") << QPoint(22, 264) << 26 << 1000;
+    QTest::newRow("2000") << QPoint(22, 179) << 26 << 1000;
+    QTest::newRow("3000") << QPoint(22, 94) << 26 << 1000;
+    QTest::newRow("4000") << QPoint(22, 9) << 26 << 1000;
 }
 
 void tst_ChartPainting::workedExampleTexts()
@@ -519,7 +519,7 @@ void tst_ChartPainting::crowdedGrid()
     // start with a dot at column 5, and vertical ones, dotted up from row 455, have a dot
     // on row 200 (away from the M values; the N values are written over a band of columns).
     const int axisRow = kSize.height() - static_cast<int>(scale.Poczatek_Y);
-    const int nText = static_cast<int>(scale.Poczatek_X) - 12;
+    const int nText = static_cast<int>(scale.Poczatek_X) + 4;
     for (int y = 6; y < 440; ++y)
         QVERIFY2(image.pixel(5, y) == kGray, qPrintable(QString::number(y)));
     for (int x = 6; x < 477; ++x)

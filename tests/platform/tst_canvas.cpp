@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <functional>
 
 using zw::BrushStyle;
 using zw::Canvas;
@@ -42,7 +43,35 @@ QStringList box(int x1, int y1, int x2, int y2)
     return pixels;
 }
 
+using Drawing = std::function<void(Canvas &)>;
+
+// The drawing on an 8 × 8 image for a screen of the given pixel ratio.
+QImage drawnAt(double ratio, const Drawing &draw)
+{
+    QImage image = whiteImage(qRound(8 * ratio), qRound(8 * ratio));
+    image.setDevicePixelRatio(ratio);
+    {
+        Canvas canvas(image);
+        canvas.setPen(Qt::black, 1);
+        canvas.setBrush(Qt::red);
+        draw(canvas);
+    }
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+Drawing line(int width, PenStyle style, QPoint from, QPoint to)
+{
+    return [=](Canvas &canvas) {
+        canvas.setPen(Qt::black, width, style);
+        canvas.moveTo(from.x(), from.y());
+        canvas.lineTo(to.x(), to.y());
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Drawing)
 
 class tst_Canvas : public QObject {
     Q_OBJECT
@@ -62,6 +91,10 @@ private slots:
     void textBackground_data();
     void textBackground();
     void textFarAwayIsSkipped();
+    void ruleAtScreenRatio_data();
+    void ruleAtScreenRatio();
+    void evenLinesAtScreenRatio_data();
+    void evenLinesAtScreenRatio();
 };
 
 void tst_Canvas::fillRect_data()
@@ -318,3 +351,81 @@ void tst_Canvas::textFarAwayIsSkipped()
 
 QTEST_MAIN(tst_Canvas)
 #include "tst_canvas.moc"
+
+void tst_Canvas::ruleAtScreenRatio_data()
+{
+    QTest::addColumn<Drawing>("draw");
+    QTest::newRow("box") << Drawing([](Canvas &c) { c.fillRect(1, 2, 5, 7); });
+    QTest::newRow("line to the right") << line(1, PenStyle::Solid, {1, 3}, {6, 3});
+    QTest::newRow("line to the left") << line(1, PenStyle::Solid, {6, 3}, {1, 3});
+    QTest::newRow("line upward") << line(1, PenStyle::Solid, {4, 7}, {4, 1});
+    QTest::newRow("line downward") << line(1, PenStyle::Solid, {4, 1}, {4, 7});
+    QTest::newRow("width 2 to the left") << line(2, PenStyle::Solid, {7, 3}, {1, 3});
+    QTest::newRow("width 2 upward") << line(2, PenStyle::Solid, {4, 7}, {4, 0});
+    QTest::newRow("dotted to the right") << line(1, PenStyle::Dot, {0, 2}, {8, 2});
+    QTest::newRow("dotted upward from beyond the image") << line(1, PenStyle::Dot, {3, 100}, {3, 0});
+    QTest::newRow("square marker") << Drawing([](Canvas &c) {
+        c.fillRect(2, 2, 7, 7);
+        c.moveTo(2, 2);
+        c.lineTo(6, 2);
+        c.lineTo(6, 6);
+        c.lineTo(2, 6);
+        c.lineTo(2, 2);
+    });
+}
+
+// On an image for a screen of ratio 2 the pixel rule holds for the logical pixels: lines
+// along the axes and boxes cover each of their pixels' 2 × 2 image pixels, no more.
+void tst_Canvas::ruleAtScreenRatio()
+{
+    QFETCH(Drawing, draw);
+    QCOMPARE(drawnAt(2, [](Canvas &canvas) { QCOMPARE(canvas.width(), 8); }), whiteImage(16, 16));
+    const QImage normal = drawnAt(1, draw);
+    QVERIFY(normal != whiteImage(8, 8));
+    QCOMPARE(drawnAt(2, draw), normal.scaled(16, 16));
+}
+
+void tst_Canvas::evenLinesAtScreenRatio_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("pixels"); // image pixels across every line
+    QTest::newRow("1,5, width 1") << 1.5 << 1 << 2;
+    QTest::newRow("1,5, width 2") << 1.5 << 2 << 3;
+    QTest::newRow("2, width 1") << 2.0 << 1 << 2;
+    QTest::newRow("2, width 2") << 2.0 << 2 << 4;
+}
+
+// Lines of one width are equally thick wherever they lie, also where a logical pixel is
+// not a whole number of image pixels.
+void tst_Canvas::evenLinesAtScreenRatio()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, width);
+    QFETCH(int, pixels);
+    const QImage image = drawnAt(ratio, [&](Canvas &canvas) {
+        canvas.setPen(Qt::black, width);
+        for (int y : {2, 5}) {
+            canvas.moveTo(0, y);
+            canvas.lineTo(8, y);
+        }
+        canvas.moveTo(4, 8);
+        canvas.lineTo(4, 0);
+    });
+    const auto runs = [](const std::function<bool(int)> &black, int length) {
+        QList<int> found;
+        for (int i = 0; i < length; ++i) {
+            int run = 0;
+            while (i < length && black(i)) {
+                ++run;
+                ++i;
+            }
+            if (run > 0)
+                found << run;
+        }
+        return found;
+    };
+    const int n = image.width();
+    QCOMPARE(runs([&](int y) { return image.pixel(1, y) == kBlack; }, n), QList<int>({pixels, pixels}));
+    QCOMPARE(runs([&](int x) { return image.pixel(x, n - 1) == kBlack; }, n), QList<int>({pixels}));
+}

@@ -1,11 +1,12 @@
 #pragma once
-// A main window for a test, with the person at the screen scripted and the failures
-// collected. The timer is stopped so that the section view changes only when a test
-// ticks it.
+// A main window for a test, with the person at the screen scripted, the failures
+// collected and the user's settings of its own. The timer is stopped so that the section
+// view changes only when a test ticks it.
 
 #include "analysis/chart_value.h"
 #include "collected_errors_support.h"
 #include "scripted_choices_support.h"
+#include "settings_support.h"
 #include "ui/unt_obwiednia.h"
 #include "ui/unt_wykres.h"
 
@@ -17,8 +18,12 @@
 #include <memory>
 
 struct MainWindowFixture {
-    MainWindowFixture()
+    MainWindowFixture() { start(); }
+
+    // The program started (again): a new main window, with the settings so far.
+    void start()
     {
+        window.reset();
         window = std::make_unique<Tfrm_Obwiednia>();
         timer()->stop();
     }
@@ -54,6 +59,7 @@ struct MainWindowFixture {
     // The curves of the window's results, which the test needs.
     const zw::CheckedCurves &curves() const { return window->results().value().curves; }
 
+    IsolatedSettings settings;
     ScriptedChoices choices;
     CollectedErrors errors;
     std::unique_ptr<Tfrm_Obwiednia> window;

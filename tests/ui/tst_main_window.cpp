@@ -282,7 +282,7 @@ void tst_MainWindow::tabOrder()
         "lbe_MEd_",         "lbe_NEd_",         "lbe_skok_M_",   "lbe_skok_N_",    "lbe_podziaX_",   "lbe_podziaY_",
         "lbe_Liczba_Pret_", "upd_Liczba_Pret_", "lbe_Pole_Pret", "lbe_Glebokosc_", "lbe_Fyd_Pozar_", "lbe_Es_Pozar_",
         "btn_Wczytaj_",     "btn_Zapisz_",      "btn_Oblicz_",   "btn_Kropka_",    "btn_Wydruk_",    "btn_ZapiszMN_",
-        "btn_Przypadki_",   "btn_Koniec_",
+        "btn_Przypadki_",   "btn_Koniec_",      "img_Polski_",   "img_English_",   "img_LogoQeld_",
     };
     QStringList chain;
     QWidget *first = f->edit("lbe_Fck_");

@@ -1,5 +1,6 @@
 // The two languages: the flags switch exactly the listed captions, switching back restores
-// every start-up caption, and the about message comes in the language selected.
+// every start-up caption, the about message comes in the language selected, and the
+// program starts in the language chosen last.
 
 #include "main_window_support.h"
 
@@ -9,6 +10,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMap>
+#include <QSettings>
 #include <QTest>
 
 using namespace zw;
@@ -55,6 +57,8 @@ private slots:
     void englishAndBackRestoresEverything();
     void aboutFollowsLanguage();
     void languageLeavesStateAlone();
+    void chosenLastAtNextStart_data();
+    void chosenLastAtNextStart();
 
 private:
     void clickFlag(const char *name);
@@ -183,6 +187,46 @@ void tst_MainWindowLanguage::languageLeavesStateAlone()
     QVERIFY(f->window->results());
     QVERIFY(f->resultButtonsEnabled());
     QCOMPARE(f->edit("lbe_Fck_")->text(), QStringLiteral("30"));
+}
+
+void tst_MainWindowLanguage::chosenLastAtNextStart_data()
+{
+    QTest::addColumn<QString>("kept"); // in the settings before the first start, if anything
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<int>("jezyk");
+    QTest::addColumn<QString>("about");
+    QTest::newRow("none chosen yet") << QString() << QStringList() << 0 << kAboutPl;
+    QTest::newRow("English") << QString() << QStringList{"img_English_"} << 1 << kAboutEn;
+    QTest::newRow("English, then Polish") << QString() << QStringList{"img_English_", "img_Polski_"} << 0 << kAboutPl;
+    QTest::newRow("Polish over an English start")
+        << QStringLiteral("en") << QStringList{"img_Polski_"} << 0 << kAboutPl;
+    QTest::newRow("a language the program does not know") << QStringLiteral("xx") << QStringList() << 0 << kAboutPl;
+}
+
+// Started again, the program shows every caption as it was when it ended, and its about
+// message in that language.
+void tst_MainWindowLanguage::chosenLastAtNextStart()
+{
+    QFETCH(QString, kept);
+    QFETCH(QStringList, flags);
+    QFETCH(int, jezyk);
+    QFETCH(QString, about);
+    if (!kept.isEmpty()) {
+        QSettings().setValue(QStringLiteral("language"), kept);
+        f->start();
+    }
+    QVERIFY(f->showActive());
+    for (const QString &flag : flags)
+        clickFlag(qPrintable(flag));
+    const QMap<QString, QString> atEnd = captions(*f->window);
+
+    f->start();
+    f->choices.messages.clear();
+    QVERIFY(f->showActive());
+    QCOMPARE(f->window->language(), jezyk);
+    QCOMPARE(captions(*f->window), atEnd);
+    QCOMPARE(f->choices.messages.size(), 1);
+    QCOMPARE(f->choices.messages[0].text, about);
 }
 
 QTEST_MAIN(tst_MainWindowLanguage)
