@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zw {
@@ -22,6 +23,19 @@ struct LoadCase {
     std::optional<double> M01z = std::nullopt;  // kNm, its other end; empty: MEdz
     std::optional<double> NEdFi = std::nullopt; // kN, fire; empty: etaFi · NEd
     std::optional<double> MEdFi = std::nullopt; // kNm, fire; empty: etaFi · |M02|
+};
+
+// The optional inputs of a case as the files name them: the cases file's header and the
+// results table's columns, and the attributes of a project file's case.
+struct OptionalCaseInput {
+    std::string_view name;
+    std::string_view unit;
+    std::optional<double> LoadCase::*value;
+};
+inline constexpr std::array kOptionalCaseInputs{
+    OptionalCaseInput{"M01", "kNm", &LoadCase::M01},      OptionalCaseInput{"MEdz", "kNm", &LoadCase::MEdz},
+    OptionalCaseInput{"M01z", "kNm", &LoadCase::M01z},    OptionalCaseInput{"NEd_fi", "kN", &LoadCase::NEdFi},
+    OptionalCaseInput{"MEd_fi", "kNm", &LoadCase::MEdFi},
 };
 
 // MRd at NEd: the largest M of the polyline where N = NEd (linear interpolation on every

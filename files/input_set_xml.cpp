@@ -85,8 +85,9 @@ QString exactNumber(double value)
     return {};
 }
 
-// The most attributes an element of an input file has: a load case has three.
-constexpr int kMaxAttributes = 8;
+// The most attributes an element of an input file has: a load case's name, NEd, MEd and
+// its optional inputs.
+constexpr int kMaxAttributes = 3 + static_cast<int>(kOptionalCaseInputs.size());
 
 // The line of the first start tag in `bytes` with more than kMaxAttributes attributes.
 // The stream reader spends time growing with the square of an element's attributes
@@ -153,6 +154,7 @@ struct CaseTexts {
     std::optional<QString> name;
     std::optional<QString> NEd;
     std::optional<QString> MEd;
+    std::array<std::optional<QString>, kOptionalCaseInputs.size()> optional; // absent: an empty field
 };
 
 std::string caseLabel(const QString &path, std::size_t index, const QString &name)
@@ -180,9 +182,14 @@ QStringList caseLines(const std::vector<LoadCase> &loadCases)
         if (const auto c = forbiddenCharacter(name))
             throw FileError("The name of load case " + std::to_string(i + 1) + " " + holdsForbiddenCharacter(*c)
                             + "; rename the case");
-        lines.append(QStringLiteral(R"(    <%1 %2="%3" %4="%5" %6="%7"/>)")
+        // The optional inputs only where they are given: a case without them is written as before.
+        QString optional;
+        for (const OptionalCaseInput &input : kOptionalCaseInputs)
+            if (const std::optional<double> &value = loadCase.*input.value)
+                optional += QStringLiteral(R"( %1="%2")").arg(qName(input.name), exactNumber(*value));
+        lines.append(QStringLiteral(R"(    <%1 %2="%3" %4="%5" %6="%7"%8/>)")
                          .arg(kCaseElement, kNameAttribute, attributeText(name), kNEdAttribute,
-                              exactNumber(loadCase.NEd), kMEdAttribute, exactNumber(loadCase.MEd)));
+                              exactNumber(loadCase.NEd), kMEdAttribute, exactNumber(loadCase.MEd), optional));
     }
     lines.append(QStringLiteral("  </%1>").arg(kCasesElement));
     return lines;
@@ -279,9 +286,10 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                 const auto memberEntry = std::find_if(kMemberFields.begin(), kMemberFields.end(), [&](const auto &row) {
                     return xml.qualifiedName() == qName(row.element);
                 });
-                ElementContent *content = k < kElementCount                    ? &contents[k]
-                                          : memberEntry != kMemberFields.end() ? &memberContents[memberEntry - kMemberFields.begin()]
-                                                                               : nullptr;
+                ElementContent *content = k < kElementCount ? &contents[k]
+                                          : memberEntry != kMemberFields.end()
+                                              ? &memberContents[memberEntry - kMemberFields.begin()]
+                                              : nullptr;
                 current = content && !content->present ? content : nullptr;
                 if (current)
                     current->present = true;
@@ -297,7 +305,10 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                             return std::nullopt;
                         return xml.attributes().value(QLatin1String(name)).toString();
                     };
-                    cases.push_back({attribute(kNameAttribute), attribute(kNEdAttribute), attribute(kMEdAttribute)});
+                    CaseTexts &c = cases.emplace_back(
+                        CaseTexts{attribute(kNameAttribute), attribute(kNEdAttribute), attribute(kMEdAttribute), {}});
+                    for (std::size_t k = 0; k < kOptionalCaseInputs.size(); ++k)
+                        c.optional[k] = attribute(std::string(kOptionalCaseInputs[k].name).c_str());
                 }
             } else if (depth == 3 && current) {
                 ++current->nodes;
@@ -422,7 +433,19 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
         }
         if (!c.name)
             return {{}, 0, caseLabel(path, i, name) + " has no attribute " + kNameAttribute};
-        loadCases.push_back({name.toStdString(), *forceNEd, *momentMEd});
+        LoadCase &loadCase = loadCases.emplace_back(LoadCase{name.toStdString(), *forceNEd, *momentMEd});
+        for (std::size_t k = 0; k < kOptionalCaseInputs.size(); ++k) {
+            const std::optional<QString> &text = c.optional[k];
+            if (!text)
+                continue;
+            const std::optional<double> value = number(text);
+            if (!value)
+                return {{},
+                        0,
+                        caseLabel(path, i, name) + ": " + std::string(kOptionalCaseInputs[k].name) + " '"
+                            + text->toStdString() + "' is not a number with the decimal comma"};
+            loadCase.*kOptionalCaseInputs[k].value = value;
+        }
     }
     reading.loadCases = std::move(loadCases);
     return reading;

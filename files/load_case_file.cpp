@@ -144,11 +144,11 @@ constexpr std::array kInputColumns{
     InputColumn{Input::name, "name", "", nullptr},
     InputColumn{Input::NEd, "NEd", "kN", nullptr},
     InputColumn{Input::MEd, "MEd", "kNm", nullptr},
-    InputColumn{Input::M01, "M01", "kNm", &LoadCase::M01},
-    InputColumn{Input::MEdz, "MEdz", "kNm", &LoadCase::MEdz},
-    InputColumn{Input::M01z, "M01z", "kNm", &LoadCase::M01z},
-    InputColumn{Input::NEdFi, "NEd_fi", "kN", &LoadCase::NEdFi},
-    InputColumn{Input::MEdFi, "MEd_fi", "kNm", &LoadCase::MEdFi},
+    InputColumn{Input::M01, kOptionalCaseInputs[0].name, kOptionalCaseInputs[0].unit, kOptionalCaseInputs[0].value},
+    InputColumn{Input::MEdz, kOptionalCaseInputs[1].name, kOptionalCaseInputs[1].unit, kOptionalCaseInputs[1].value},
+    InputColumn{Input::M01z, kOptionalCaseInputs[2].name, kOptionalCaseInputs[2].unit, kOptionalCaseInputs[2].value},
+    InputColumn{Input::NEdFi, kOptionalCaseInputs[3].name, kOptionalCaseInputs[3].unit, kOptionalCaseInputs[3].value},
+    InputColumn{Input::MEdFi, kOptionalCaseInputs[4].name, kOptionalCaseInputs[4].unit, kOptionalCaseInputs[4].value},
 };
 
 constexpr const InputColumn &inputColumn(Input input)

@@ -77,6 +77,13 @@ void tst_InputSetLoadCases::listRoundTrip_data()
                         "MEd=\"-1,7976931348623157E308\"/>\r\n"
                         "    <przypadek nazwa=\"tenths\" NEd=\"0,1\" MEd=\"0,30000000000000004\"/>\r\n"
                         "    <przypadek nazwa=\"large\" NEd=\"1E20\" MEd=\"123456789012345680\"/>\r\n");
+    // A column's other end moments and fire forces, only where they are given.
+    QTest::newRow("optional inputs")
+        << Cases{{.name = "S1", .NEd = 1500, .MEd = 80, .M01 = -40, .MEdz = 12.5, .M01z = 0, .NEdFi = 900, .MEdFi = 55},
+                 {.name = "S2", .NEd = 800, .MEd = 60, .MEdFi = 30}}
+        << casesElement("    <przypadek nazwa=\"S1\" NEd=\"1500\" MEd=\"80\" M01=\"-40\" MEdz=\"12,5\" M01z=\"0\" "
+                        "NEd_fi=\"900\" MEd_fi=\"55\"/>\r\n"
+                        "    <przypadek nazwa=\"S2\" NEd=\"800\" MEd=\"60\" MEd_fi=\"30\"/>\r\n");
 }
 
 void tst_InputSetLoadCases::listRoundTrip()
@@ -97,6 +104,8 @@ void tst_InputSetLoadCases::listRoundTrip()
         // Exactly: QCOMPARE of doubles forgives the last digits.
         QVERIFY2((*reading.loadCases)[i].NEd == cases[i].NEd, cases[i].name.c_str());
         QVERIFY2((*reading.loadCases)[i].MEd == cases[i].MEd, cases[i].name.c_str());
+        for (const OptionalCaseInput &input : kOptionalCaseInputs)
+            QVERIFY2((*reading.loadCases)[i].*input.value == cases[i].*input.value, cases[i].name.c_str());
     }
 
     // The loader of the eleven values alone reads the same texts from the file with the list
@@ -138,6 +147,9 @@ void tst_InputSetLoadCases::badListIsRefused_data()
     QTest::newRow("MEd beyond a double") << casesElement(good + good
                                                          + "    <przypadek nazwa=\"K3\" NEd=\"1\" MEd=\"1E400\"/>\r\n")
                                          << "load case 3 (\"K3\"): MEd '1E400' is not a number";
+    QTest::newRow("M01z with a point") << casesElement(
+        "    <przypadek nazwa=\"K1\" NEd=\"1\" MEd=\"1\" M01z=\"1.5\"/>\r\n")
+                                       << "load case 1 (\"K1\"): M01z '1.5' is not a number";
     QTest::newRow("no MEd") << casesElement(good + "    <przypadek nazwa=\"K2\" NEd=\"1\"/>\r\n")
                             << "load case 2 (\"K2\") has no attribute MEd";
     QTest::newRow("no name") << casesElement("    <przypadek NEd=\"1\" MEd=\"1\"/>\r\n")

@@ -104,6 +104,13 @@ void tst_SavedProject::reproducesItsResults()
         std::vector<LoadCase> cases;
         for (int i = 0; i < 20; ++i)
             cases.push_back({"K" + std::to_string(i + 1), -1000 + 317.5 * i, 12.25 * i + 0.1});
+        // A column: the other end's moments, a second axis and fire forces of some cases.
+        cases[5].M01 = -3.5;
+        cases[6].MEdz = 20;
+        cases[6].M01z = 10;
+        cases[7].NEdFi = 300;
+        cases[7].MEdFi = 40;
+        f.window->loadCaseWindow()->setMemberTexts({"6", "1", "0", "curvature", "0,6"});
         f.window->loadCaseWindow()->model().setCases(cases);
         f.window->chartWindow()->exactAction()->trigger();
         f.window->chartWindow()->netAction()->trigger();
@@ -117,6 +124,7 @@ void tst_SavedProject::reproducesItsResults()
     QVERIFY(before.numbers.size() > 4 * kLiczbaGlebokosci * 2);
     QCOMPARE(before.table.size(), 21 * columns);
     QVERIFY2(before.report.contains("pal_P7.xml"), qPrintable(before.report));
+    QVERIFY2(before.report.contains("λlim"), qPrintable(before.report));
 
     MainWindowFixture f;
     f.choices.fileAnswers.push_back({project, 1});
