@@ -2,6 +2,7 @@
 
 #include "analysis/column_derivation.h"
 #include "analysis/grid_error.h"
+#include "files/load_case_file.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/error_reporter.h"
@@ -360,8 +361,7 @@ bool LoadCaseModel::setData(const QModelIndex &index, const QVariant &value, int
             checks_[at] = std::move(*checked);
             if (exactCurves_)
                 gridErrors_[at] = gridErrorOf(cases_[at], checks_[at]);
-        }
-        else if (curves_) {
+        } else if (curves_) {
             recheckAll(); // perhaps the edit mends the case the check could not take
             everyRow = true;
         }
@@ -404,7 +404,8 @@ void LoadCaseModel::insertCases(std::size_t at, const std::vector<LoadCase> &cas
     checks_.insert(checks_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
     if (exactCurves_ && !added.empty())
         for (std::size_t k = 0; k < cases.size(); ++k)
-            gridErrors_.insert(gridErrors_.begin() + static_cast<std::ptrdiff_t>(at + k), gridErrorOf(cases[k], added[k]));
+            gridErrors_.insert(gridErrors_.begin() + static_cast<std::ptrdiff_t>(at + k),
+                               gridErrorOf(cases[k], added[k]));
     endInsertRows();
 }
 
@@ -499,20 +500,12 @@ std::vector<LoadCaseMarker> LoadCaseModel::markers() const
     return columnCaseMarkers(checks_, hasMember());
 }
 
-std::vector<LoadCaseCheck> LoadCaseModel::checks() const
+QByteArray LoadCaseModel::resultsTable() const
 {
     if (checks_.size() != cases_.size())
         throw Error(problems_.empty() ? "The load cases have no results: calculate the curves first (Obliczenia)"
                                       : "The load cases have no verdict: " + problems_.front());
-    std::vector<LoadCaseCheck> checks;
-    checks.reserve(checks_.size());
-    for (std::size_t k = 0; k < checks_.size(); ++k) {
-        if (!checks_[k].normal)
-            throw Error("Load case " + std::to_string(k + 1) + " (\"" + cases_[k].name
-                        + "\") has no verdict; the table is not written");
-        checks.push_back({*checks_[k].normal, checks_[k].fire});
-    }
-    return checks;
+    return formatLoadCaseTable(cases_, checks_, loadCaseColumns(cases_, member_.member, fireColumns_));
 }
 
 std::vector<std::string> LoadCaseModel::derivation(int row) const

@@ -91,9 +91,10 @@ public:
     const std::vector<std::string> &problems() const { return problems_; }
     // The column checks of the user's cases (empty while out of date or with a problem).
     const std::vector<ColumnCaseCheck> &columnChecks() const { return checks_; }
-    // The same as the load-case table's files write them; throws Error when a case has no
-    // verdict or the curves are out of date.
-    std::vector<LoadCaseCheck> checks() const;
+    // The results table as the command line writes it (files/load_case_file.h), with the
+    // columns of the cases, the member and the fire curves; none without results or while
+    // a member field or a case gives no check.
+    QByteArray resultsTable() const;
     bool fireColumns() const { return fireColumns_; }
     // The same run's curves integrated exactly, when the curves are the grid's: a case
     // the grid misjudges (see gridErrorMatters) has its η cell marked and the exact values

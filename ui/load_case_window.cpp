@@ -291,7 +291,7 @@ void LoadCaseWindow::exportCsv()
     const auto choice = chooseFileRemembered(this, sfd_ZapiszCsv_);
     if (!choice)
         return;
-    saveFileContents(choice->fileName, formatLoadCaseTable(model_->cases(), model_->checks(), model_->fireColumns()));
+    saveFileContents(choice->fileName, model_->resultsTable());
 }
 
 bool LoadCaseWindow::eventFilter(QObject *watched, QEvent *event)

@@ -185,7 +185,7 @@ void tst_ColumnCheckWindow::memberTextsItCannotTake()
     QVERIFY(model().markers().empty());
     QVERIFY(window()->detailsText().isEmpty());
     // The table's file would have no verdict to write: it is refused.
-    QVERIFY_THROWS_EXCEPTION(zw::Error, model().checks());
+    QVERIFY_THROWS_EXCEPTION(zw::Error, model().resultsTable());
     setMember(static_cast<MemberField>(field), field == int(MemberField::length) ? "6" : "0,5");
     QVERIFY(window()->problemsText().isEmpty());
     QVERIFY(cell(1, LoadCaseModel::ColVerdict) != "—");

@@ -395,7 +395,8 @@ void tst_LoadCaseWindow::csvExportAndImport()
     click("btn_ZapiszCsv_");
     QCOMPARE(f_->errors.messages.size(), 1);
     QCOMPARE(f_->choices.fileDialogs.back().title, QStringLiteral("Zapisywanie przypadków obciążenia"));
-    QCOMPARE(fileBytes(path), zw::formatLoadCaseTable(kCases, model().checks(), false));
+    QCOMPARE(fileBytes(path),
+             zw::formatLoadCaseTable(kCases, model().columnChecks(), zw::loadCaseColumns(kCases, {}, false)));
     const QList<QByteArray> lines = fileBytes(path).split('\n');
     QCOMPARE(lines.size(), 6); // header, four cases, nothing after the last line end
     QVERIFY2(lines[2].startsWith("K2; 1000,000; 1000,000; "), lines[2].constData());
