@@ -3,6 +3,7 @@
 #include "platform/numbers/number_text.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zw {
 
@@ -11,6 +12,29 @@ namespace {
 bool blank(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// Where a number field's value goes.
+double *numberOf(MemberReading &reading, MemberField field)
+{
+    switch (field) {
+    case MemberField::length:
+        return &reading.member.l0;
+    case MemberField::creepRatio:
+        return &reading.member.phiEf;
+    case MemberField::fireLoadLevel:
+        return &reading.member.etaFi;
+    case MemberField::minBarDiameter:
+        return &reading.detailing.phiMin_mm;
+    case MemberField::aggregateSize:
+        return &reading.detailing.dg_mm;
+    case MemberField::minClearCover:
+        return &reading.detailing.cMin_mm;
+    case MemberField::braced:
+    case MemberField::method:
+        break;
+    }
+    throw std::logic_error("not a number field");
 }
 
 } // namespace
@@ -43,13 +67,7 @@ MemberReading readMember(const MemberTexts &texts)
                 problem(MemberProblemKind::outsideRange);
                 break;
             }
-            const double v = static_cast<double>(*value);
-            if (row.id == MemberField::length)
-                reading.member.l0 = v;
-            else if (row.id == MemberField::creepRatio)
-                reading.member.phiEf = v;
-            else
-                reading.member.etaFi = v;
+            *numberOf(reading, row.id) = static_cast<double>(*value);
             break;
         }
         case MemberFieldKind::flag:
@@ -72,7 +90,7 @@ MemberReading readMember(const MemberTexts &texts)
     return reading;
 }
 
-MemberTexts memberTexts(const ColumnMember &member)
+MemberTexts memberTexts(const ColumnMember &member, const DetailingSettings &detailing)
 {
     MemberTexts texts = startMemberTexts();
     const auto set = [&](MemberField field, std::string text) {
@@ -85,6 +103,9 @@ MemberTexts memberTexts(const ColumnMember &member)
         if (choice.method == member.method)
             set(MemberField::method, std::string(choice.text));
     set(MemberField::fireLoadLevel, formatGeneral(member.etaFi));
+    set(MemberField::minBarDiameter, formatGeneral(detailing.phiMin_mm));
+    set(MemberField::aggregateSize, formatGeneral(detailing.dg_mm));
+    set(MemberField::minClearCover, formatGeneral(detailing.cMin_mm));
     return texts;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The member data of the column check, one row each: the load-case window's fields above
-// the table, the input files' optional elements and the command line's options are derived
-// from this table, as the main window's are from input_fields.h. The texts are the ones a
-// user types or a file holds; readMember() turns them into the member or says which field
-// it cannot take.
+// The member data of the column check and the settings of the detailing rules, one row
+// each: the load-case window's fields above the table, the input files' optional elements and the command line's
+// options are derived from this table, as the main window's are from input_fields.h. The texts are the ones a user
+// types or a file holds; readMember() turns them into the member or says which field it cannot take.
 
 #include "analysis/column_case.h"
+#include "analysis/detailing.h"
 #include "analysis/input_fields.h"
 
 #include <array>
@@ -17,7 +17,16 @@
 
 namespace zw {
 
-enum class MemberField : std::uint8_t { length, creepRatio, braced, method, fireLoadLevel };
+enum class MemberField : std::uint8_t {
+    length,
+    creepRatio,
+    braced,
+    method,
+    fireLoadLevel,
+    minBarDiameter,
+    aggregateSize,
+    minClearCover,
+};
 
 // How a field is typed: a number, a yes/no box ("1" / "0"), or a choice of named values.
 enum class MemberFieldKind : std::uint8_t { number, flag, choice };
@@ -65,6 +74,17 @@ inline constexpr std::array kMemberFields{
     MemberFieldRow{.id = MemberField::fireLoadLevel, .captionPl = "Poziom obciążenia w pożarze ηfi",
                    .captionEn = "Fire load level ηfi", .symbol = "ηfi", .startText = "0,7", .element = "eta_fi",
                    .option = "eta-fi", .range = {0, 1, {}}},
+    // The detailing rules' settings (detailing.h); EN 1992-1-1 recommends φmin 8 mm, national
+    // annexes often more.
+    MemberFieldRow{.id = MemberField::minBarDiameter, .captionPl = "Najmniejsza średnica pręta φmin [mm]",
+                   .captionEn = "Smallest bar diameter φmin [mm]", .symbol = "φmin", .unit = "mm", .startText = "12",
+                   .element = "fi_min", .option = "phi-min", .range = {6, 50, {}}},
+    MemberFieldRow{.id = MemberField::aggregateSize, .captionPl = "Największe ziarno kruszywa dg [mm]",
+                   .captionEn = "Largest aggregate size dg [mm]", .symbol = "dg", .unit = "mm", .startText = "16",
+                   .element = "dg", .option = "dg", .range = {4, 63, {}}},
+    MemberFieldRow{.id = MemberField::minClearCover, .captionPl = "Najmniejsza otulina w świetle cmin [mm]",
+                   .captionEn = "Smallest clear cover cmin [mm]", .symbol = "cmin", .unit = "mm", .startText = "0",
+                   .element = "c_min", .option = "c-min", .range = {0, 100, {}}},
 };
 // clang-format on
 
@@ -99,6 +119,7 @@ struct MemberProblem {
 
 struct MemberReading {
     ColumnMember member;                 // the start values in place of the fields with a problem
+    DetailingSettings detailing;         // likewise
     std::vector<MemberProblem> problems; // when any, the check gives no verdict
 };
 
@@ -106,7 +127,7 @@ struct MemberReading {
 // start value. A flag is "1" or "0", a choice one of kMethodChoices' texts.
 MemberReading readMember(const MemberTexts &texts);
 
-// The texts that give `member` back through readMember().
-MemberTexts memberTexts(const ColumnMember &member);
+// The texts that give `member` and `detailing` back through readMember().
+MemberTexts memberTexts(const ColumnMember &member, const DetailingSettings &detailing = {});
 
 } // namespace zw

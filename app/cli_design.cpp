@@ -12,7 +12,7 @@ DesignTable designTable(const CalculationHost &texts, const IntegrationOptions &
     const SearchResult result = designReinforcement(texts, options, member, cases, settings);
     DesignTable out{formatDesignTable(result, cases), result.answer.has_value(), {}};
     if (!out.passes)
-        out.hint = "no bar set passes every load case and detailing rule; "
+        out.hint = "no bar set passes every load case and detailing rule. "
                    + std::string(searchHintText(result.hint, 1));
     return out;
 }

@@ -8,7 +8,9 @@
 #include "analysis/grid_error.h"
 #include "analysis/input_review.h"
 #include "analysis/member_fields.h"
+#include "analysis/search_settings_text.h"
 #include "app/cli_batch.h"
+#include "app/cli_design.h"
 #include "app/cli_loads.h"
 #include "app/cli_messages.h"
 #include "app/document_writers.h"
@@ -361,6 +363,22 @@ struct Options {
                                    "Write the load cases' results table to FILE instead of standard output.", "FILE"};
     // The member data of the column check, one option per row of kMemberFields.
     QList<QCommandLineOption> member = memberOptions();
+    QCommandLineOption detailing{"detailing", "Print the detailing rules of the section (EN 1992-1-1 9.5.2, 8.2) "
+                                              "with their values and limits instead of the curves."};
+    QCommandLineOption design{"design", "Search the lightest bar set that carries every load case of --loads "
+                                        "and keeps the detailing rules, and print the table of the lightest sets "
+                                        "instead of the curves (see below)."};
+    QCommandLineOption diameters{"diameters",
+                                 "The bar diameters --design tries, in whole mm; default "
+                                 "12,16,20,25,28,32,40.",
+                                 "LIST"};
+    QCommandLineOption bars{"bars", "The bar counts --design tries, a range such as 4-16 (the default) or one count.",
+                            "RANGE"};
+    QCommandLineOption oddBars{"odd-bars", "--design tries odd bar counts too (even ones only without it)."};
+    QCommandLineOption clearCover{"clear-cover",
+                                  "For --design, the clear cover c in m: each bar set's cover to "
+                                  "the bar centre is c + φ/2 (without it the input's cover).",
+                                  "M"};
     QCommandLineOption lang{"lang",
                             "Language of the report and the chart's texts: pl (Polish, the default) or en "
                             "(English).",
@@ -368,9 +386,10 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return QList<QCommandLineOption>{gridX,  gridY, output, fireOutput,  csv,   chart,      chartSize,
-                                         stepM,  stepN, ned,    med,         exact, net,        accuracy,
-                                         report, lang,  batch,  batchWorker, loads, loadsOutput}
+        return QList<QCommandLineOption>{gridX,  gridY,     output, fireOutput,  csv,       chart,       chartSize,
+                                         stepM,  stepN,     ned,    med,         exact,     net,         accuracy,
+                                         report, lang,      batch,  batchWorker, loads,     loadsOutput, detailing,
+                                         design, diameters, bars,   oddBars,     clearCover}
                + member;
     }
     // The options that name a file to write.
@@ -458,9 +477,10 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
     return job;
 }
 
-// The member of the options, checked as the load-case window checks its fields: a text
-// that is not a number or not plausible is a mistake on the command line.
-zw::ColumnMember memberFromCommandLine(const QCommandLineParser &parser, const Options &options)
+// The member and the detailing settings of the options, checked as the load-case window
+// checks its fields: a text that is not a number or not plausible is a mistake on the
+// command line.
+zw::MemberReading memberFromCommandLine(const QCommandLineParser &parser, const Options &options)
 {
     zw::MemberTexts texts = zw::startMemberTexts();
     for (std::size_t k = 0; k < zw::kMemberFieldCount; ++k) {
@@ -469,8 +489,8 @@ zw::ColumnMember memberFromCommandLine(const QCommandLineParser &parser, const O
         if (!parser.isSet(option))
             continue;
         const QString name = optionName(option);
-        if (!parser.isSet(options.loads))
-            throw UsageError((name + " needs --loads, the file of the load cases").toStdString());
+        if (!parser.isSet(options.loads) && !parser.isSet(options.detailing))
+            throw UsageError((name + " needs --loads, the file of the load cases, or --detailing").toStdString());
         // A flag's option stands for the opposite of its start.
         const std::string text = row.kind == zw::MemberFieldKind::flag ? (row.startText == "1" ? "0" : "1")
                                                                        : parser.value(option).toStdString();
@@ -493,7 +513,34 @@ zw::ColumnMember memberFromCommandLine(const QCommandLineParser &parser, const O
             why = "is not " + rangeText(row.range) + ", the plausible range of " + std::string(row.captionEn);
         throw UsageError(name.toStdString() + ": '" + text + "' " + why);
     }
-    return zw::readMember(texts).member;
+    return zw::readMember(texts);
+}
+
+// The search's settings of the options; a text that does not read or a setting outside its
+// bounds is a mistake on the command line, named by its option.
+zw::SearchSettings searchFromCommandLine(const QCommandLineParser &parser, const Options &options,
+                                         const zw::DetailingSettings &detailing)
+{
+    for (const QCommandLineOption *option : {&options.diameters, &options.bars, &options.oddBars, &options.clearCover})
+        if (parser.isSet(*option) && !parser.isSet(options.design))
+            throw UsageError((optionName(*option) + " needs --design").toStdString());
+    zw::SearchSettings settings;
+    settings.detailing = detailing;
+    settings.oddBars = parser.isSet(options.oddBars);
+    const auto read = [&](const QCommandLineOption &option, const auto &apply) {
+        if (!parser.isSet(option))
+            return;
+        try {
+            apply(parser.value(option).toStdString());
+        } catch (const zw::SearchSettingsError &e) {
+            throw UsageError((optionName(option) + ": ").toStdString() + e.what());
+        }
+    };
+    read(options.diameters, [&](const std::string &text) { settings.diameters_mm = zw::readDiameterList(text); });
+    read(options.bars,
+         [&](const std::string &text) { std::tie(settings.barsFrom, settings.barsTo) = zw::readBarRange(text); });
+    read(options.clearCover, [&](const std::string &text) { settings.clearCover_m = zw::readClearCover(text); });
+    return settings;
 }
 
 QSize chartSize(const QCommandLineParser &parser, const Options &options)
@@ -543,6 +590,10 @@ struct OutputSettings {
     zw::DocumentWriters *documents = nullptr;
     const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads
     zw::ColumnMember member;                              // the load cases are checked as its columns
+    zw::MemberTexts memberTexts = zw::startMemberTexts(); // as the options give them, for the report
+    bool detailing = false;                               // --detailing
+    zw::DetailingSettings detailingSettings;
+    std::optional<zw::SearchSettings> design; // --design
 };
 
 // A warning line on standard error.
@@ -644,7 +695,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
     const QByteArray accuracy = settings.accuracy ? accuracyReport(job) : QByteArray();
     zw::TextFieldsHost host;
     // A verdict is given only on inputs taken as given (so without a warning to tell).
-    const bool verdicts = settings.loadCases || !files.report.isEmpty();
+    const bool verdicts = settings.loadCases || !files.report.isEmpty() || settings.detailing;
     zw::CalculationResults results = runJob(host, job, !verdicts);
     if (verdicts && !results.inputIssues.empty()) {
         const std::string source = job.inputFile.isEmpty() ? "the start values" : zw::fileLabel(job.inputFile);
@@ -664,8 +715,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
     if (settings.loadCases) {
-        loads = zw::cli::checkCases(*settings.loadCases, zw::columnSection(results.inputs), settings.member,
-                                    curves);
+        loads = zw::cli::checkCases(*settings.loadCases, zw::columnSection(results.inputs), settings.member, curves);
         for (const std::string &note : loads->notes)
             zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
     }
@@ -687,7 +737,8 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
                             zw::reportValue(results),
                             {settings.language, QString::fromStdString(results.inputFile), QDateTime::currentDateTime(),
                              designPoint(results),
-                             settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>()});
+                             settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>(),
+                             settings.memberTexts, zw::columnSection(results.inputs)});
                     }));
     if (wantFire)
         outputs.add(files.fire, zw::formatResults((*curves.fire)[0], (*curves.fire)[1]));
@@ -695,7 +746,32 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
         outputs.add(files.results, curvesText);
     if (loads && !files.loads.isEmpty())
         outputs.add(files.loads, loads->table);
-    if (settings.accuracy)
+    if (settings.detailing) {
+        const zw::cli::DetailingTable rules = zw::cli::detailingTable(
+            results, settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>(),
+            settings.detailingSettings);
+        // With load cases a rule that fails fails the run as a case does.
+        computed.allHold = computed.allHold && (!settings.loadCases || rules.holds);
+        computed.standardOutput = rules.table;
+    } else if (settings.design) {
+        // Exact integration, as the search's own default; the section net or gross as asked.
+        const zw::cli::DesignTable design = [&] {
+            try {
+                return zw::cli::designTable(host, {true, job.integration.net}, settings.member, *settings.loadCases,
+                                            *settings.design);
+            } catch (const zw::SearchSettingsError &e) {
+                // A setting beyond its bounds (which may hang on the section) is the option's mistake.
+                const char *option = e.setting == zw::SearchSetting::BarCounts   ? "--bars"
+                                     : e.setting == zw::SearchSetting::Diameters ? "--diameters"
+                                                                                 : "--clear-cover";
+                throw UsageError(std::string(option) + ": " + e.what());
+            }
+        }();
+        if (!design.passes)
+            zw::cli::tell(design.hint);
+        computed.allHold = design.passes;
+        computed.standardOutput = design.table;
+    } else if (settings.accuracy)
         computed.standardOutput = accuracy;
     else if (loads && files.loads.isEmpty())
         computed.standardOutput = loads->table;
@@ -829,20 +905,47 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
 int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWriters *documents)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
+    const zw::MemberReading member = memberFromCommandLine(parser, options);
     OutputSettings settings{chartSize(parser, options),
                             reportLanguage(parser, options),
                             parser.isSet(options.accuracy),
                             documents,
                             nullptr,
-                            memberFromCommandLine(parser, options)};
+                            member.member,
+                            zw::memberTexts(member.member, member.detailing),
+                            parser.isSet(options.detailing),
+                            member.detailing,
+                            std::nullopt};
+    const zw::SearchSettings search = searchFromCommandLine(parser, options, member.detailing);
+    if (parser.isSet(options.design)) {
+        if (!parser.isSet(options.loads))
+            throw UsageError("--design needs --loads, the file of the load cases");
+        settings.design = search;
+    }
+    // Each of them prints to standard output instead of the curves: one at a time.
+    const QList<const QCommandLineOption *> printers{&options.accuracy, &options.detailing, &options.design};
+    for (const QCommandLineOption *first : printers)
+        for (const QCommandLineOption *second : printers)
+            if (first < second && parser.isSet(*first) && parser.isSet(*second))
+                throw UsageError((optionName(*first) + " and " + optionName(*second) + " both print to standard output")
+                                     .toStdString());
+    if (parser.isSet(options.batch))
+        for (const QCommandLineOption *option : {&options.detailing, &options.design})
+            if (parser.isSet(*option))
+                throw UsageError(
+                    (optionName(*option) + " prints one input's table; it does not go with --batch").toStdString());
     checkOutputNames(parser, options);
     // The cases are read before anything is computed, so a bad line writes nothing.
     std::vector<zw::LoadCase> loadCases;
     if (parser.isSet(options.loadsOutput) && !parser.isSet(options.loads))
         throw UsageError("--loads-output needs --loads, the file of the load cases");
     if (parser.isSet(options.loads)) {
-        if (settings.accuracy && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
-            throw UsageError("--accuracy and --loads both print to standard output; give --loads-output FILE");
+        for (const QCommandLineOption *printer : {&options.accuracy, &options.detailing})
+            if (parser.isSet(*printer) && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
+                throw UsageError((optionName(*printer)
+                                  + " and --loads both print to standard output; give "
+                                    "--loads-output FILE")
+                                     .toStdString());
         // Told once, by the run that starts the batch's workers.
         const bool worker = parser.isSet(options.batchWorker);
         loadCases = zw::readLoadCases(parser.value(options.loads), worker ? zw::LoadCaseWarning() : tellWarning);

@@ -48,21 +48,22 @@ void tst_ReportColumn::columnCheck_data()
                                                       "M2 = NEd · (1/r) · l0² / 10",
                                                       "= 163,03 kNm, decyduje M0e + M2"}
                                        << QStringList{"Pożar:"};
-    QTest::newRow("nominal stiffness, English, fire") << 1 << "0,05" << MemberTexts{"6", "1", "1", "stiffness", "0,6"}
-                                                      << QStringList{"Column (EN 1992-1-1 5.8)",
-                                                                     "Second-order method: nominal stiffness",
-                                                                     "Fire load level ηfi: 0,6",
-                                                                     "Fire: a first-order check",
-                                                                     "ηfi = 0,6",
-                                                                     "140,9",
-                                                                     "Derivation for the case with the largest η",
-                                                                     "NB = π² EI / l0²",
-                                                                     "= 140,85 kNm, governed by M0e · (1 + …)",
-                                                                     "NEd,fi = ηfi · NEd = 0,6 · 1500,00 = 900,00 kN",
-                                                                     "η fire"}
-                                                      << QStringList{};
+    QTest::newRow("nominal stiffness, English, fire")
+        << 1 << "0,05" << MemberTexts{"6", "1", "1", "stiffness", "0,6", "12", "16", "0"}
+        << QStringList{"Column (EN 1992-1-1 5.8)",
+                       "Second-order method: nominal stiffness",
+                       "Fire load level ηfi: 0,6",
+                       "Fire: a first-order check",
+                       "ηfi = 0,6",
+                       "140,9",
+                       "Derivation for the case with the largest η",
+                       "NB = π² EI / l0²",
+                       "= 140,85 kNm, governed by M0e · (1 + …)",
+                       "NEd,fi = ηfi · NEd = 0,6 · 1500,00 = 900,00 kN",
+                       "η fire"}
+        << QStringList{};
     QTest::newRow("a member field it cannot take")
-        << 0 << "0" << MemberTexts{"6 m", "1", "1", "curvature", "0,7"}
+        << 0 << "0" << MemberTexts{"6 m", "1", "1", "curvature", "0,7", "12", "16", "0"}
         << QStringList{"Długość efektywna l0 [m]: „6 m” nie jest poprawną wartością; brak wyniku",
                        "S1 1500,0 80,0 — — — brak wyniku", "S2 500,0 20,0 — — — brak wyniku"}
         << QStringList{"Wyprowadzenie", "λlim"};

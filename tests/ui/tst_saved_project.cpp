@@ -110,7 +110,7 @@ void tst_SavedProject::reproducesItsResults()
         cases[6].M01z = 10;
         cases[7].NEdFi = 300;
         cases[7].MEdFi = 40;
-        f.window->loadCaseWindow()->setMemberTexts({"6", "1", "0", "curvature", "0,6"});
+        f.window->loadCaseWindow()->setMemberTexts({"6", "1", "0", "curvature", "0,6", "16", "20", "10"});
         f.window->loadCaseWindow()->model().setCases(cases);
         f.window->chartWindow()->exactAction()->trigger();
         f.window->chartWindow()->netAction()->trigger();

@@ -1,0 +1,125 @@
+// zerwinta-cli --design and --detailing as a user runs them: the chosen bar set first and
+// the exit status of a search that finds one or none, the detailing rules with their
+// numbers and the exit status they give with load cases, and the mistakes refused.
+
+#include "cli_run_support.h"
+#include "files_support.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zw;
+using zw::test::Run;
+using zw::test::runCli;
+
+namespace {
+
+// A 0,5 m column of C30, 8 bars of 3,1416 cm² (8 × φ20), a = 0,05 m; K1 slender with l0 6 m.
+const QByteArray kColumn = "0,5\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n3,1416\r\n";
+const QByteArray kCases = "K1; 2200; 180; 90\nK2; 600; 100\n";
+
+} // namespace
+
+class tst_ZerwintaCliDesign : public QObject {
+    Q_OBJECT
+
+private slots:
+    void run_data()
+    {
+        QTest::addColumn<QStringList>("options"); // INPUT and CASES stand for the files
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines"); // the first lines of standard output
+        QTest::addColumn<QString>("error");     // a part of standard error, empty for none
+
+        const QStringList member{"--loads", "CASES", "--l0", "6", "--phi-ef", "1"};
+        const QString header = "bars; diameter; As; rho; eta; governing; verdict";
+        QTest::newRow("the lightest set: 12 bars of 16 mm")
+            << (QStringList(member) << "--design"
+                                    << "INPUT")
+            << 0 << QStringList{header, "12; 16; 24,13; 0,0123; 0,9860; K1; OK"} << QString();
+        QTest::newRow("none passes: the closest set and the hint")
+            << (QStringList(member) << "--design"
+                                    << "--diameters"
+                                    << "12"
+                                    << "--bars"
+                                    << "4-6"
+                                    << "INPUT")
+            << 3 << QStringList{header, "6; 12; 6,79; 0,0035; 1,2259; K1; NOT OK"}
+            << "no bar set passes every load case and detailing rule. A larger section diameter or a higher "
+               "concrete class.";
+        QTest::newRow("odd counts, clear cover") << (QStringList(member) << "--design"
+                                                                         << "--odd-bars"
+                                                                         << "--clear-cover"
+                                                                         << "0,04"
+                                                                         << "INPUT")
+                                                 << 0 << QStringList{header} << QString();
+        const QString rules = "rule; value; limit; unit; verdict";
+        QTest::newRow("detailing of the section") << QStringList{"--detailing", "INPUT"} << 0
+                                                  << QStringList{rules,
+                                                                 "as_min; 25,13; 3,93; cm2; OK",
+                                                                 "as_max; 25,13; 78,54; cm2; OK",
+                                                                 "bar_count; 8,00; 4,00; bars; OK",
+                                                                 "bar_diameter; 20,00; 12,00; mm; OK",
+                                                                 "bar_spacing; 133,07; 21,00; mm; OK",
+                                                                 "bar_cover; 40,00; 0,00; mm; OK"}
+                                                  << QString();
+        // As,min = 0,10 · 2200 kN / 434,78 MPa = 5,06 cm² with the cases.
+        QTest::newRow("a rule that fails with load cases: exit 3")
+            << QStringList{"--detailing", "--phi-min", "25", "--loads", "CASES", "--loads-output", "TABLE", "INPUT"}
+            << 3
+            << QStringList{rules, "as_min; 25,13; 5,06; cm2; OK", "as_max; 25,13; 78,54; cm2; OK",
+                           "bar_count; 8,00; 4,00; bars; OK", "bar_diameter; 20,00; 25,00; mm; NOT OK"}
+            << QString();
+        QTest::newRow("a rule that fails without load cases: printed only")
+            << QStringList{"--detailing", "--phi-min", "25", "INPUT"} << 0
+            << QStringList{rules, "as_min; 25,13; 3,93; cm2; OK"} << QString();
+        QTest::newRow("diameters with a point") << (QStringList(member) << "--design"
+                                                                        << "--diameters"
+                                                                        << "12.5"
+                                                                        << "INPUT")
+                                                << 2 << QStringList{}
+                                                << "--diameters: '12.5' is not a list of bar diameters in whole "
+                                                   "millimetres";
+        QTest::newRow("bar counts out of bounds")
+            << (QStringList(member) << "--design"
+                                    << "--bars"
+                                    << "2-16"
+                                    << "INPUT")
+            << 2 << QStringList{} << "--bars: bar counts 2-16 are not a range within 4-16";
+        QTest::newRow("design without cases")
+            << QStringList{"--design", "INPUT"} << 2 << QStringList{} << "--design needs --loads";
+        QTest::newRow("two tables on standard output")
+            << (QStringList(member) << "--design"
+                                    << "--detailing"
+                                    << "INPUT")
+            << 2 << QStringList{} << "--detailing and --design both print to standard output";
+        QTest::newRow("a setting without --design")
+            << QStringList{"--odd-bars", "INPUT"} << 2 << QStringList{} << "--odd-bars needs --design";
+    }
+
+    void run()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeBytes(dir.filePath("slup.txt"), kColumn);
+        test::writeBytes(dir.filePath("cases.csv"), kCases);
+        options.replaceInStrings(QRegularExpression("^INPUT$"), dir.filePath("slup.txt"))
+            .replaceInStrings(QRegularExpression("^CASES$"), dir.filePath("cases.csv"))
+            .replaceInStrings(QRegularExpression("^TABLE$"), dir.filePath("table.csv"));
+        const Run run = runCli(options);
+        QVERIFY2(run.exitCode == exitCode, qPrintable(QString::number(run.exitCode) + " " + run.err));
+        const QStringList out = QString::fromUtf8(run.out).split("\r\n");
+        QVERIFY2(out.mid(0, lines.size()) == lines, run.out.constData());
+        if (error.isEmpty())
+            QCOMPARE(run.err, QString());
+        else
+            QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    }
+};
+
+QTEST_MAIN(tst_ZerwintaCliDesign)
+#include "tst_zerwinta_cli_design.moc"
