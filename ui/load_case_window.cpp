@@ -243,9 +243,10 @@ void LoadCaseWindow::selectRows(int first, int last)
 
 void LoadCaseWindow::addCase()
 {
-    const std::size_t at = insertionPoint();
-    // Named by its number in the list, which the user may change.
-    model_->insertCases(at, {LoadCase{std::to_string(model_->cases().size() + 1), 0, 0}});
+    // At the end, so that the cases before it keep their numbers (and their markers);
+    // named by its number in the list, which the user may change.
+    const std::size_t at = model_->cases().size();
+    model_->insertCases(at, {LoadCase{std::to_string(at + 1), 0, 0}});
     const int row = static_cast<int>(at) + 1;
     selectRows(row, row);
     table_->edit(model_->index(row, LoadCaseModel::ColName));

@@ -60,7 +60,7 @@ protected:
 
 private:
     std::vector<int> selectedRows() const;
-    // The user's case before which new cases go: after the current row, or at the end.
+    // The user's case before which pasted cases go: after the current row, or at the end.
     std::size_t insertionPoint() const;
     void selectRows(int first, int last);
     void showInputIssues();

@@ -297,13 +297,14 @@ void tst_LoadCaseWindow::pasteAddAndDelete()
     QVERIFY(!cell(3, LoadCaseModel::ColVerdict).isEmpty());
     QCOMPARE(table()->selectionModel()->selectedRows().size(), 2);
 
-    // Add: a new case after the current row, named by its number.
-    table()->setCurrentIndex(model().index(1, 0));
+    // Add: a new case at the end whatever the current row, named by its number.
+    table()->setCurrentIndex(model().index(2, 0));
     click("btn_Dodaj_");
     QCOMPARE(model().rowCount(), 5);
-    QCOMPARE(cell(2, LoadCaseModel::ColName), "4");
-    QCOMPARE(cell(2, LoadCaseModel::ColNEd), "0,000");
-    QCOMPARE(cell(2, LoadCaseModel::ColEta), "0,0000");
+    QCOMPARE(cell(2, LoadCaseModel::ColName), "A");
+    QCOMPARE(cell(4, LoadCaseModel::ColName), "4");
+    QCOMPARE(cell(4, LoadCaseModel::ColNEd), "0,000");
+    QCOMPARE(cell(4, LoadCaseModel::ColEta), "0,0000");
 
     // Delete: the key, then the button, on the selected rows; the design point's row stays.
     table()->clearSelection();
@@ -312,7 +313,7 @@ void tst_LoadCaseWindow::pasteAddAndDelete()
     QTest::keyClick(table(), Qt::Key_Delete);
     QCOMPARE(model().rowCount(), 3);
     QCOMPARE(cell(1, LoadCaseModel::ColName), "K1");
-    QCOMPARE(cell(2, LoadCaseModel::ColName), "A");
+    QCOMPARE(cell(2, LoadCaseModel::ColName), "B");
     table()->selectAll();
     click("btn_Usun_");
     QCOMPARE(model().rowCount(), 1);
