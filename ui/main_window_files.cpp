@@ -230,7 +230,7 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     if (reading.integration)
         frm_Wykres->setIntegrationOptions(*reading.integration);
     if (reading.loadCases)
-        frm_Przypadki->model().setCases(*reading.loadCases);
+        frm_Przypadki->setCases(*reading.loadCases);
     if (reading.member)
         frm_Przypadki->setMemberTexts(*reading.member);
     setInputFile(choice->fileName);
