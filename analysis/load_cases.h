@@ -23,6 +23,8 @@ struct LoadCase {
     std::optional<double> M01z = std::nullopt;  // kNm, its other end; empty: MEdz
     std::optional<double> NEdFi = std::nullopt; // kN, fire; empty: etaFi · NEd
     std::optional<double> MEdFi = std::nullopt; // kNm, fire; empty: etaFi · |M02|
+
+    bool operator==(const LoadCase &) const = default;
 };
 
 // The optional inputs of a case as the files name them: the cases file's header and the

@@ -332,12 +332,12 @@ bool LoadCaseModel::setData(const QModelIndex &index, const QVariant &value, int
         return false;
     const auto at = static_cast<std::size_t>(index.row() - 1);
     const Column column = columnAt(index.column());
+    const LoadCase before = cases_[at];
     bool changed = false;
-    bool everyRow = false;
     // A text that is not a number, or a case the check cannot take, is reported and the
     // cell keeps its value.
     guard(this, [&] {
-        LoadCase edited = cases_[at];
+        LoadCase edited = before;
         const std::string text = value.toString().toStdString();
         const auto number = [&text] {
             try {
@@ -356,23 +356,40 @@ bool LoadCaseModel::setData(const QModelIndex &index, const QVariant &value, int
             edited.*optionalInput(column) = value.toString().trimmed().isEmpty() ? std::nullopt
                                                                                  : std::optional(number());
         std::optional<ColumnCaseCheck> checked = checks_.empty() ? std::nullopt : check(edited);
-        cases_[at] = std::move(edited);
-        if (checked) {
-            checks_[at] = std::move(*checked);
-            if (exactCurves_)
-                gridErrors_[at] = gridErrorOf(cases_[at], checks_[at]);
-        } else if (curves_) {
-            recheckAll(); // perhaps the edit mends the case the check could not take
-            everyRow = true;
-        }
+        store(at, std::move(edited), std::move(checked));
         changed = true;
     });
-    if (!changed)
-        return false;
-    emit dataChanged(this->index(everyRow ? 0 : index.row(), 0),
-                     this->index(everyRow ? rowCount() - 1 : index.row(), columnCount() - 1));
+    if (changed)
+        emit caseEdited(at, before);
+    return changed;
+}
+
+void LoadCaseModel::setCase(std::size_t at, LoadCase loadCase)
+{
+    std::optional<ColumnCaseCheck> checked;
+    try {
+        checked = checks_.empty() ? std::nullopt : check(loadCase);
+    } catch (const FloatingPointError &) {
+        // Checked again with every case below, which names it among the problems.
+    }
+    store(at, std::move(loadCase), std::move(checked));
+}
+
+void LoadCaseModel::store(std::size_t at, LoadCase loadCase, std::optional<ColumnCaseCheck> checked)
+{
+    cases_[at] = std::move(loadCase);
+    bool everyRow = false;
+    if (checked) {
+        checks_[at] = std::move(*checked);
+        if (exactCurves_)
+            gridErrors_[at] = gridErrorOf(cases_[at], checks_[at]);
+    } else if (curves_) {
+        recheckAll(); // perhaps the edit mends the case the check could not take
+        everyRow = true;
+    }
+    const int row = static_cast<int>(at) + 1;
+    emit dataChanged(index(everyRow ? 0 : row, 0), index(everyRow ? rowCount() - 1 : row, columnCount() - 1));
     relayout();
-    return true;
 }
 
 void LoadCaseModel::setCases(std::vector<LoadCase> cases)

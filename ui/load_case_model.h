@@ -70,6 +70,9 @@ public:
     // The user's cases, without the design point.
     const std::vector<LoadCase> &cases() const { return cases_; }
     void setCases(std::vector<LoadCase> cases);
+    // Puts a case back as it was (an edit undone or redone): one the check cannot take is
+    // named among the problems rather than refused, as in a list that is set.
+    void setCase(std::size_t at, LoadCase loadCase);
     // Inserts cases before the user's case `at` (0 … number of cases).
     void insertCases(std::size_t at, const std::vector<LoadCase> &cases);
     // Removes the user's cases of these table rows; row 0 and rows beyond the table are skipped.
@@ -112,12 +115,18 @@ public:
     // None while the curves are out of date, nor without a verdict (a marker's shape is one).
     std::vector<LoadCaseMarker> markers() const;
 
+signals:
+    // An edit in a cell changed the user's case `at`; `before` is the case as it was.
+    void caseEdited(std::size_t at, const zw::LoadCase &before);
+
 private:
     bool hasMember() const { return member_.problems.empty() && member_.member.l0 > 0; }
     std::vector<Column> layout() const;
     // Lays the columns out anew when they change (a model reset).
     void relayout();
     std::optional<ColumnCaseCheck> check(const LoadCase &loadCase) const;
+    // Keeps the case `at` with its check, or checks every case again without one.
+    void store(std::size_t at, LoadCase loadCase, std::optional<ColumnCaseCheck> checked);
     // The checks of cases to be added, none while there are no checks.
     std::vector<ColumnCaseCheck> checkedNew(const std::vector<LoadCase> &cases) const;
     // The exact check of a case when the grid misjudges it.

@@ -6,6 +6,7 @@
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
 #include "ui/input_issue_text.h"
+#include "ui/load_case_commands.h"
 #include "ui/unt_language.h"
 
 #include <QClipboard>
@@ -20,9 +21,11 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTableView>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace zw {
 
@@ -32,6 +35,8 @@ const QSize kStartSize(1100, 640);
 constexpr int kColumnWidth = 88;   // pixels: "-12345,678" and "MRd A [kNm]"
 constexpr int kNameWidth = 160;    // pixels: "z pól NEd, MEd" and a usual case name
 constexpr int kCaptionMargin = 16; // pixels beside a column's caption
+// The changes that can be undone; an import keeps the list before it and the one it read.
+constexpr int kUndoLimit = 100;
 
 QString joined(const std::vector<std::string> &lines)
 {
@@ -53,10 +58,11 @@ FileDialogSettings csvDialog(bool saving)
 } // namespace
 
 LoadCaseWindow::LoadCaseWindow()
-    : model_(new LoadCaseModel(this)), table_(new QTableView(this)), lbl_BrakWerdyktu_(new QLabel(this)),
-      memberFields_(new MemberFieldsPanel(this)), problems_(new QLabel(this)), details_(new QPlainTextEdit(this)),
-      btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)), btn_WczytajCsv_(new QPushButton(this)),
-      btn_ZapiszCsv_(new QPushButton(this)), ofd_WczytajCsv_(csvDialog(false)), sfd_ZapiszCsv_(csvDialog(true))
+    : model_(new LoadCaseModel(this)), undoStack_(new QUndoStack(this)), table_(new QTableView(this)),
+      lbl_BrakWerdyktu_(new QLabel(this)), memberFields_(new MemberFieldsPanel(this)), problems_(new QLabel(this)),
+      details_(new QPlainTextEdit(this)), btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)),
+      btn_WczytajCsv_(new QPushButton(this)), btn_ZapiszCsv_(new QPushButton(this)), ofd_WczytajCsv_(csvDialog(false)),
+      sfd_ZapiszCsv_(csvDialog(true))
 {
     setObjectName(QStringLiteral("frm_Przypadki"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -109,6 +115,13 @@ LoadCaseWindow::LoadCaseWindow()
     layout->addWidget(problems_);
     layout->addWidget(splitter, 1);
     connect(memberFields_, &MemberFieldsPanel::textsChanged, model_, &LoadCaseModel::setMemberTexts);
+
+    undoStack_->setUndoLimit(kUndoLimit);
+    connect(model_, &LoadCaseModel::caseEdited, this, [this](std::size_t at, const LoadCase &before) {
+        const LoadCase &after = model_->cases()[at];
+        if (after != before)
+            undoStack_->push(new EditCaseCommand(*model_, at, before, after));
+    });
 
     const auto run = [this](void (LoadCaseWindow::*command)()) {
         return [this, command] { guard(this, [&] { (this->*command)(); }); };
@@ -172,6 +185,12 @@ void LoadCaseWindow::setMemberTexts(const MemberTexts &texts)
 {
     memberFields_->setTexts(texts);
     model_->setMemberTexts(texts);
+}
+
+void LoadCaseWindow::setCases(std::vector<LoadCase> cases)
+{
+    model_->setCases(std::move(cases));
+    undoStack_->clear();
 }
 
 QString LoadCaseWindow::problemsText() const
@@ -243,9 +262,12 @@ void LoadCaseWindow::selectRows(int first, int last)
 
 void LoadCaseWindow::addCase()
 {
-    const std::size_t at = insertionPoint();
-    // Named by its number in the list, which the user may change.
-    model_->insertCases(at, {LoadCase{std::to_string(model_->cases().size() + 1), 0, 0}});
+    // At the end, so that the cases before it keep their numbers (and their markers);
+    // named by its number in the list, which the user may change.
+    const std::size_t at = model_->cases().size();
+    const std::vector<LoadCase> added{LoadCase{std::to_string(at + 1), 0, 0}};
+    model_->insertCases(at, added);
+    undoStack_->push(new InsertCasesCommand(*model_, at, added));
     const int row = static_cast<int>(at) + 1;
     selectRows(row, row);
     table_->edit(model_->index(row, LoadCaseModel::ColName));
@@ -253,7 +275,12 @@ void LoadCaseWindow::addCase()
 
 void LoadCaseWindow::deleteSelected()
 {
-    model_->removeRowsOf(selectedRows());
+    const std::vector<int> rows = selectedRows();
+    auto command = std::make_unique<RemoveCasesCommand>(*model_, rows);
+    if (command->removesNothing())
+        return;
+    model_->removeRowsOf(rows);
+    undoStack_->push(command.release());
 }
 
 void LoadCaseWindow::paste()
@@ -269,6 +296,7 @@ void LoadCaseWindow::paste()
                     + ", the most a list holds; nothing was pasted");
     const std::size_t at = insertionPoint();
     model_->insertCases(at, cases);
+    undoStack_->push(new InsertCasesCommand(*model_, at, cases));
     selectRows(static_cast<int>(at) + 1, static_cast<int>(at + cases.size()));
 }
 
@@ -277,9 +305,12 @@ void LoadCaseWindow::importCsv()
     const auto choice = chooseFileRemembered(this, ofd_WczytajCsv_);
     if (!choice)
         return;
-    model_->setCases(readLoadCases(choice->fileName, [this](const std::string &warning) {
+    std::vector<LoadCase> read = readLoadCases(choice->fileName, [this](const std::string &warning) {
         choices().message(this, QString::fromUtf8(kTytulAplikacji), QString::fromStdString(warning));
-    }));
+    });
+    std::vector<LoadCase> before = model_->cases();
+    model_->setCases(read);
+    undoStack_->push(new ReplaceCasesCommand(*model_, std::move(before), std::move(read)));
 }
 
 void LoadCaseWindow::exportCsv()
@@ -304,6 +335,16 @@ bool LoadCaseWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (key->key() == Qt::Key_Delete) {
             guard(this, [this] { deleteSelected(); });
+            return true;
+        }
+        const QKeySequence pressed(key->keyCombination());
+        if (pressed == QKeySequence(Qt::CTRL | Qt::Key_Z)) {
+            guard(this, [this] { undoStack_->undo(); });
+            return true;
+        }
+        if (pressed == QKeySequence(Qt::CTRL | Qt::Key_Y)
+            || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
+            guard(this, [this] { undoStack_->redo(); });
             return true;
         }
     }

@@ -3,7 +3,9 @@
 // (see LoadCaseModel), buttons to add and delete cases and to import and export them as
 // CSV, and below the table the derivation of the selected case's design moment and verdict. Ctrl+V in the
 // table pastes rows copied from a spreadsheet (tab-separated), the Delete key deletes the
-// selected cases. Closing it only hides it; the program ends with the main window alone.
+// selected cases. Every change of the list in the window (an edit, a paste, a deletion,
+// an import, an added case) can be undone with Ctrl+Z and redone with Ctrl+Y or
+// Ctrl+Shift+Z. Closing it only hides it; the program ends with the main window alone.
 
 #include "analysis/chart_value.h"
 #include "analysis/input_review.h"
@@ -19,6 +21,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class QUndoStack;
 
 namespace zw {
 
@@ -32,6 +35,8 @@ public:
     MemberFieldsPanel *memberFields() const { return memberFields_; }
     // The member data as typed, into the fields and the check (a loaded project).
     void setMemberTexts(const MemberTexts &texts);
+    // A new list (a loaded project): the changes before it can no longer be undone.
+    void setCases(std::vector<LoadCase> cases);
     // The lines below the member fields that say why there is no verdict, and the details pane.
     QString problemsText() const;
     QString detailsText() const;
@@ -60,7 +65,7 @@ protected:
 
 private:
     std::vector<int> selectedRows() const;
-    // The user's case before which new cases go: after the current row, or at the end.
+    // The user's case before which pasted cases go: after the current row, or at the end.
     std::size_t insertionPoint() const;
     void selectRows(int first, int last);
     void showInputIssues();
@@ -69,6 +74,7 @@ private:
     void fitColumns();
 
     LoadCaseModel *const model_;
+    QUndoStack *const undoStack_;
     QTableView *const table_;
     QLabel *const lbl_BrakWerdyktu_;
     MemberFieldsPanel *const memberFields_;

@@ -79,13 +79,6 @@ bool xmlFormat(const QString &path, int filterIndex)
 // The open dialog's history of input files.
 constexpr qsizetype kRecentFiles = 8;
 
-bool sameCases(const std::vector<zw::LoadCase> &a, const std::vector<zw::LoadCase> &b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const zw::LoadCase &x, const zw::LoadCase &y) {
-        return x.name == y.name && x.NEd == y.NEd && x.MEd == y.MEd;
-    });
-}
-
 // The question before closing with unsaved changes, in Polish and in English, and its
 // answers in the order of Answer.
 enum Answer { Save, Discard, Cancel };
@@ -114,7 +107,7 @@ void Tfrm_Obwiednia::createFileCommands()
 bool Tfrm_Obwiednia::unsavedChanges() const
 {
     return zw::inputTexts(*this) != projectTexts_ || frm_Wykres->integrationOptions() != projectIntegration_
-           || !sameCases(frm_Przypadki->model().cases(), projectCases_)
+           || frm_Przypadki->model().cases() != projectCases_
            || frm_Przypadki->model().memberTexts() != projectMember_;
 }
 
@@ -230,7 +223,7 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     if (reading.integration)
         frm_Wykres->setIntegrationOptions(*reading.integration);
     if (reading.loadCases)
-        frm_Przypadki->model().setCases(*reading.loadCases);
+        frm_Przypadki->setCases(*reading.loadCases);
     if (reading.member)
         frm_Przypadki->setMemberTexts(*reading.member);
     setInputFile(choice->fileName);

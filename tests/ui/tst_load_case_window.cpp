@@ -1,7 +1,8 @@
 // The load-case window as the user sees it: the cells' texts with the decimal comma, the
 // design point's row, failing rows marked, the values blank while the curves are out of
-// date, pasting, adding and deleting rows, CSV import and export through the dialogs, the
-// markers on the chart, the cases in the XML input file, both languages.
+// date, pasting, adding and deleting rows, undoing and redoing each change, CSV import and
+// export through the dialogs, the markers on the chart, the cases in the XML input file,
+// both languages.
 
 #include "analysis/load_cases.h"
 #include "files/load_case_file.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -76,6 +78,9 @@ private slots:
     void badPastePastesNothing();
     void pasteIsBounded_data();
     void pasteIsBounded();
+    void changesAreUndoneAndRedone_data();
+    void changesAreUndoneAndRedone();
+    void projectLoadStartsAfreshAndUndoReachesTheSavedState();
     void importOfWindows1250IsTold();
     void csvExportAndImport();
     void failedExportKeepsTheOldFile();
@@ -90,6 +95,9 @@ private:
     LoadCaseModel &model() const { return f_->window->loadCaseWindow()->model(); }
     QTableView *table() const { return f_->window->loadCaseWindow()->table(); }
     QString cell(int row, int column) const { return model().index(row, column).data().toString(); }
+    // Every cell of the table as shown, a row a line, the columns' captions first.
+    QString tableTexts() const;
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers) const { QTest::keyClick(table(), key, modifiers); }
     void calculate() const { f_->button("btn_Oblicz_")->click(); }
     void click(const char *name) const
     {
@@ -103,6 +111,22 @@ private:
 void tst_LoadCaseWindow::init()
 {
     f_ = std::make_unique<MainWindowFixture>();
+}
+
+QString tst_LoadCaseWindow::tableTexts() const
+{
+    QStringList lines;
+    QStringList cells;
+    for (int column = 0; column < model().columnCount(); ++column)
+        cells << model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    lines << cells.join(u'|');
+    for (int row = 0; row < model().rowCount(); ++row) {
+        cells.clear();
+        for (int column = 0; column < model().columnCount(); ++column)
+            cells << cell(row, column);
+        lines << cells.join(u'|');
+    }
+    return lines.join(u'\n');
 }
 
 void tst_LoadCaseWindow::buttonOpensTheWindowInTheFreePlace()
@@ -297,13 +321,14 @@ void tst_LoadCaseWindow::pasteAddAndDelete()
     QVERIFY(!cell(3, LoadCaseModel::ColVerdict).isEmpty());
     QCOMPARE(table()->selectionModel()->selectedRows().size(), 2);
 
-    // Add: a new case after the current row, named by its number.
-    table()->setCurrentIndex(model().index(1, 0));
+    // Add: a new case at the end whatever the current row, named by its number.
+    table()->setCurrentIndex(model().index(2, 0));
     click("btn_Dodaj_");
     QCOMPARE(model().rowCount(), 5);
-    QCOMPARE(cell(2, LoadCaseModel::ColName), "4");
-    QCOMPARE(cell(2, LoadCaseModel::ColNEd), "0,000");
-    QCOMPARE(cell(2, LoadCaseModel::ColEta), "0,0000");
+    QCOMPARE(cell(2, LoadCaseModel::ColName), "A");
+    QCOMPARE(cell(4, LoadCaseModel::ColName), "4");
+    QCOMPARE(cell(4, LoadCaseModel::ColNEd), "0,000");
+    QCOMPARE(cell(4, LoadCaseModel::ColEta), "0,0000");
 
     // Delete: the key, then the button, on the selected rows; the design point's row stays.
     table()->clearSelection();
@@ -312,7 +337,7 @@ void tst_LoadCaseWindow::pasteAddAndDelete()
     QTest::keyClick(table(), Qt::Key_Delete);
     QCOMPARE(model().rowCount(), 3);
     QCOMPARE(cell(1, LoadCaseModel::ColName), "K1");
-    QCOMPARE(cell(2, LoadCaseModel::ColName), "A");
+    QCOMPARE(cell(2, LoadCaseModel::ColName), "B");
     table()->selectAll();
     click("btn_Usun_");
     QCOMPARE(model().rowCount(), 1);
@@ -359,6 +384,118 @@ void tst_LoadCaseWindow::pasteIsBounded()
         QVERIFY2(f_->errors.messages.front().contains(error), qPrintable(f_->errors.messages.front().left(300)));
         QCOMPARE(model().cases().size(), std::size_t(held));
     }
+}
+
+void tst_LoadCaseWindow::changesAreUndoneAndRedone_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("row"); // edited
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("name edited") << "edit" << 1 << int(LoadCaseModel::ColName) << "Słup S1";
+    QTest::newRow("NEd edited") << "edit" << 1 << int(LoadCaseModel::ColNEd) << "1234,5678";
+    QTest::newRow("M01 set") << "edit" << 1 << int(LoadCaseModel::ColM01) << "-30,25";
+    // The only M01 in the list: its column goes and comes back.
+    QTest::newRow("M01 cleared") << "edit" << 5 << int(LoadCaseModel::ColM01) << "";
+    QTest::newRow("paste of rows") << "paste" << 0 << 0 << "A\t1500\t20,5\nB\t-100\t0\nC\t7\t8\n";
+    QTest::newRow("rows apart deleted") << "delete" << 0 << 0 << "";
+    QTest::newRow("CSV imported") << "import" << 0 << 0 << "X;1;2\nY;3;4\n";
+    QTest::newRow("case added") << "add" << 0 << 0 << "";
+}
+
+void tst_LoadCaseWindow::changesAreUndoneAndRedone()
+{
+    QFETCH(QString, action);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+
+    // The last case with an M01, checked against the curves.
+    std::vector<LoadCase> start = kCases;
+    start.push_back({"K5", 1000, 100, 40.125});
+    f_->window->loadCaseWindow()->setCases(start);
+    calculate();
+    const QString before = tableTexts();
+
+    if (action == "edit") {
+        // In the cell as the user types.
+        f_->window->loadCaseWindow()->show();
+        const QModelIndex index = model().index(row, model().columnIndex(LoadCaseModel::Column(column)));
+        table()->setCurrentIndex(index);
+        table()->edit(index);
+        auto *editor = table()->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the view takes the text after the key
+    } else if (action == "paste") {
+        QGuiApplication::clipboard()->setText(typed);
+        table()->setCurrentIndex(model().index(2, 0));
+        key(Qt::Key_V, Qt::ControlModifier);
+    } else if (action == "delete") {
+        table()->selectionModel()->select(model().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table()->selectionModel()->select(model().index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table()->selectionModel()->select(model().index(4, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        key(Qt::Key_Delete, Qt::NoModifier);
+    } else if (action == "import") {
+        const QString path = dir_.filePath("wczytane.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(typed.toUtf8());
+        file.close();
+        f_->choices.fileAnswers.push_back({path, 1});
+        click("btn_WczytajCsv_");
+    } else {
+        click("btn_Dodaj_");
+    }
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+    const QString after = tableTexts();
+    QVERIFY(after != before);
+    const std::vector<LoadCase> casesAfter = model().cases();
+
+    // One step back, and forward by either key; once more back, nothing further to undo.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tableTexts(), before);
+    QVERIFY(model().cases() == start);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(tableTexts(), after);
+    QVERIFY(model().cases() == casesAfter);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tableTexts(), before);
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tableTexts(), after);
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+}
+
+void tst_LoadCaseWindow::projectLoadStartsAfreshAndUndoReachesTheSavedState()
+{
+    f_->window->loadCaseWindow()->setCases(kCases);
+    const QString xml = dir_.filePath("projekt.xml");
+    f_->choices.fileAnswers.push_back({xml, 2});
+    f_->button("btn_Zapisz_")->click();
+    QVERIFY(!f_->window->isWindowModified());
+
+    // Edited and undone: the saved cases again, and the title says so.
+    model().setData(model().index(1, LoadCaseModel::ColNEd), "1500", Qt::EditRole);
+    QVERIFY(f_->window->isWindowModified());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!f_->window->isWindowModified());
+    key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(f_->window->isWindowModified());
+    key(Qt::Key_Z, Qt::ControlModifier);
+
+    // The project loaded, its list is a new start: the edit undone before it is not redone.
+    f_->choices.fileAnswers.push_back({xml, 2});
+    f_->button("btn_Wczytaj_")->click();
+    const QString loaded = tableTexts();
+    QVERIFY(model().cases() == kCases);
+    for (const Qt::Key pressed : {Qt::Key_Y, Qt::Key_Z}) {
+        key(pressed, Qt::ControlModifier);
+        QCOMPARE(tableTexts(), loaded);
+        QVERIFY(!f_->window->isWindowModified());
+    }
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
 }
 
 void tst_LoadCaseWindow::importOfWindows1250IsTold()
