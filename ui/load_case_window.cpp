@@ -1,5 +1,6 @@
 #include "ui/load_case_window.h"
 
+#include "analysis/reinforcement_design.h"
 #include "files/file_access.h"
 #include "files/load_case_file.h"
 #include "packaging/program_icon.h"
@@ -23,6 +24,8 @@
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include <algorithm>
 #include <memory>
@@ -55,13 +58,17 @@ FileDialogSettings csvDialog(bool saving)
     return settings;
 }
 
+// "Dobierz zbrojenie", Polish and English.
+constexpr std::pair<const char *, const char *> kDesignCaption{"Dobierz zbrojenie…", "Design reinforcement…"};
+
 } // namespace
 
 LoadCaseWindow::LoadCaseWindow()
     : model_(new LoadCaseModel(this)), undoStack_(new QUndoStack(this)), table_(new QTableView(this)),
-      lbl_BrakWerdyktu_(new QLabel(this)), memberFields_(new MemberFieldsPanel(this)), problems_(new QLabel(this)),
-      details_(new QPlainTextEdit(this)), btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)),
-      btn_WczytajCsv_(new QPushButton(this)), btn_ZapiszCsv_(new QPushButton(this)), ofd_WczytajCsv_(csvDialog(false)),
+      lbl_BrakWerdyktu_(new QLabel(this)), memberFields_(new MemberFieldsPanel(this)),
+      detailing_(new DetailingPanel(this)), problems_(new QLabel(this)), details_(new QPlainTextEdit(this)),
+      btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)), btn_WczytajCsv_(new QPushButton(this)),
+      btn_ZapiszCsv_(new QPushButton(this)), btn_Zbrojenie_(new QPushButton(this)), ofd_WczytajCsv_(csvDialog(false)),
       sfd_ZapiszCsv_(csvDialog(true))
 {
     setObjectName(QStringLiteral("frm_Przypadki"));
@@ -90,8 +97,9 @@ LoadCaseWindow::LoadCaseWindow()
     btn_Usun_->setObjectName(QStringLiteral("btn_Usun_"));
     btn_WczytajCsv_->setObjectName(QStringLiteral("btn_WczytajCsv_"));
     btn_ZapiszCsv_->setObjectName(QStringLiteral("btn_ZapiszCsv_"));
+    btn_Zbrojenie_->setObjectName(QStringLiteral("btn_Zbrojenie_"));
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {btn_Dodaj_, btn_Usun_, btn_WczytajCsv_, btn_ZapiszCsv_})
+    for (QPushButton *button : {btn_Dodaj_, btn_Usun_, btn_WczytajCsv_, btn_ZapiszCsv_, btn_Zbrojenie_})
         buttons->addWidget(button);
     buttons->addStretch();
     problems_->setObjectName(QStringLiteral("lbl_BrakWyniku_"));
@@ -110,7 +118,11 @@ LoadCaseWindow::LoadCaseWindow()
     lbl_BrakWerdyktu_->setWordWrap(true);
     lbl_BrakWerdyktu_->hide();
     layout->addLayout(buttons);
-    layout->addWidget(memberFields_);
+    // The detailing rules beside the member data.
+    auto *member = new QHBoxLayout;
+    member->addWidget(memberFields_);
+    member->addWidget(detailing_, 1);
+    layout->addLayout(member);
     layout->addWidget(lbl_BrakWerdyktu_);
     layout->addWidget(problems_);
     layout->addWidget(splitter, 1);
@@ -130,6 +142,7 @@ LoadCaseWindow::LoadCaseWindow()
     connect(btn_Usun_, &QPushButton::clicked, this, run(&LoadCaseWindow::deleteSelected));
     connect(btn_WczytajCsv_, &QPushButton::clicked, this, run(&LoadCaseWindow::importCsv));
     connect(btn_ZapiszCsv_, &QPushButton::clicked, this, run(&LoadCaseWindow::exportCsv));
+    connect(btn_Zbrojenie_, &QPushButton::clicked, this, &LoadCaseWindow::designRequested);
 
     connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::markersChanged);
     // The design point's row has no marker: typing in the NEd and MEd fields leaves the chart be.
@@ -147,6 +160,11 @@ LoadCaseWindow::LoadCaseWindow()
     connect(model_, &QAbstractItemModel::dataChanged, this, &LoadCaseWindow::showProblemsAndDetails);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LoadCaseWindow::showProblemsAndDetails);
+    // The detailing rules follow the section, the member's settings and the cases' NEd.
+    connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::showDetailing);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &LoadCaseWindow::showDetailing);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &LoadCaseWindow::showDetailing);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &LoadCaseWindow::showDetailing);
 
     setLanguage(0);
 }
@@ -159,6 +177,8 @@ void LoadCaseWindow::setLanguage(int jezyk)
     btn_Usun_->setText(napis(Napis::Usun, jezyk));
     btn_WczytajCsv_->setText(napis(Napis::WczytajCsv, jezyk));
     btn_ZapiszCsv_->setText(napis(Napis::ZapiszCsv, jezyk));
+    btn_Zbrojenie_->setText(QString::fromUtf8(jezyk == 0 ? kDesignCaption.first : kDesignCaption.second));
+    detailing_->setLanguage(jezyk);
     ofd_WczytajCsv_.title = napis(Napis::WczytywaniePrzypadkow, jezyk);
     sfd_ZapiszCsv_.title = napis(Napis::ZapisywaniePrzypadkow, jezyk);
     ofd_WczytajCsv_.filter = sfd_ZapiszCsv_.filter = napis(Napis::FiltrPrzypadkow, jezyk);
@@ -214,6 +234,18 @@ void LoadCaseWindow::showProblemsAndDetails()
     const QString text = joined(lines);
     if (details_->toPlainText() != text)
         details_->setPlainText(text);
+}
+
+void LoadCaseWindow::showDetailing()
+{
+    const ColumnSection &section = model_->section();
+    const MemberReading member = readMember(model_->memberTexts());
+    if (!model_->hasResults() || !member.problems.empty()) {
+        detailing_->setChecks(std::nullopt);
+        return;
+    }
+    detailing_->setChecks(checkDetailing({section.D, section.fyd, largestCompression_kN(model_->cases())},
+                                         barsOfArea(section.nb, section.A0, section.a), member.detailing));
 }
 
 void LoadCaseWindow::fitColumns()

@@ -10,6 +10,7 @@
 #include "analysis/chart_value.h"
 #include "analysis/input_review.h"
 #include "platform/qt/choices.h"
+#include "ui/detailing_panel.h"
 #include "ui/load_case_model.h"
 #include "ui/member_fields_panel.h"
 
@@ -33,6 +34,7 @@ public:
     LoadCaseModel &model() { return *model_; }
     QTableView *table() const { return table_; }
     MemberFieldsPanel *memberFields() const { return memberFields_; }
+    DetailingPanel *detailing() const { return detailing_; }
     // The member data as typed, into the fields and the check (a loaded project).
     void setMemberTexts(const MemberTexts &texts);
     // A new list (a loaded project): the changes before it can no longer be undone.
@@ -59,6 +61,8 @@ public:
 signals:
     // The cases, their checks or the selection changed: the chart's markers are to be redrawn.
     void markersChanged();
+    // "Dobierz zbrojenie": the search for the lightest bar set of these cases is asked for.
+    void designRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,6 +74,8 @@ private:
     void selectRows(int first, int last);
     void showInputIssues();
     void showProblemsAndDetails();
+    // The detailing rules of the section the cases are checked on, none without results.
+    void showDetailing();
     // Every column wide enough for its caption.
     void fitColumns();
 
@@ -78,12 +84,14 @@ private:
     QTableView *const table_;
     QLabel *const lbl_BrakWerdyktu_;
     MemberFieldsPanel *const memberFields_;
+    DetailingPanel *const detailing_;
     QLabel *const problems_;
     QPlainTextEdit *const details_;
     QPushButton *const btn_Dodaj_;
     QPushButton *const btn_Usun_;
     QPushButton *const btn_WczytajCsv_;
     QPushButton *const btn_ZapiszCsv_;
+    QPushButton *const btn_Zbrojenie_;
     FileDialogSettings ofd_WczytajCsv_;
     FileDialogSettings sfd_ZapiszCsv_;
     int jezyk_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/error_reporter.h"
+#include "ui/unt_language.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -34,9 +35,6 @@ enum class T {
     OddBars,
     Diameters,
     ClearCover,
-    PhiMin,
-    Dg,
-    CMin,
     Search,
     Apply,
     ColBars,
@@ -51,20 +49,15 @@ enum class T {
     Fire,
     Chosen,
     NonePasses,
-    HintSection,
-    HintSettings,
-    HintConcrete,
+    Count, // the number of texts
 };
 // clang-format off
-constexpr std::array<Text, 22> kTexts{{
+constexpr std::array<Text, static_cast<std::size_t>(T::Count)> kTexts{{
     {"Dobierz zbrojenie", "Design reinforcement"},
     {"Liczba prętów (od-do)", "Number of bars (from-to)"},
     {"także nieparzyste", "odd counts too"},
     {"Średnice prętów [mm]", "Bar diameters [mm]"},
     {"Otulina w świetle c [m] (puste: jak w polu)", "Clear cover c [m] (empty: as the field)"},
-    {"φmin [mm]", "φmin [mm]"},
-    {"dg [mm]", "dg [mm]"},
-    {"cmin [mm]", "cmin [mm]"},
     {"Szukaj", "Search"},
     {"Zastosuj", "Apply"},
     {"Pręty", "Bars"},
@@ -93,30 +86,19 @@ QString number(double value, int decimals)
     return QString::fromStdString(formatFixed(value, decimals));
 }
 
-double millimetres(const QLineEdit *field, const char *setting)
-{
-    const std::optional<long double> value = parseReal(field->text().toStdString());
-    if (!value)
-        throw Error(std::string(setting) + ": '" + field->text().toStdString() + "' is not a number");
-    return static_cast<double>(*value);
-}
-
 } // namespace
 
 ReinforcementWindow::ReinforcementWindow(InputsProvider inputs)
     : inputs_(std::move(inputs)), bars_(new QLineEdit(QStringLiteral("4-16"), this)), oddBars_(new QCheckBox(this)),
       diameters_(new QLineEdit(QStringLiteral("12, 16, 20, 25, 28, 32, 40"), this)), clearCover_(new QLineEdit(this)),
-      phiMin_(new QLineEdit(this)), dg_(new QLineEdit(this)), cMin_(new QLineEdit(this)),
-      btn_Szukaj_(new QPushButton(this)), btn_Zastosuj_(new QPushButton(this)), summary_(new QLabel(this)),
-      table_(new QTableWidget(this))
+      exact_(new QCheckBox(this)), btn_Szukaj_(new QPushButton(this)), btn_Zastosuj_(new QPushButton(this)),
+      summary_(new QLabel(this)), table_(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("frm_Zbrojenie"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowIcon(programIcon());
-    const DetailingSettings start;
-    phiMin_->setText(number(start.phiMin_mm, 0));
-    dg_->setText(number(start.dg_mm, 0));
-    cMin_->setText(number(start.cMin_mm, 0));
+    // The search integrates exactly unless the user chooses the grid.
+    exact_->setChecked(true);
 
     auto *counts = new QHBoxLayout;
     counts->addWidget(bars_);
@@ -131,8 +113,9 @@ ReinforcementWindow::ReinforcementWindow(InputsProvider inputs)
         form->addRow(caption, field);
         caption->setBuddy(field == countsBox ? bars_ : field);
     };
-    for (QWidget *field : std::initializer_list<QWidget *>{countsBox, diameters_, clearCover_, phiMin_, dg_, cMin_})
+    for (QWidget *field : std::initializer_list<QWidget *>{countsBox, diameters_, clearCover_})
         add(field);
+    form->addRow(exact_);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btn_Szukaj_);
@@ -168,10 +151,11 @@ void ReinforcementWindow::setLanguage(int jezyk)
 {
     jezyk_ = jezyk;
     setWindowTitle(text(T::Title, jezyk));
-    const std::array rows{T::Bars, T::Diameters, T::ClearCover, T::PhiMin, T::Dg, T::CMin};
+    const std::array rows{T::Bars, T::Diameters, T::ClearCover};
     for (std::size_t k = 0; k < rows.size(); ++k)
         captions_[k]->setText(text(rows[k], jezyk));
     oddBars_->setText(text(T::OddBars, jezyk));
+    exact_->setText(napis(Napis::CalkowanieDokladne, jezyk));
     btn_Szukaj_->setText(text(T::Search, jezyk));
     btn_Zastosuj_->setText(text(T::Apply, jezyk));
     QStringList headers;
@@ -181,9 +165,10 @@ void ReinforcementWindow::setLanguage(int jezyk)
     showResult();
 }
 
-SearchSettings ReinforcementWindow::settings() const
+SearchSettings ReinforcementWindow::settings(const DetailingSettings &detailing) const
 {
     SearchSettings s;
+    s.detailing = detailing;
     try {
         readSettings(s);
     } catch (const SearchSettingsError &e) {
@@ -206,13 +191,13 @@ void ReinforcementWindow::readSettings(SearchSettings &s) const
     s.oddBars = oddBars_->isChecked();
     s.diameters_mm = readDiameterList(diameters_->text().toStdString());
     s.clearCover_m = readClearCover(clearCover_->text().toStdString());
-    s.detailing = {millimetres(phiMin_, "φmin"), millimetres(dg_, "dg"), millimetres(cMin_, "cmin")};
 }
 
 void ReinforcementWindow::search()
 {
-    const SearchSettings s = settings();
     DesignInputs in = inputs_();
+    const SearchSettings s = settings(in.detailing);
+    in.options.exact = exact_->isChecked();
     result_.reset();
     showResult();
     try {

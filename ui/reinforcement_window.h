@@ -6,6 +6,7 @@
 
 #include "analysis/calculation_run.h"
 #include "analysis/column_case.h"
+#include "analysis/detailing.h"
 #include "analysis/integration_options.h"
 #include "analysis/reinforcement_search.h"
 #include "platform/numbers/errors.h"
@@ -27,8 +28,9 @@ namespace zw {
 // What a search runs on, given by the owner when the user presses "Szukaj".
 struct DesignInputs {
     const CalculationHost &texts; // the main window's fields
-    IntegrationOptions options;
+    IntegrationOptions options;   // the chart window's; the search's own choice of exact integration replaces its own
     ColumnMember member;
+    DetailingSettings detailing;
     std::vector<LoadCase> cases;
 };
 
@@ -40,8 +42,9 @@ public:
     explicit ReinforcementWindow(InputsProvider inputs);
     void setLanguage(int jezyk);
 
-    // The settings as the fields give them; throws SearchSettingsError naming the setting.
-    SearchSettings settings() const;
+    // The settings as the fields give them, with the detailing settings of the load-case
+    // window; throws Error naming the setting by its caption.
+    SearchSettings settings(const DetailingSettings &detailing) const;
     // Runs the search and shows its table; failures go to the error reporter.
     void search();
     QTableWidget *table() const { return table_; }
@@ -64,9 +67,7 @@ private:
     QCheckBox *const oddBars_;
     QLineEdit *const diameters_;
     QLineEdit *const clearCover_;
-    QLineEdit *const phiMin_;
-    QLineEdit *const dg_;
-    QLineEdit *const cMin_;
+    QCheckBox *const exact_;
     QPushButton *const btn_Szukaj_;
     QPushButton *const btn_Zastosuj_;
     QLabel *const summary_;

@@ -5,6 +5,7 @@
 #include "analysis/field_rules.h"
 #include "analysis/grid_error.h"
 #include "analysis/input_review.h"
+#include "analysis/member_fields.h"
 #include "analysis/section_geometry.h"
 #include "painting/section_painting.h"
 #include "platform/numbers/errors.h"
@@ -15,6 +16,7 @@
 #include "ui/fallback_mark.h"
 #include "ui/language_setting.h"
 #include "ui/load_case_window.h"
+#include "ui/reinforcement_window.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
@@ -123,6 +125,18 @@ void Tfrm_Obwiednia::FormCreate()
     frm_Przypadki = std::make_unique<zw::LoadCaseWindow>();
     connect(frm_Przypadki.get(), &zw::LoadCaseWindow::markersChanged, this,
             [this] { frm_Wykres->setLoadCaseMarkers(frm_Przypadki->markers()); });
+    frm_Zbrojenie = std::make_unique<zw::ReinforcementWindow>([this] {
+        const zw::MemberReading member = zw::readMember(frm_Przypadki->model().memberTexts());
+        return zw::DesignInputs{*this, frm_Wykres->integrationOptions(), member.member, member.detailing,
+                                frm_Przypadki->model().cases()};
+    });
+    connect(frm_Przypadki.get(), &zw::LoadCaseWindow::designRequested, this, [this] {
+        frm_Zbrojenie->show();
+        frm_Zbrojenie->raise();
+        frm_Zbrojenie->activateWindow();
+    });
+    connect(frm_Zbrojenie.get(), &zw::ReinforcementWindow::applied, this,
+            [this](const zw::BarSet &bars, bool coverChanged) { guarded([&] { applyBars(bars, coverChanged); }); });
     const zw::LoadCaseModel *cases = &frm_Przypadki->model();
     const auto weigh = [this] { guarded([&] { weighGridError(); }); };
     connect(cases, &QAbstractItemModel::rowsInserted, this, weigh);
@@ -240,6 +254,7 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
     frm_Wykres->setTitle(text(Napis::Tytul));
     frm_Wykres->setLanguage(Jezyk);
     frm_Przypadki->setLanguage(Jezyk);
+    frm_Zbrojenie->setLanguage(Jezyk);
     btn_Przypadki_->setText(text(Napis::PrzypadkiObciazenia));
     btn_Oblicz_->setText(text(Napis::Oblicz));
     btn_Kropka_->setText(text(Napis::Kropka));
@@ -454,6 +469,14 @@ void Tfrm_Obwiednia::t_Licznik_Timer()
 {
     Uklad_B = !Uklad_B;
     Rysuj_Przekroj();
+}
+
+void Tfrm_Obwiednia::applyBars(const zw::BarSet &bars, bool coverChanged)
+{
+    setText(zw::Field::barCount, std::to_string(bars.nb));
+    setText(zw::Field::barArea, zw::formatGeneral(bars.A0_cm2));
+    if (coverChanged)
+        setText(zw::Field::cover, zw::formatGeneral(bars.a_m));
 }
 
 // --- Events ---

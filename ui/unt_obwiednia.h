@@ -36,6 +36,8 @@ namespace zw {
 class FallbackMark;
 class ImageControl;
 class LoadCaseWindow;
+class ReinforcementWindow;
+struct BarSet;
 class UpDown;
 } // namespace zw
 
@@ -67,6 +69,7 @@ public:
     bool fallbackMarked(const QLineEdit *edit) const;
     Tfrm_Wykres *chartWindow() const { return frm_Wykres; }
     zw::LoadCaseWindow *loadCaseWindow() const { return frm_Przypadki.get(); }
+    zw::ReinforcementWindow *reinforcementWindow() const { return frm_Zbrojenie.get(); }
 
     std::uint8_t language() const { return Jezyk; }
     bool showsLayoutB() const { return Uklad_B; }
@@ -191,6 +194,10 @@ private:
     Tfrm_Wykres *frm_Wykres = nullptr;
     // A window of its own, outside the main window's focus chain; it closes with the program.
     std::unique_ptr<zw::LoadCaseWindow> frm_Przypadki;
+    // "Dobierz zbrojenie", likewise.
+    std::unique_ptr<zw::ReinforcementWindow> frm_Zbrojenie;
+    // "Zastosuj": the bar set into the bar fields (and the cover), as typing them would.
+    void applyBars(const zw::BarSet &bars, bool coverChanged);
 
     // The file commands and their dialogs (main_window_files.cpp).
     void createFileCommands();

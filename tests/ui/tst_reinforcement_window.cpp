@@ -1,11 +1,15 @@
 // "Dobierz zbrojenie": a search of the fields' section shows the chosen set first and
 // applies it; a set that fails cannot be applied; a setting that does not read is named by
-// its caption; the texts follow the language.
+// its caption; the texts follow the language; from the load-case window, with the detailing
+// rules of the section beside the member data, the chosen set goes into the main window.
 
 #include "collected_errors_support.h"
+#include "main_window_support.h"
 
 #include "analysis/calculation_run.h"
 #include "files/text_fields_host.h"
+#include "platform/numbers/number_text.h"
+#include "ui/load_case_window.h"
 #include "ui/reinforcement_window.h"
 
 #include <QCheckBox>
@@ -46,7 +50,7 @@ class tst_reinforcement_window : public QObject {
 
     ReinforcementWindow::InputsProvider inputs()
     {
-        return [this] { return DesignInputs{texts_, {.exact = true}, {.l0 = 6, .phiEf = 1}, cases_}; };
+        return [this] { return DesignInputs{texts_, {}, {.l0 = 6, .phiEf = 1}, {}, cases_}; };
     }
 
 private slots:
@@ -85,6 +89,34 @@ private slots:
         QCOMPARE(table->item(0, 6)->text(), QStringLiteral("holds"));
         QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Governing"));
         QVERIFY(window.summary()->text().startsWith(QStringLiteral("Lightest set: ")));
+    }
+
+    void fromTheLoadCaseWindowIntoTheMainWindow()
+    {
+        MainWindowFixture f;
+        f.edit("lbe_Fck_")->setText("30");
+        f.edit("lbe_gammaC_")->setText("1,5");
+        f.button("btn_Oblicz_")->click();
+        LoadCaseWindow &cases = *f.window->loadCaseWindow();
+        cases.setMemberTexts({"6", "1", "1", "curvature", "0,7", "12", "16", "0"});
+        cases.model().setCases(cases_);
+        // The start section: 4 bars of 2,02 cm² (16 mm), As,min = 0,10 · 2200 / 435 = 5,06 cm².
+        QCOMPARE(cases.detailing()->rowTexts(DetailingRule::MinimumSteel).mid(1),
+                 (QStringList{"8,08 cm²", "≥ 5,06 cm²", "spełnia"}));
+
+        cases.findChild<QPushButton *>("btn_Zbrojenie_")->click();
+        ReinforcementWindow &design = *f.window->reinforcementWindow();
+        QVERIFY(design.isVisible());
+        design.search();
+        QVERIFY(f.errors.messages.isEmpty());
+        QTableWidget *table = design.table();
+        button(design, QStringLiteral("Zastosuj"))->click();
+        QCOMPARE(f.edit("lbe_Liczba_Pret_")->text(), table->item(0, 0)->text());
+        const double A0 = barArea_cm2(table->item(0, 1)->text().toDouble());
+        QCOMPARE(f.edit("lbe_Pole_Pret")->text(), QString::fromStdString(formatGeneral(A0)));
+        // As any edit: the curves are out of date until "Obliczenia".
+        QVERIFY(f.resultButtonsDisabled());
+        QVERIFY(!cases.model().hasResults());
     }
 
     void aSettingThatDoesNotReadIsNamedByItsCaption_data()
