@@ -60,14 +60,14 @@ MemberFieldsPanel::MemberFieldsPanel(QWidget *parent) : QWidget(parent)
         }
         control->setObjectName(controlName(row));
         caption->setBuddy(control);
-        // Two rows of fields side by side, a caption above its control.
-        const int column = static_cast<int>(k);
-        layout->addWidget(caption, 0, column);
-        layout->addWidget(control, 1, column);
+        // A row a field, its caption before its control, so that the detailing rules fit beside.
+        const int line = static_cast<int>(k);
+        layout->addWidget(caption, line, 0);
+        layout->addWidget(control, line, 1);
         captions_[k] = caption;
         controls_[k] = control;
     }
-    layout->setColumnStretch(static_cast<int>(kMemberFieldCount), 1);
+    layout->setColumnStretch(2, 1);
     setTexts(startMemberTexts());
     setLanguage(0);
 }
