@@ -1,5 +1,7 @@
 #include "analysis/detailing.h"
 
+#include "platform/numbers/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -158,6 +160,12 @@ std::string_view detailingUnitText(DetailingUnit unit, int language)
         return "mm";
     }
     return {};
+}
+
+std::string detailingAmount(double value, DetailingUnit unit, int language)
+{
+    const int decimals = unit == DetailingUnit::Bars ? 0 : unit == DetailingUnit::Millimetre ? 1 : 2;
+    return formatFixed(value, decimals) + ' ' + std::string(detailingUnitText(unit, language));
 }
 
 } // namespace zw

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zw {
@@ -58,6 +59,8 @@ inline constexpr std::array<DetailingRuleText, 6> kDetailingRuleTexts{{
 // 0 Polish, 1 English.
 std::string_view detailingRuleText(DetailingRule rule, int language);
 std::string_view detailingUnitText(DetailingUnit unit, int language); // "cm²", "szt." / "bars", "mm"
+// A rule's value or limit as shown: "8,08 cm²", "4 szt.", "266,8 mm".
+std::string detailingAmount(double value, DetailingUnit unit, int language);
 
 // What the rules read of the section and its loads.
 struct DetailingSection {

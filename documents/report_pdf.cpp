@@ -2,8 +2,10 @@
 
 #include "analysis/column_derivation.h"
 #include "analysis/concrete_law.h"
+#include "analysis/detailing.h"
 #include "analysis/grid_error.h"
 #include "analysis/integration_description.h"
+#include "analysis/reinforcement_design.h"
 
 #include "files/file_access.h"
 #include "packaging/program_info.h"
@@ -132,6 +134,7 @@ public:
         chart();
         memberData();
         loadCaseTable();
+        detailingRules();
         derivation();
         footer(page_);
         return page_;
@@ -447,6 +450,32 @@ private:
         font(kBodySize);
     }
 
+    // The detailing rules of the section with their numbers, with the column check: As,min
+    // takes the largest compressive NEd of the cases. (A section check keeps its two pages.)
+    void detailingRules()
+    {
+        if (cases_.empty() || !hasMember())
+            return;
+        const ColumnSection &section = rq_.section;
+        const DetailingChecks checks = checkDetailing({section.D, section.fyd, largestCompression_kN(cases_)},
+                                                      barsOfArea(section.nb, section.A0, section.a), member_.detailing);
+        room(8);
+        heading(t("Zasady konstrukcyjne (EN 1992-1-1)", "Detailing rules (EN 1992-1-1)"));
+        font(8);
+        const QList<double> columns{0, 230, 300, 380};
+        for (const DetailingCheck &check : checks) {
+            const auto amount = [&](double value) {
+                return QString::fromStdString(detailingAmount(value, check.unit, rq_.language));
+            };
+            font(8, !check.holds);
+            row(columns,
+                {QString::fromUtf8(detailingRuleText(check.rule, rq_.language)), amount(check.value),
+                 (check.kind == LimitKind::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ ")) + amount(check.limit),
+                 check.holds ? t("spełnia", "holds") : t("nie spełnia", "fails")});
+        }
+        font(kBodySize);
+    }
+
     // The whole derivation of the case with the largest utilisation, with a member.
     void derivation()
     {
@@ -551,8 +580,8 @@ private:
         }
         // Under the table, the cases whose capacity the grid overstates.
         if (v_.exactCurves && !checks_.empty()) {
-            const std::vector<ColumnCaseCheck> exact =
-                checkColumnCases(rq_.section, member_.member, cases, *v_.exactCurves);
+            const std::vector<ColumnCaseCheck> exact = checkColumnCases(rq_.section, member_.member, cases,
+                                                                        *v_.exactCurves);
             font(8);
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 if (!gridErrorMatters(checks_[i], exact[i]))

@@ -1,23 +1,11 @@
 #include "ui/detailing_panel.h"
 
-#include "platform/numbers/number_text.h"
 #include "ui/unt_language.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 namespace zw {
-
-namespace {
-
-QString amount(double value, const DetailingCheck &check, int jezyk)
-{
-    const int decimals = check.unit == DetailingUnit::Bars ? 0 : check.unit == DetailingUnit::Millimetre ? 1 : 2;
-    return QString::fromStdString(formatFixed(value, decimals)) + ' '
-           + QString::fromUtf8(detailingUnitText(check.unit, jezyk));
-}
-
-} // namespace
 
 DetailingPanel::DetailingPanel(QWidget *parent) : QWidget(parent)
 {
@@ -66,9 +54,9 @@ void DetailingPanel::showChecks()
             continue;
         }
         const DetailingCheck &check = (*checks_)[k];
-        row[1]->setText(amount(check.value, check, jezyk_));
+        row[1]->setText(QString::fromStdString(detailingAmount(check.value, check.unit, jezyk_)));
         row[2]->setText((check.kind == LimitKind::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ "))
-                        + amount(check.limit, check, jezyk_));
+                        + QString::fromStdString(detailingAmount(check.limit, check.unit, jezyk_)));
         row[3]->setText(napis(check.holds ? Napis::Spelnia : Napis::NieSpelnia, jezyk_));
         row[3]->setStyleSheet(check.holds ? QString() : QStringLiteral("color: #c00000"));
     }

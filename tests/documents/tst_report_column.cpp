@@ -46,10 +46,13 @@ void tst_ReportColumn::columnCheck_data()
                                                       "Przypadek „S1”",
                                                       "λlim = 20 · A · B · C / √n",
                                                       "M2 = NEd · (1/r) · l0² / 10",
-                                                      "= 163,03 kNm, decyduje M0e + M2"}
+                                                      "= 163,03 kNm, decyduje M0e + M2",
+                                                      "Zasady konstrukcyjne (EN 1992-1-1)",
+                                                      "As ≥ As,min (9.5.2(2)) 25,13 cm² ≥ 3,93 cm² spełnia",
+                                                      "Średnica pręta φ ≥ φmin 20,0 mm ≥ 12,0 mm spełnia"}
                                        << QStringList{"Pożar:"};
     QTest::newRow("nominal stiffness, English, fire")
-        << 1 << "0,05" << MemberTexts{"6", "1", "1", "stiffness", "0,6", "12", "16", "0"}
+        << 1 << "0,05" << MemberTexts{"6", "1", "1", "stiffness", "0,6", "25", "16", "0"}
         << QStringList{"Column (EN 1992-1-1 5.8)",
                        "Second-order method: nominal stiffness",
                        "Fire load level ηfi: 0,6",
@@ -60,7 +63,9 @@ void tst_ReportColumn::columnCheck_data()
                        "NB = π² EI / l0²",
                        "= 140,85 kNm, governed by M0e · (1 + …)",
                        "NEd,fi = ηfi · NEd = 0,6 · 1500,00 = 900,00 kN",
-                       "η fire"}
+                       "η fire",
+                       "Detailing rules (EN 1992-1-1)",
+                       "Bar diameter φ ≥ φmin 20,0 mm ≥ 25,0 mm fails"}
         << QStringList{};
     QTest::newRow("a member field it cannot take")
         << 0 << "0" << MemberTexts{"6 m", "1", "1", "curvature", "0,7", "12", "16", "0"}
