@@ -20,15 +20,4 @@ std::optional<std::string> fallbackDefault(Field field, std::string_view text)
     return formatGeneral(static_cast<double>(row.fallback));
 }
 
-std::vector<FieldFallback> fieldFallbacks(const CalculationHost &host)
-{
-    std::vector<FieldFallback> fallbacks;
-    for (const FieldRow &row : kMainWindowFields) {
-        std::string text = host.text(row.id);
-        if (auto defaultText = fallbackDefault(row.id, text))
-            fallbacks.push_back({row.id, std::move(text), std::move(*defaultText)});
-    }
-    return fallbacks;
-}
-
 } // namespace zw

@@ -1,15 +1,14 @@
 #pragma once
 // What the calculation takes for a field whose text is not a number (an empty field, a
-// number written with a point, "abc"): the field's fallback of kMainWindowFields. The
-// window and the batch tool find here the fields that fall back to it, so that such a
-// fallback never goes unnoticed.
+// number written with a point, "abc"): the field's fallback of kMainWindowFields, which
+// the review of the inputs (input_review.h) names, so that such a fallback never goes
+// unnoticed.
 
 #include "analysis/calculation_run.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zw {
 
@@ -17,14 +16,5 @@ namespace zw {
 // nothing when the text is a number. Fields read strictly where it matters never count:
 // "Pokaż (NEd, MEd)" reports a text that is not a number.
 std::optional<std::string> fallbackDefault(Field field, std::string_view text);
-
-struct FieldFallback {
-    Field field;
-    std::string text;        // the field's text
-    std::string defaultText; // the fallback used, as a field shows it
-};
-
-// The fields of the host whose texts fall back to their defaults, in table order.
-std::vector<FieldFallback> fieldFallbacks(const CalculationHost &host);
 
 } // namespace zw

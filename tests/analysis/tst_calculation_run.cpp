@@ -206,10 +206,6 @@ private slots:
         };
         QCOMPARE(state.at(name), stored);
         QCOMPARE(QString::fromStdString(fallbackDefault(name, text.toStdString()).value_or("")), named);
-        const std::vector<FieldFallback> fallbacks = fieldFallbacks(host);
-        QCOMPARE(fallbacks.size(), std::size_t(named.isEmpty() ? 0 : 1));
-        if (!named.isEmpty())
-            QCOMPARE(controlOf(fallbacks[0].field), control);
     }
 
     void unreadableTexts_data()
