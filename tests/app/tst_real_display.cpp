@@ -262,6 +262,8 @@ void tst_RealDisplay::endProgram()
     QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
+    // Gone from the server too, before a next start looks for a window of the same title.
+    WAIT_COMPARE(visibleWindows(QStringLiteral(".")).contains(mainWindow_), false);
 }
 
 void tst_RealDisplay::cleanup()
@@ -361,8 +363,9 @@ void tst_RealDisplay::koniecAsksAndEndsTheProgramWhileACaseIsTyped()
     QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
-    QCOMPARE(visibleWindows(kLoadCaseTitle), QStringList());
-    QCOMPARE(visibleWindows(kTitle), QStringList());
+    // The server destroys the windows of a closed connection in its own time.
+    WAIT_COMPARE(visibleWindows(kLoadCaseTitle), QStringList());
+    WAIT_COMPARE(visibleWindows(kTitle), QStringList());
 }
 
 void tst_RealDisplay::startsInTheLanguageChosenLast()
