@@ -229,7 +229,7 @@ void ReinforcementWindow::showResult()
     } else if (r.closest) {
         rows_.push_back(*r.closest);
         const CandidateOutcome &c = r.candidates[*r.closest];
-        const QString eta = c.governing.eta ? QString::fromStdString(formatFixedUp(*c.governing.eta, 3)) : "—";
+        const QString eta = c.governing.eta ? QString::fromStdString(formatFixedUp(*c.governing.eta, 4)) : "—";
         summary_->setText(text(T::NonePasses, jezyk_).arg(c.bars.nb).arg(number(c.bars.phi_mm, 0), eta)
                           + QString::fromUtf8(searchHintText(r.hint, jezyk_)));
     }
@@ -247,7 +247,7 @@ void ReinforcementWindow::showResult()
             number(c.bars.phi_mm, 0),
             number(c.As_cm2, 2),
             number(100 * c.rho, 2),
-            c.governing.eta ? QString::fromStdString(formatFixedUp(*c.governing.eta, 3)) : QStringLiteral("—"),
+            c.governing.eta ? QString::fromStdString(formatFixedUp(*c.governing.eta, 4)) : QStringLiteral("—"),
             governing,
             text(c.passes() ? T::Holds : T::Fails, jezyk_),
         };
