@@ -21,7 +21,7 @@ TExcept::~TExcept()
 void TExcept::Obsluz_Wyjatek(QObject *, const QString &E)
 {
     zw::choices().message(QApplication::activeWindow(), QString::fromUtf8(zw::kTytulAplikacji),
-                          QString::fromUtf8(kLeadIn) + E);
+                          QCoreApplication::translate("TExcept", kLeadIn) + QStringLiteral(" \r\n") + E);
 }
 
 TAplikacja::TAplikacja(int &argc, char **argv) : QApplication(argc, argv)

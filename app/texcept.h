@@ -9,7 +9,7 @@
 class QObject;
 
 // The lead-in of the error message; the error's own message follows on the next line.
-inline constexpr const char *kLeadIn = "Podczas działania programu wystąpił błąd: \r\n";
+inline constexpr const char *kLeadIn = QT_TRANSLATE_NOOP("TExcept", "An error occurred while the program was running:");
 
 class TExcept {
 public:

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
+packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
 # The icon renderer, and the validators and package tools of the install test.
 packages+=(qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev file)
 # Python's csv module reads the exported CSV table in the tests.

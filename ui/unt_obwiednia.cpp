@@ -13,6 +13,7 @@
 #include "platform/qt/choices.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
+#include "platform/qt/translations.h"
 #include "ui/fallback_mark.h"
 #include "ui/language_setting.h"
 #include "ui/load_case_window.h"
@@ -116,6 +117,8 @@ void Tfrm_Obwiednia::FormCreate()
     Pierwsza_Aktywacja = true;
     btn_Kropka_->setEnabled(false);
     Jezyk = 0;
+    // The windows below are made in the language's texts, Qt's dialogs included.
+    zw::installLanguage(Jezyk);
     t_Licznik_->start();
     Uklad_B = false;
     upd_Liczba_Pret_->setMaximum(16);
@@ -250,6 +253,7 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
 {
     using zw::Napis;
     const auto text = [this](Napis row) { return zw::napis(row, Jezyk); };
+    zw::installLanguage(Jezyk);
     showProjectFile();
     frm_Wykres->setTitle(text(Napis::Tytul));
     frm_Wykres->setLanguage(Jezyk);

@@ -7,6 +7,7 @@
 #include "app/texcept.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
+#include "platform/qt/translations.h"
 #include "ui/unt_obwiednia.h"
 
 #include <QLineEdit>
@@ -44,6 +45,8 @@ private slots:
     void cleanup();
     void messageOfEachFailure_data();
     void messageOfEachFailure();
+    void leadInInTheLanguage_data();
+    void leadInInTheLanguage();
     void lastResortInTheEventLoop();
     void designPointWithLetterThenGoOn();
 
@@ -55,6 +58,8 @@ private:
 
 void tst_ErrorReport::init()
 {
+    // The program starts in Polish.
+    zw::installLanguage(0);
     choices = std::make_unique<ScriptedChoices>();
     except = std::make_unique<TExcept>();
 }
@@ -93,6 +98,24 @@ void tst_ErrorReport::messageOfEachFailure()
     QCOMPARE(choices->messages[0].text, kLeadInText + message);
     QCOMPARE(choices->messages[0].text.split(QStringLiteral("\r\n")),
              QStringList({QString::fromUtf8("Podczas działania programu wystąpił błąd: "), message}));
+}
+
+void tst_ErrorReport::leadInInTheLanguage_data()
+{
+    QTest::addColumn<int>("jezyk");
+    QTest::addColumn<QString>("leadIn");
+    QTest::newRow("Polish") << 0 << QString::fromUtf8("Podczas działania programu wystąpił błąd: ");
+    QTest::newRow("English") << 1 << QStringLiteral("An error occurred while the program was running: ");
+}
+
+void tst_ErrorReport::leadInInTheLanguage()
+{
+    QFETCH(int, jezyk);
+    QFETCH(QString, leadIn);
+    zw::installLanguage(jezyk);
+    zw::guard(nullptr, [] { throw zw::FloatingPointError(zw::kOverflow); });
+    QCOMPARE(choices->messages.size(), 1);
+    QCOMPARE(choices->messages[0].text, leadIn + QStringLiteral("\r\nFloating point overflow"));
 }
 
 void tst_ErrorReport::lastResortInTheEventLoop()
