@@ -2,7 +2,8 @@
 // driven with xdotool as a person would: the about box at start, Enter computes and shows
 // the chart, the chart moved, closed and shown again by the next calculation comes back
 // where it was left, and "Koniec" ends the program with status 0, also while a new load
-// case is being typed in the load-case window, which goes with it. Started again after
+// case is being typed in the load-case window, which goes with it. F1 opens the about box,
+// Shift+F10 and the Menu key the chart window's menu. Started again after
 // Ctrl+Shift+E, the program comes up in English. The test starts the server and the
 // window manager itself, so it needs no display of its own.
 
@@ -76,6 +77,7 @@ private slots:
     void aboutBoxAtStart();
     void enterComputesAndShowsChart();
     void chartComesBackWhereItWasLeft();
+    void keyboardOpensTheAboutBoxAndTheChartMenu();
     void koniecAsksAndEndsTheProgramWhileACaseIsTyped();
     void startsInTheLanguageChosenLast();
 
@@ -339,6 +341,33 @@ void tst_RealDisplay::chartComesBackWhereItWasLeft()
         type(mainWindow_, "Return");
         WAIT_COMPARE(chartWindow(), chart);
         WAIT_COMPARE(clientGeometry(chart).topLeft(), movedTo_);
+    }
+}
+
+void tst_RealDisplay::keyboardOpensTheAboutBoxAndTheChartMenu()
+{
+    type(mainWindow_, "F1");
+    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(1));
+    type(visibleWindows(kAboutTitle).front(), "Return");
+    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(0));
+
+    // The menu is one more window of the program, opening inside the chart window; the
+    // server does not always find it by its name.
+    const QString chart = chartWindow();
+    QVERIFY(!chart.isEmpty());
+    const auto popups = [&] {
+        QStringList windows = x("xdotool", {"search", "--onlyvisible", "--class", "zerwinta"})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+        windows.removeAll(mainWindow_);
+        windows.removeAll(chart);
+        return windows;
+    };
+    for (const char *key : {"shift+F10", "Menu"}) {
+        type(chart, key);
+        WAIT_COMPARE(popups().size(), qsizetype(1));
+        QVERIFY2(clientGeometry(chart).contains(clientGeometry(popups().front()).topLeft()), key);
+        type(chart, "Escape");
+        WAIT_COMPARE(popups().size(), qsizetype(0));
     }
 }
 
