@@ -15,6 +15,7 @@
 namespace zw::cli {
 
 struct DesignTable {
+    SearchResult result; // for the report
     QByteArray table;
     bool passes = false; // a bar set carries every case within the rules
     std::string hint;    // when none passes: what to change, for standard error

@@ -104,8 +104,8 @@ value, and the depth entry (0 to 128, x as a multiple of the diameter D) where i
 in .pdf is refused, as --chart refuses a suffix it does not know): the inputs with their
 units, the design values with their formulas, the section of both bar layouts, the
 extremes of every curve, the grid used and the chart with its legend, then with --loads
-the design check of the design point and the cases; in Polish, or in English with
---lang en.
+the design check of the design point and the cases, and with --design the search's
+settings and table; in Polish, or in English with --lang en.
 
 --batch OUTDIR computes every INPUT given (one or more) in one command, shared out to
 as many worker processes as the machine has cores, with the same options for each. Each
@@ -719,6 +719,21 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
         for (const std::string &note : loads->notes)
             zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
     }
+    // Exact integration, as the search's own default; the section net or gross as asked.
+    const zw::IntegrationOptions searchIntegration{true, job.integration.net};
+    std::optional<zw::cli::DesignTable> design;
+    if (settings.design) {
+        try {
+            design = zw::cli::designTable(host, searchIntegration, settings.member, *settings.loadCases,
+                                          *settings.design);
+        } catch (const zw::SearchSettingsError &e) {
+            // A setting beyond its bounds (which may hang on the section) is the option's mistake.
+            const char *option = e.setting == zw::SearchSetting::BarCounts   ? "--bars"
+                                 : e.setting == zw::SearchSetting::Diameters ? "--diameters"
+                                                                             : "--clear-cover";
+            throw UsageError(std::string(option) + ": " + e.what());
+        }
+    }
     // The output files as a set: either every one is written or none is changed.
     ComputedOutputs computed{std::make_unique<zw::FileSet>(shared), {}, !loads || loads->allHold};
     zw::FileSet &outputs = *computed.files;
@@ -738,7 +753,10 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
                             {settings.language, QString::fromStdString(results.inputFile), QDateTime::currentDateTime(),
                              designPoint(results),
                              settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>(),
-                             settings.memberTexts, zw::columnSection(results.inputs)});
+                             settings.memberTexts, zw::columnSection(results.inputs),
+                             design ? std::optional(zw::ReportedSearch{*settings.design, searchIntegration,
+                                                                       design->result, *settings.loadCases})
+                                    : std::nullopt});
                     }));
     if (wantFire)
         outputs.add(files.fire, zw::formatResults((*curves.fire)[0], (*curves.fire)[1]));
@@ -753,24 +771,11 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
         // With load cases a rule that fails fails the run as a case does.
         computed.allHold = computed.allHold && (!settings.loadCases || rules.holds);
         computed.standardOutput = rules.table;
-    } else if (settings.design) {
-        // Exact integration, as the search's own default; the section net or gross as asked.
-        const zw::cli::DesignTable design = [&] {
-            try {
-                return zw::cli::designTable(host, {true, job.integration.net}, settings.member, *settings.loadCases,
-                                            *settings.design);
-            } catch (const zw::SearchSettingsError &e) {
-                // A setting beyond its bounds (which may hang on the section) is the option's mistake.
-                const char *option = e.setting == zw::SearchSetting::BarCounts   ? "--bars"
-                                     : e.setting == zw::SearchSetting::Diameters ? "--diameters"
-                                                                                 : "--clear-cover";
-                throw UsageError(std::string(option) + ": " + e.what());
-            }
-        }();
-        if (!design.passes)
-            zw::cli::tell(design.hint);
-        computed.allHold = design.passes;
-        computed.standardOutput = design.table;
+    } else if (design) {
+        if (!design->passes)
+            zw::cli::tell(design->hint);
+        computed.allHold = design->passes;
+        computed.standardOutput = design->table;
     } else if (settings.accuracy)
         computed.standardOutput = accuracy;
     else if (loads && files.loads.isEmpty())

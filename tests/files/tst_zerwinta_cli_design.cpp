@@ -1,8 +1,10 @@
 // zerwinta-cli --design and --detailing as a user runs them: the chosen bar set first and
 // the exit status of a search that finds one or none, the detailing rules with their
-// numbers and the exit status they give with load cases, and the mistakes refused.
+// numbers and the exit status they give with load cases, and the mistakes refused; the
+// search in the report.
 
 #include "cli_run_support.h"
+#include "document_tools_support.h"
 #include "files_support.h"
 
 #include <QTemporaryDir>
@@ -17,6 +19,25 @@ namespace {
 // A 0,5 m column of C30, 8 bars of 3,1416 cm² (8 × φ20), a = 0,05 m; K1 slender with l0 6 m.
 const QByteArray kColumn = "0,5\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n3,1416\r\n";
 const QByteArray kCases = "K1; 2200; 180; 90\nK2; 600; 100\n";
+
+// The run's files in a new folder: INPUT, CASES, TABLE and REPORT in `options` stand
+// for them.
+struct Files {
+    QTemporaryDir dir;
+    Files()
+    {
+        test::writeBytes(dir.filePath("slup.txt"), kColumn);
+        test::writeBytes(dir.filePath("cases.csv"), kCases);
+    }
+    QStringList placed(QStringList options) const
+    {
+        const std::pair<const char *, const char *> names[]{
+            {"INPUT", "slup.txt"}, {"CASES", "cases.csv"}, {"TABLE", "table.csv"}, {"REPORT", "raport.pdf"}};
+        for (const auto &[name, file] : names)
+            options.replaceInStrings(QRegularExpression(QStringLiteral("^%1$").arg(name)), dir.filePath(file));
+        return options;
+    }
+};
 
 } // namespace
 
@@ -103,14 +124,9 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QStringList, lines);
         QFETCH(QString, error);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        test::writeBytes(dir.filePath("slup.txt"), kColumn);
-        test::writeBytes(dir.filePath("cases.csv"), kCases);
-        options.replaceInStrings(QRegularExpression("^INPUT$"), dir.filePath("slup.txt"))
-            .replaceInStrings(QRegularExpression("^CASES$"), dir.filePath("cases.csv"))
-            .replaceInStrings(QRegularExpression("^TABLE$"), dir.filePath("table.csv"));
-        const Run run = runCli(options);
+        const Files files;
+        QVERIFY(files.dir.isValid());
+        const Run run = runCli(files.placed(options));
         QVERIFY2(run.exitCode == exitCode, qPrintable(QString::number(run.exitCode) + " " + run.err));
         const QStringList out = QString::fromUtf8(run.out).split("\r\n");
         QVERIFY2(out.mid(0, lines.size()) == lines, run.out.constData());
@@ -118,6 +134,44 @@ private slots:
             QCOMPARE(run.err, QString());
         else
             QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    }
+
+    // --report with --design carries the search's settings and table.
+    void report_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList member{"--loads", "CASES", "--l0", "6", "--phi-ef", "1", "--report", "REPORT"};
+        QTest::newRow("with the search") << (QStringList(member) << "--design")
+                                         << QStringList{"Dobór zbrojenia", "Krzywe: całkowanie dokładne",
+                                                        "Najlżejszy zestaw: 12 × φ16 mm",
+                                                        "12 16 24,13 1,23 0,9860 K1 spełnia"}
+                                         << QStringList{};
+        QTest::newRow("English, net section")
+            << (QStringList(member) << "--design"
+                                    << "--net"
+                                    << "--lang"
+                                    << "en")
+            << QStringList{"Reinforcement design", "Curves: exact integration, net section"} << QStringList{};
+        QTest::newRow("without the search")
+            << member << QStringList{"Przypadki obciążenia"} << QStringList{"Dobór zbrojenia"};
+    }
+
+    void report()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+        const Files files;
+        QVERIFY(files.dir.isValid());
+        const Run run = runCli(files.placed(options << "INPUT"));
+        QVERIFY2(run.exitCode == 0, qPrintable(QString::number(run.exitCode) + " " + run.err));
+        const QString text = test::pdfText(files.dir.filePath("raport.pdf")).simplified().remove(' ');
+        for (QString part : expected)
+            QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
+        for (QString part : absent)
+            QVERIFY2(!text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
     }
 };
 
