@@ -1,12 +1,13 @@
 // zerwinta-cli --design and --detailing as a user runs them: the chosen bar set first and
 // the exit status of a search that finds one or none, the detailing rules with their
-// numbers and the exit status they give with load cases, and the mistakes refused; the
-// search in the report.
+// numbers and the exit status they give with load cases, and the mistakes refused; with
+// --batch a table per input, and the search in the report.
 
 #include "cli_run_support.h"
 #include "document_tools_support.h"
 #include "files_support.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,20 +20,26 @@ namespace {
 // A 0,5 m column of C30, 8 bars of 3,1416 cm² (8 × φ20), a = 0,05 m; K1 slender with l0 6 m.
 const QByteArray kColumn = "0,5\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n3,1416\r\n";
 const QByteArray kCases = "K1; 2200; 180; 90\nK2; 600; 100\n";
+// The same bars in a 0,3 m column, where no bar set carries K1, and in a 0,6 m one.
+const QByteArray kNarrowColumn = "0,3\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n3,1416\r\n";
+const QByteArray kWideColumn = "0,6\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n3,1416\r\n";
 
-// The run's files in a new folder: INPUT, CASES, TABLE and REPORT in `options` stand
-// for them.
+// The run's files in a new folder: INPUT, NARROW, WIDE, CASES, TABLE, REPORT and OUTDIR
+// in `options` stand for them.
 struct Files {
     QTemporaryDir dir;
     Files()
     {
         test::writeBytes(dir.filePath("slup.txt"), kColumn);
+        test::writeBytes(dir.filePath("waski.txt"), kNarrowColumn);
+        test::writeBytes(dir.filePath("szeroki.txt"), kWideColumn);
         test::writeBytes(dir.filePath("cases.csv"), kCases);
     }
     QStringList placed(QStringList options) const
     {
         const std::pair<const char *, const char *> names[]{
-            {"INPUT", "slup.txt"}, {"CASES", "cases.csv"}, {"TABLE", "table.csv"}, {"REPORT", "raport.pdf"}};
+            {"INPUT", "slup.txt"},  {"NARROW", "waski.txt"},  {"WIDE", "szeroki.txt"}, {"CASES", "cases.csv"},
+            {"TABLE", "table.csv"}, {"REPORT", "raport.pdf"}, {"OUTDIR", "wyniki"}};
         for (const auto &[name, file] : names)
             options.replaceInStrings(QRegularExpression(QStringLiteral("^%1$").arg(name)), dir.filePath(file));
         return options;
@@ -134,6 +141,55 @@ private slots:
             QCOMPARE(run.err, QString());
         else
             QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    }
+
+    // With --batch each input's table goes to OUTDIR, exactly as its single run prints it,
+    // and the exit status gathers over the inputs.
+    void batch_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("singleOptions"); // what a single run needs besides
+        QTest::addColumn<QStringList>("inputs");        // INPUT, NARROW or WIDE
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error"); // a part of standard error, empty for none
+
+        const QStringList design{"--loads", "CASES", "--l0", "6", "--phi-ef", "1", "--design"};
+        QTest::newRow("design, the narrow column without a passing set")
+            << design << QStringList{} << QStringList{"INPUT", "NARROW"} << "_design.txt" << 3
+            << "waski.txt\": no bar set passes every load case and detailing rule. The bars need room";
+        QTest::newRow("design, a set for each")
+            << design << QStringList{} << QStringList{"INPUT", "WIDE"} << "_design.txt" << 0 << QString();
+        QTest::newRow("detailing") << QStringList{"--detailing"} << QStringList{} << QStringList{"INPUT", "NARROW"}
+                                   << "_detailing.txt" << 0 << QString();
+        QTest::newRow("detailing, a rule that fails with load cases")
+            << QStringList{"--detailing", "--phi-min", "25", "--loads", "CASES"}
+            << QStringList{"--loads-output", "TABLE"} << QStringList{"INPUT", "NARROW"} << "_detailing.txt" << 3
+            << QString();
+    }
+
+    void batch()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, singleOptions);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, ending);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        const Files files;
+        QVERIFY(files.dir.isValid());
+        const Run batch = runCli(files.placed(QStringList{"--batch", "OUTDIR"} + options + inputs));
+        QVERIFY2(batch.exitCode == exitCode, qPrintable(QString::number(batch.exitCode) + " " + batch.err));
+        if (error.isEmpty())
+            QCOMPARE(batch.err, QString());
+        else
+            QVERIFY2(batch.err.contains(error), qPrintable(batch.err));
+        for (const QString &input : files.placed(inputs)) {
+            const Run single = runCli(files.placed(options + singleOptions) << input);
+            QVERIFY2(!single.out.isEmpty(), qPrintable(single.err));
+            const QString table = files.dir.filePath("wyniki/" + QFileInfo(input).completeBaseName() + ending);
+            QCOMPARE(test::readBytes(table), single.out);
+        }
     }
 
     // --report with --design carries the search's settings and table.
