@@ -24,15 +24,21 @@ std::string accuracyLine(const IntegrationOptions &options, std::int32_t podzial
                             : (pl ? "podział X × Y = " : "grid X × Y = ") + grid(podzialX, podzialY));
 }
 
-std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language)
+std::string integrationNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
+                            int language)
 {
-    if (!options.exact && !options.net)
-        return {};
     const bool pl = language == 0;
     std::string note = options.exact ? exactIntegration(pl) : (pl ? "siatka " : "grid ") + grid(podzialX, podzialY);
     if (options.net)
         note += pl ? ", przekrój netto" : ", net section";
     return note;
+}
+
+std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language)
+{
+    if (!options.exact && !options.net)
+        return {};
+    return integrationNote(options, podzialX, podzialY, language);
 }
 
 std::string integrationDescription(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,

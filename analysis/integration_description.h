@@ -9,6 +9,11 @@
 
 namespace zw {
 
+// How the curves were integrated in a few words: "exact integration" or "grid 20 × 20",
+// with ", net section" after it for the net section.
+std::string integrationNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
+                            int language);
+
 // The chart's short note on which curves it shows; empty for the grid over the gross
 // section, the curves the chart shows without a word.
 std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language);

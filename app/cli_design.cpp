@@ -4,13 +4,17 @@
 #include "analysis/reinforcement_design.h"
 #include "files/design_table.h"
 
+#include <utility>
+
 namespace zw::cli {
 
 DesignTable designTable(const CalculationHost &texts, const IntegrationOptions &options, const ColumnMember &member,
                         const std::vector<LoadCase> &cases, const SearchSettings &settings)
 {
-    const SearchResult result = designReinforcement(texts, options, member, cases, settings);
-    DesignTable out{formatDesignTable(result, cases), result.answer.has_value(), {}};
+    SearchResult result = designReinforcement(texts, options, member, cases, settings);
+    QByteArray table = formatDesignTable(result, cases);
+    const bool passes = result.answer.has_value();
+    DesignTable out{std::move(result), std::move(table), passes, {}};
     if (!out.passes)
         out.hint = "no bar set passes every load case and detailing rule. "
                    + std::string(searchHintText(result.hint, 1));

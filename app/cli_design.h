@@ -1,6 +1,7 @@
 #pragma once
 // The reinforcement search and the detailing rules of the command line (--design,
-// --detailing): their tables and what they mean for the exit status.
+// --detailing): their tables, what they mean for the exit status, and where --batch
+// writes them.
 
 #include "analysis/calculation_results.h"
 #include "analysis/calculation_run.h"
@@ -14,7 +15,12 @@
 
 namespace zw::cli {
 
+// With --batch, the endings of each input's tables in OUTDIR.
+inline constexpr const char *kDesignEnding = "_design.txt";
+inline constexpr const char *kDetailingEnding = "_detailing.txt";
+
 struct DesignTable {
+    SearchResult result; // for the report
     QByteArray table;
     bool passes = false; // a bar set carries every case within the rules
     std::string hint;    // when none passes: what to change, for standard error

@@ -104,8 +104,8 @@ value, and the depth entry (0 to 128, x as a multiple of the diameter D) where i
 in .pdf is refused, as --chart refuses a suffix it does not know): the inputs with their
 units, the design values with their formulas, the section of both bar layouts, the
 extremes of every curve, the grid used and the chart with its legend, then with --loads
-the design check of the design point and the cases; in Polish, or in English with
---lang en.
+the design check of the design point and the cases, and with --design the search's
+settings and table; in Polish, or in English with --lang en.
 
 --batch OUTDIR computes every INPUT given (one or more) in one command, shared out to
 as many worker processes as the machine has cores, with the same options for each. Each
@@ -113,14 +113,14 @@ input's outputs go to OUTDIR (created if missing), named after the input without
 suffix: the results to NAME_M-N.txt, or NAME followed by FILE of -o; with --fire-output
 and --chart, FILE is likewise the ending of those files' names, so
 "--batch wyniki --fire-output _pozar.txt --chart .png pal1.txt" writes wyniki/pal1_M-N.txt,
-wyniki/pal1_pozar.txt and wyniki/pal1.png. Each file is exactly what a single run
-writes; the files reach the disk a few dozen inputs at a time, each input's files
-together. An input that fails is reported on standard error by its name, with nothing
-written for it, and the others still run. A folder that cannot take the outputs is
-reported once, before anything is computed. When the grids are so large that one run per
-core would not fit into half of the available memory, fewer workers run, and standard
-error says so. Files half-written by a killed batch are removed by the next batch of the
-same outputs.
+wyniki/pal1_pozar.txt and wyniki/pal1.png. The tables of --design and --detailing go to
+NAME_design.txt and NAME_detailing.txt. Each file is exactly what a single run writes;
+the files reach the disk a few dozen inputs at a time, each input's files together. An
+input that fails is reported on standard error by its name, with nothing written for it,
+and the others still run. A folder that cannot take the outputs is reported once, before
+anything is computed. When the grids are so large that one run per core would not fit
+into half of the available memory, fewer workers run, and standard error says so. Files
+half-written by a killed batch are removed by the next batch of the same outputs.
 
 --loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
 MEd; M01" (kN and kNm, compression positive, M01 optional), separated by ";" or a tab,
@@ -156,8 +156,9 @@ written with a decimal comma, and one that is not plausible is a mistake on the 
 line. A bad line of CASES.csv is an error naming the line, before anything is written.
 With --batch the same cases and member are checked for every input, each table named with
 the ending of --loads-output (default _loads.csv).
-The exit status is 3 instead of 0 when a load case does not hold or has no verdict (with
---batch: in any input, when every input was computed).
+The exit status is 3 instead of 0 when a load case does not hold or has no verdict, when
+--design finds no bar set that passes, or when a rule of --detailing fails with --loads
+(with --batch: in any input, when every input was computed).
 
 Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
 instance a fire depth larger than the radius) or an output cannot be written, with the
@@ -579,6 +580,8 @@ void writeToStandardOutput(const QByteArray &bytes)
 struct OutputFiles {
     QString results, fire, chart, csv, report;
     QString loads; // the load cases' table; standard output instead of the results when empty
+    // The tables of --design and --detailing; standard output when empty.
+    QString design, detailing;
 };
 
 // How the outputs of every input set are drawn.
@@ -719,6 +722,21 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
         for (const std::string &note : loads->notes)
             zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
     }
+    // Exact integration, as the search's own default; the section net or gross as asked.
+    const zw::IntegrationOptions searchIntegration{true, job.integration.net};
+    std::optional<zw::cli::DesignTable> design;
+    if (settings.design) {
+        try {
+            design = zw::cli::designTable(host, searchIntegration, settings.member, *settings.loadCases,
+                                          *settings.design);
+        } catch (const zw::SearchSettingsError &e) {
+            // A setting beyond its bounds (which may hang on the section) is the option's mistake.
+            const char *option = e.setting == zw::SearchSetting::BarCounts   ? "--bars"
+                                 : e.setting == zw::SearchSetting::Diameters ? "--diameters"
+                                                                             : "--clear-cover";
+            throw UsageError(std::string(option) + ": " + e.what());
+        }
+    }
     // The output files as a set: either every one is written or none is changed.
     ComputedOutputs computed{std::make_unique<zw::FileSet>(shared), {}, !loads || loads->allHold};
     zw::FileSet &outputs = *computed.files;
@@ -738,7 +756,10 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
                             {settings.language, QString::fromStdString(results.inputFile), QDateTime::currentDateTime(),
                              designPoint(results),
                              settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>(),
-                             settings.memberTexts, zw::columnSection(results.inputs)});
+                             settings.memberTexts, zw::columnSection(results.inputs),
+                             design ? std::optional(zw::ReportedSearch{*settings.design, searchIntegration,
+                                                                       design->result, *settings.loadCases})
+                                    : std::nullopt});
                     }));
     if (wantFire)
         outputs.add(files.fire, zw::formatResults((*curves.fire)[0], (*curves.fire)[1]));
@@ -746,31 +767,26 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
         outputs.add(files.results, curvesText);
     if (loads && !files.loads.isEmpty())
         outputs.add(files.loads, loads->table);
+    // A table goes to its file with --batch, else to standard output.
+    const auto table = [&](const QString &file, const QByteArray &text) {
+        if (file.isEmpty())
+            computed.standardOutput = text;
+        else
+            outputs.add(file, text);
+    };
     if (settings.detailing) {
         const zw::cli::DetailingTable rules = zw::cli::detailingTable(
             results, settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>(),
             settings.detailingSettings);
         // With load cases a rule that fails fails the run as a case does.
         computed.allHold = computed.allHold && (!settings.loadCases || rules.holds);
-        computed.standardOutput = rules.table;
-    } else if (settings.design) {
-        // Exact integration, as the search's own default; the section net or gross as asked.
-        const zw::cli::DesignTable design = [&] {
-            try {
-                return zw::cli::designTable(host, {true, job.integration.net}, settings.member, *settings.loadCases,
-                                            *settings.design);
-            } catch (const zw::SearchSettingsError &e) {
-                // A setting beyond its bounds (which may hang on the section) is the option's mistake.
-                const char *option = e.setting == zw::SearchSetting::BarCounts   ? "--bars"
-                                     : e.setting == zw::SearchSetting::Diameters ? "--diameters"
-                                                                                 : "--clear-cover";
-                throw UsageError(std::string(option) + ": " + e.what());
-            }
-        }();
-        if (!design.passes)
-            zw::cli::tell(design.hint);
-        computed.allHold = design.passes;
-        computed.standardOutput = design.table;
+        table(files.detailing, rules.table);
+    } else if (design) {
+        if (!design->passes)
+            zw::cli::tell((files.design.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ")
+                          + design->hint);
+        computed.allHold = design->passes;
+        table(files.design, design->table);
     } else if (settings.accuracy)
         computed.standardOutput = accuracy;
     else if (loads && files.loads.isEmpty())
@@ -843,6 +859,10 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     if (settings.loadCases)
         endings.append({&options.loadsOutput,
                         parser.isSet(options.loadsOutput) ? parser.value(options.loadsOutput) : zw::cli::kLoadsEnding});
+    if (settings.design)
+        endings.append({&options.design, zw::cli::kDesignEnding});
+    if (settings.detailing)
+        endings.append({&options.detailing, zw::cli::kDetailingEnding});
     const auto endingOf = [&](const QCommandLineOption &option) {
         for (const auto &[asking, ending] : endings)
             if (asking == &option)
@@ -892,7 +912,8 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
         ComputedOutputs computed = computeOutputs(
             job, settings,
             {output(endingOf(options.output)), output(endingOf(options.fireOutput)), output(endingOf(options.chart)),
-             output(endingOf(options.csv)), output(endingOf(options.report)), output(endingOf(options.loadsOutput))},
+             output(endingOf(options.csv)), output(endingOf(options.report)), output(endingOf(options.loadsOutput)),
+             output(endingOf(options.design)), output(endingOf(options.detailing))},
             &shared);
         allHold &= computed.allHold;
         return std::move(computed.files);
@@ -929,11 +950,6 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
             if (first < second && parser.isSet(*first) && parser.isSet(*second))
                 throw UsageError((optionName(*first) + " and " + optionName(*second) + " both print to standard output")
                                      .toStdString());
-    if (parser.isSet(options.batch))
-        for (const QCommandLineOption *option : {&options.detailing, &options.design})
-            if (parser.isSet(*option))
-                throw UsageError(
-                    (optionName(*option) + " prints one input's table; it does not go with --batch").toStdString());
     checkOutputNames(parser, options);
     // The cases are read before anything is computed, so a bad line writes nothing.
     std::vector<zw::LoadCase> loadCases;
@@ -953,9 +969,14 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     }
     if (parser.isSet(options.batch))
         return runBatch(parser, options, job, settings);
-    const OutputFiles files{valueIfSet(parser, options.output), valueIfSet(parser, options.fireOutput),
-                            valueIfSet(parser, options.chart),  valueIfSet(parser, options.csv),
-                            valueIfSet(parser, options.report), valueIfSet(parser, options.loadsOutput)};
+    const OutputFiles files{valueIfSet(parser, options.output),
+                            valueIfSet(parser, options.fireOutput),
+                            valueIfSet(parser, options.chart),
+                            valueIfSet(parser, options.csv),
+                            valueIfSet(parser, options.report),
+                            valueIfSet(parser, options.loadsOutput),
+                            {},
+                            {}};
     QList<zw::cli::NamedFile> outputs;
     for (const QCommandLineOption *option : options.outputs())
         if (parser.isSet(*option))

@@ -3,7 +3,8 @@
 // holds the title block, the inputs with their units, the design values with the
 // formulas the calculation uses, the section of both bar layouts, the results of each
 // curve and the accuracy; page 2 the interaction chart with its legend and units, then
-// the load cases of the request with their check, on as many more pages as they need.
+// the load cases of the request with their check and the reinforcement search it carries,
+// on as many more pages as they need.
 // The window's "Raport PDF…" and the batch tool's --report write it.
 
 #include "files/report_value.h"

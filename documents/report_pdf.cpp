@@ -2,6 +2,7 @@
 
 #include "analysis/column_derivation.h"
 #include "analysis/concrete_law.h"
+#include "analysis/design_text.h"
 #include "analysis/detailing.h"
 #include "analysis/grid_error.h"
 #include "analysis/integration_description.h"
@@ -135,6 +136,7 @@ public:
         memberData();
         loadCaseTable();
         detailingRules();
+        reinforcementDesign();
         derivation();
         footer(page_);
         return page_;
@@ -411,13 +413,15 @@ private:
 
     bool hasMember() const { return member_.problems.empty() && member_.member.l0 > 0; }
 
-    // A new page when this one has not `lines` lines left.
-    void room(int lines)
+    // A new page when this one has not `lines` lines left; `onNewPage` then begins it.
+    void room(int lines, const std::function<void()> &onNewPage = {})
     {
         if (y_ > kPageHeight - kMargin - lines * kLine) {
             footer(page_++);
             writer_.newPage();
             y_ = kMargin;
+            if (onNewPage)
+                onNewPage();
         }
     }
 
@@ -472,6 +476,47 @@ private:
                 {QString::fromUtf8(detailingRuleText(check.rule, rq_.language)), amount(check.value),
                  (check.kind == LimitKind::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ ")) + amount(check.limit),
                  check.holds ? t("spełnia", "holds") : t("nie spełnia", "fails")});
+        }
+        font(kBodySize);
+    }
+
+    // The reinforcement search of the request: its settings, the line above its table and
+    // the table as the search's window shows them, the header repeated on further pages.
+    void reinforcementDesign()
+    {
+        if (!rq_.search)
+            return;
+        const ReportedSearch &search = *rq_.search;
+        room(8);
+        heading(t("Dobór zbrojenia", "Reinforcement design"));
+        font(8);
+        for (const std::string &line :
+             searchSettingsLines(search.settings, search.integration, gridX(), gridY(), rq_.language))
+            breakingLine(QString::fromStdString(line));
+        next(0.3);
+        breakingLine(QString::fromStdString(searchSummary(search.result, rq_.language)));
+        next(0.3);
+        const QList<double> columns{0, 40, 85, 135, 180, 230, 400};
+        const double governingWidth = columns[6] - columns[5] - 6;
+        const auto header = [&] {
+            font(8, true);
+            QStringList cells;
+            for (const std::string &caption : searchColumnCaptions(rq_.language))
+                cells << QString::fromStdString(caption);
+            row(columns, cells);
+            font(8);
+        };
+        room(2);
+        header();
+        for (const std::size_t k : searchTableRows(search.result)) {
+            room(1, header);
+            const CandidateOutcome &candidate = search.result.candidates[k];
+            QStringList cells;
+            for (const std::string &cell : searchRowCells(candidate, search.cases, rq_.language))
+                cells << QString::fromStdString(cell);
+            font(8, !candidate.passes());
+            cells[5] = QFontMetricsF(p_.font()).elidedText(cells[5], Qt::ElideRight, governingWidth);
+            row(columns, cells);
         }
         font(kBodySize);
     }

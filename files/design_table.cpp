@@ -1,5 +1,6 @@
 #include "files/design_table.h"
 
+#include "analysis/design_text.h"
 #include "files/load_case_file.h"
 #include "platform/numbers/number_text.h"
 
@@ -48,14 +49,7 @@ std::string_view unitKey(DetailingUnit unit)
 QByteArray formatDesignTable(const SearchResult &result, const std::vector<LoadCase> &cases)
 {
     std::string text = "bars; diameter; As; rho; eta; governing; verdict\r\n";
-    if (!result.answer) {
-        if (result.closest)
-            text += line(result.candidates[*result.closest], cases);
-        return QByteArray::fromStdString(text);
-    }
-    for (const std::size_t k : result.lightest)
-        text += line(result.candidates[k], cases);
-    for (std::size_t k = 0; k < result.lighterCount; ++k)
+    for (const std::size_t k : searchTableRows(result))
         text += line(result.candidates[k], cases);
     return QByteArray::fromStdString(text);
 }

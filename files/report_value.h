@@ -8,6 +8,7 @@
 #include "analysis/input_fields.h"
 #include "analysis/load_cases.h"
 #include "analysis/member_fields.h"
+#include "analysis/reinforcement_search.h"
 
 #include <QDateTime>
 #include <QString>
@@ -33,6 +34,15 @@ struct ReportValue : DesignValues {
 // match the inputs).
 ReportValue reportValue(const std::optional<CalculationResults> &results);
 
+// A reinforcement search on the inputs of the report: the settings it ran with, how its
+// curves were integrated, what it found and the load cases it carried.
+struct ReportedSearch {
+    SearchSettings settings;
+    IntegrationOptions integration;
+    SearchResult result;
+    std::vector<LoadCase> cases;
+};
+
 struct ReportRequest {
     int language = 0;  // 0 Polish, 1 English
     QString inputFile; // the input data file the fields hold, empty when typed
@@ -45,6 +55,9 @@ struct ReportRequest {
     // The start texts are no member: the table has no columns of the column check then.
     MemberTexts member = startMemberTexts();
     ColumnSection section = {};
+    // The search's settings and table after the column check; none when no search ran on
+    // these inputs.
+    std::optional<ReportedSearch> search = std::nullopt;
 };
 
 } // namespace zw

@@ -1,5 +1,6 @@
 // "Raport PDF…" in the chart window's context menu: the calculation report of the current
-// results, in the window's language, naming the input file the fields hold.
+// results, in the window's language, naming the input file the fields hold, with the
+// reinforcement search while it matches the inputs.
 
 #include "ui/unt_obwiednia.h"
 
@@ -9,6 +10,7 @@
 #include "platform/qt/error_reporter.h"
 #include "ui/input_issue_text.h"
 #include "ui/load_case_window.h"
+#include "ui/reinforcement_window.h"
 #include "ui/unt_wykres.h"
 
 #include <QDateTime>
@@ -39,5 +41,6 @@ void Tfrm_Obwiednia::saveReport()
     const zw::LoadCaseModel &loadCases = frm_Przypadki->model();
     zw::writeReport(fileName, value,
                     {Jezyk, QString::fromStdString(results_->inputFile), QDateTime::currentDateTime(),
-                     loadCases.designPoint(), loadCases.cases(), loadCases.memberTexts(), loadCases.section()});
+                     loadCases.designPoint(), loadCases.cases(), loadCases.memberTexts(), loadCases.section(),
+                     frm_Zbrojenie->currentSearch()});
 }

@@ -1,10 +1,10 @@
 #include "ui/reinforcement_window.h"
 
+#include "analysis/design_text.h"
 #include "analysis/reinforcement_design.h"
 #include "analysis/search_settings_text.h"
 #include "packaging/program_icon.h"
 #include "platform/numbers/errors.h"
-#include "platform/numbers/number_text.h"
 #include "platform/qt/error_reporter.h"
 #include "ui/unt_language.h"
 
@@ -24,56 +24,22 @@ namespace zw {
 
 namespace {
 
-// The window's texts, Polish then English.
+// The window's own texts, Polish then English.
 struct Text {
     const char *pl;
     const char *en;
 };
 enum class T {
     Title,
-    Bars,
-    OddBars,
-    Diameters,
-    ClearCover,
     Search,
     Apply,
-    ColBars,
-    ColDiameter,
-    ColAs,
-    ColRho,
-    ColEta,
-    ColGoverning,
-    ColVerdict,
-    Holds,
-    Fails,
-    Fire,
-    Chosen,
-    NonePasses,
     Count, // the number of texts
 };
-// clang-format off
 constexpr std::array<Text, static_cast<std::size_t>(T::Count)> kTexts{{
     {"Dobierz zbrojenie", "Design reinforcement"},
-    {"Liczba prętów (od-do)", "Number of bars (from-to)"},
-    {"także nieparzyste", "odd counts too"},
-    {"Średnice prętów [mm]", "Bar diameters [mm]"},
-    {"Otulina w świetle c [m] (puste: jak w polu)", "Clear cover c [m] (empty: as the field)"},
     {"Szukaj", "Search"},
     {"Zastosuj", "Apply"},
-    {"Pręty", "Bars"},
-    {"φ [mm]", "φ [mm]"},
-    {"As [cm2]", "As [cm2]"},
-    {"ρ [%]", "ρ [%]"},
-    {"η", "η"},
-    {"Decyduje", "Governing"},
-    {"Wynik", "Verdict"},
-    {"spełnia", "holds"},
-    {"nie spełnia", "fails"},
-    {" (pożar)", " (fire)"},
-    {"Najlżejszy zestaw: %1 × φ%2 mm, As = %3 cm²", "Lightest set: %1 × φ%2 mm, As = %3 cm²"},
-    {"Żaden zestaw nie spełnia; najbliższy: %1 × φ%2 mm (η = %3). ", "No set passes; the closest: %1 × φ%2 mm (η = %3). "},
 }};
-// clang-format on
 
 QString text(T row, int jezyk)
 {
@@ -81,9 +47,10 @@ QString text(T row, int jezyk)
     return QString::fromUtf8(jezyk == 0 ? t.pl : t.en);
 }
 
-QString number(double value, int decimals)
+QString text(SearchCaption caption, int jezyk)
 {
-    return QString::fromStdString(formatFixed(value, decimals));
+    const std::string_view s = searchCaption(caption, jezyk);
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace
@@ -121,7 +88,7 @@ ReinforcementWindow::ReinforcementWindow(InputsProvider inputs)
     buttons->addWidget(btn_Szukaj_);
     buttons->addWidget(btn_Zastosuj_);
     buttons->addStretch();
-    table_->setColumnCount(7);
+    table_->setColumnCount(static_cast<int>(kSearchColumns));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -142,7 +109,7 @@ ReinforcementWindow::ReinforcementWindow(InputsProvider inputs)
             [this] { btn_Zastosuj_->setEnabled(selectedCandidate().has_value()); });
     connect(btn_Zastosuj_, &QPushButton::clicked, this, [this] {
         if (const std::optional<std::size_t> k = selectedCandidate())
-            emit applied(result_->candidates[*k].bars, clearCoverGiven_);
+            emit applied(result_->candidates[*k].bars, settings_.clearCover_m.has_value());
     });
     setLanguage(0);
 }
@@ -151,16 +118,16 @@ void ReinforcementWindow::setLanguage(int jezyk)
 {
     jezyk_ = jezyk;
     setWindowTitle(text(T::Title, jezyk));
-    const std::array rows{T::Bars, T::Diameters, T::ClearCover};
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        captions_[k]->setText(text(rows[k], jezyk));
-    oddBars_->setText(text(T::OddBars, jezyk));
+    captions_[0]->setText(text(SearchCaption::Bars, jezyk));
+    captions_[1]->setText(text(SearchCaption::Diameters, jezyk));
+    captions_[2]->setText(text(SearchCaption::ClearCover, jezyk) + " " + text(SearchCaption::ClearCoverBlank, jezyk));
+    oddBars_->setText(text(SearchCaption::OddBars, jezyk));
     exact_->setText(napis(Napis::CalkowanieDokladne, jezyk));
     btn_Szukaj_->setText(text(T::Search, jezyk));
     btn_Zastosuj_->setText(text(T::Apply, jezyk));
     QStringList headers;
-    for (T column : {T::ColBars, T::ColDiameter, T::ColAs, T::ColRho, T::ColEta, T::ColGoverning, T::ColVerdict})
-        headers << text(column, jezyk);
+    for (const std::string &caption : searchColumnCaptions(jezyk))
+        headers << QString::fromStdString(caption);
     table_->setHorizontalHeaderLabels(headers);
     showResult();
 }
@@ -197,8 +164,10 @@ void ReinforcementWindow::search()
 {
     DesignInputs in = inputs_();
     const SearchSettings s = settings(in.detailing);
+    Basis ranOn = basis(in, s);
     in.options.exact = exact_->isChecked();
     result_.reset();
+    basis_.reset();
     showResult();
     try {
         result_ = designReinforcement(in.texts, in.options, in.member, in.cases, s);
@@ -206,8 +175,29 @@ void ReinforcementWindow::search()
         throw named(e);
     }
     cases_ = std::move(in.cases);
-    clearCoverGiven_ = s.clearCover_m.has_value();
+    settings_ = s;
+    options_ = in.options;
+    basis_ = std::move(ranOn);
     showResult();
+}
+
+ReinforcementWindow::Basis ReinforcementWindow::basis(const DesignInputs &in, const SearchSettings &settings)
+{
+    Basis b{{}, in.options, memberTexts(in.member, in.detailing), in.cases};
+    for (const FieldRow &row : kMainWindowFields) {
+        const bool replaced = row.id == Field::barCount || row.id == Field::barArea
+                              || (row.id == Field::cover && settings.clearCover_m);
+        if (!replaced)
+            b.texts[static_cast<std::size_t>(row.id)] = in.texts.text(row.id);
+    }
+    return b;
+}
+
+std::optional<ReportedSearch> ReinforcementWindow::currentSearch() const
+{
+    if (!result_ || !basis_ || basis(inputs_(), settings_) != *basis_)
+        return std::nullopt;
+    return ReportedSearch{settings_, options_, *result_, cases_};
 }
 
 void ReinforcementWindow::showResult()
@@ -219,40 +209,13 @@ void ReinforcementWindow::showResult()
     if (!result_)
         return;
     const SearchResult &r = *result_;
-    if (r.answer) {
-        rows_.assign(r.lightest.begin(), r.lightest.end());
-        for (std::size_t k = 0; k < r.lighterCount; ++k)
-            rows_.push_back(k);
-        const BarSet &b = r.candidates[*r.answer].bars;
-        summary_->setText(
-            text(T::Chosen, jezyk_).arg(b.nb).arg(number(b.phi_mm, 0), number(r.candidates[*r.answer].As_cm2, 2)));
-    } else if (r.closest) {
-        rows_.push_back(*r.closest);
-        const CandidateOutcome &c = r.candidates[*r.closest];
-        const QString eta = c.governing.eta ? QString::fromStdString(formatFixedUp(*c.governing.eta, 4)) : "—";
-        summary_->setText(text(T::NonePasses, jezyk_).arg(c.bars.nb).arg(number(c.bars.phi_mm, 0), eta)
-                          + QString::fromUtf8(searchHintText(r.hint, jezyk_)));
-    }
+    rows_ = searchTableRows(r);
+    summary_->setText(QString::fromStdString(searchSummary(r, jezyk_)));
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const CandidateOutcome &c = r.candidates[rows_[static_cast<std::size_t>(row)]];
-        QString governing;
-        if (const DetailingCheck *rule = firstFailure(c.rules))
-            governing = QString::fromUtf8(detailingRuleKey(rule->rule).data(), detailingRuleKey(rule->rule).size());
-        else if (c.governing.index)
-            governing = QString::fromStdString(cases_.at(*c.governing.index).name)
-                        + (c.governing.fire ? text(T::Fire, jezyk_) : QString());
-        const QStringList cells{
-            QString::number(c.bars.nb),
-            number(c.bars.phi_mm, 0),
-            number(c.As_cm2, 2),
-            number(100 * c.rho, 2),
-            c.governing.eta ? QString::fromStdString(formatFixedUp(*c.governing.eta, 4)) : QStringLiteral("—"),
-            governing,
-            text(c.passes() ? T::Holds : T::Fails, jezyk_),
-        };
-        for (int column = 0; column < cells.size(); ++column)
-            table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        const auto cells = searchRowCells(r.candidates[rows_[static_cast<std::size_t>(row)]], cases_, jezyk_);
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            table_->setItem(row, static_cast<int>(column), new QTableWidgetItem(QString::fromStdString(cells[column])));
     }
     table_->resizeColumnsToContents();
     if (r.answer) {

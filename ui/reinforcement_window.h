@@ -8,13 +8,17 @@
 #include "analysis/column_case.h"
 #include "analysis/detailing.h"
 #include "analysis/integration_options.h"
+#include "analysis/member_fields.h"
 #include "analysis/reinforcement_search.h"
+#include "files/report_value.h"
 #include "platform/numbers/errors.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -47,6 +51,10 @@ public:
     SearchSettings settings(const DetailingSettings &detailing) const;
     // Runs the search and shows its table; failures go to the error reporter.
     void search();
+    // The search shown, for the report, while the owner gives the inputs it ran on (the bar
+    // fields it replaces may have changed, as "Zastosuj" changes them); nothing before a
+    // search and after an edit of the section, the cases, the member or the integration.
+    std::optional<ReportedSearch> currentSearch() const;
     QTableWidget *table() const { return table_; }
     QLabel *summary() const { return summary_; }
 
@@ -56,6 +64,15 @@ signals:
     void applied(const BarSet &bars, bool coverChanged);
 
 private:
+    // What a search's outcome depends on, to tell whether it still matches the inputs.
+    struct Basis {
+        std::array<std::string, kFieldCount> texts; // blank for the fields the search replaces
+        IntegrationOptions options;
+        MemberTexts member;
+        std::vector<LoadCase> cases;
+        bool operator==(const Basis &) const = default;
+    };
+    static Basis basis(const DesignInputs &in, const SearchSettings &settings);
     void readSettings(SearchSettings &s) const;
     // The error of a setting, named by its caption.
     Error named(const SearchSettingsError &e) const;
@@ -74,9 +91,12 @@ private:
     QTableWidget *const table_;
     std::vector<QLabel *> captions_;
     std::optional<SearchResult> result_;
-    std::vector<LoadCase> cases_;   // of the shown result
+    // Of the shown result: its cases, settings, the integration of its curves and its basis.
+    std::vector<LoadCase> cases_;
+    SearchSettings settings_;
+    IntegrationOptions options_;
+    std::optional<Basis> basis_;
     std::vector<std::size_t> rows_; // the candidate of each table row
-    bool clearCoverGiven_ = false;
     int jezyk_ = 0;
 };
 

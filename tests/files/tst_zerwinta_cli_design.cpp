@@ -1,10 +1,13 @@
 // zerwinta-cli --design and --detailing as a user runs them: the chosen bar set first and
 // the exit status of a search that finds one or none, the detailing rules with their
-// numbers and the exit status they give with load cases, and the mistakes refused.
+// numbers and the exit status they give with load cases, and the mistakes refused; with
+// --batch a table per input, and the search in the report.
 
 #include "cli_run_support.h"
+#include "document_tools_support.h"
 #include "files_support.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +20,31 @@ namespace {
 // A 0,5 m column of C30, 8 bars of 3,1416 cm² (8 × φ20), a = 0,05 m; K1 slender with l0 6 m.
 const QByteArray kColumn = "0,5\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n3,1416\r\n";
 const QByteArray kCases = "K1; 2200; 180; 90\nK2; 600; 100\n";
+// The same bars in a 0,3 m column, where no bar set carries K1, and in a 0,6 m one.
+const QByteArray kNarrowColumn = "0,3\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n3,1416\r\n";
+const QByteArray kWideColumn = "0,6\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n3,1416\r\n";
+
+// The run's files in a new folder: INPUT, NARROW, WIDE, CASES, TABLE, REPORT and OUTDIR
+// in `options` stand for them.
+struct Files {
+    QTemporaryDir dir;
+    Files()
+    {
+        test::writeBytes(dir.filePath("slup.txt"), kColumn);
+        test::writeBytes(dir.filePath("waski.txt"), kNarrowColumn);
+        test::writeBytes(dir.filePath("szeroki.txt"), kWideColumn);
+        test::writeBytes(dir.filePath("cases.csv"), kCases);
+    }
+    QStringList placed(QStringList options) const
+    {
+        const std::pair<const char *, const char *> names[]{
+            {"INPUT", "slup.txt"},  {"NARROW", "waski.txt"},  {"WIDE", "szeroki.txt"}, {"CASES", "cases.csv"},
+            {"TABLE", "table.csv"}, {"REPORT", "raport.pdf"}, {"OUTDIR", "wyniki"}};
+        for (const auto &[name, file] : names)
+            options.replaceInStrings(QRegularExpression(QStringLiteral("^%1$").arg(name)), dir.filePath(file));
+        return options;
+    }
+};
 
 } // namespace
 
@@ -103,14 +131,9 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QStringList, lines);
         QFETCH(QString, error);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        test::writeBytes(dir.filePath("slup.txt"), kColumn);
-        test::writeBytes(dir.filePath("cases.csv"), kCases);
-        options.replaceInStrings(QRegularExpression("^INPUT$"), dir.filePath("slup.txt"))
-            .replaceInStrings(QRegularExpression("^CASES$"), dir.filePath("cases.csv"))
-            .replaceInStrings(QRegularExpression("^TABLE$"), dir.filePath("table.csv"));
-        const Run run = runCli(options);
+        const Files files;
+        QVERIFY(files.dir.isValid());
+        const Run run = runCli(files.placed(options));
         QVERIFY2(run.exitCode == exitCode, qPrintable(QString::number(run.exitCode) + " " + run.err));
         const QStringList out = QString::fromUtf8(run.out).split("\r\n");
         QVERIFY2(out.mid(0, lines.size()) == lines, run.out.constData());
@@ -118,6 +141,93 @@ private slots:
             QCOMPARE(run.err, QString());
         else
             QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    }
+
+    // With --batch each input's table goes to OUTDIR, exactly as its single run prints it,
+    // and the exit status gathers over the inputs.
+    void batch_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("singleOptions"); // what a single run needs besides
+        QTest::addColumn<QStringList>("inputs");        // INPUT, NARROW or WIDE
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error"); // a part of standard error, empty for none
+
+        const QStringList design{"--loads", "CASES", "--l0", "6", "--phi-ef", "1", "--design"};
+        QTest::newRow("design, the narrow column without a passing set")
+            << design << QStringList{} << QStringList{"INPUT", "NARROW"} << "_design.txt" << 3
+            << "waski.txt\": no bar set passes every load case and detailing rule. The bars need room";
+        QTest::newRow("design, a set for each")
+            << design << QStringList{} << QStringList{"INPUT", "WIDE"} << "_design.txt" << 0 << QString();
+        QTest::newRow("detailing") << QStringList{"--detailing"} << QStringList{} << QStringList{"INPUT", "NARROW"}
+                                   << "_detailing.txt" << 0 << QString();
+        QTest::newRow("detailing, a rule that fails with load cases")
+            << QStringList{"--detailing", "--phi-min", "25", "--loads", "CASES"}
+            << QStringList{"--loads-output", "TABLE"} << QStringList{"INPUT", "NARROW"} << "_detailing.txt" << 3
+            << QString();
+    }
+
+    void batch()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, singleOptions);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, ending);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        const Files files;
+        QVERIFY(files.dir.isValid());
+        const Run batch = runCli(files.placed(QStringList{"--batch", "OUTDIR"} + options + inputs));
+        QVERIFY2(batch.exitCode == exitCode, qPrintable(QString::number(batch.exitCode) + " " + batch.err));
+        if (error.isEmpty())
+            QCOMPARE(batch.err, QString());
+        else
+            QVERIFY2(batch.err.contains(error), qPrintable(batch.err));
+        for (const QString &input : files.placed(inputs)) {
+            const Run single = runCli(files.placed(options + singleOptions) << input);
+            QVERIFY2(!single.out.isEmpty(), qPrintable(single.err));
+            const QString table = files.dir.filePath("wyniki/" + QFileInfo(input).completeBaseName() + ending);
+            QCOMPARE(test::readBytes(table), single.out);
+        }
+    }
+
+    // --report with --design carries the search's settings and table.
+    void report_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList member{"--loads", "CASES", "--l0", "6", "--phi-ef", "1", "--report", "REPORT"};
+        QTest::newRow("with the search") << (QStringList(member) << "--design")
+                                         << QStringList{"Dobór zbrojenia", "Krzywe: całkowanie dokładne",
+                                                        "Najlżejszy zestaw: 12 × φ16 mm",
+                                                        "12 16 24,13 1,23 0,9860 K1 spełnia"}
+                                         << QStringList{};
+        QTest::newRow("English, net section")
+            << (QStringList(member) << "--design"
+                                    << "--net"
+                                    << "--lang"
+                                    << "en")
+            << QStringList{"Reinforcement design", "Curves: exact integration, net section"} << QStringList{};
+        QTest::newRow("without the search")
+            << member << QStringList{"Przypadki obciążenia"} << QStringList{"Dobór zbrojenia"};
+    }
+
+    void report()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+        const Files files;
+        QVERIFY(files.dir.isValid());
+        const Run run = runCli(files.placed(options << "INPUT"));
+        QVERIFY2(run.exitCode == 0, qPrintable(QString::number(run.exitCode) + " " + run.err));
+        const QString text = test::pdfText(files.dir.filePath("raport.pdf")).simplified().remove(' ');
+        for (QString part : expected)
+            QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
+        for (QString part : absent)
+            QVERIFY2(!text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
     }
 };
 

@@ -1,9 +1,11 @@
 // "Dobierz zbrojenie": a search of the fields' section shows the chosen set first and
 // applies it; a set that fails cannot be applied; a setting that does not read is named by
 // its caption; the texts follow the language; from the load-case window, with the detailing
-// rules of the section beside the member data, the chosen set goes into the main window.
+// rules of the section beside the member data, the chosen set goes into the main window;
+// the report carries the search while it was made on the report's inputs.
 
 #include "collected_errors_support.h"
+#include "document_tools_support.h"
 #include "main_window_support.h"
 
 #include "analysis/calculation_run.h"
@@ -12,11 +14,13 @@
 #include "ui/load_case_window.h"
 #include "ui/reinforcement_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zw;
@@ -117,6 +121,59 @@ private slots:
         // As any edit: the curves are out of date until "Obliczenia".
         QVERIFY(f.resultButtonsDisabled());
         QVERIFY(!cases.model().hasResults());
+    }
+
+    void theReportCarriesASearchOnItsInputs_data()
+    {
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<QString>("after"); // what the person does after the search: a field edited, ...
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("no search") << false << "" << false;
+        QTest::newRow("a search on the report's inputs") << true << "" << true;
+        QTest::newRow("the chosen set applied") << true << "apply" << true;
+        QTest::newRow("the section edited") << true << "lbe_Srednica_" << false;
+        QTest::newRow("a case edited") << true << "case" << false;
+        QTest::newRow("the member edited") << true << "member" << false;
+    }
+
+    void theReportCarriesASearchOnItsInputs()
+    {
+        QFETCH(bool, search);
+        QFETCH(QString, after);
+        QFETCH(bool, reported);
+        MainWindowFixture f;
+        f.edit("lbe_Fck_")->setText("30");
+        f.edit("lbe_gammaC_")->setText("1,5");
+        LoadCaseWindow &cases = *f.window->loadCaseWindow();
+        cases.setMemberTexts({"6", "1", "1", "curvature", "0,7", "12", "16", "0"});
+        cases.model().setCases(cases_);
+        ReinforcementWindow &design = *f.window->reinforcementWindow();
+        QStringList chosen; // the first row of the window's table
+        if (search) {
+            design.search();
+            for (int column = 0; column < design.table()->columnCount(); ++column)
+                chosen << design.table()->item(0, column)->text();
+        }
+        if (after == "apply") {
+            button(design, QStringLiteral("Zastosuj"))->click();
+        } else if (after == "case") {
+            std::vector<LoadCase> edited = cases_;
+            edited[1].MEd = 110;
+            cases.model().setCases(edited);
+        } else if (after == "member") {
+            cases.setMemberTexts({"7", "1", "1", "curvature", "0,7", "12", "16", "0"});
+        } else if (!after.isEmpty()) {
+            f.edit(qPrintable(after))->setText("0,6");
+        }
+        f.button("btn_Oblicz_")->click();
+        QTemporaryDir dir;
+        f.choices.fileAnswers.push_back({dir.filePath("raport.pdf"), 1});
+        f.window->chartWindow()->findChild<QAction *>("mi_Raport_")->trigger();
+        QVERIFY2(f.errors.messages.isEmpty(), qPrintable(f.errors.messages.join('\n')));
+        const QString text = test::pdfText(dir.filePath("raport.pdf")).simplified().remove(' ');
+        QVERIFY2(text.contains(QStringLiteral("Dobórzbrojenia")) == reported, qPrintable(text));
+        if (reported)
+            QVERIFY2(text.contains(chosen.join("").remove(' ')), qPrintable(chosen.join(' ') + "\n---\n" + text));
     }
 
     void aSettingThatDoesNotReadIsNamedByItsCaption_data()
