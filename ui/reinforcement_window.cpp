@@ -9,6 +9,7 @@
 #include "ui/unt_language.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,11 +25,7 @@ namespace zw {
 
 namespace {
 
-// The window's texts, Polish then English.
-struct Text {
-    const char *pl;
-    const char *en;
-};
+// The window's texts, in English; text() gives them in the installed language.
 enum class T {
     Title,
     Bars,
@@ -52,33 +49,32 @@ enum class T {
     Count, // the number of texts
 };
 // clang-format off
-constexpr std::array<Text, static_cast<std::size_t>(T::Count)> kTexts{{
-    {"Dobierz zbrojenie", "Design reinforcement"},
-    {"Liczba prętów (od-do)", "Number of bars (from-to)"},
-    {"także nieparzyste", "odd counts too"},
-    {"Średnice prętów [mm]", "Bar diameters [mm]"},
-    {"Otulina w świetle c [m] (puste: jak w polu)", "Clear cover c [m] (empty: as the field)"},
-    {"Szukaj", "Search"},
-    {"Zastosuj", "Apply"},
-    {"Pręty", "Bars"},
-    {"φ [mm]", "φ [mm]"},
-    {"As [cm2]", "As [cm2]"},
-    {"ρ [%]", "ρ [%]"},
-    {"η", "η"},
-    {"Decyduje", "Governing"},
-    {"Wynik", "Verdict"},
-    {"spełnia", "holds"},
-    {"nie spełnia", "fails"},
-    {" (pożar)", " (fire)"},
-    {"Najlżejszy zestaw: %1 × φ%2 mm, As = %3 cm²", "Lightest set: %1 × φ%2 mm, As = %3 cm²"},
-    {"Żaden zestaw nie spełnia; najbliższy: %1 × φ%2 mm (η = %3). ", "No set passes; the closest: %1 × φ%2 mm (η = %3). "},
-}};
+constexpr std::array<const char *, static_cast<std::size_t>(T::Count)> kTexts{
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Design reinforcement"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Number of bars (from-to)"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "odd counts too"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Bar diameters [mm]"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Clear cover c [m] (empty: as the field)"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Search"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Apply"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Bars"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "φ [mm]"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "As [cm2]"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "ρ [%]"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "η"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Governing"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Verdict"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "holds"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "fails"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "(fire)"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Lightest set: %1 × φ%2 mm, As = %3 cm²"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "No set passes; the closest: %1 × φ%2 mm (η = %3)."),
+};
 // clang-format on
 
-QString text(T row, int jezyk)
+QString text(T row)
 {
-    const Text &t = kTexts[static_cast<std::size_t>(row)];
-    return QString::fromUtf8(jezyk == 0 ? t.pl : t.en);
+    return QCoreApplication::translate("zw::ReinforcementWindow", kTexts[static_cast<std::size_t>(row)]);
 }
 
 QString number(double value, int decimals)
@@ -150,17 +146,17 @@ ReinforcementWindow::ReinforcementWindow(InputsProvider inputs)
 void ReinforcementWindow::setLanguage(int jezyk)
 {
     jezyk_ = jezyk;
-    setWindowTitle(text(T::Title, jezyk));
+    setWindowTitle(text(T::Title));
     const std::array rows{T::Bars, T::Diameters, T::ClearCover};
     for (std::size_t k = 0; k < rows.size(); ++k)
-        captions_[k]->setText(text(rows[k], jezyk));
-    oddBars_->setText(text(T::OddBars, jezyk));
+        captions_[k]->setText(text(rows[k]));
+    oddBars_->setText(text(T::OddBars));
     exact_->setText(napis(Napis::CalkowanieDokladne, jezyk));
-    btn_Szukaj_->setText(text(T::Search, jezyk));
-    btn_Zastosuj_->setText(text(T::Apply, jezyk));
+    btn_Szukaj_->setText(text(T::Search));
+    btn_Zastosuj_->setText(text(T::Apply));
     QStringList headers;
     for (T column : {T::ColBars, T::ColDiameter, T::ColAs, T::ColRho, T::ColEta, T::ColGoverning, T::ColVerdict})
-        headers << text(column, jezyk);
+        headers << text(column);
     table_->setHorizontalHeaderLabels(headers);
     showResult();
 }
@@ -225,12 +221,12 @@ void ReinforcementWindow::showResult()
             rows_.push_back(k);
         const BarSet &b = r.candidates[*r.answer].bars;
         summary_->setText(
-            text(T::Chosen, jezyk_).arg(b.nb).arg(number(b.phi_mm, 0), number(r.candidates[*r.answer].As_cm2, 2)));
+            text(T::Chosen).arg(b.nb).arg(number(b.phi_mm, 0), number(r.candidates[*r.answer].As_cm2, 2)));
     } else if (r.closest) {
         rows_.push_back(*r.closest);
         const CandidateOutcome &c = r.candidates[*r.closest];
         const QString eta = c.governing.eta ? QString::fromStdString(formatFixedUp(*c.governing.eta, 4)) : "—";
-        summary_->setText(text(T::NonePasses, jezyk_).arg(c.bars.nb).arg(number(c.bars.phi_mm, 0), eta)
+        summary_->setText(text(T::NonePasses).arg(c.bars.nb).arg(number(c.bars.phi_mm, 0), eta) + u' '
                           + QString::fromUtf8(searchHintText(r.hint, jezyk_)));
     }
     table_->setRowCount(static_cast<int>(rows_.size()));
@@ -241,7 +237,7 @@ void ReinforcementWindow::showResult()
             governing = QString::fromUtf8(detailingRuleKey(rule->rule).data(), detailingRuleKey(rule->rule).size());
         else if (c.governing.index)
             governing = QString::fromStdString(cases_.at(*c.governing.index).name)
-                        + (c.governing.fire ? text(T::Fire, jezyk_) : QString());
+                        + (c.governing.fire ? u' ' + text(T::Fire) : QString());
         const QStringList cells{
             QString::number(c.bars.nb),
             number(c.bars.phi_mm, 0),
@@ -249,7 +245,7 @@ void ReinforcementWindow::showResult()
             number(100 * c.rho, 2),
             c.governing.eta ? QString::fromStdString(formatFixedUp(*c.governing.eta, 4)) : QStringLiteral("—"),
             governing,
-            text(c.passes() ? T::Holds : T::Fails, jezyk_),
+            text(c.passes() ? T::Holds : T::Fails),
         };
         for (int column = 0; column < cells.size(); ++column)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
