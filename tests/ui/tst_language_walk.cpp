@@ -15,17 +15,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <functional>
 
 using namespace zw;
 
@@ -162,21 +159,6 @@ void addWidgetTexts(QMultiMap<QString, QString> &texts, QWidget *top, bool cells
     }
 }
 
-// Runs `handle` on the dialog that the next event loop shows modally, then cancels it.
-template <class Dialog>
-void whenShown(std::function<void(Dialog *)> handle)
-{
-    QTimer::singleShot(0, [handle] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *dialog = qobject_cast<Dialog *>(modal))
-            handle(dialog);
-        else
-            QFAIL("the expected dialog is not shown");
-        if (auto *open = qobject_cast<QDialog *>(modal); open && open->isVisible())
-            open->reject();
-    });
-}
-
 } // namespace
 
 class tst_LanguageWalk : public QObject {
@@ -186,6 +168,8 @@ private slots:
     void everyText();
     void qtDialogs_data();
     void qtDialogs();
+    void proposedNamesFollowTheLanguage_data();
+    void proposedNamesFollowTheLanguage();
 };
 
 void tst_LanguageWalk::everyText_data()
@@ -274,22 +258,24 @@ void tst_LanguageWalk::everyText()
 void tst_LanguageWalk::qtDialogs_data()
 {
     QTest::addColumn<int>("jezyk");
-    QTest::addColumn<QByteArray>("button");
-    QTest::addColumn<bool>("print"); // the print dialog, else the file dialog
-    QTest::newRow("Polish, open dialog") << 0 << QByteArray("btn_Wczytaj_") << false;
-    QTest::newRow("Polish, save dialog") << 0 << QByteArray("btn_Zapisz_") << false;
-    QTest::newRow("Polish, print dialog") << 0 << QByteArray("btn_Wydruk_") << true;
-    QTest::newRow("English, save dialog") << 1 << QByteArray("btn_Zapisz_") << false;
-    QTest::newRow("English, print dialog") << 1 << QByteArray("btn_Wydruk_") << true;
+    QTest::addColumn<QByteArray>("button"); // clicked to open the dialog; empty: closing the window
+    QTest::addColumn<QByteArray>("dialog"); // the dialog's class
+    QTest::newRow("Polish, open dialog") << 0 << QByteArray("btn_Wczytaj_") << QByteArray("QFileDialog");
+    QTest::newRow("Polish, save dialog") << 0 << QByteArray("btn_Zapisz_") << QByteArray("QFileDialog");
+    QTest::newRow("Polish, print dialog") << 0 << QByteArray("btn_Wydruk_") << QByteArray("QPrintDialog");
+    QTest::newRow("Polish, question") << 0 << QByteArray() << QByteArray("QMessageBox");
+    QTest::newRow("English, save dialog") << 1 << QByteArray("btn_Zapisz_") << QByteArray("QFileDialog");
+    QTest::newRow("English, print dialog") << 1 << QByteArray("btn_Wydruk_") << QByteArray("QPrintDialog");
+    QTest::newRow("English, question") << 1 << QByteArray() << QByteArray("QMessageBox");
 }
 
-// Qt's own dialogs, as the program opens them for real: Qt's texts in them come in the
-// language of the flags, switched at run time (Polish after English here).
+// Qt's own dialogs and message boxes, as the program opens them for real: Qt's texts in
+// them come in the language of the flags, switched at run time (Polish after English here).
 void tst_LanguageWalk::qtDialogs()
 {
     QFETCH(int, jezyk);
     QFETCH(QByteArray, button);
-    QFETCH(bool, print);
+    QFETCH(QByteArray, dialog);
     IsolatedSettings settings;
     CollectedErrors errors;
     Tfrm_Obwiednia window;
@@ -301,20 +287,71 @@ void tst_LanguageWalk::qtDialogs()
     window.chartWindow()->hide();
 
     QMultiMap<QString, QString> texts;
-    bool shown = false;
-    const auto collect = [&](QDialog *dialog) {
-        shown = true;
-        addWidgetTexts(texts, dialog, false);
-    };
-    if (print)
-        whenShown<QPrintDialog>(collect);
-    else
-        whenShown<QFileDialog>(collect);
-    window.findChild<QPushButton *>(QLatin1String(button))->click();
-    QVERIFY(shown);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        shown = QString::fromLatin1(modal->metaObject()->className());
+        addWidgetTexts(texts, modal, false);
+        modal->reject();
+    });
+    if (button.isEmpty()) {
+        // Closing with a changed field asks first; the question, closed, keeps the window.
+        window.field(Field::fck)->setText(QStringLiteral("30"));
+        QVERIFY(!window.close());
+    } else {
+        window.findChild<QPushButton *>(QLatin1String(button))->click();
+    }
+    QCOMPARE(shown, QString::fromLatin1(dialog));
     QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(u'\n')));
     const QStringList found = findings(texts, jezyk);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n----\n"))));
+}
+
+void tst_LanguageWalk::proposedNamesFollowTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("polish");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("input data") << QByteArray("btn_Zapisz_") << "dane_obwiednia"
+                                << "data";
+    QTest::newRow("curves") << QByteArray("btn_ZapiszMN_") << "wyniki_M-N"
+                            << "results_M-N";
+    QTest::newRow("load cases") << QByteArray("btn_ZapiszCsv_") << "przypadki_obciazenia"
+                                << "load_cases";
+}
+
+// A dialog proposes its name in the language shown; a file the person chose stays
+// proposed in either language.
+void tst_LanguageWalk::proposedNamesFollowTheLanguage()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, polish);
+    QFETCH(QString, english);
+    MainWindowFixture f;
+    QTemporaryDir dir;
+    f.window->loadCaseWindow()->model().setCases({{"K1", 1000, 100}});
+    f.button("btn_Oblicz_")->click();
+    QPushButton *open = f.window->findChild<QPushButton *>(QLatin1String(button));
+    if (!open)
+        open = f.window->loadCaseWindow()->findChild<QPushButton *>(QLatin1String(button));
+    const auto proposed = [&] {
+        open->click();
+        return f.choices.fileDialogs.constLast().fileName;
+    };
+    QCOMPARE(proposed(), polish);
+    f.window->img_English_Click();
+    QCOMPARE(proposed(), english);
+    f.window->img_Polski_Click();
+    QCOMPARE(proposed(), polish);
+
+    const QString chosen = dir.filePath(QStringLiteral("k.csv"));
+    f.choices.fileAnswers.push_back({chosen, 2});
+    open->click();
+    f.window->img_English_Click();
+    QCOMPARE(proposed(), chosen);
+    QVERIFY2(f.errors.messages.isEmpty(), qPrintable(f.errors.messages.join(u'\n')));
 }
 
 QTEST_MAIN(tst_LanguageWalk)
