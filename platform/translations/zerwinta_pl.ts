@@ -172,6 +172,13 @@
     </message>
 </context>
 <context>
+    <name>zw::ErrorReporter</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
     <name>zw::FallbackMark</name>
     <message>
         <source>Not a number: the calculation takes the default %1.</source>

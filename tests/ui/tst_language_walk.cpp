@@ -65,6 +65,14 @@ const QStringList kEnglishWords{
 // Texts right in either language: each flag's hint is in the language it switches to.
 const QStringList kEitherLanguage{"wersja polska", "english version"};
 
+// The runtime messages Polish mode shows in English, as the program always has.
+const QList<QRegularExpression> kEnglishInPolish{
+    QRegularExpression(QStringLiteral("'[^']*' is not a valid floating point value")),
+    QRegularExpression(QStringLiteral("Floating point (overflow|division by zero)")),
+    QRegularExpression(QStringLiteral("Invalid floating point operation")),
+    QRegularExpression(QStringLiteral("Out of memory")),
+};
+
 // Texts of Qt's own dialogs that Qt's Polish translation leaves in English.
 const QStringList kEnglishInQtPolish{
     "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. "
@@ -94,6 +102,9 @@ QStringList findings(const QMultiMap<QString, QString> &texts, int jezyk)
         QString text = it.value();
         for (const QStringList *exempts : {&kEitherLanguage, &kEnglishInQtPolish})
             for (const QString &exempt : *exempts)
+                text.remove(exempt);
+        if (jezyk == 0)
+            for (const QRegularExpression &exempt : kEnglishInPolish)
                 text.remove(exempt);
         const bool wrong = jezyk == 1 ? text.contains(kPolishLetter) || text.contains(polishWords)
                                       : text.contains(englishWords);
@@ -221,6 +232,9 @@ void tst_LanguageWalk::everyText()
     f.button("btn_Wydruk_")->click();
     f.choices.fileAnswers.push_back({dir.filePath("d.txt"), 1});
     f.button("btn_Zapisz_")->click();
+    // A design point that is not a number, read strictly.
+    f.edit("lbe_NEd_")->setText("abc");
+    f.button("btn_Kropka_")->click();
     // A field falling back to its default; the load cases' file asked for without results.
     f.edit("lbe_gammaC_")->setText("x");
     casesButton("btn_ZapiszCsv_")->click();
@@ -246,7 +260,7 @@ void tst_LanguageWalk::everyText()
 
     // The walk reached what it means to check.
     QCOMPARE(f.choices.fileDialogs.size(), 7);
-    QCOMPARE(f.errors.messages.size(), 1);
+    QCOMPARE(f.errors.messages.size(), 2);
     QCOMPARE(f.choices.questions.size(), 1);
     QVERIFY(QFile::exists(dir.filePath("r.pdf")));
     QVERIFY(f.window->fallbackMarked(f.edit("lbe_gammaC_")));
