@@ -79,9 +79,12 @@ const QStringList kEnglishInQtPolish{
     "E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
 };
 
-// Findings in texts of the calculation core, whose texts move to the translations at the
-// same time in other work: this list is emptied once that work is merged.
-const QStringList kAwaitingCoreTranslation{};
+// Findings in texts of the calculation core and the files layer, which move to the
+// translations at the same time in other work: this list is emptied once that work is
+// merged. Each entry is part of a text that is expected to be wrong until then.
+const QStringList kAwaitingCoreTranslation{
+    "' is not a number", // the load-case file reader's message, English in Polish mode
+};
 
 const QRegularExpression kPolishLetter(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
 
@@ -225,6 +228,11 @@ void tst_LanguageWalk::everyText()
     f.button("btn_Wczytaj_")->click();
     f.button("btn_ZapiszMN_")->click();
     action("mi_ZapiszWykres_")->trigger();
+    // A load-case file with a line that does not read.
+    QFile csv(dir.filePath("k.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly) && csv.write("K3;abc;100\r\n") > 0);
+    csv.close();
+    f.choices.fileAnswers.push_back({csv.fileName(), 1});
     casesButton("btn_WczytajCsv_")->click();
     casesButton("btn_ZapiszCsv_")->click();
     f.choices.fileAnswers.push_back({dir.filePath("r.pdf"), 1});
@@ -260,7 +268,7 @@ void tst_LanguageWalk::everyText()
 
     // The walk reached what it means to check.
     QCOMPARE(f.choices.fileDialogs.size(), 7);
-    QCOMPARE(f.errors.messages.size(), 2);
+    QCOMPARE(f.errors.messages.size(), 3);
     QCOMPARE(f.choices.questions.size(), 1);
     QVERIFY(QFile::exists(dir.filePath("r.pdf")));
     QVERIFY(f.window->fallbackMarked(f.edit("lbe_gammaC_")));
