@@ -19,10 +19,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 using namespace zw;
 
@@ -253,6 +256,10 @@ void tst_LanguageWalk::everyText()
     QMultiMap<QString, QString> texts;
     for (QWidget *top : QApplication::topLevelWidgets())
         addWidgetTexts(texts, top, true);
+    // The context menu of a field, Qt's own.
+    const std::unique_ptr<QMenu> fieldMenu(f.edit("lbe_Fck_")->createStandardContextMenu());
+    for (const QAction *item : fieldMenu->actions())
+        texts.insert(QStringLiteral("field menu"), withoutMnemonic(item->text()));
     for (const ScriptedChoices::Message &m : f.choices.messages)
         texts.insert(QStringLiteral("message"), m.caption + u'\n' + m.text);
     for (const ScriptedChoices::Question &q : f.choices.questions)
