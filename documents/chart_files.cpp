@@ -1,11 +1,12 @@
 #include "documents/chart_files.h"
 
 #include "files/file_access.h"
+#include "painting/chart_painting.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/canvas.h"
-#include "painting/chart_painting.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,7 +26,7 @@ QByteArray pngContents(QSize size, const ChartValue &value)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!renderChart(size, value).save(&buffer, "PNG"))
-        throw FileError("Cannot encode the chart as PNG");
+        throw FileError(QCoreApplication::translate("zw::ChartFiles", "Cannot encode the chart as PNG").toStdString());
     return bytes;
 }
 
@@ -38,7 +39,7 @@ QByteArray svgContents(QSize size, const ChartValue &value)
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(), size));
     generator.setResolution(kScreenDpi);
-    generator.setTitle(QString::fromUtf8(kChartTitlePl));
+    generator.setTitle(QCoreApplication::translate("zw::ChartFiles", kChartTitleEn));
     ChartScale scale;
     paintChart(generator, scale, value);
     return bytes;
@@ -52,7 +53,7 @@ QByteArray pdfContents(QSize size, const ChartValue &value)
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Zerwinta"));
-        writer.setTitle(QString::fromUtf8(kChartTitlePl));
+        writer.setTitle(QCoreApplication::translate("zw::ChartFiles", kChartTitleEn));
         writer.setPageLayout(
             QPageLayout(QPageSize(QSizeF(size) / kScreenDpi, QPageSize::Inch), QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);
@@ -85,8 +86,10 @@ void writeChartFile(const QString &fileName, QSize size, const ChartValue &value
 {
     const auto format = chartFormatOf(fileName);
     if (!format)
-        throw FileError(fileLabel(fileName)
-                        + ": the chart is written as .png, .svg or .pdf; the file name ends in none of them");
+        throw FileError(QCoreApplication::translate("zw::ChartFiles", "%1: the chart is written as .png, .svg or .pdf; "
+                                                                      "the file name ends in none of them")
+                            .arg(QString::fromStdString(fileLabel(fileName)))
+                            .toStdString());
     saveFileContents(fileName, chartFileContents(*format, size, value));
 }
 

@@ -18,6 +18,7 @@
 #include "platform/qt/colours.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -99,7 +100,10 @@ CurveSummary summary(const TTab_SilaMoment &curve)
     return s;
 }
 
+// Its texts are in the installed language.
 class ReportWriter {
+    Q_DECLARE_TR_FUNCTIONS(zw::ReportWriter)
+
 public:
     // `pages`: the count the footers name, known from a first writing of the same report.
     ReportWriter(QPdfWriter &writer, const ReportValue &value, const ReportRequest &request, int pages)
@@ -113,11 +117,13 @@ public:
             try {
                 checks_ = checkColumnCases(rq_.section, member_.member, cases_, v_.curves);
             } catch (const ColumnCaseFailure &e) {
-                throw Error("The report cannot check load case \"" + cases_[e.caseIndex].name + "\": " + e.what());
+                throw Error(tr("The report cannot check load case \"%1\": %2")
+                                .arg(QString::fromStdString(cases_[e.caseIndex].name), QString::fromUtf8(e.what()))
+                                .toStdString());
             }
         }
         if (!p_.isActive())
-            throw FileError("The report cannot be composed as PDF");
+            throw FileError(tr("The report cannot be composed as PDF").toStdString());
         p_.setRenderHint(QPainter::Antialiasing);
     }
 
@@ -146,11 +152,6 @@ private:
     double in(Field field) const { return v_.inputs[field]; }
     int gridX() const { return static_cast<int>(in(Field::gridX)); }
     int gridY() const { return static_cast<int>(in(Field::gridY)); }
-
-    QString t(const char *polish, const char *english) const
-    {
-        return QString::fromUtf8(rq_.language == 0 ? polish : english);
-    }
 
     void font(double size, bool bold = false)
     {
@@ -203,23 +204,22 @@ private:
     {
         y_ = kMargin + 6;
         font(14, true);
-        text(kMargin, t("Raport obliczeń: krzywe interakcji N-M, przekrój kołowy",
-                        "Calculation report: N-M interaction curves, circular section"));
+        text(kMargin, tr("Calculation report: N-M interaction curves, circular section"));
         next(1.6);
         font(kBodySize);
         const QString version = QStringLiteral(ZERWINTA_VERSION);
-        row({0, 90}, {t("Program:", "Program:"), QStringLiteral("Zerwinta ") + version});
-        row({0, 90}, {t("Data:", "Date:"), rq_.created.toString(QStringLiteral("yyyy-MM-dd HH:mm"))});
-        row({0, 90}, {t("Plik danych:", "Input file:"),
-                      rq_.inputFile.isEmpty() ? t("brak (dane wpisane w polach)", "none (values typed in the fields)")
-                                              : QDir::toNativeSeparators(QFileInfo(rq_.inputFile).absoluteFilePath())});
+        row({0, 90}, {tr("Program:"), QStringLiteral("Zerwinta ") + version});
+        row({0, 90}, {tr("Date:"), rq_.created.toString(QStringLiteral("yyyy-MM-dd HH:mm"))});
+        row({0, 90}, {tr("Input file:"), rq_.inputFile.isEmpty()
+                                             ? tr("none (values typed in the fields)")
+                                             : QDir::toNativeSeparators(QFileInfo(rq_.inputFile).absoluteFilePath())});
         next(0.2);
         rule();
     }
 
     void inputs()
     {
-        heading(t("Dane", "Inputs"));
+        heading(tr("Inputs"));
         const double top = y_;
         const QList<double> c{0, 160, 222};
         const auto input = [&](const QString &name, const QString &symbol, const QString &valueWithUnit) {
@@ -231,7 +231,7 @@ private:
                   field->unit.empty() ? value : value + " " + qText(field->unit));
         }
         if (v_.chart.designPoint)
-            input(t("Punkt obliczeniowy", "Design point"), "NEd, MEd",
+            input(tr("Design point"), "NEd, MEd",
                   num(v_.chart.designPoint->N) + " kN, " + num(v_.chart.designPoint->M) + " kNm");
         sectionPictures(top);
     }
@@ -241,7 +241,7 @@ private:
     {
         constexpr double kSide = 92;
         constexpr int kPixels = 184;
-        const std::array<QString, 2> captions{t("układ A", "layout A"), t("układ B", "layout B")};
+        const std::array<QString, 2> captions{tr("layout A"), tr("layout B")};
         for (int layout = 0; layout < 2; ++layout) {
             const QRectF box(kPageWidth - kMargin - (2 - layout) * (kSide + 8) + 8, top - kLine + 4, kSide, kSide);
             p_.save();
@@ -262,7 +262,7 @@ private:
 
     void designValues()
     {
-        heading(t("Wartości obliczeniowe", "Design values"));
+        heading(tr("Design values"));
         const QList<double> c{0, 60};
         row(c, {"fcd", QStringLiteral("= 0,9 · fck / γc = 0,9 · %1 / %2 = %3 MPa")
                            .arg(num(in(Field::fck)), num(in(Field::gammaC)), num(v_.fcd, 5))});
@@ -279,17 +279,15 @@ private:
         row(c, {"εyd", QStringLiteral("= fyd / Es = %1 MPa / %2 GPa = %3 ‰")
                            .arg(num(in(Field::fyd)), num(in(Field::steelModulus)), num(v_.epsYd, 4))});
         if (!v_.fire) {
-            row(c, {t("pożar", "fire"), t("bez pożaru (głębokość opalenia 0)", "no fire (burning depth 0)")});
+            row(c, {tr("fire"), tr("no fire (burning depth 0)")});
             return;
         }
         row(c, {"Dfi", QStringLiteral("= D − 2 · g = %1 − 2 · %2 = %3 m")
                            .arg(num(in(Field::diameter)), num(in(Field::fireDepth)), num(v_.reducedDiameter))});
         if (v_.barsInsideReduced) {
-            row(c, {t("pożar", "fire"), t("pręty wewnątrz przekroju zredukowanego: krzywe pożarowe z fyd i Es",
-                                          "bars inside the reduced section: fire curves with fyd and Es")});
+            row(c, {tr("fire"), tr("bars inside the reduced section: fire curves with fyd and Es")});
         } else {
-            row(c, {t("pożar", "fire"), t("pręty poza przekrojem zredukowanym: krzywe pożarowe z fyd,fi i Es,fi",
-                                          "bars outside the reduced section: fire curves with fyd,fi and Es,fi")});
+            row(c, {tr("fire"), tr("bars outside the reduced section: fire curves with fyd,fi and Es,fi")});
             row(c,
                 {"εyd,fi", QStringLiteral("= fyd,fi / Es,fi = %1 MPa / %2 GPa = %3 ‰")
                                .arg(num(in(Field::fydFire)), num(in(Field::steelModulusFire)), num(v_.epsYdFire, 4))});
@@ -298,25 +296,23 @@ private:
 
     void results()
     {
-        heading(t("Wyniki", "Results"));
+        heading(tr("Results"));
         const QList<double> c{0, 120, 205, 290, 385};
         font(kBodySize, true);
-        row(c, {t("krzywa", "curve"), "NRd,max [kN]", "NRd,min [kN]", "MRd,max [kNm]", t("przy N [kN]", "at N [kN]")});
+        row(c, {tr("curve"), "NRd,max [kN]", "NRd,min [kN]", "MRd,max [kNm]", tr("at N [kN]")});
         font(kBodySize);
         const auto curveRow = [&](const QString &name, const TTab_SilaMoment &curve) {
             const CurveSummary s = summary(curve);
             row(c, {name, kN(s.nMax), kN(s.nMin), kN(s.mMax), kN(s.nAtMMax)});
         };
-        curveRow(t("układ A", "layout A"), v_.chart.layoutA);
-        curveRow(t("układ B", "layout B"), v_.chart.layoutB);
+        curveRow(tr("layout A"), v_.chart.layoutA);
+        curveRow(tr("layout B"), v_.chart.layoutB);
         if (v_.fire) {
-            curveRow(t("pożar, układ A", "fire, layout A"), v_.chart.fire[0]);
-            curveRow(t("pożar, układ B", "fire, layout B"), v_.chart.fire[1]);
+            curveRow(tr("fire, layout A"), v_.chart.fire[0]);
+            curveRow(tr("fire, layout B"), v_.chart.fire[1]);
         }
         font(8);
-        text(kMargin,
-             t("NRd,max: czyste ściskanie; NRd,min: koniec krzywej po stronie rozciągania; ściskanie dodatnie.",
-               "NRd,max: pure compression; NRd,min: the tension end of the curve; compression positive."));
+        text(kMargin, tr("NRd,max: pure compression; NRd,min: the tension end of the curve; compression positive."));
         next();
         font(kBodySize);
     }
@@ -332,7 +328,7 @@ private:
     void chart()
     {
         font(11, true);
-        text(kMargin, t("Krzywe interakcji N-M", "N-M interaction curves"));
+        text(kMargin, tr("N-M interaction curves"));
         next(1.2);
         font(kBodySize);
         text(kMargin, QStringLiteral("N [kN]"));
@@ -354,9 +350,7 @@ private:
         font(kBodySize);
         const QString mUnit = QStringLiteral("M [kNm]");
         p_.drawText(QPointF(box.right() - QFontMetricsF(p_.font()).horizontalAdvance(mUnit), y_), mUnit);
-        text(kMargin, t("Siatka: co %1 kNm i co %2 kN", "Grid: every %1 kNm and %2 kN")
-                          .arg(v_.chart.Skok_M)
-                          .arg(v_.chart.Skok_N));
+        text(kMargin, tr("Grid: every %1 kNm and %2 kN").arg(v_.chart.Skok_M).arg(v_.chart.Skok_N));
         next(1.5);
         legend();
     }
@@ -365,6 +359,7 @@ private:
     ChartValue chartWithLoadCases() const
     {
         ChartValue chart = v_.chart;
+        chart.curvesNote = curvesNote(v_.integration, gridX(), gridY(), rq_.language); // in the report's language
         const std::size_t first = rq_.designPoint ? 1 : 0;
         if (!checks_.empty())
             chart.loadCases = columnCaseMarkers(std::span(checks_).subspan(first), hasMember());
@@ -380,19 +375,17 @@ private:
             text(kMargin + 32, caption);
             next();
         };
-        entry(clGreen, t("układ A: dwa górne pręty symetrycznie względem osi pionowej",
-                         "layout A: the two top bars symmetric about the vertical axis"));
-        entry(clBlue, t("układ B: pręt na górze", "layout B: a bar at the top"));
+        entry(clGreen, tr("layout A: the two top bars symmetric about the vertical axis"));
+        entry(clBlue, tr("layout B: a bar at the top"));
         if (v_.fire)
-            entry(clRed, t("pożar: przekrój zredukowany o głębokość opalenia (układ A i B)",
-                           "fire: the section reduced by the burning depth (layouts A and B)"));
+            entry(clRed, tr("fire: the section reduced by the burning depth (layouts A and B)"));
         if (v_.chart.designPoint) {
             p_.setPen(QPen(clBlack, 1));
             p_.setBrush(clGreen);
             p_.drawEllipse(QPointF(kMargin + 12, y_ - 3), 4, 4);
             p_.setBrush(Qt::NoBrush);
             font(kBodySize);
-            text(kMargin + 32, t("punkt obliczeniowy (MEd, NEd)", "design point (MEd, NEd)"));
+            text(kMargin + 32, tr("design point (MEd, NEd)"));
             next();
         }
         if (!rq_.loadCases.empty()) {
@@ -403,13 +396,12 @@ private:
             p_.drawRect(QRectF(kMargin + 14, y_ - 7, 8, 8));
             p_.setBrush(Qt::NoBrush);
             font(kBodySize);
-            text(kMargin + 32, t("przypadki obciążenia: koło spełnia, kwadrat nie spełnia",
-                                 "load cases: a circle holds, a square fails"));
+            text(kMargin + 32, tr("load cases: a circle holds, a square fails"));
             next();
         }
     }
 
-    QString designPointName() const { return t("z pól NEd, MEd", "from the NEd, MEd fields"); }
+    QString designPointName() const { return tr("from the NEd, MEd fields"); }
 
     bool hasMember() const { return member_.problems.empty() && member_.member.l0 > 0; }
 
@@ -438,7 +430,7 @@ private:
     {
         if (cases_.empty() || (!hasMember() && member_.problems.empty() && !v_.fire))
             return;
-        heading(t("Słup (EN 1992-1-1 5.8)", "Column (EN 1992-1-1 5.8)"));
+        heading(tr("Column (EN 1992-1-1 5.8)"));
         font(8);
         if (hasMember() || !member_.problems.empty())
             for (const std::string &line : memberDataLines(member_.member, rq_.language))
@@ -446,10 +438,8 @@ private:
         for (const std::string &line : memberProblemLines(member_.problems, rq_.language))
             breakingLine(QString::fromStdString(line));
         if (v_.fire)
-            breakingLine(t("Pożar: sprawdzenie pierwszego rzędu (bez imperfekcji i efektów drugiego rzędu) siłami "
-                           "NEd,fi, MEd,fi; bez podanych: ηfi · NEd i ηfi · M02, ηfi = %1",
-                           "Fire: a first-order check (no imperfection, no second-order effects) with NEd,fi, "
-                           "MEd,fi; where not typed: ηfi · NEd and ηfi · M02, ηfi = %1")
+            breakingLine(tr("Fire: a first-order check (no imperfection, no second-order effects) with NEd,fi, "
+                            "MEd,fi; where not typed: ηfi · NEd and ηfi · M02, ηfi = %1")
                              .arg(QString::fromStdString(formatGeneral(member_.member.etaFi))));
         font(kBodySize);
     }
@@ -464,7 +454,7 @@ private:
         const DetailingChecks checks = checkDetailing({section.D, section.fyd, largestCompression_kN(cases_)},
                                                       barsOfArea(section.nb, section.A0, section.a), member_.detailing);
         room(8);
-        heading(t("Zasady konstrukcyjne (EN 1992-1-1)", "Detailing rules (EN 1992-1-1)"));
+        heading(tr("Detailing rules (EN 1992-1-1)"));
         font(8);
         const QList<double> columns{0, 230, 300, 380};
         for (const DetailingCheck &check : checks) {
@@ -475,7 +465,7 @@ private:
             row(columns,
                 {QString::fromUtf8(detailingRuleText(check.rule, rq_.language)), amount(check.value),
                  (check.kind == LimitKind::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ ")) + amount(check.limit),
-                 check.holds ? t("spełnia", "holds") : t("nie spełnia", "fails")});
+                 check.holds ? tr("holds") : tr("fails")});
         }
         font(kBodySize);
     }
@@ -488,7 +478,7 @@ private:
             return;
         const ReportedSearch &search = *rq_.search;
         room(8);
-        heading(t("Dobór zbrojenia", "Reinforcement design"));
+        heading(tr("Reinforcement design"));
         font(8);
         for (const std::string &line :
              searchSettingsLines(search.settings, search.integration, gridX(), gridY(), rq_.language))
@@ -533,7 +523,7 @@ private:
         if (!largest)
             return;
         room(4);
-        heading(t("Wyprowadzenie dla przypadku o największym η", "Derivation for the case with the largest η"));
+        heading(tr("Derivation for the case with the largest η"));
         font(8);
         LoadCase loadCase = cases_[*largest];
         if (rq_.designPoint && *largest == 0)
@@ -557,7 +547,7 @@ private:
         // After the member data: the heading not alone at the foot of a page.
         if (member)
             room(4);
-        heading(t("Przypadki obciążenia (N w kN, M w kNm)", "Load cases (N in kN, M in kNm)"));
+        heading(tr("Load cases (N in kN, M in kNm)"));
         const QList<double> c = member
                                     ? (v_.fire
                                            ? QList<double>{0, 22, 80, 118, 156, 184, 214, 252, 290, 328, 360, 405, 437}
@@ -567,17 +557,17 @@ private:
         const double nameWidth = c[2] - c[1] - 6;
         const auto header = [&] {
             font(8, true);
-            QStringList cells{t("nr", "no."), t("nazwa", "name"), "NEd", "MEd"};
+            QStringList cells{tr("no."), tr("name"), "NEd", "MEd"};
             if (member)
                 cells << QStringLiteral("λ") << QStringLiteral("λlim") << QStringLiteral("MEd,d");
             cells << "MRd A"
-                  << "MRd B" << QStringLiteral("η") << t("wynik", "verdict");
+                  << "MRd B" << QStringLiteral("η") << tr("verdict");
             if (v_.fire)
-                cells << t("η pożar", "η fire") << t("wynik pożar", "verdict fire");
+                cells << tr("η fire") << tr("verdict fire");
             row(c, cells);
             font(8);
         };
-        const auto verdict = [&](bool holds) { return holds ? t("spełnia", "holds") : t("nie spełnia", "fails"); };
+        const auto verdict = [&](bool holds) { return holds ? tr("holds") : tr("fails"); };
         const auto fixed = [](double value, int decimals) {
             return QString::fromStdString(formatFixed(value, decimals));
         };
@@ -617,7 +607,7 @@ private:
             const bool normal = check && check->normal;
             cells << (check ? capacity(check->MRdA) : none) << (check ? capacity(check->MRdB) : none)
                   << (normal ? utilisation(check->normal->eta) : none)
-                  << (normal ? verdict(check->normal->holds) : t("brak wyniku", "no verdict"));
+                  << (normal ? verdict(check->normal->holds) : tr("no verdict"));
             if (check && check->fire)
                 cells << utilisation(check->fire->eta) << verdict(check->fire->holds);
             font(8, !check || check->verdict() != Verdict::Holds);
@@ -632,7 +622,7 @@ private:
                 if (!gridErrorMatters(checks_[i], exact[i]))
                     continue;
                 room(3, [] {});
-                paragraph(t("Nr %1: ", "No. %1: ").arg(number(i))
+                paragraph(tr("No. %1:").arg(number(i)) + u' '
                           + QString::fromStdString(gridErrorNote(checks_[i], exact[i], rq_.language)));
             }
         }
@@ -648,7 +638,7 @@ private:
         p_.setPen(Qt::black);
         p_.drawText(QPointF(kMargin, y), QStringLiteral("Zerwinta ") + QStringLiteral(ZERWINTA_VERSION) + " · "
                                              + rq_.created.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-        const QString number = t("strona %1 z %2", "page %1 of %2").arg(page).arg(pages_);
+        const QString number = tr("page %1 of %2").arg(page).arg(pages_);
         p_.drawText(QPointF(kPageWidth - kMargin - QFontMetricsF(p_.font()).horizontalAdvance(number), y), number);
     }
 
@@ -672,8 +662,7 @@ QByteArray composeReport(const ReportValue &value, const ReportRequest &request,
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Zerwinta"));
-        writer.setTitle(request.language == 0 ? QStringLiteral("Raport obliczeń")
-                                              : QStringLiteral("Calculation report"));
+        writer.setTitle(QCoreApplication::translate("zw::ReportWriter", "Calculation report"));
         writer.setResolution(kDpi);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         *written = ReportWriter(writer, value, request, pages).write();

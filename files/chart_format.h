@@ -1,6 +1,7 @@
 #pragma once
 // The formats a chart file may have, told by the file name's suffix.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -8,9 +9,10 @@
 namespace zw {
 
 // The chart's title in Polish and English: the caption of the main window and the chart
-// window (the first row of the caption table) and the title a chart file carries.
+// window (the first row of the caption table) and, translated, the title a chart file carries.
 inline constexpr const char *kChartTitlePl = "Krzywa interakcji N-M, przekrój kołowy";
-inline constexpr const char *kChartTitleEn = "N-M interaction curve, circle section";
+inline constexpr const char *kChartTitleEn = QT_TRANSLATE_NOOP("zw::ChartFiles",
+                                                               "N-M interaction curve, circle section");
 
 enum class ChartFormat { Png, Svg, Pdf };
 

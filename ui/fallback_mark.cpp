@@ -1,9 +1,8 @@
 #include "ui/fallback_mark.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
-
-#include <array>
 
 namespace zw {
 
@@ -13,16 +12,9 @@ namespace {
 const QColor kMarkColour(255, 128, 0);
 constexpr int kMarkWidth = 2; // pixels around the field, inside the 4 or 5 pixels between fields
 
-// The note in Polish and in English; %1 is the default.
-constexpr std::array<const char *, 2> kNote{
-    "To nie jest liczba: obliczenia przyjmują wartość domyślną %1.",
-    "Not a number: the calculation takes the default %1.",
-};
-
 } // namespace
 
-FallbackMark::FallbackMark(QLineEdit *field)
-    : field_(field), frame_(new QFrame(field->parentWidget())), hint_(field->toolTip())
+FallbackMark::FallbackMark(QLineEdit *field) : field_(field), frame_(new QFrame(field->parentWidget()))
 {
     frame_->setObjectName(field->objectName() + QStringLiteral("FallbackMark"));
     frame_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -35,16 +27,18 @@ FallbackMark::FallbackMark(QLineEdit *field)
     frame_->hide();
 }
 
-void FallbackMark::set(const QString &defaultText, int jezyk)
+void FallbackMark::set(const QString &hint, const QString &defaultText)
 {
     if (defaultText.isEmpty()) {
         frame_->hide();
-        field_->setToolTip(hint_);
+        field_->setToolTip(hint);
         return;
     }
-    const QString note = QString::fromUtf8(kNote[jezyk]).arg(defaultText);
+    const QString note = QCoreApplication::translate("zw::FallbackMark",
+                                                     "Not a number: the calculation takes the default %1.")
+                             .arg(defaultText);
     frame_->setToolTip(note);
-    field_->setToolTip(hint_.isEmpty() ? note : hint_ + u'\n' + note);
+    field_->setToolTip(hint.isEmpty() ? note : hint + u'\n' + note);
     frame_->show();
 }
 

@@ -61,30 +61,29 @@ std::string oneLine(QString name)
 constexpr int kSlendernessDecimals = 2;
 
 // The columns of the column check: their captions, symbols alike in both languages, and
-// what the header's tip says of them in Polish and English.
+// what the header's tip says of them.
 struct ColumnCheckCaption {
     LoadCaseModel::Column column;
     const char *caption;
-    const char *tipPl;
-    const char *tipEn;
+    const char *tip;
 };
 // clang-format off
 constexpr std::array kColumnCheckCaptions{
-    ColumnCheckCaption{LoadCaseModel::ColM01, "M01 [kNm]", "moment na drugim końcu; puste: MEd (moment stały)",
-                       "moment at the other end; empty: MEd (a constant moment)"},
-    ColumnCheckCaption{LoadCaseModel::ColMEdz, "MEdz [kNm]", "moment względem drugiej osi; puste: 0",
-                       "moment about the second axis; empty: 0"},
-    ColumnCheckCaption{LoadCaseModel::ColM01z, "M01z [kNm]", "jego moment na drugim końcu; puste: MEdz",
-                       "its moment at the other end; empty: MEdz"},
-    ColumnCheckCaption{LoadCaseModel::ColNEdFi, "NEd,fi [kN]", "siła w pożarze; puste: ηfi · NEd",
-                       "the fire's axial force; empty: ηfi · NEd"},
-    ColumnCheckCaption{LoadCaseModel::ColMEdFi, "MEd,fi [kNm]", "moment w pożarze (pierwszy rząd); puste: ηfi · M02",
-                       "the fire's moment (first order); empty: ηfi · M02"},
-    ColumnCheckCaption{LoadCaseModel::ColLambda, "λ", "smukłość l0 / i", "slenderness l0 / i"},
-    ColumnCheckCaption{LoadCaseModel::ColLambdaLim, "λlim", "smukłość graniczna (EN 1992-1-1 5.8.3.1)",
-                       "limit slenderness (EN 1992-1-1 5.8.3.1)"},
-    ColumnCheckCaption{LoadCaseModel::ColMEdd, "MEd,d [kNm]", "moment obliczeniowy z efektami drugiego rzędu",
-                       "design moment with the second-order effects"},
+    ColumnCheckCaption{LoadCaseModel::ColM01, "M01 [kNm]",
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "moment at the other end; empty: MEd (a constant moment)")},
+    ColumnCheckCaption{LoadCaseModel::ColMEdz, "MEdz [kNm]",
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "moment about the second axis; empty: 0")},
+    ColumnCheckCaption{LoadCaseModel::ColM01z, "M01z [kNm]",
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "its moment at the other end; empty: MEdz")},
+    ColumnCheckCaption{LoadCaseModel::ColNEdFi, "NEd,fi [kN]",
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "the fire's axial force; empty: ηfi · NEd")},
+    ColumnCheckCaption{LoadCaseModel::ColMEdFi, "MEd,fi [kNm]",
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "the fire's moment (first order); empty: ηfi · M02")},
+    ColumnCheckCaption{LoadCaseModel::ColLambda, "λ", QT_TRANSLATE_NOOP("zw::LoadCaseModel", "slenderness l0 / i")},
+    ColumnCheckCaption{LoadCaseModel::ColLambdaLim, "λlim",
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "limit slenderness (EN 1992-1-1 5.8.3.1)")},
+    ColumnCheckCaption{LoadCaseModel::ColMEdd, "MEd,d [kNm]",
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "design moment with the second-order effects")},
 };
 // clang-format on
 
@@ -299,7 +298,7 @@ QVariant LoadCaseModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
         const ColumnCheckCaption *caption = columnCheckCaption(columnAt(section));
-        return caption ? QString::fromUtf8(jezyk_ == 1 ? caption->tipEn : caption->tipPl) : QVariant();
+        return caption ? tr(caption->tip) : QVariant();
     }
     if (role != Qt::DisplayRole)
         return {};
@@ -520,8 +519,11 @@ std::vector<LoadCaseMarker> LoadCaseModel::markers() const
 QByteArray LoadCaseModel::resultsTable() const
 {
     if (checks_.size() != cases_.size())
-        throw Error(problems_.empty() ? "The load cases have no results: calculate the curves first (Obliczenia)"
-                                      : "The load cases have no verdict: " + problems_.front());
+        throw Error((problems_.empty()
+                         ? tr("The load cases have no results: calculate the curves first (%1)")
+                               .arg(napis(Napis::Oblicz, jezyk_))
+                         : tr("The load cases have no verdict: %1").arg(QString::fromStdString(problems_.front())))
+                        .toStdString());
     return formatLoadCaseTable(cases_, checks_, loadCaseColumns(cases_, member_.member, fireColumns_));
 }
 

@@ -52,14 +52,10 @@ QString joined(const std::vector<std::string> &lines)
 FileDialogSettings csvDialog(bool saving)
 {
     FileDialogSettings settings;
-    settings.fileName = QStringLiteral("przypadki_obciazenia");
     settings.defaultSuffix = QStringLiteral("csv");
     settings.saving = saving;
     return settings;
 }
-
-// "Dobierz zbrojenie", Polish and English.
-constexpr std::pair<const char *, const char *> kDesignCaption{"Dobierz zbrojenie…", "Design reinforcement…"};
 
 } // namespace
 
@@ -177,11 +173,13 @@ void LoadCaseWindow::setLanguage(int jezyk)
     btn_Usun_->setText(napis(Napis::Usun, jezyk));
     btn_WczytajCsv_->setText(napis(Napis::WczytajCsv, jezyk));
     btn_ZapiszCsv_->setText(napis(Napis::ZapiszCsv, jezyk));
-    btn_Zbrojenie_->setText(QString::fromUtf8(jezyk == 0 ? kDesignCaption.first : kDesignCaption.second));
+    btn_Zbrojenie_->setText(tr("Design reinforcement…"));
     detailing_->setLanguage(jezyk);
-    ofd_WczytajCsv_.title = napis(Napis::WczytywaniePrzypadkow, jezyk);
-    sfd_ZapiszCsv_.title = napis(Napis::ZapisywaniePrzypadkow, jezyk);
-    ofd_WczytajCsv_.filter = sfd_ZapiszCsv_.filter = napis(Napis::FiltrPrzypadkow, jezyk);
+    const QString proposedName = tr("load_cases", "proposed file name");
+    ofd_WczytajCsv_.setTexts(napis(Napis::WczytywaniePrzypadkow, jezyk), proposedName,
+                             napis(Napis::FiltrPrzypadkow, jezyk));
+    sfd_ZapiszCsv_.setTexts(napis(Napis::ZapisywaniePrzypadkow, jezyk), proposedName,
+                            napis(Napis::FiltrPrzypadkow, jezyk));
     memberFields_->setLanguage(jezyk);
     model_->setLanguage(jezyk);
     showInputIssues();
@@ -323,9 +321,12 @@ void LoadCaseWindow::paste()
     if (cases.empty())
         return;
     if (model_->cases().size() + cases.size() > kMaxLoadCases)
-        throw Error("The list holds " + std::to_string(model_->cases().size()) + " load cases; with the "
-                    + std::to_string(cases.size()) + " pasted it would hold more than " + std::to_string(kMaxLoadCases)
-                    + ", the most a list holds; nothing was pasted");
+        throw Error(tr("The list holds %1 load cases; with the %2 pasted it would hold more than %3, the most a "
+                       "list holds; nothing was pasted")
+                        .arg(model_->cases().size())
+                        .arg(cases.size())
+                        .arg(kMaxLoadCases)
+                        .toStdString());
     const std::size_t at = insertionPoint();
     model_->insertCases(at, cases);
     undoStack_->push(new InsertCasesCommand(*model_, at, cases));
@@ -348,7 +349,9 @@ void LoadCaseWindow::importCsv()
 void LoadCaseWindow::exportCsv()
 {
     if (!model_->hasResults())
-        throw Error("The load cases' results are out of date: calculate the curves first (Obliczenia)");
+        throw Error(tr("The load cases' results are out of date: calculate the curves first (%1)")
+                        .arg(napis(Napis::Oblicz, jezyk_))
+                        .toStdString());
     if (!inputIssues_.empty())
         throw Error(noVerdictText(inputIssues_, jezyk_).toStdString());
     const auto choice = chooseFileRemembered(this, sfd_ZapiszCsv_);

@@ -15,6 +15,7 @@
 #include "files/results_export.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/choices.h"
+#include "ui/input_issue_text.h"
 #include "ui/load_case_model.h"
 #include "ui/load_case_window.h"
 #include "ui/unt_language.h"
@@ -45,13 +46,11 @@ constexpr int kCurvesFilter = 1;
 constexpr int kCsvFilter = 2;
 constexpr int kFireCurvesFilter = 3;
 
-zw::FileDialogSettings fileDialog(const char *title, const char *fileName, const char *filter, bool saving)
+// A dialog of the input set or the curves; its texts come with the language.
+zw::FileDialogSettings fileDialog(bool saving)
 {
     zw::FileDialogSettings settings;
-    settings.title = QString::fromUtf8(title);
-    settings.fileName = QString::fromUtf8(fileName);
     settings.defaultSuffix = QStringLiteral("txt");
-    settings.filter = QString::fromUtf8(filter);
     settings.filterIndex = 1;
     settings.saving = saving;
     // Shown as the dialogs always have; the files keep their own encodings.
@@ -59,11 +58,6 @@ zw::FileDialogSettings fileDialog(const char *title, const char *fileName, const
                           QStringLiteral("UTF-8")};
     return settings;
 }
-
-constexpr const char *kInputSetFilter =
-    "Pliki tekstowe (*.txt)|*.txt|Pliki konfiguracyjne (*.xml)|*.xml|Wszystkie pliki|*.*";
-constexpr const char *kResultsFilter = "Pliki tekstowe (*.txt)|*.txt|Arkusz kalkulacyjny CSV (*.csv)|*.csv|"
-                                       "Krzywe pożarowe (*.txt)|*.txt|Wszystkie pliki|*.*";
 
 bool hasSuffix(const QString &path, QStringView suffix)
 {
@@ -79,20 +73,17 @@ bool xmlFormat(const QString &path, int filterIndex)
 // The open dialog's history of input files.
 constexpr qsizetype kRecentFiles = 8;
 
-// The question before closing with unsaved changes, in Polish and in English, and its
-// answers in the order of Answer.
+// The answers to the question before closing with unsaved changes, in their order.
 enum Answer { Save, Discard, Cancel };
-const char *const kUnsavedQuestion[] = {"Dane zostały zmienione i nie są zapisane w pliku. Zapisać zmiany?",
-                                        "The data have changed and are not saved in a file. Save the changes?"};
-const char *const kUnsavedAnswers[][3] = {{"Zapisz", "Nie zapisuj", "Anuluj"}, {"Save", "Don't save", "Cancel"}};
 
 } // namespace
 
 void Tfrm_Obwiednia::createFileCommands()
 {
-    sfd_Zapisz_ = fileDialog("Zapisywanie danych", "dane_obwiednia", kInputSetFilter, true);
-    ofd_Wczytaj_ = fileDialog("Wczytywanie danych", "dane_obwiednia", kInputSetFilter, false);
-    sfd_ZapiszMN_ = fileDialog("Zapisywanie danych", "wyniki_M-N", kResultsFilter, true);
+    sfd_Zapisz_ = fileDialog(true);
+    ofd_Wczytaj_ = fileDialog(false);
+    sfd_ZapiszMN_ = fileDialog(true);
+    setFileDialogTexts();
     frm_Wydruk = new Tfrm_Wydruk(this);
     projectTexts_ = zw::inputTexts(*this);
     // Every change of the load cases may make them differ from the project file.
@@ -104,11 +95,21 @@ void Tfrm_Obwiednia::createFileCommands()
     connect(cases, &zw::LoadCaseModel::dataChanged, this, show);
 }
 
+void Tfrm_Obwiednia::setFileDialogTexts()
+{
+    const QString inputSetFilter = tr("Text files (*.txt)|*.txt|Configuration files (*.xml)|*.xml|All files|*.*");
+    const QString inputSetName = tr("data", "proposed file name");
+    sfd_Zapisz_.setTexts(tr("Saving data"), inputSetName, inputSetFilter);
+    ofd_Wczytaj_.setTexts(tr("Loading data"), inputSetName, inputSetFilter);
+    sfd_ZapiszMN_.setTexts(tr("Saving data"), tr("results_M-N", "proposed file name"),
+                           tr("Text files (*.txt)|*.txt|CSV spreadsheet (*.csv)|*.csv|Fire curves (*.txt)|*.txt|"
+                              "All files|*.*"));
+}
+
 bool Tfrm_Obwiednia::unsavedChanges() const
 {
     return zw::inputTexts(*this) != projectTexts_ || frm_Wykres->integrationOptions() != projectIntegration_
-           || frm_Przypadki->model().cases() != projectCases_
-           || frm_Przypadki->model().memberTexts() != projectMember_;
+           || frm_Przypadki->model().cases() != projectCases_ || frm_Przypadki->model().memberTexts() != projectMember_;
 }
 
 void Tfrm_Obwiednia::showProjectFile()
@@ -189,11 +190,10 @@ bool Tfrm_Obwiednia::FormCloseQuery()
 {
     if (!unsavedChanges())
         return true;
-    QStringList answers;
-    for (const char *answer : kUnsavedAnswers[Jezyk])
-        answers << QString::fromUtf8(answer);
-    switch (zw::choices().ask(this, QString::fromUtf8(zw::kTytulAplikacji), QString::fromUtf8(kUnsavedQuestion[Jezyk]),
-                              answers, Cancel)) {
+    const QStringList answers{tr("Save"), tr("Don't save"), tr("Cancel")};
+    switch (zw::choices().ask(this, QString::fromUtf8(zw::kTytulAplikacji),
+                              tr("The data have changed and are not saved in a file. Save the changes?"), answers,
+                              Cancel)) {
     case Save:
         // A text file leaves the load cases out: the window stays open to save them otherwise.
         return saveInputSet(false) && !unsavedChanges();
@@ -241,13 +241,16 @@ void Tfrm_Obwiednia::btn_ZapiszMN_Click()
     if (!choice)
         return;
     if (!results_)
-        throw zw::Error("No curves to save: the inputs changed after the last calculation (press \"Obliczenia\")");
+        throw zw::Error(tr("No curves to save: the inputs changed after the last calculation (press \"%1\")")
+                            .arg(zw::napis(zw::Napis::Oblicz, Jezyk))
+                            .toStdString());
     const zw::CheckedCurves &curves = results_->curves;
     const int filter = choice->filterIndex;
     if (filter == kFireCurvesFilter) {
         if (!curves.fire)
-            throw zw::Error("No fire curves to save: the last calculation had no fire depth greater than 0 "
-                            "(Głębokość opalenia)");
+            throw zw::Error(tr("No fire curves to save: the last calculation had no fire depth greater than 0 (%1)")
+                                .arg(QString::fromStdString(zw::fieldMessageName(zw::Field::fireDepth, Jezyk)))
+                                .toStdString());
         zw::writeResults(choice->fileName, (*curves.fire)[0], (*curves.fire)[1]);
     } else if (filter == kCsvFilter || (filter != kCurvesFilter && hasSuffix(choice->fileName, u"csv"))) {
         zw::writeResultsCsv(choice->fileName, curves.A, curves.B, curves.fire ? &*curves.fire : nullptr);

@@ -138,15 +138,6 @@ void Tfrm_Obwiednia::createControls()
         setColour(edit, zw::clLime);
     for (QLineEdit *edit : {lbe_Glebokosc_, lbe_Fyd_Pozar_, lbe_Es_Pozar_})
         setColour(edit, zw::clRed, Qt::white);
-    lbe_Fck_->setToolTip(QStringLiteral("wytrzymałość na ściskanie"));
-    lbe_gammaC_->setToolTip(QStringLiteral("współczynnik częściowy"));
-    lbe_Srednica_->setToolTip(QStringLiteral("średnica przekroju"));
-    lbe_Otulina_->setToolTip(QStringLiteral("otulina"));
-    lbe_Fyd_->setToolTip(QStringLiteral("granica plastyczności"));
-    lbe_Es_->setToolTip(QStringLiteral("moduł sprężystości"));
-    lbe_Glebokosc_->setToolTip(QStringLiteral("głębokość penetracji ognia"));
-    lbe_Fyd_Pozar_->setToolTip(QStringLiteral("granica plastyczności"));
-    lbe_Es_Pozar_->setToolTip(QStringLiteral("moduł sprężystości"));
     for (QLineEdit *edit : {lbe_skok_M_, lbe_skok_N_, lbe_podziaX_, lbe_podziaY_, lbe_Liczba_Pret_})
         setDigitsOnly(edit);
     lbe_Liczba_Pret_->setReadOnly(true);

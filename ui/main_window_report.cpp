@@ -18,11 +18,14 @@
 
 void Tfrm_Obwiednia::createReportCommand()
 {
-    sfd_Raport_.title = QStringLiteral("Zapisywanie raportu");
-    sfd_Raport_.fileName = QStringLiteral("raport_obwiednia");
     sfd_Raport_.defaultSuffix = QStringLiteral("pdf");
-    sfd_Raport_.filter = QStringLiteral("Dokument PDF (*.pdf)|*.pdf");
+    setReportDialogTexts();
     connect(frm_Wykres, &Tfrm_Wykres::reportRequested, this, [this] { zw::guard(this, [&] { saveReport(); }); });
+}
+
+void Tfrm_Obwiednia::setReportDialogTexts()
+{
+    sfd_Raport_.setTexts(tr("Saving the report"), tr("report", "proposed file name"), tr("PDF document (*.pdf)|*.pdf"));
 }
 
 void Tfrm_Obwiednia::saveReport()

@@ -9,6 +9,7 @@
 #include "ui/unt_language.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,27 +25,22 @@ namespace zw {
 
 namespace {
 
-// The window's own texts, Polish then English.
-struct Text {
-    const char *pl;
-    const char *en;
-};
+// The window's own texts, in English; text() gives them in the installed language.
 enum class T {
     Title,
     Search,
     Apply,
     Count, // the number of texts
 };
-constexpr std::array<Text, static_cast<std::size_t>(T::Count)> kTexts{{
-    {"Dobierz zbrojenie", "Design reinforcement"},
-    {"Szukaj", "Search"},
-    {"Zastosuj", "Apply"},
-}};
+constexpr std::array<const char *, static_cast<std::size_t>(T::Count)> kTexts{
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Design reinforcement"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Search"),
+    QT_TRANSLATE_NOOP("zw::ReinforcementWindow", "Apply"),
+};
 
-QString text(T row, int jezyk)
+QString text(T row)
 {
-    const Text &t = kTexts[static_cast<std::size_t>(row)];
-    return QString::fromUtf8(jezyk == 0 ? t.pl : t.en);
+    return QCoreApplication::translate("zw::ReinforcementWindow", kTexts[static_cast<std::size_t>(row)]);
 }
 
 QString text(SearchCaption caption, int jezyk)
@@ -117,14 +113,14 @@ ReinforcementWindow::ReinforcementWindow(InputsProvider inputs)
 void ReinforcementWindow::setLanguage(int jezyk)
 {
     jezyk_ = jezyk;
-    setWindowTitle(text(T::Title, jezyk));
+    setWindowTitle(text(T::Title));
     captions_[0]->setText(text(SearchCaption::Bars, jezyk));
     captions_[1]->setText(text(SearchCaption::Diameters, jezyk));
     captions_[2]->setText(text(SearchCaption::ClearCover, jezyk) + " " + text(SearchCaption::ClearCoverBlank, jezyk));
     oddBars_->setText(text(SearchCaption::OddBars, jezyk));
     exact_->setText(napis(Napis::CalkowanieDokladne, jezyk));
-    btn_Szukaj_->setText(text(T::Search, jezyk));
-    btn_Zastosuj_->setText(text(T::Apply, jezyk));
+    btn_Szukaj_->setText(text(T::Search));
+    btn_Zastosuj_->setText(text(T::Apply));
     QStringList headers;
     for (const std::string &caption : searchColumnCaptions(jezyk))
         headers << QString::fromStdString(caption);

@@ -19,6 +19,7 @@
 #include "ui/load_case_window.h"
 #include "ui/reinforcement_window.h"
 #include "ui/unt_language.h"
+#include "ui/unt_wydruk.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
 
@@ -151,6 +152,8 @@ void Tfrm_Obwiednia::FormCreate()
     refreshDesignPointRow();
     createFileCommands();
     createReportCommand();
+    for (const zw::FieldRow &row : zw::kMainWindowFields)
+        markFallback(row.id); // the fields' hints
     Ustaw_Domyslne();
     // The language chosen last; Polish needs no switching, the form is made in it.
     if (zw::rememberedLanguage() == 1) {
@@ -183,7 +186,32 @@ void Tfrm_Obwiednia::markFallback(zw::Field field)
 {
     QLineEdit *edit = this->field(field);
     const auto used = zw::fallbackDefault(field, edit->text().toStdString());
-    fallbackMarks_.at(edit)->set(used ? QString::fromStdString(*used) : QString(), Jezyk);
+    fallbackMarks_.at(edit)->set(fieldHint(field), used ? QString::fromStdString(*used) : QString());
+}
+
+QString Tfrm_Obwiednia::fieldHint(zw::Field field) const
+{
+    using zw::Field;
+    switch (field) {
+    case Field::fck:
+        return tr("compressive strength");
+    case Field::gammaC:
+        return tr("partial factor");
+    case Field::diameter:
+        return tr("section diameter");
+    case Field::cover:
+        return tr("cover");
+    case Field::fyd:
+    case Field::fydFire:
+        return tr("yield strength");
+    case Field::steelModulus:
+    case Field::steelModulusFire:
+        return tr("modulus of elasticity");
+    case Field::fireDepth:
+        return tr("fire penetration depth");
+    default:
+        return {};
+    }
 }
 
 std::string Tfrm_Obwiednia::text(zw::Field field) const
@@ -255,6 +283,9 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
     const auto text = [this](Napis row) { return zw::napis(row, Jezyk); };
     zw::installLanguage(Jezyk);
     showProjectFile();
+    setFileDialogTexts();
+    setReportDialogTexts();
+    frm_Wydruk->setTexts();
     frm_Wykres->setTitle(text(Napis::Tytul));
     frm_Wykres->setLanguage(Jezyk);
     frm_Przypadki->setLanguage(Jezyk);

@@ -136,6 +136,8 @@ private:
     void weighGridError();
     // Marks the field when its text falls back to the field's default, or clears the mark.
     void markFallback(zw::Field field);
+    // The field's own hint in the installed language; empty for a field without one.
+    QString fieldHint(zw::Field field) const;
     // Switches to the language (0 Polish, 1 English) and keeps it for the next start.
     void chooseLanguage(std::uint8_t jezyk);
 
@@ -201,6 +203,8 @@ private:
 
     // The file commands and their dialogs (main_window_files.cpp).
     void createFileCommands();
+    // The dialogs' titles, filters and proposed names in the installed language.
+    void setFileDialogTexts();
     void btn_Zapisz_Click();
     void btn_Wczytaj_Click();
     void btn_ZapiszMN_Click();
@@ -211,6 +215,7 @@ private:
     // "Raport PDF…" of the chart window (main_window_report.cpp), with the input file the
     // fields hold: the one last loaded or saved, none once a field has changed.
     void createReportCommand();
+    void setReportDialogTexts();
     void saveReport();
     zw::FileDialogSettings sfd_Raport_;
     QString inputFile_;

@@ -3,6 +3,7 @@
 #include "platform/numbers/errors.h"
 #include "platform/numbers/rounding.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QScopeGuard>
@@ -30,7 +31,7 @@ int margin(const ImageControl &mainFormImage)
 int truncatedScale(int length, int numerator, int denominator)
 {
     if (denominator <= 0)
-        throw Error("The printer reports no resolution");
+        throw Error(QCoreApplication::translate("Tfrm_Wydruk", "The printer reports no resolution").toStdString());
     return static_cast<int>(std::int64_t{length} * numerator / denominator);
 }
 
@@ -114,7 +115,7 @@ Tfrm_Wydruk::Tfrm_Wydruk(QWidget *owner)
           new zw::ImageControl(this, QStringLiteral("img_Wykres_"), zw::kChartImage, zw::ImageControl::Fit::Natural))
 {
     setObjectName(QStringLiteral("frm_Wydruk"));
-    setWindowTitle(QStringLiteral("Drukowanie danych i wykresu"));
+    setTexts();
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -176,13 +177,18 @@ QImage Tfrm_Wydruk::composition()
     return sheet;
 }
 
+void Tfrm_Wydruk::setTexts()
+{
+    setWindowTitle(tr("Printing data and chart"));
+}
+
 void Tfrm_Wydruk::printComposition(QPrinter &printer)
 {
-    printer.setDocName(QStringLiteral("wydruk_obwiednia"));
+    printer.setDocName(tr("printout", "print job name"));
     const QImage sheet = composition();
     QPainter painter;
     if (!painter.begin(&printer))
-        throw zw::Error("The printer did not start the print job");
+        throw zw::Error(tr("The printer did not start the print job").toStdString());
     {
         const auto endJob = qScopeGuard([&] { painter.end(); });
         // One pixel of the form becomes one screen pixel's length on paper; no lossy
@@ -193,5 +199,5 @@ void Tfrm_Wydruk::printComposition(QPrinter &printer)
         painter.drawImage(QPoint(), sheet);
     }
     if (printer.printerState() == QPrinter::Error)
-        throw zw::Error("The printer failed to print the page");
+        throw zw::Error(tr("The printer failed to print the page").toStdString());
 }

@@ -58,8 +58,8 @@ public:
     // keeps its new size; the main window and its panels get their colours back.
     void compose(const QSize &sheet, const zw::PrintSources &sources);
 
-    // Prints the form's client area as one page under the job title "wydruk_obwiednia",
-    // at the sheet's physical size from the printable area's top-left corner.
+    // Prints the form's client area as one page under the job title ("wydruk_obwiednia"
+    // in Polish), at the sheet's physical size from the printable area's top-left corner.
     void printComposition(QPrinter &printer);
 
     // The form's client area as the printer gets it.
@@ -71,4 +71,7 @@ public:
 
     zw::ImageControl *const img_MainForm_;
     zw::ImageControl *const img_Wykres_;
+
+    // The caption in the installed language, at each language change.
+    void setTexts();
 };

@@ -80,15 +80,11 @@ Tfrm_Wykres::Tfrm_Wykres(QWidget *owner)
     addAction(mi_ZapiszWykres_);
     addAction(mi_Raport_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    setMenuCaptions();
+    setTexts();
     connect(mi_ZapiszWykres_, &QAction::triggered, this, [this] { zw::guard(this, [this] { saveChartFile(); }); });
     connect(mi_Raport_, &QAction::triggered, this, &Tfrm_Wykres::reportRequested);
 
-    sfd_ZapiszWykres_.title = QStringLiteral("Zapisywanie wykresu");
-    sfd_ZapiszWykres_.fileName = QStringLiteral("wykres_N-M");
     sfd_ZapiszWykres_.defaultSuffix = QStringLiteral("png");
-    sfd_ZapiszWykres_.filter = QStringLiteral(
-        "Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Dokument PDF (*.pdf)|*.pdf");
 
     FormCreate();
 }
@@ -118,7 +114,7 @@ void Tfrm_Wykres::setTitle(const QString &title)
 void Tfrm_Wykres::setLanguage(int jezyk)
 {
     jezyk_ = jezyk;
-    setMenuCaptions();
+    setTexts();
     requestRepaint();
 }
 
@@ -191,12 +187,14 @@ zw::ChartValue Tfrm_Wykres::chartValue() const
     return value;
 }
 
-void Tfrm_Wykres::setMenuCaptions()
+void Tfrm_Wykres::setTexts()
 {
     act_Dokladne_->setText(zw::napis(zw::Napis::CalkowanieDokladne, jezyk_));
     act_Netto_->setText(zw::napis(zw::Napis::PrzekrojNetto, jezyk_));
     mi_ZapiszWykres_->setText(zw::napis(zw::Napis::ZapiszWykres, jezyk_));
     mi_Raport_->setText(zw::napis(zw::Napis::Raport, jezyk_));
+    sfd_ZapiszWykres_.setTexts(tr("Saving the chart"), tr("chart_N-M", "proposed file name"),
+                               tr("PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf"));
 }
 
 void Tfrm_Wykres::saveChartFile()

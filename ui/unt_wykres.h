@@ -90,7 +90,8 @@ private:
     void FormPaint();
     void img_Wykres_MouseMove(const QPoint &position);
     void integrationOptionToggled();
-    void setMenuCaptions();
+    // The texts of the context menu and the save dialog in the window's language.
+    void setTexts();
     zw::ChartValue chartValue() const;
 
     QFrame *const pnl_Wykres_;

@@ -2,6 +2,7 @@
 
 #include "platform/numbers/errors.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPen>
@@ -88,7 +89,8 @@ Canvas::Canvas(QPainter &painter, QSize size) : painter_(painter), size_(size)
 void Canvas::setUp()
 {
     if (!painter_.isActive())
-        throw Error("The picture cannot be drawn on its target");
+        throw Error(
+            QCoreApplication::translate("zw::Canvas", "The picture cannot be drawn on its target").toStdString());
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     font_.setFamily(QStringLiteral("DejaVu Sans"));

@@ -14,7 +14,7 @@ class QWidget;
 namespace zw {
 
 // A file dialog as the main window configures it. Filters are in the toolkit's
-// "caption|pattern|caption|pattern" form, e.g. "Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki|*.*".
+// "caption|pattern|caption|pattern" form, e.g. "Text files (*.txt)|*.txt|All files|*.*".
 struct FileDialogSettings {
     QString title;
     QString fileName;      // initial (or last chosen) file name
@@ -24,6 +24,10 @@ struct FileDialogSettings {
     bool saving = true;    // save dialog (asks before overwriting) or open dialog (file must exist)
     QStringList encodings; // shown for the user; the choice has no effect
     QStringList history;   // files used lately, most recent first, offered in the dialog's list
+
+    // The dialog's texts, in the installed language at each language change: a file the
+    // user chose (a name with its folder) stays proposed, else the language's proposal.
+    void setTexts(const QString &newTitle, const QString &proposedName, const QString &newFilter);
 
     // The suffix a name typed without one gets under the filter at `index` (1-based):
     // that filter's own ("*.xml" gives "xml"), or defaultSuffix for a filter of every file.

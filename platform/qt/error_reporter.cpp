@@ -1,5 +1,6 @@
 #include "platform/qt/error_reporter.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <exception>
@@ -23,7 +24,7 @@ QString currentExceptionMessage()
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("zw::ErrorReporter", "Unknown error");
     }
 }
 

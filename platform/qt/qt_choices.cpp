@@ -1,7 +1,9 @@
 #include "platform/qt/choices.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -29,6 +31,14 @@ QStringList qtFilters(const QString &filter)
 }
 
 } // namespace
+
+void FileDialogSettings::setTexts(const QString &newTitle, const QString &proposedName, const QString &newFilter)
+{
+    title = newTitle;
+    filter = newFilter;
+    if (fileName.isEmpty() || QFileInfo(fileName).fileName() == fileName)
+        fileName = proposedName;
+}
 
 QString FileDialogSettings::suffixFor(int index) const
 {
@@ -109,7 +119,7 @@ private:
         combo->setObjectName(QStringLiteral("encodings"));
         combo->addItems(encodings);
         const int row = grid->rowCount();
-        grid->addWidget(new QLabel(QStringLiteral("Kodowanie:"), &dialog), row, 0);
+        grid->addWidget(new QLabel(QCoreApplication::translate("QtChoices", "Encoding:"), &dialog), row, 0);
         grid->addWidget(combo, row, 1);
     }
 };

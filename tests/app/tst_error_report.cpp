@@ -86,6 +86,7 @@ void tst_ErrorReport::messageOfEachFailure_data()
         << std::function<void()>([] { throw zw::OutOfMemoryError("Out of memory"); }) << "Out of memory";
     QTest::newRow("out of memory, allocation")
         << std::function<void()>([] { throw std::bad_alloc(); }) << "Out of memory";
+    QTest::newRow("unknown failure") << std::function<void()>([] { throw 42; }) << QString::fromUtf8("Nieznany błąd");
 }
 
 void tst_ErrorReport::messageOfEachFailure()

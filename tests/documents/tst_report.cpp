@@ -6,6 +6,7 @@
 #include "analysis/load_cases.h"
 #include "documents/report.h"
 #include "platform/numbers/errors.h"
+#include "platform/qt/translations.h"
 
 #include "document_tools_support.h"
 #include "files_support.h"
@@ -30,6 +31,8 @@ QString oneDecimal(double value)
 class tst_Report : public QObject {
     Q_OBJECT
 private slots:
+    // The report speaks the installed language; the program starts in Polish.
+    void init() { zw::installLanguage(0); }
     void contents_data();
     void contents();
     void onlyForCurrentResults();
@@ -110,6 +113,7 @@ void tst_Report::contents_data()
 void tst_Report::contents()
 {
     QFETCH(int, language);
+    zw::installLanguage(language);
     QFETCH(QString, depth);
     QFETCH(QStringList, expected);
     QFETCH(bool, exactNet);
@@ -192,6 +196,7 @@ void tst_Report::loadCaseTable_data()
 void tst_Report::loadCaseTable()
 {
     QFETCH(int, language);
+    zw::installLanguage(language);
     QFETCH(int, cases);
     QFETCH(int, pages);
     QFETCH(QStringList, expected);

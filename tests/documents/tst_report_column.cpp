@@ -5,6 +5,7 @@
 
 #include "analysis/column_case.h"
 #include "documents/report.h"
+#include "platform/qt/translations.h"
 
 #include "document_tools_support.h"
 #include "files_support.h"
@@ -19,6 +20,8 @@ using namespace zw;
 class tst_ReportColumn : public QObject {
     Q_OBJECT
 private slots:
+    // The report speaks the installed language; the program starts in Polish.
+    void init() { zw::installLanguage(0); }
     void columnCheck_data();
     void columnCheck();
 };
@@ -80,6 +83,7 @@ void tst_ReportColumn::columnCheck_data()
 void tst_ReportColumn::columnCheck()
 {
     QFETCH(int, language);
+    zw::installLanguage(language);
     QFETCH(QString, depth);
     QFETCH(MemberTexts, member);
     QFETCH(QStringList, expected);

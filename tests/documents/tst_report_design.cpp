@@ -6,6 +6,7 @@
 #include "analysis/reinforcement_design.h"
 #include "documents/report.h"
 #include "files/text_fields_host.h"
+#include "platform/qt/translations.h"
 
 #include "document_tools_support.h"
 #include "field_names_support.h"
@@ -89,6 +90,7 @@ void tst_ReportDesign::searchSection_data()
 void tst_ReportDesign::searchSection()
 {
     QFETCH(int, language);
+    zw::installLanguage(language);
     QFETCH(std::optional<SearchSettings>, search);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, absent);

@@ -5,8 +5,8 @@
 #include "main_window_support.h"
 
 #include "document_tools_support.h"
-#include "rgb_support.h"
 #include "painting/chart_painting.h"
+#include "rgb_support.h"
 
 #include <QAction>
 #include <QFile>
@@ -222,7 +222,8 @@ void tst_ChartFiles::report()
     f->choices.fileAnswers.push_back({dir->filePath("raport"), 1});
     action("mi_Raport_")->trigger();
     QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join('\n')));
-    QCOMPARE(f->choices.fileDialogs.constLast().filter, QStringLiteral("Dokument PDF (*.pdf)|*.pdf"));
+    QCOMPARE(f->choices.fileDialogs.constLast().filter,
+             english ? QStringLiteral("PDF document (*.pdf)|*.pdf") : QStringLiteral("Dokument PDF (*.pdf)|*.pdf"));
 
     const QString text = test::pdfText(dir->filePath("raport.pdf")).remove(' ');
     for (QString part : expected)

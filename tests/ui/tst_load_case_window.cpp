@@ -364,7 +364,7 @@ void tst_LoadCaseWindow::pasteIsBounded_data()
         << 0 << "A\t1\t2\n" + QString(4 * 1024 * 1024, u' ') << "holds more than 4194304 bytes";
     QTest::newRow("10001 cases") << 0 << QString("A\t1\t2\n").repeated(10001) << "line 10001: more than 10000";
     QTest::newRow("beyond 10000 with the list") << 9999 << "A\t1\t2\nB\t1\t2\n"
-                                                << "with the 2 pasted it would hold more than 10000";
+                                                << "z 2 wklejonymi zawierałaby ich więcej niż 10000";
     QTest::newRow("up to 10000 with the list") << 9999 << "A\t1\t2\n" << QString();
 }
 

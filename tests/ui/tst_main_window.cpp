@@ -645,6 +645,7 @@ void tst_MainWindow::fallbackMarks()
     QVERIFY2(edit->toolTip().startsWith(hint) && edit->toolTip().endsWith(note), qPrintable(edit->toolTip()));
     QTest::mouseClick(f->window->findChild<QWidget *>("img_English_"), Qt::LeftButton);
     QVERIFY2(edit->toolTip().contains("the calculation takes the default"), qPrintable(edit->toolTip()));
+    QTest::mouseClick(f->window->findChild<QWidget *>("img_Polski_"), Qt::LeftButton);
 
     // Corrected, the mark goes.
     edit->setText(QStringLiteral("12"));

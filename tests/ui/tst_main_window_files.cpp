@@ -673,7 +673,8 @@ void tst_MainWindowFiles::exportFilters()
 
     if (written == Export::Nothing) {
         QCOMPARE(f->errors.messages.size(), 1);
-        QVERIFY2(f->errors.messages[0].contains("No fire curves"), qPrintable(f->errors.messages[0]));
+        QVERIFY2(f->errors.messages[0].startsWith("Brak krzywych pożarowych do zapisania"),
+                 qPrintable(f->errors.messages[0]));
         QVERIFY(!QFile::exists(path));
         return;
     }

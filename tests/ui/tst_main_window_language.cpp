@@ -126,6 +126,15 @@ void tst_MainWindowLanguage::english_data()
     row("btn_Zapisz_ text", "Save data");
     row("lbl_Wersja_ text", "version 3.0");
     row("img_LogoQeld_ hint", "Qeld, click for info");
+    row("lbe_Fck_ hint", "compressive strength");
+    row("lbe_gammaC_ hint", "partial factor");
+    row("lbe_Srednica_ hint", "section diameter");
+    row("lbe_Otulina_ hint", "cover");
+    row("lbe_Fyd_ hint", "yield strength");
+    row("lbe_Es_ hint", "modulus of elasticity");
+    row("lbe_Glebokosc_ hint", "fire penetration depth");
+    row("lbe_Fyd_Pozar_ hint", "yield strength");
+    row("lbe_Es_Pozar_ hint", "modulus of elasticity");
 }
 
 void tst_MainWindowLanguage::english()
@@ -140,11 +149,12 @@ void tst_MainWindowLanguage::english()
     QVERIFY(!f->window->chartWindow()->isVisible());
     const QMap<QString, QString> after = captions(*f->window);
     QCOMPARE(after.value(key), text);
-    // Exactly the 21 targets of the table change, nothing else.
+    // Exactly the 21 targets of the caption table and the nine fields' hints change,
+    // nothing else (the flags' hints stay, each in its own language).
     int changed = 0;
     for (auto it = before.begin(); it != before.end(); ++it)
         changed += after.value(it.key()) != it.value();
-    QCOMPARE(changed, 21);
+    QCOMPARE(changed, 30);
     QCOMPARE(after.value(QStringLiteral("lbe_Fck_EditLabel text")), QStringLiteral("fck [MPa]"));
 }
 

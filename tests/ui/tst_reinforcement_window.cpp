@@ -11,6 +11,7 @@
 #include "analysis/calculation_run.h"
 #include "files/text_fields_host.h"
 #include "platform/numbers/number_text.h"
+#include "platform/qt/translations.h"
 #include "ui/load_case_window.h"
 #include "ui/reinforcement_window.h"
 
@@ -60,6 +61,7 @@ class tst_reinforcement_window : public QObject {
 private slots:
     void init()
     {
+        installLanguage(0); // the window alone, in the program's start language
         startAfresh();
         texts_ = TextFieldsHost();
         texts_.setText(Field::fck, "30");
@@ -89,6 +91,8 @@ private slots:
         table->setCurrentCell(last, 0);
         QVERIFY(!apply->isEnabled());
 
+        // As the main window switches: the translations, then the window's texts.
+        installLanguage(1);
         window.setLanguage(1);
         QCOMPARE(table->item(0, 6)->text(), QStringLiteral("holds"));
         QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Governing"));
