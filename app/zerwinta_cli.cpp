@@ -90,7 +90,7 @@ calculation (FILE.svg and FILE.pdf draw it as lines and texts, at 96 pixels to t
 at --chart-size (the chart window's picture is 482x460 when it opens), with
 the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
 design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)",
-and the cases of --loads as numbered markers.
+and the cases of --loads as markers labelled with their names.
 
 --exact integrates the concrete over the true circle (Gauss-Legendre, split at the
 neutral axis, at the level of epsilon_c2 and at the circle's edge) instead of summing it

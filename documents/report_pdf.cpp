@@ -359,13 +359,14 @@ private:
         legend();
     }
 
-    // The chart with the user's load cases marked, numbered as in the table.
+    // The chart with the user's load cases marked, named as in the table.
     ChartValue chartWithLoadCases() const
     {
         ChartValue chart = v_.chart;
         const std::size_t first = rq_.designPoint ? 1 : 0;
         if (!checks_.empty())
-            chart.loadCases = columnCaseMarkers(std::span(checks_).subspan(first), hasMember());
+            chart.loadCases = columnCaseMarkers(std::span(cases_).subspan(first), std::span(checks_).subspan(first),
+                                                hasMember());
         return chart;
     }
 
