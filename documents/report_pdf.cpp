@@ -163,10 +163,12 @@ private:
 
     void text(double x, const QString &s) { p_.drawText(QPointF(x, y_), s); }
     // A text wrapped at the page's text width, its first baseline on the current line.
-    void paragraph(const QString &s)
+    void paragraph(const QString &s) { paragraphAt(kMargin, s); }
+    // The same from `left` to the text's right edge.
+    void paragraphAt(double left, const QString &s)
     {
         const double ascent = p_.fontMetrics().ascent();
-        const QRectF box(kMargin, y_ - ascent, kTextWidth, kPageHeight);
+        const QRectF box(left, y_ - ascent, kMargin + kTextWidth - left, kPageHeight);
         const QRectF used = p_.boundingRect(box, Qt::TextWordWrap, s);
         p_.drawText(box, Qt::TextWordWrap, s);
         y_ += used.height();
@@ -211,6 +213,18 @@ private:
         row({0, 90}, {t("Plik danych:", "Input file:"),
                       rq_.inputFile.isEmpty() ? t("brak (dane wpisane w polach)", "none (values typed in the fields)")
                                               : QDir::toNativeSeparators(QFileInfo(rq_.inputFile).absoluteFilePath())});
+        // Every caption, an empty one with its line blank for a hand to fill in before signing.
+        for (const TitleFieldRow &field : kTitleFields) {
+            text(kMargin, qText(rq_.language == 0 ? field.captionPl : field.captionEn) + u':');
+            const QString value = qText(rq_.title[static_cast<std::size_t>(field.id)]);
+            if (value.isEmpty()) {
+                next();
+            } else {
+                // Wrapped, a long one on two lines; the rows keep the table's spacing.
+                paragraphAt(kMargin + 90, value);
+                y_ += kLine - p_.fontMetrics().lineSpacing();
+            }
+        }
         next(0.2);
         rule();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // What the calculation report shows, as one value built from a run's results, and what
-// the request adds (language, input file, date). Plain data, so the command line builds
+// the request adds (language, input file, date, title block). Plain data, so the command line builds
 // it without the drawing code that writes the PDF.
 
 #include "analysis/calculation_results.h"
@@ -8,6 +8,7 @@
 #include "analysis/input_fields.h"
 #include "analysis/load_cases.h"
 #include "analysis/member_fields.h"
+#include "analysis/title_fields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -45,6 +46,8 @@ struct ReportRequest {
     // The start texts are no member: the table has no columns of the column check then.
     MemberTexts member = startMemberTexts();
     ColumnSection section = {};
+    // The title block's project, element, author and checker as typed.
+    TitleTexts title = {};
 };
 
 } // namespace zw

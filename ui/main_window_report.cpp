@@ -1,5 +1,6 @@
 // "Raport PDF…" in the chart window's context menu: the calculation report of the current
-// results, in the window's language, naming the input file the fields hold.
+// results, in the window's language, naming the input file the fields hold, with the title
+// block typed in the load-case window.
 
 #include "ui/unt_obwiednia.h"
 
@@ -39,5 +40,6 @@ void Tfrm_Obwiednia::saveReport()
     const zw::LoadCaseModel &loadCases = frm_Przypadki->model();
     zw::writeReport(fileName, value,
                     {Jezyk, QString::fromStdString(results_->inputFile), QDateTime::currentDateTime(),
-                     loadCases.designPoint(), loadCases.cases(), loadCases.memberTexts(), loadCases.section()});
+                     loadCases.designPoint(), loadCases.cases(), loadCases.memberTexts(), loadCases.section(),
+                     frm_Przypadki->titleTexts()});
 }
