@@ -44,6 +44,9 @@ constexpr double kMargin = 56;
 constexpr double kTextWidth = kPageWidth - 2 * kMargin;
 constexpr double kBodySize = 9.5;
 constexpr double kLine = 14;
+// The section pictures on page 1, points: a picture's side at most, and its caption below.
+constexpr double kPictureSide = 92;
+constexpr double kPictureCaption = 14;
 // The chart's own pixels become 3/4 point, its texts as large as on the screen.
 constexpr double kChartPointsPerPixel = 0.75;
 
@@ -234,32 +237,41 @@ private:
         heading(t("Dane", "Inputs"));
         const double top = y_;
         const QList<double> c{0, 160, 222};
-        const auto input = [&](const QString &name, const QString &symbol, const QString &valueWithUnit) {
-            row(c, {name, symbol, QStringLiteral("= ") + valueWithUnit});
-        };
+        QList<QStringList> rows;
         for (const FieldRow *field : reportedFields()) {
             const QString value = num(v_.inputs[field->id]);
-            input(qText(rq_.language == 0 ? field->reportNamePl : field->reportNameEn), qText(field->symbol),
-                  field->unit.empty() ? value : value + " " + qText(field->unit));
+            rows.append({qText(rq_.language == 0 ? field->reportNamePl : field->reportNameEn), qText(field->symbol),
+                         QStringLiteral("= ") + (field->unit.empty() ? value : value + " " + qText(field->unit))});
         }
         if (v_.chart.designPoint)
-            input(t("Punkt obliczeniowy", "Design point"), "NEd, MEd",
-                  num(v_.chart.designPoint->N) + " kN, " + num(v_.chart.designPoint->M) + " kNm");
-        sectionPictures(top);
+            rows.append({t("Punkt obliczeniowy", "Design point"), "NEd, MEd",
+                         QStringLiteral("= ") + num(v_.chart.designPoint->N) + " kN, " + num(v_.chart.designPoint->M)
+                             + " kNm"});
+        // The values of the rows beside the pictures and their captions.
+        double widest = 0;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (static_cast<double>(i) * kLine < kPictureSide + kPictureCaption)
+                widest = std::max(widest, QFontMetricsF(p_.font()).horizontalAdvance(rows[i][2]));
+            row(c, rows[i]);
+        }
+        sectionPictures(top, kMargin + c[2] + widest);
     }
 
-    // Both bar layouts beside the inputs, as the main window's section view draws them.
-    void sectionPictures(double top)
+    // Both bar layouts beside the inputs, as the main window's section view draws them, as
+    // large as the values beside them leave room for.
+    void sectionPictures(double top, double valuesRight)
     {
-        constexpr double kSide = 92;
+        constexpr double kGap = 8;
         constexpr int kPixels = 184;
+        const double right = kPageWidth - kMargin;
+        const double side = std::min(kPictureSide, (right - valuesRight - 2 * kGap) / 2);
         const std::array<QString, 2> captions{t("układ A", "layout A"), t("układ B", "layout B")};
         for (int layout = 0; layout < 2; ++layout) {
-            const QRectF box(kPageWidth - kMargin - (2 - layout) * (kSide + 8) + 8, top - kLine + 4, kSide, kSide);
+            const QRectF box(right - (2 - layout) * side - (1 - layout) * kGap, top - kLine + 4, side, side);
             p_.save();
             p_.setClipRect(box);
             p_.translate(box.topLeft());
-            p_.scale(kSide / kPixels, kSide / kPixels);
+            p_.scale(side / kPixels, side / kPixels);
             Canvas canvas(p_, QSize(kPixels, kPixels));
             paintSection(canvas, v_.section, layout == 1);
             p_.restore();
@@ -267,7 +279,8 @@ private:
             p_.setBrush(Qt::NoBrush);
             p_.drawRect(box);
             font(8);
-            p_.drawText(QRectF(box.left(), box.bottom() + 2, box.width(), 12), Qt::AlignHCenter, captions[layout]);
+            p_.drawText(QRectF(box.left(), box.bottom() + 2, box.width(), kPictureCaption - 2), Qt::AlignHCenter,
+                        captions[layout]);
             font(kBodySize);
         }
     }
