@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <ranges>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -387,9 +388,11 @@ std::vector<ChartPainter::LabelPlace> ChartPainter::placeLabels()
     }
     std::vector<MarkerPoint> points;
     points.reserve(v_.loadCases.size());
+    std::set<std::pair<std::int64_t, std::int64_t>> marked; // markers on one pixel are one box
     for (const LoadCaseMarker &marker : v_.loadCases) {
         points.push_back(markerPoint(s_, H_, marker));
-        taken.add(markerBox(points.back()));
+        if (marked.emplace(points.back().x, points.back().y).second)
+            taken.add(markerBox(points.back()));
     }
     constexpr int kRows = 12;       // rows of places above and below a marker
     constexpr int kColumns = 3;     // places farther out beside it
