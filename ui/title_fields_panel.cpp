@@ -8,6 +8,8 @@ namespace zw {
 
 namespace {
 
+constexpr int kVisibleCharacters = 28;
+
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -27,6 +29,8 @@ TitleFieldsPanel::TitleFieldsPanel(QWidget *parent) : QWidget(parent)
         // The field's XML element names it, as in files.
         edit->setObjectName(QStringLiteral("title_") + fromView(row.element));
         edit->setMaxLength(static_cast<int>(kTitleFieldLength));
+        // Room for a usual project's name beside the member data.
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kVisibleCharacters);
         connect(edit, &QLineEdit::textChanged, this, [this] {
             if (!showing_)
                 emit textsChanged(texts());
