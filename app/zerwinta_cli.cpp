@@ -105,7 +105,8 @@ in .pdf is refused, as --chart refuses a suffix it does not know): the inputs wi
 units, the design values with their formulas, the section of both bar layouts, the
 extremes of every curve, the grid used and the chart with its legend, then with --loads
 the design check of the design point and the cases; in Polish, or in English with
---lang en.
+--lang en. The title block shows the project, element, author and checker of an XML input
+file.
 
 --batch OUTDIR computes every INPUT given (one or more) in one command, shared out to
 as many worker processes as the machine has cores, with the same options for each. Each
@@ -662,6 +663,17 @@ std::optional<zw::LoadCase> designPoint(const zw::CalculationResults &results)
     return point ? std::optional(zw::LoadCase{{}, point->N, point->M}) : std::nullopt;
 }
 
+// The report's title block as the job's input file holds it: an XML file's, none for a text file.
+zw::TitleTexts projectTitle(const zw::BatchJob &job)
+{
+    if (job.inputFile.isEmpty())
+        return {};
+    const zw::InputSetReading reading = zw::readInputSetFile(job.inputFile);
+    if (reading.error)
+        throw zw::Error(*reading.error);
+    return reading.title.value_or(zw::TitleTexts{});
+}
+
 // A chart or report drawn from the job's values; a value too large to draw is told with
 // the output, the input and the design point it may come from.
 QByteArray drawn(const char *option, const QString &file, const zw::BatchJob &job,
@@ -738,7 +750,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
                             {settings.language, QString::fromStdString(results.inputFile), QDateTime::currentDateTime(),
                              designPoint(results),
                              settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>(),
-                             settings.memberTexts, zw::columnSection(results.inputs)});
+                             settings.memberTexts, zw::columnSection(results.inputs), projectTitle(job)});
                     }));
     if (wantFire)
         outputs.add(files.fire, zw::formatResults((*curves.fire)[0], (*curves.fire)[1]));
