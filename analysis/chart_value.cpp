@@ -13,20 +13,28 @@ std::vector<LoadCaseMarker> loadCaseMarkers(std::span<const LoadCase> cases, std
     std::vector<LoadCaseMarker> markers;
     const std::size_t count = std::min(cases.size(), checks.size());
     markers.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        markers.push_back({static_cast<int>(i) + 1, std::fabs(cases[i].MEd), cases[i].NEd, checks[i].holds(), false});
+    for (std::size_t i = 0; i < count; ++i) {
+        const LoadCaseCheck &check = checks[i];
+        markers.push_back({static_cast<int>(i) + 1, std::fabs(cases[i].MEd), cases[i].NEd, check.holds(), false,
+                           std::nullopt, cases[i].name, check.normal.eta,
+                           check.fire ? std::optional(check.fire->eta) : std::nullopt});
+    }
     return markers;
 }
 
-std::vector<LoadCaseMarker> columnCaseMarkers(std::span<const ColumnCaseCheck> checks, bool member)
+std::vector<LoadCaseMarker> columnCaseMarkers(std::span<const LoadCase> cases, std::span<const ColumnCaseCheck> checks,
+                                              bool member)
 {
     std::vector<LoadCaseMarker> markers;
-    markers.reserve(checks.size());
-    for (std::size_t i = 0; i < checks.size(); ++i) {
+    const std::size_t count = std::min(cases.size(), checks.size());
+    markers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
         const ColumnCaseCheck &check = checks[i];
         const double M02 = check.resolved.M02;
         markers.push_back({static_cast<int>(i) + 1, check.MEdd.value_or(M02), check.resolved.NEd,
-                           check.verdict() == Verdict::Holds, false, member ? std::optional(M02) : std::nullopt});
+                           check.verdict() == Verdict::Holds, false, member ? std::optional(M02) : std::nullopt,
+                           cases[i].name, check.normal ? std::optional(check.normal->eta) : std::nullopt,
+                           check.fire ? std::optional(check.fire->eta) : std::nullopt});
     }
     return markers;
 }

@@ -18,7 +18,8 @@ namespace zw {
 
 // A load case as the chart marks it: its number in the load-case table, its point
 // (M taken as |MEd|, the side the check uses; for a column its design moment), whether it
-// holds, and whether its row is selected.
+// holds, and whether its row is selected; its name labels the marker, and the pointer over
+// the marker shows the name with its utilisations.
 struct LoadCaseMarker {
     int number = 0;
     double MEd = 0; // kNm, at least 0
@@ -28,6 +29,9 @@ struct LoadCaseMarker {
     // kNm, ≥ 0: a column's first-order moment |M02|, which a thin line joins to the marker
     // so that the growth by second order is seen; none without a member.
     std::optional<double> firstOrderM = std::nullopt;
+    std::string name = {};                        // UTF-8
+    std::optional<double> eta = std::nullopt;     // of the normal curves; none without a verdict
+    std::optional<double> etaFire = std::nullopt; // of the fire curves, where there are any
 };
 
 struct ChartValue {
@@ -56,10 +60,11 @@ struct ChartValue {
 // The markers of checked load cases, numbered from 1 in their order, none selected.
 std::vector<LoadCaseMarker> loadCaseMarkers(std::span<const LoadCase> cases, std::span<const LoadCaseCheck> checks);
 
-// The markers of column checks at (design moment, NEd), or (|M02|, NEd) where there is no
-// design moment; with `member`, each with its first-order point. A case without a verdict
-// is marked as one that does not hold.
-std::vector<LoadCaseMarker> columnCaseMarkers(std::span<const ColumnCaseCheck> checks, bool member);
+// The markers of column checks of `cases` at (design moment, NEd), or (|M02|, NEd) where
+// there is no design moment; with `member`, each with its first-order point. A case without
+// a verdict is marked as one that does not hold.
+std::vector<LoadCaseMarker> columnCaseMarkers(std::span<const LoadCase> cases, std::span<const ColumnCaseCheck> checks,
+                                              bool member);
 
 // The chart of a run's results, with its grid steps and design point, its note in the
 // language `jezyk` (0 Polish, 1 English) and the load cases' markers.

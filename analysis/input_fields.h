@@ -128,7 +128,7 @@ inline constexpr std::array kMainWindowFields{
     FieldRow{.id = Field::barCount, .control = "lbe_Liczba_Pret_", .captionRow = 14, .name = "number of bars",
              .startText = "4", .fallback = 4, .whole = true, .calculationInput = true,
              .element = "liczba_pretow", .elementUse = ElementUse::mandatory, .textLine = 10,
-             .reportLine = 3, .symbol = "n", .reportNamePl = "Liczba prętów", .reportNameEn = "Number of bars"},
+             .reportLine = 3, .symbol = "nb", .reportNamePl = "Liczba prętów", .reportNameEn = "Number of bars"},
     // With a bar area that is not a number the calculation takes no steel at all, while
     // the section view still draws bars of the start area.
     FieldRow{.id = Field::barArea, .control = "lbe_Pole_Pret", .captionRow = 15, .name = "bar area", .unit = "cm²",

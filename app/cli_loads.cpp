@@ -21,7 +21,7 @@ LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const ColumnSection
     result.table = formatLoadCaseTable(cases, checks, loadCaseColumns(cases, member, curves.fire.has_value()));
     result.allHold = std::all_of(checks.begin(), checks.end(),
                                  [](const ColumnCaseCheck &c) { return c.verdict() == Verdict::Holds; });
-    result.markers = columnCaseMarkers(checks, member.l0 > 0);
+    result.markers = columnCaseMarkers(cases, checks, member.l0 > 0);
     for (std::size_t k = 0; k < checks.size(); ++k) {
         const ColumnCaseCheck &c = checks[k];
         if (c.branch == DesignMomentBranch::StiffnessNotApplied)

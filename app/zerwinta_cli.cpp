@@ -90,7 +90,7 @@ calculation (FILE.svg and FILE.pdf draw it as lines and texts, at 96 pixels to t
 at --chart-size (the chart window's picture is 482x460 when it opens), with
 the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
 design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)",
-and the cases of --loads as numbered markers.
+and the cases of --loads as markers labelled with their names.
 
 --exact integrates the concrete over the true circle (Gauss-Legendre, split at the
 neutral axis, at the level of epsilon_c2 and at the circle's edge) instead of summing it
@@ -105,7 +105,8 @@ in .pdf is refused, as --chart refuses a suffix it does not know): the inputs wi
 units, the design values with their formulas, the section of both bar layouts, the
 extremes of every curve, the grid used and the chart with its legend, then with --loads
 the design check of the design point and the cases, and with --design the search's
-settings and table; in Polish, or in English with --lang en.
+settings and table; in Polish, or in English with --lang en. The title block shows the
+project, element, author and checker of an XML input file.
 
 --batch OUTDIR computes every INPUT given (one or more) in one command, shared out to
 as many worker processes as the machine has cores, with the same options for each. Each
@@ -665,6 +666,17 @@ std::optional<zw::LoadCase> designPoint(const zw::CalculationResults &results)
     return point ? std::optional(zw::LoadCase{{}, point->N, point->M}) : std::nullopt;
 }
 
+// The report's title block as the job's input file holds it: an XML file's, none for a text file.
+zw::TitleTexts projectTitle(const zw::BatchJob &job)
+{
+    if (job.inputFile.isEmpty())
+        return {};
+    const zw::InputSetReading reading = zw::readInputSetFile(job.inputFile);
+    if (reading.error)
+        throw zw::Error(*reading.error);
+    return reading.title.value_or(zw::TitleTexts{});
+}
+
 // A chart or report drawn from the job's values; a value too large to draw is told with
 // the output, the input and the design point it may come from.
 QByteArray drawn(const char *option, const QString &file, const zw::BatchJob &job,
@@ -759,7 +771,8 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
                              settings.memberTexts, zw::columnSection(results.inputs),
                              design ? std::optional(zw::ReportedSearch{*settings.design, searchIntegration,
                                                                        design->result, *settings.loadCases})
-                                    : std::nullopt});
+                                    : std::nullopt,
+                             projectTitle(job)});
                     }));
     if (wantFire)
         outputs.add(files.fire, zw::formatResults((*curves.fire)[0], (*curves.fire)[1]));

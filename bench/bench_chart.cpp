@@ -1,6 +1,7 @@
 // One repaint of the chart at the window's initial size, with the curves of the default
-// section, one with a grid of about 2,000 lines, and one with the curves of a partial
-// factor of 0, whose ranges hold about 10^9 grid steps. Times are wall-clock times.
+// section, one with a grid of about 2,000 lines, one with the curves of a partial factor of
+// 0, whose ranges hold about 10^9 grid steps, and one with the most load cases a project
+// holds, named, crowded where their names must be set aside. Times are wall-clock times.
 
 #include "calculation_host_support.h"
 
@@ -69,8 +70,19 @@ void BM_RepaintPartialFactorZero(benchmark::State &state)
     repaint(state, defaultCurves("0"));
 }
 
+void BM_RepaintManyLoadCases(benchmark::State &state)
+{
+    ChartValue value = defaultCurves();
+    // 10,000 cases over a patch of some 100 × 100 pixels.
+    for (int i = 0; i < 10'000; ++i)
+        value.loadCases.push_back({i + 1, 50 + (i % 100) * 0.5, 1000 + (i / 100) * 10.0, i % 2 == 0, false,
+                                   std::nullopt, "Case " + std::to_string(i + 1)});
+    repaint(state, value);
+}
+
 } // namespace
 
+BENCHMARK(BM_RepaintManyLoadCases)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintDefault)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintDenseGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintPartialFactorZero)->Unit(benchmark::kMillisecond)->UseRealTime();

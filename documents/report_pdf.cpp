@@ -46,6 +46,9 @@ constexpr double kMargin = 56;
 constexpr double kTextWidth = kPageWidth - 2 * kMargin;
 constexpr double kBodySize = 9.5;
 constexpr double kLine = 14;
+// The section pictures on page 1, points: a picture's side at most, and its caption below.
+constexpr double kPictureSide = 92;
+constexpr double kPictureCaption = 14;
 // The chart's own pixels become 3/4 point, its texts as large as on the screen.
 constexpr double kChartPointsPerPixel = 0.75;
 
@@ -166,10 +169,12 @@ private:
 
     void text(double x, const QString &s) { p_.drawText(QPointF(x, y_), s); }
     // A text wrapped at the page's text width, its first baseline on the current line.
-    void paragraph(const QString &s)
+    void paragraph(const QString &s) { paragraphAt(kMargin, s); }
+    // The same from `left` to the text's right edge.
+    void paragraphAt(double left, const QString &s)
     {
         const double ascent = p_.fontMetrics().ascent();
-        const QRectF box(kMargin, y_ - ascent, kTextWidth, kPageHeight);
+        const QRectF box(left, y_ - ascent, kMargin + kTextWidth - left, kPageHeight);
         const QRectF used = p_.boundingRect(box, Qt::TextWordWrap, s);
         p_.drawText(box, Qt::TextWordWrap, s);
         y_ += used.height();
@@ -210,9 +215,21 @@ private:
         const QString version = QStringLiteral(ZERWINTA_VERSION);
         row({0, 90}, {tr("Program:"), QStringLiteral("Zerwinta ") + version});
         row({0, 90}, {tr("Date:"), rq_.created.toString(QStringLiteral("yyyy-MM-dd HH:mm"))});
-        row({0, 90}, {tr("Input file:"), rq_.inputFile.isEmpty()
-                                             ? tr("none (values typed in the fields)")
-                                             : QDir::toNativeSeparators(QFileInfo(rq_.inputFile).absoluteFilePath())});
+        row({0, 90}, {tr("Input file:"),
+                      rq_.inputFile.isEmpty() ? tr("none (values typed in the fields)")
+                                              : QDir::toNativeSeparators(QFileInfo(rq_.inputFile).absoluteFilePath())});
+        // Every caption, an empty one with its line blank for a hand to fill in before signing.
+        for (const TitleFieldRow &field : kTitleFields) {
+            text(kMargin, QCoreApplication::translate(kTitleFieldsContext, field.caption) + u':');
+            const QString value = qText(rq_.title[static_cast<std::size_t>(field.id)]);
+            if (value.isEmpty()) {
+                next();
+            } else {
+                // Wrapped, a long one on two lines; the rows keep the table's spacing.
+                paragraphAt(kMargin + 90, value);
+                y_ += kLine - p_.fontMetrics().lineSpacing();
+            }
+        }
         next(0.2);
         rule();
     }
@@ -222,32 +239,41 @@ private:
         heading(tr("Inputs"));
         const double top = y_;
         const QList<double> c{0, 160, 222};
-        const auto input = [&](const QString &name, const QString &symbol, const QString &valueWithUnit) {
-            row(c, {name, symbol, QStringLiteral("= ") + valueWithUnit});
-        };
+        QList<QStringList> rows;
         for (const FieldRow *field : reportedFields()) {
             const QString value = num(v_.inputs[field->id]);
-            input(qText(rq_.language == 0 ? field->reportNamePl : field->reportNameEn), qText(field->symbol),
-                  field->unit.empty() ? value : value + " " + qText(field->unit));
+            rows.append({qText(rq_.language == 0 ? field->reportNamePl : field->reportNameEn), qText(field->symbol),
+                         QStringLiteral("= ") + (field->unit.empty() ? value : value + " " + qText(field->unit))});
         }
         if (v_.chart.designPoint)
-            input(tr("Design point"), "NEd, MEd",
-                  num(v_.chart.designPoint->N) + " kN, " + num(v_.chart.designPoint->M) + " kNm");
-        sectionPictures(top);
+            rows.append({tr("Design point"), "NEd, MEd",
+                         QStringLiteral("= ") + num(v_.chart.designPoint->N) + " kN, " + num(v_.chart.designPoint->M)
+                             + " kNm"});
+        // The values of the rows beside the pictures and their captions.
+        double widest = 0;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (static_cast<double>(i) * kLine < kPictureSide + kPictureCaption)
+                widest = std::max(widest, QFontMetricsF(p_.font()).horizontalAdvance(rows[i][2]));
+            row(c, rows[i]);
+        }
+        sectionPictures(top, kMargin + c[2] + widest);
     }
 
-    // Both bar layouts beside the inputs, as the main window's section view draws them.
-    void sectionPictures(double top)
+    // Both bar layouts beside the inputs, as the main window's section view draws them, as
+    // large as the values beside them leave room for.
+    void sectionPictures(double top, double valuesRight)
     {
-        constexpr double kSide = 92;
+        constexpr double kGap = 8;
         constexpr int kPixels = 184;
+        const double right = kPageWidth - kMargin;
+        const double side = std::min(kPictureSide, (right - valuesRight - 2 * kGap) / 2);
         const std::array<QString, 2> captions{tr("layout A"), tr("layout B")};
         for (int layout = 0; layout < 2; ++layout) {
-            const QRectF box(kPageWidth - kMargin - (2 - layout) * (kSide + 8) + 8, top - kLine + 4, kSide, kSide);
+            const QRectF box(right - (2 - layout) * side - (1 - layout) * kGap, top - kLine + 4, side, side);
             p_.save();
             p_.setClipRect(box);
             p_.translate(box.topLeft());
-            p_.scale(kSide / kPixels, kSide / kPixels);
+            p_.scale(side / kPixels, side / kPixels);
             Canvas canvas(p_, QSize(kPixels, kPixels));
             paintSection(canvas, v_.section, layout == 1);
             p_.restore();
@@ -255,7 +281,8 @@ private:
             p_.setBrush(Qt::NoBrush);
             p_.drawRect(box);
             font(8);
-            p_.drawText(QRectF(box.left(), box.bottom() + 2, box.width(), 12), Qt::AlignHCenter, captions[layout]);
+            p_.drawText(QRectF(box.left(), box.bottom() + 2, box.width(), kPictureCaption - 2), Qt::AlignHCenter,
+                        captions[layout]);
             font(kBodySize);
         }
     }
@@ -355,14 +382,15 @@ private:
         legend();
     }
 
-    // The chart with the user's load cases marked, numbered as in the table.
+    // The chart with the user's load cases marked, named as in the table.
     ChartValue chartWithLoadCases() const
     {
         ChartValue chart = v_.chart;
         chart.curvesNote = curvesNote(v_.integration, gridX(), gridY(), rq_.language); // in the report's language
         const std::size_t first = rq_.designPoint ? 1 : 0;
         if (!checks_.empty())
-            chart.loadCases = columnCaseMarkers(std::span(checks_).subspan(first), hasMember());
+            chart.loadCases = columnCaseMarkers(std::span(cases_).subspan(first), std::span(checks_).subspan(first),
+                                                hasMember());
         return chart;
     }
 

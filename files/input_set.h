@@ -8,6 +8,7 @@
 #include "analysis/integration_options.h"
 #include "analysis/load_cases.h"
 #include "analysis/member_fields.h"
+#include "analysis/title_fields.h"
 
 #include <QByteArray>
 #include <QString>
@@ -94,6 +95,9 @@ struct InputSetReading {
     // The member data's texts, from an XML file (an absent element is its start text); a
     // text file has none.
     std::optional<MemberTexts> member = std::nullopt;
+    // The report's title block, from an XML file (an absent element is an empty text); a
+    // text file has none.
+    std::optional<TitleTexts> title = std::nullopt;
 };
 
 // The UTF-8 byte-order mark that some editors put at a file's start.

@@ -195,10 +195,19 @@ QStringList caseLines(const std::vector<LoadCase> &loadCases)
     return lines;
 }
 
+// "has 120 characters, more than the 100 a title text may have", or nothing for a text within the bound.
+std::optional<std::string> titleLengthProblem(const QString &text)
+{
+    if (static_cast<std::size_t>(text.size()) <= kTitleFieldLength)
+        return std::nullopt;
+    return "has " + std::to_string(text.size()) + " characters, more than the " + std::to_string(kTitleFieldLength)
+           + " a title text may have";
+}
+
 } // namespace
 
 QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases,
-                             IntegrationOptions integration, const MemberTexts &member)
+                             IntegrationOptions integration, const MemberTexts &member, const TitleTexts &title)
 {
     QDomDocument document;
     QDomElement root = document.createElement(kRoot);
@@ -227,6 +236,20 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
     }
+    // The title block's texts that are typed: a file without them stays as it was.
+    for (const TitleFieldRow &row : kTitleFields) {
+        const QString text = QString::fromStdString(title[static_cast<std::size_t>(row.id)]);
+        if (text.isEmpty())
+            continue;
+        if (const auto c = forbiddenCharacter(text))
+            throw FileError("The text of " + std::string(row.element) + " " + holdsForbiddenCharacter(*c)
+                            + "; remove it from the field");
+        if (const auto problem = titleLengthProblem(text))
+            throw FileError("The text of " + std::string(row.element) + " " + *problem + "; shorten it");
+        QDomElement element = document.createElement(qName(row.element));
+        element.appendChild(document.createTextNode(text));
+        root.appendChild(element);
+    }
     QString body = document.toString(2);
     body.chop(1); // the line end after the root's end tag
     QStringList lines = body.split('\n');
@@ -244,9 +267,9 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
 }
 
 void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases,
-                      IntegrationOptions integration, const MemberTexts &member)
+                      IntegrationOptions integration, const MemberTexts &member, const TitleTexts &title)
 {
-    saveFileContents(path, formatInputSetXml(texts, loadCases, integration, member));
+    saveFileContents(path, formatInputSetXml(texts, loadCases, integration, member, title));
 }
 
 InputSetReading readInputSetXml(const QString &path)
@@ -264,6 +287,7 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
     // One pass over the whole stream: the root, then the first child of each name.
     std::array<ElementContent, kElementCount> contents;
     std::array<ElementContent, kMemberFieldCount> memberContents;
+    std::array<ElementContent, kTitleFieldCount> titleContents;
     ElementContent *current = nullptr; // the child being read, when it is one of those
     bool rootFound = false;
     bool casesFound = false; // the first load-case list was met
@@ -286,9 +310,14 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                 const auto memberEntry = std::find_if(kMemberFields.begin(), kMemberFields.end(), [&](const auto &row) {
                     return xml.qualifiedName() == qName(row.element);
                 });
+                const auto titleEntry = std::find_if(kTitleFields.begin(), kTitleFields.end(), [&](const auto &row) {
+                    return xml.qualifiedName() == qName(row.element);
+                });
                 ElementContent *content = k < kElementCount ? &contents[k]
                                           : memberEntry != kMemberFields.end()
                                               ? &memberContents[memberEntry - kMemberFields.begin()]
+                                          : titleEntry != kTitleFields.end()
+                                              ? &titleContents[titleEntry - kTitleFields.begin()]
                                               : nullptr;
                 current = content && !content->present ? content : nullptr;
                 if (current)
@@ -395,6 +424,18 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
         if (!text)
             return {{}, 0, elementLabel(path, kMemberFields[k].element) + " does not contain a single text node"};
         member[k] = text->toStdString();
+    }
+    TitleTexts &title = reading.title.emplace();
+    for (std::size_t k = 0; k < kTitleFieldCount; ++k) {
+        if (!titleContents[k].present)
+            continue;
+        const std::string_view element = kTitleFields[k].element;
+        const auto text = singleText(titleContents[k]);
+        if (!text)
+            return {{}, 0, elementLabel(path, element) + " does not contain a single text node"};
+        if (const auto problem = titleLengthProblem(*text))
+            return {{}, 0, elementLabel(path, element) + ": the text " + *problem};
+        title[k] = text->toStdString();
     }
     if (!casesFound)
         return reading;

@@ -1,6 +1,6 @@
 #pragma once
 // What the calculation report shows, as one value built from a run's results, and what
-// the request adds (language, input file, date). Plain data, so the command line builds
+// the request adds (language, input file, date, title block). Plain data, so the command line builds
 // it without the drawing code that writes the PDF.
 
 #include "analysis/calculation_results.h"
@@ -9,6 +9,7 @@
 #include "analysis/load_cases.h"
 #include "analysis/member_fields.h"
 #include "analysis/reinforcement_search.h"
+#include "analysis/title_fields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -58,6 +59,8 @@ struct ReportRequest {
     // The search's settings and table after the column check; none when no search ran on
     // these inputs.
     std::optional<ReportedSearch> search = std::nullopt;
+    // The title block's project, element, author and checker as typed.
+    TitleTexts title = {};
 };
 
 } // namespace zw

@@ -7,10 +7,15 @@
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ranges>
+#include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace zw {
 
@@ -123,7 +128,8 @@ public:
     {
     }
 
-    void Rysuj_Wykres();
+    // With `draw` false only the boxes of the axes' texts are found, for the markers' labels to keep clear of.
+    void Rysuj_Wykres(bool draw = true);
     void Rysuj_Krzywe_Pozar();
     void Rysuj_Punkt();
     void drawCurvesNote();
@@ -131,7 +137,9 @@ public:
     void drawLoadCases(bool selectedOnly = false);
 
 private:
-    void drawLoadCase(const LoadCaseMarker &marker, int textHeight);
+    struct LabelPlace;
+    std::vector<LabelPlace> placeLabels();
+    void drawLoadCase(const LoadCaseMarker &marker, const LabelPlace &label);
     std::int64_t column(long double M) const { return plus(rnd(s_.Skala_X * M), s_.Poczatek_X); }
     std::int64_t row(long double N) const { return minus(rnd(H_ - s_.Skala_Y * N), s_.Poczatek_Y); }
     void drawCurve(const TTab_SilaMoment &curve);
@@ -142,23 +150,35 @@ private:
     const ChartScale &s_;
     const ChartValue &v_;
     const int H_;
+    std::vector<QRect> axisTexts_; // the boxes of the axes' letters and values
 };
 
-void ChartPainter::Rysuj_Wykres()
+void ChartPainter::Rysuj_Wykres(bool draw)
 {
     const int W = c_.width();
     const std::int64_t axisRow = minus(H_, s_.Poczatek_Y);
     c_.setFontSize(kFontSize);
+    const auto textOut = [&](std::int64_t x, std::int64_t y, const QString &text) {
+        if (draw)
+            c_.textOut(x, y, text);
+        // Only texts near the image can meet a label; the rest would not fit in an int.
+        if (std::abs(x) <= W + kGridReach && std::abs(y) <= H_ + kGridReach)
+            axisTexts_.emplace_back(static_cast<int>(x), static_cast<int>(y), c_.textWidth(text), c_.textHeight());
+    };
 
     // Axes, with the brush still solid white from the background: the letters blank out
     // the axis beneath them.
-    c_.setPen(clGray, 2, PenStyle::Solid);
-    c_.moveTo(s_.Poczatek_X, axisRow);
-    c_.lineTo(W - 5, axisRow);
-    c_.textOut(W - 15, minus(axisRow, 15), QStringLiteral("M"));
-    c_.moveTo(s_.Poczatek_X, axisRow);
-    c_.lineTo(s_.Poczatek_X, 0);
-    c_.textOut(plus(s_.Poczatek_X, 5), 10, QStringLiteral("N"));
+    if (draw) {
+        c_.setPen(clGray, 2, PenStyle::Solid);
+        c_.moveTo(s_.Poczatek_X, axisRow);
+        c_.lineTo(W - 5, axisRow);
+    }
+    textOut(W - 15, minus(axisRow, 15), QStringLiteral("M"));
+    if (draw) {
+        c_.moveTo(s_.Poczatek_X, axisRow);
+        c_.lineTo(s_.Poczatek_X, 0);
+    }
+    textOut(plus(s_.Poczatek_X, 5), 10, QStringLiteral("N"));
 
     // Grid, dotted over a clear background; the zero lines belong to both sides.
     c_.setPen(clGray, 1, PenStyle::Dot);
@@ -172,18 +192,21 @@ void ChartPainter::Rysuj_Wykres()
     const std::int64_t left = column(s_.M_Od);
     const std::int64_t right = column(s_.M_Do);
     const auto verticalLine = [&](std::int64_t x) {
+        if (!draw)
+            return;
         c_.moveTo(x, bottom);
         c_.lineTo(x, top);
     };
     const auto horizontalLine = [&](std::int64_t y) {
+        if (!draw)
+            return;
         c_.moveTo(left, y);
         c_.lineTo(right, y);
     };
-    const GridValue mValue{
-        [&](std::int64_t x, const QString &text) { c_.textOut(minus(x, 10), plus(axisRow, 5), text); }, true,
-        c_.textWidth(QStringLiteral("  "))};
+    const GridValue mValue{[&](std::int64_t x, const QString &text) { textOut(minus(x, 10), plus(axisRow, 5), text); },
+                           true, c_.textWidth(QStringLiteral("  "))};
     const GridValue nValue{
-        [&](std::int64_t y, const QString &text) { c_.textOut(plus(s_.Poczatek_X, kNValueGap), minus(y, 8), text); },
+        [&](std::int64_t y, const QString &text) { textOut(plus(s_.Poczatek_X, kNValueGap), minus(y, 8), text); },
         false};
 
     const std::int64_t k1 = rnd(std::fabs(static_cast<long double>(s_.M_Od)) / sM);
@@ -202,6 +225,8 @@ void ChartPainter::Rysuj_Wykres()
     gridSide(GridWalk{k4, -1, H_, [&](std::int64_t i) { return minus(rnd(H_ - i * sN * s_.Skala_Y), s_.Poczatek_Y); }},
              horizontalLine, nValue, stepN);
 
+    if (!draw)
+        return;
     // The curves of the two bar layouts.
     c_.setPen(clGreen, 2, PenStyle::Solid);
     drawCurve(v_.layoutA);
@@ -226,51 +251,240 @@ void ChartPainter::Rysuj_Punkt()
                minus(rnd(n + 5), s_.Poczatek_Y));
 }
 
-// Every load case, the selected ones last so that no other covers them; their numbers in
+// Where a load case's marker stands: at its point, or just inside the edge of the drawn
+// range it lies beyond (dx, dy: -1, 0 or 1 towards that edge, y upward).
+struct MarkerPoint {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    int dx = 0;
+    int dy = 0;
+    std::int64_t edgeX = 0; // where the arrow meets the edge
+    std::int64_t edgeY = 0;
+};
+
+constexpr int kRadius = 5;   // pixels, of a marker
+constexpr int kArrow = 12;   // pixels from the edge to the marker of a case beyond it
+constexpr int kLabelGap = 3; // pixels between a marker and its label beside it
+
+MarkerPoint markerPoint(const ChartScale &s, int H, const LoadCaseMarker &marker)
+{
+    const auto outside = [](double value, double from, double to) { return value < from ? -1 : value > to ? 1 : 0; };
+    MarkerPoint p;
+    p.dx = outside(marker.MEd, s.M_Od, s.M_Do);
+    p.dy = -outside(marker.NEd, s.N_Od, s.N_Do);
+    p.edgeX = plus(rnd(s.Skala_X * static_cast<long double>(std::clamp(marker.MEd, s.M_Od, s.M_Do))), s.Poczatek_X);
+    p.edgeY = minus(rnd(H - s.Skala_Y * static_cast<long double>(std::clamp(marker.NEd, s.N_Od, s.N_Do))),
+                    s.Poczatek_Y);
+    p.x = minus(p.edgeX, p.dx * kArrow);
+    p.y = minus(p.edgeY, p.dy * kArrow);
+    return p;
+}
+
+// The pixels a marker covers, as a box of whole pixels (its point is near the image).
+QRect markerBox(const MarkerPoint &p)
+{
+    return {static_cast<int>(p.x) - kRadius, static_cast<int>(p.y) - kRadius, 2 * kRadius + 1, 2 * kRadius + 1};
+}
+
+// Boxes on the image, found by the cells of a coarse grid they touch, so that a crowd of
+// markers costs each label a look at its neighbours only.
+class BoxIndex {
+public:
+    void add(const QRect &box)
+    {
+        boxes_.push_back(box);
+        forCells(box, [&](std::int64_t cell) {
+            cells_[cell].push_back(boxes_.size() - 1);
+            return false;
+        });
+    }
+    bool hits(const QRect &box) const
+    {
+        return forCells(box, [&](std::int64_t cell) {
+            const auto found = cells_.find(cell);
+            return found != cells_.end()
+                   && std::ranges::any_of(found->second, [&](std::size_t i) { return boxes_[i].intersects(box); });
+        });
+    }
+
+private:
+    static constexpr int kCell = 32; // pixels
+    template <typename Visit>
+    static bool forCells(const QRect &box, Visit visit)
+    {
+        const auto cell = [](int p) { return static_cast<std::int64_t>(std::floor(p / double(kCell))); };
+        for (std::int64_t cy = cell(box.top()); cy <= cell(box.bottom()); ++cy)
+            for (std::int64_t cx = cell(box.left()); cx <= cell(box.right()); ++cx)
+                if (visit(cy * (1 << 20) + cx))
+                    return true;
+        return false;
+    }
+    std::vector<QRect> boxes_;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
+};
+
+} // namespace
+
+QString markerLabel(const std::string &name)
+{
+    constexpr qsizetype kLabelLength = 8; // characters
+    const QList<uint> characters = QString::fromStdString(name).toUcs4();
+    if (characters.size() <= kLabelLength)
+        return QString::fromStdString(name);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), kLabelLength - 1)
+           + QChar(0x2026);
+}
+
+std::optional<std::size_t> loadCaseAt(const ChartScale &scale, const ChartValue &value, int height, QPoint point)
+{
+    if (!value.current)
+        return std::nullopt;
+    // The one drawn last is on top: the selected ones, each after those before it.
+    std::optional<std::size_t> found;
+    for (const bool selected : {false, true})
+        for (std::size_t i = 0; i < value.loadCases.size(); ++i)
+            if (value.loadCases[i].selected == selected
+                && markerBox(markerPoint(scale, height, value.loadCases[i])).contains(point))
+                found = i;
+    return found;
+}
+
+namespace {
+
+// A marker's label: its box, with a leader line to the marker when it stands apart from it;
+// no label for a case without a name or with no room left for it.
+struct ChartPainter::LabelPlace {
+    QString text;
+    QRect box;
+    bool leader = false;
+};
+
+// The labels of all the markers, selected or not, so that a selection drawn over the chart
+// finds them where the whole chart has them. Each takes the first free place of: beside its
+// marker on the side away from the edge it may point to, at the marker's other corners, then
+// farther out in rows above and below, joined by a leader line. Free: clear of the axes'
+// texts, the corner note, the design point, every marker and the labels placed before it,
+// and whole on the image.
+std::vector<ChartPainter::LabelPlace> ChartPainter::placeLabels()
+{
+    c_.setFontSize(kFontSize);
+    if (axisTexts_.empty())
+        Rysuj_Wykres(false);
+    BoxIndex taken;
+    for (const QRect &box : axisTexts_)
+        taken.add(box);
+    c_.setFontSize(kNoteFontSize);
+    const int textHeight = c_.textHeight();
+    if (!v_.curvesNote.empty()) {
+        const int width = c_.textWidth(QString::fromStdString(v_.curvesNote));
+        taken.add(QRect(c_.width() - 5 - width, 5, width, textHeight));
+    }
+    const QRect image(0, 0, c_.width(), H_);
+    if (v_.designPoint) {
+        const std::int64_t x = column(v_.designPoint->M);
+        const std::int64_t y = row(v_.designPoint->N);
+        if (std::abs(x) <= c_.width() + kGridReach && std::abs(y) <= H_ + kGridReach)
+            taken.add(markerBox({x, y}));
+    }
+    std::vector<MarkerPoint> points;
+    points.reserve(v_.loadCases.size());
+    std::set<std::pair<std::int64_t, std::int64_t>> marked; // markers on one pixel are one box
+    for (const LoadCaseMarker &marker : v_.loadCases) {
+        points.push_back(markerPoint(s_, H_, marker));
+        if (marked.emplace(points.back().x, points.back().y).second)
+            taken.add(markerBox(points.back()));
+    }
+    constexpr int kRows = 12;       // rows of places above and below a marker
+    constexpr int kColumns = 3;     // places farther out beside it
+    constexpr int kColumnStep = 24; // pixels
+    std::vector<LabelPlace> labels(v_.loadCases.size());
+    for (std::size_t i = 0; i < v_.loadCases.size(); ++i) {
+        LabelPlace &label = labels[i];
+        label.text = markerLabel(v_.loadCases[i].name);
+        if (label.text.isEmpty())
+            continue;
+        const MarkerPoint &p = points[i];
+        const int width = c_.textWidth(label.text);
+        const int x = static_cast<int>(p.x);
+        const int y = static_cast<int>(p.y);
+        const int right = x + kRadius + kLabelGap;
+        const int left = x - kRadius - kLabelGap - width;
+        const int above = y - kRadius - textHeight;
+        const int below = y + kRadius;
+        // The sides in their order: away from the edge first.
+        const int first = p.dx > 0 ? left : right;
+        const int second = p.dx > 0 ? right : left;
+        const bool aboveFirst = p.dy >= 0;
+        const auto free = [&](const QRect &box) { return image.contains(box) && !taken.hits(box); };
+        // Step 0 is beside the marker; each step farther out is a row farther up or down, or a
+        // column farther aside.
+        for (int step = 0; step <= kRows + kColumns && label.box.isEmpty(); ++step)
+            for (int column = std::max(0, step - kRows); column <= std::min(step, kColumns); ++column)
+                for (const int side : {first, second})
+                    for (const bool up : {aboveFirst, !aboveFirst}) {
+                        const int row = step - column;
+                        const int aside = side == right ? column * kColumnStep : -column * kColumnStep;
+                        const QRect box(side + aside, up ? above - row * textHeight : below + row * textHeight, width,
+                                        textHeight);
+                        if (label.box.isEmpty() && free(box)) {
+                            label.box = box;
+                            label.leader = step > 0;
+                        }
+                    }
+        if (label.box.isEmpty())
+            label.text.clear();
+        else
+            taken.add(label.box);
+    }
+    return labels;
+}
+
+// Every load case, the selected ones last so that no other covers them; their names in
 // the note's font.
 void ChartPainter::drawLoadCases(bool selectedOnly)
 {
-    c_.setFontSize(kNoteFontSize);
-    const int textHeight = c_.textHeight();
+    const std::vector<LabelPlace> labels = placeLabels();
     for (const bool selected : {false, true})
         if (selected || !selectedOnly)
-            for (const LoadCaseMarker &marker : v_.loadCases)
-                if (marker.selected == selected)
-                    drawLoadCase(marker, textHeight);
+            for (std::size_t i = 0; i < v_.loadCases.size(); ++i)
+                if (v_.loadCases[i].selected == selected)
+                    drawLoadCase(v_.loadCases[i], labels[i]);
 }
 
-// A load case: a circle when it holds, a square when it does not, with its number beside
-// it; the selected one on a yellow disc; a column's joined to its first-order point. A case beyond the drawn range sits
-// just inside the edge it lies beyond, with an arrow to that edge, so no case is left out.
-void ChartPainter::drawLoadCase(const LoadCaseMarker &marker, int textHeight)
+// A load case: a circle when it holds, a square when it does not, with its name beside it
+// or joined to it by a leader line; the selected one on a yellow disc; a column's joined to
+// its first-order point. A case beyond the drawn range sits just inside the edge it lies
+// beyond, with an arrow to that edge, so no case is left out.
+void ChartPainter::drawLoadCase(const LoadCaseMarker &marker, const LabelPlace &label)
 {
-    constexpr int kRadius = 5;
-    constexpr int kArrow = 12; // pixels from the edge to the marker of a case beyond it
-    const auto outside = [](double value, double from, double to) { return value < from ? -1 : value > to ? 1 : 0; };
-    const int dx = outside(marker.MEd, s_.M_Od, s_.M_Do);
-    const int dy = -outside(marker.NEd, s_.N_Od, s_.N_Do);
-    std::int64_t x = column(std::clamp(marker.MEd, s_.M_Od, s_.M_Do));
-    std::int64_t y = row(std::clamp(marker.NEd, s_.N_Od, s_.N_Do));
+    const MarkerPoint p = markerPoint(s_, H_, marker);
+    const std::int64_t x = p.x;
+    const std::int64_t y = p.y;
     const QColor colour = marker.holds ? clLoadCaseHolds : clLoadCaseFails;
     if (marker.firstOrderM) {
         // A column's growth by second order: a thin line from its first-order point, under the marker.
         c_.setPen(colour, 1, PenStyle::Solid);
-        c_.moveTo(column(std::clamp(*marker.firstOrderM, s_.M_Od, s_.M_Do)), y);
-        c_.lineTo(x, y);
+        c_.moveTo(column(std::clamp(*marker.firstOrderM, s_.M_Od, s_.M_Do)), p.edgeY);
+        c_.lineTo(p.edgeX, p.edgeY);
     }
-    if (dx != 0 || dy != 0) {
-        const std::int64_t edgeX = x;
-        const std::int64_t edgeY = y;
-        x = minus(x, dx * kArrow);
-        y = minus(y, dy * kArrow);
+    if (p.dx != 0 || p.dy != 0) {
+        const int dx = p.dx;
+        const int dy = p.dy;
         c_.setPen(colour, 2, PenStyle::Solid);
         c_.moveTo(x, y);
-        c_.lineTo(edgeX, edgeY);
+        c_.lineTo(p.edgeX, p.edgeY);
         // The head: two strokes back from the edge, across the arrow's direction.
-        c_.moveTo(edgeX, edgeY);
-        c_.lineTo(minus(edgeX, 5 * dx - 4 * dy), minus(edgeY, 5 * dy + 4 * dx));
-        c_.moveTo(edgeX, edgeY);
-        c_.lineTo(minus(edgeX, 5 * dx + 4 * dy), minus(edgeY, 5 * dy - 4 * dx));
+        c_.moveTo(p.edgeX, p.edgeY);
+        c_.lineTo(minus(p.edgeX, 5 * dx - 4 * dy), minus(p.edgeY, 5 * dy + 4 * dx));
+        c_.moveTo(p.edgeX, p.edgeY);
+        c_.lineTo(minus(p.edgeX, 5 * dx + 4 * dy), minus(p.edgeY, 5 * dy - 4 * dx));
+    }
+    if (label.leader) {
+        // From the marker, which covers its start, to the nearest point of the label.
+        c_.setPen(clGray, 1, PenStyle::Solid);
+        c_.moveTo(x, y);
+        c_.lineTo(std::clamp<std::int64_t>(x, label.box.left(), label.box.right()),
+                  std::clamp<std::int64_t>(y, label.box.top(), label.box.bottom()));
     }
     if (marker.selected) {
         c_.setPen(clBlack, 1, PenStyle::Solid);
@@ -290,11 +504,8 @@ void ChartPainter::drawLoadCase(const LoadCaseMarker &marker, int textHeight)
         c_.lineTo(minus(x, kRadius), minus(y, kRadius));
     }
     c_.setBrushStyle(BrushStyle::Clear);
-    const QString number = QString::number(marker.number);
-    // Beside the marker, on the side away from the edge it may point to.
-    const std::int64_t textX = dx > 0 ? minus(x, kRadius + 3 + c_.textWidth(number)) : plus(x, kRadius + 3);
-    const std::int64_t textY = dy < 0 ? plus(y, kRadius) : minus(y, kRadius + textHeight);
-    c_.textOut(textX, textY, number);
+    if (!label.text.isEmpty())
+        c_.textOut(label.box.left(), label.box.top(), label.text);
 }
 
 // Which curves these are, right-aligned in the top right corner on white, when they are

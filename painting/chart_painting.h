@@ -14,10 +14,14 @@
 #include "analysis/chart_value.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class QPaintDevice;
 
@@ -48,13 +52,23 @@ void Licz_Skale(ChartScale &scale, const ChartValue &value, int width, int heigh
 // The repaint (FormPaint): white background, the scale from the value's extremes, then
 // the curves, grid and axes if current (with the fire curves if those are current too),
 // and the design point if there is one, then over current curves the load cases'
-// markers (the selected ones last). Curves integrated otherwise than over the grid's
+// markers (the selected ones last) with their names, each clear of the axes' texts, the
+// markers and the other names, set aside with a leader line where the place beside its
+// marker is taken. Curves integrated otherwise than over the grid's
 // gross section are named in the top right corner (the value's note). Writes only `scale`
 // and the drawing. A failure leaves what was drawn so far.
 void paintChart(Canvas &canvas, ChartScale &scale, const ChartValue &value);
 // The same on the whole device (an image, an SVG generator, …), one logical pixel a unit:
 // on an image made for a screen of another pixel ratio, the same chart at its resolution.
 void paintChart(QPaintDevice &device, ChartScale &scale, const ChartValue &value);
+
+// A load case's label on its marker: its name (UTF-8), a longer one as its first seven
+// characters and "…".
+QString markerLabel(const std::string &name);
+
+// The load case whose marker covers the pixel `point` of an image `height` pixels high
+// painted with `scale`, the topmost where markers overlap; none over out-of-date curves.
+std::optional<std::size_t> loadCaseAt(const ChartScale &scale, const ChartValue &value, int height, QPoint point);
 
 // The selected load cases' markers alone, with the scale of the repaint that drew the
 // chart. Over a chart painted with no case selected, they give the drawing paintChart

@@ -49,6 +49,22 @@ QString fromUtf8(const std::string &text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+} // namespace
+
+QString markerTip(const LoadCaseMarker &marker, int jezyk)
+{
+    QString tip = fromUtf8(marker.name);
+    const auto line = [&](Napis caption, const std::optional<double> &eta) {
+        tip += u'\n' + napis(caption, jezyk) + QStringLiteral(" = ") + (eta ? utilisation(*eta) : QStringLiteral("—"));
+    };
+    line(Napis::KolumnaEta, marker.eta);
+    if (marker.etaFire)
+        line(Napis::KolumnaEtaPozar, marker.etaFire);
+    return tip;
+}
+
+namespace {
+
 // A name keeps to one line: tabs and line ends, which a table row cannot hold, become blanks.
 std::string oneLine(QString name)
 {
@@ -513,7 +529,7 @@ std::vector<LoadCaseMarker> LoadCaseModel::markers() const
 {
     if (noVerdict_)
         return {};
-    return columnCaseMarkers(checks_, hasMember());
+    return columnCaseMarkers(cases_, checks_, hasMember());
 }
 
 QByteArray LoadCaseModel::resultsTable() const

@@ -20,6 +20,10 @@
 
 namespace zw {
 
+// The chart's tip over a case's marker: its whole name, then η and, where there are fire
+// curves, η fire, as the table writes them, in the language `jezyk`.
+QString markerTip(const LoadCaseMarker &marker, int jezyk);
+
 class LoadCaseModel : public QAbstractTableModel {
     Q_OBJECT
 public:

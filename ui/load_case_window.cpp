@@ -62,10 +62,10 @@ FileDialogSettings csvDialog(bool saving)
 LoadCaseWindow::LoadCaseWindow()
     : model_(new LoadCaseModel(this)), undoStack_(new QUndoStack(this)), table_(new QTableView(this)),
       lbl_BrakWerdyktu_(new QLabel(this)), memberFields_(new MemberFieldsPanel(this)),
-      detailing_(new DetailingPanel(this)), problems_(new QLabel(this)), details_(new QPlainTextEdit(this)),
-      btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)), btn_WczytajCsv_(new QPushButton(this)),
-      btn_ZapiszCsv_(new QPushButton(this)), btn_Zbrojenie_(new QPushButton(this)), ofd_WczytajCsv_(csvDialog(false)),
-      sfd_ZapiszCsv_(csvDialog(true))
+      titleFields_(new TitleFieldsPanel(this)), detailing_(new DetailingPanel(this)), problems_(new QLabel(this)),
+      details_(new QPlainTextEdit(this)), btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)),
+      btn_WczytajCsv_(new QPushButton(this)), btn_ZapiszCsv_(new QPushButton(this)),
+      btn_Zbrojenie_(new QPushButton(this)), ofd_WczytajCsv_(csvDialog(false)), sfd_ZapiszCsv_(csvDialog(true))
 {
     setObjectName(QStringLiteral("frm_Przypadki"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -114,9 +114,13 @@ LoadCaseWindow::LoadCaseWindow()
     lbl_BrakWerdyktu_->setWordWrap(true);
     lbl_BrakWerdyktu_->hide();
     layout->addLayout(buttons);
-    // The detailing rules beside the member data.
+    // Beside the member data the report's title block at the top, then the detailing rules.
+    auto *title = new QVBoxLayout;
+    title->addWidget(titleFields_);
+    title->addStretch();
     auto *member = new QHBoxLayout;
     member->addWidget(memberFields_);
+    member->addLayout(title);
     member->addWidget(detailing_, 1);
     layout->addLayout(member);
     layout->addWidget(lbl_BrakWerdyktu_);
@@ -181,6 +185,7 @@ void LoadCaseWindow::setLanguage(int jezyk)
     sfd_ZapiszCsv_.setTexts(napis(Napis::ZapisywaniePrzypadkow, jezyk), proposedName,
                             napis(Napis::FiltrPrzypadkow, jezyk));
     memberFields_->setLanguage(jezyk);
+    titleFields_->retranslate();
     model_->setLanguage(jezyk);
     showInputIssues();
     showProblemsAndDetails();

@@ -1,6 +1,6 @@
 #pragma once
-// The load-case window "Przypadki obciążenia": the member data above the load-case table
-// (see LoadCaseModel), buttons to add and delete cases and to import and export them as
+// The load-case window "Przypadki obciążenia": the member data and the report's title block
+// above the load-case table (see LoadCaseModel), buttons to add and delete cases and to import and export them as
 // CSV, and below the table the derivation of the selected case's design moment and verdict. Ctrl+V in the
 // table pastes rows copied from a spreadsheet (tab-separated), the Delete key deletes the
 // selected cases. Every change of the list in the window (an edit, a paste, a deletion,
@@ -13,6 +13,7 @@
 #include "ui/detailing_panel.h"
 #include "ui/load_case_model.h"
 #include "ui/member_fields_panel.h"
+#include "ui/title_fields_panel.h"
 
 #include <QWidget>
 
@@ -35,6 +36,11 @@ public:
     QTableView *table() const { return table_; }
     MemberFieldsPanel *memberFields() const { return memberFields_; }
     DetailingPanel *detailing() const { return detailing_; }
+    // The report's title block, typed beside the member data.
+    TitleFieldsPanel *titleFields() const { return titleFields_; }
+    TitleTexts titleTexts() const { return titleFields_->texts(); }
+    // The title block as a loaded project has it.
+    void setTitleTexts(const TitleTexts &texts) { titleFields_->setTexts(texts); }
     // The member data as typed, into the fields and the check (a loaded project).
     void setMemberTexts(const MemberTexts &texts);
     // A new list (a loaded project): the changes before it can no longer be undone.
@@ -84,6 +90,7 @@ private:
     QTableView *const table_;
     QLabel *const lbl_BrakWerdyktu_;
     MemberFieldsPanel *const memberFields_;
+    TitleFieldsPanel *const titleFields_;
     DetailingPanel *const detailing_;
     QLabel *const problems_;
     QPlainTextEdit *const details_;

@@ -4,7 +4,8 @@
 // sheet), with their dialogs. Each dialog remembers the file name and filter last chosen.
 // The input file last loaded or saved is the project file: Ctrl+S saves to it, the caption
 // names it, and closing the window with inputs that differ from it asks first. An XML
-// file keeps every field, the integration options and the load cases; a text file keeps
+// file keeps every field, the integration options, the load cases, the member data and the
+// report's title block; a text file keeps
 // the eleven values with a line.
 
 #include "ui/unt_obwiednia.h"
@@ -93,6 +94,7 @@ void Tfrm_Obwiednia::createFileCommands()
     connect(cases, &zw::LoadCaseModel::rowsInserted, this, show);
     connect(cases, &zw::LoadCaseModel::rowsRemoved, this, show);
     connect(cases, &zw::LoadCaseModel::dataChanged, this, show);
+    connect(frm_Przypadki->titleFields(), &zw::TitleFieldsPanel::textsChanged, this, show);
 }
 
 void Tfrm_Obwiednia::setFileDialogTexts()
@@ -109,7 +111,8 @@ void Tfrm_Obwiednia::setFileDialogTexts()
 bool Tfrm_Obwiednia::unsavedChanges() const
 {
     return zw::inputTexts(*this) != projectTexts_ || frm_Wykres->integrationOptions() != projectIntegration_
-           || frm_Przypadki->model().cases() != projectCases_ || frm_Przypadki->model().memberTexts() != projectMember_;
+           || frm_Przypadki->model().cases() != projectCases_ || frm_Przypadki->model().memberTexts() != projectMember_
+           || frm_Przypadki->titleTexts() != projectTitle_;
 }
 
 void Tfrm_Obwiednia::showProjectFile()
@@ -134,6 +137,7 @@ void Tfrm_Obwiednia::useProjectFile(const QString &path, bool xml, std::vector<z
     projectIntegration_ = xml ? frm_Wykres->integrationOptions() : zw::IntegrationOptions{};
     projectCases_ = std::move(cases);
     projectMember_ = xml ? frm_Przypadki->model().memberTexts() : zw::startMemberTexts();
+    projectTitle_ = xml ? frm_Przypadki->titleTexts() : zw::TitleTexts{};
     sfd_Zapisz_.fileName = path;
     sfd_Zapisz_.filterIndex = xml ? kXmlFilter : kTextFilter;
     recentFiles_.removeAll(path);
@@ -157,7 +161,7 @@ bool Tfrm_Obwiednia::saveInputSet(bool askForName)
     const std::vector<zw::LoadCase> &cases = frm_Przypadki->model().cases();
     if (xml)
         zw::writeInputSetXml(path, zw::inputTexts(*this), cases, frm_Wykres->integrationOptions(),
-                             frm_Przypadki->model().memberTexts());
+                             frm_Przypadki->model().memberTexts(), frm_Przypadki->titleTexts());
     else
         zw::writeInputSetText(path, zw::inputTexts(*this));
     // Taken before the project file changes what the window differs from.
@@ -183,6 +187,10 @@ QStringList Tfrm_Obwiednia::leftOutOfTextFile() const
             leftOut << option->text();
     if (!frm_Przypadki->model().cases().empty())
         leftOut << zw::napis(zw::Napis::PrzypadkiObciazenia, Jezyk);
+    const zw::TitleTexts title = frm_Przypadki->titleTexts();
+    for (const zw::TitleFieldRow &row : zw::kTitleFields)
+        if (!title[static_cast<std::size_t>(row.id)].empty())
+            leftOut << QCoreApplication::translate(zw::kTitleFieldsContext, row.caption);
     return leftOut;
 }
 
@@ -226,6 +234,8 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
         frm_Przypadki->setCases(*reading.loadCases);
     if (reading.member)
         frm_Przypadki->setMemberTexts(*reading.member);
+    if (reading.title)
+        frm_Przypadki->setTitleTexts(*reading.title);
     setInputFile(choice->fileName);
     // An XML file stays XML, as it holds more than a text file can; a text file is kept in
     // the format its name or the filter tells (text keeps the eleven values all the same).

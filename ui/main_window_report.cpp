@@ -1,6 +1,7 @@
 // "Raport PDF…" in the chart window's context menu: the calculation report of the current
 // results, in the window's language, naming the input file the fields hold, with the
-// reinforcement search while it matches the inputs.
+// reinforcement search while it matches the inputs and the title block typed in the
+// load-case window.
 
 #include "ui/unt_obwiednia.h"
 
@@ -45,5 +46,5 @@ void Tfrm_Obwiednia::saveReport()
     zw::writeReport(fileName, value,
                     {Jezyk, QString::fromStdString(results_->inputFile), QDateTime::currentDateTime(),
                      loadCases.designPoint(), loadCases.cases(), loadCases.memberTexts(), loadCases.section(),
-                     frm_Zbrojenie->currentSearch()});
+                     frm_Zbrojenie->currentSearch(), frm_Przypadki->titleTexts()});
 }

@@ -239,6 +239,8 @@ private:
     std::vector<zw::LoadCase> projectCases_;
     // The member data as the project file holds them (start texts for a text file).
     zw::MemberTexts projectMember_ = zw::startMemberTexts();
+    // The report's title block as the project file holds it (empty for a text file).
+    zw::TitleTexts projectTitle_ = {};
     QStringList recentFiles_; // the open dialog's history, most recent first
     QShortcut *sc_Zapisz_ = nullptr;
     QShortcut *sc_Wczytaj_ = nullptr;

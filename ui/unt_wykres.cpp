@@ -3,6 +3,7 @@
 #include "documents/chart_files.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
+#include "ui/load_case_model.h"
 #include "ui/unt_language.h"
 
 #include <QAction>
@@ -10,8 +11,10 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -123,7 +126,7 @@ namespace {
 bool sameCasesOtherwise(const std::vector<zw::LoadCaseMarker> &a, const std::vector<zw::LoadCaseMarker> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
-        return x.number == y.number && x.MEd == y.MEd && x.NEd == y.NEd && x.holds == y.holds;
+        return x.number == y.number && x.MEd == y.MEd && x.NEd == y.NEd && x.holds == y.holds && x.name == y.name;
     });
 }
 
@@ -265,6 +268,15 @@ bool Tfrm_Wykres::eventFilter(QObject *watched, QEvent *event)
         const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
         zw::guard(this, [this, position] { img_Wykres_MouseMove(position); });
     }
+    if (watched == img_Wykres_ && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = markerTip(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, img_Wykres_);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -302,6 +314,13 @@ void Tfrm_Wykres::FormPaint()
 void Tfrm_Wykres::integrationOptionToggled()
 {
     emit integrationChanged();
+}
+
+QString Tfrm_Wykres::markerTip(const QPoint &position) const
+{
+    const zw::ChartValue value = chartValue();
+    const auto found = zw::loadCaseAt(scale_, value, img_Wykres_->height(), position);
+    return found ? zw::markerTip(value.loadCases[*found], jezyk_) : QString();
 }
 
 void Tfrm_Wykres::img_Wykres_MouseMove(const QPoint &position)

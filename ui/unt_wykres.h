@@ -1,7 +1,8 @@
 #pragma once
 // The chart window frm_Wykres: a secondary top-level window owned by the main window,
 // showing the interaction chart in its image img_Wykres_ and the model coordinates under
-// the pointer in its caption. It draws the results its owner last gave it, with the load
+// the pointer in its caption; over a load case's marker a tip names the case and gives its
+// η. It draws the results its owner last gave it, with the load
 // cases' markers it was last given. Closing it only hides it.
 
 #include "painting/chart_painting.h"
@@ -89,6 +90,8 @@ private:
     void FormResize();
     void FormPaint();
     void img_Wykres_MouseMove(const QPoint &position);
+    // The tip over the marker at the image's pixel `position`: the case's name and η; empty elsewhere.
+    QString markerTip(const QPoint &position) const;
     void integrationOptionToggled();
     // The texts of the context menu and the save dialog in the window's language.
     void setTexts();

@@ -461,4 +461,23 @@
         <translation>Dobór zbrojenia</translation>
     </message>
 </context>
+<context>
+    <name>zw::TitleFields</name>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Checked by</source>
+        <translation>Sprawdził</translation>
+    </message>
+</context>
 </TS>

@@ -234,9 +234,9 @@ void tst_ZerwintaCli::fireCurvesToTheirOwnFile()
     const Run run = runCli(withPaths({"--fire-output", "FIRE", "INPUT"}, dir));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
-    const CheckedCurves direct =
-        test::calculateDirectly({{"lbe_Glebokosc_", "0,05"}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "150"}})
-            .curves;
+    const CheckedCurves direct = test::calculateDirectly(
+                                     {{"lbe_Glebokosc_", "0,05"}, {"lbe_Fyd_Pozar_", "300"}, {"lbe_Es_Pozar_", "150"}})
+                                     .curves;
     QVERIFY(direct.fire);
     QCOMPARE(run.out, formatResults(direct.A, direct.B));
     const QByteArray fire = test::readBytes(dir.filePath("pozar_M-N.txt"));
@@ -741,13 +741,19 @@ void tst_ZerwintaCli::report_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QByteArray>("title"); // elements of an XML input file; none: a text file
     QTest::newRow("Polish by default") << QStringList{} << 0
-                                       << QStringList{"Raport obliczeń", "dane_obwiednia.txt", "Średnica", "= 0,5 m"};
+                                       << QStringList{"Raport obliczeń", "dane_obwiednia.txt", "Średnica", "= 0,5 m"}
+                                       << QByteArray();
     QTest::newRow("English, with the design point")
         << QStringList{"--lang", "en", "--ned", "1500", "--med", "50,5"} << 0
-        << QStringList{"Calculation report", "dane_obwiednia.txt", "Diameter", "= 1500 kN, 50,5 kNm", "design point"};
+        << QStringList{"Calculation report", "dane_obwiednia.txt", "Diameter", "= 1500 kN, 50,5 kNm", "design point"}
+        << QByteArray();
+    QTest::newRow("the title block of an XML project")
+        << QStringList{} << 0 << QStringList{"Projekt:", "Sprawdził:", "Most", "A. Nowak"}
+        << QByteArray("  <projekt>Most</projekt>\r\n  <sprawdzil>A. Nowak</sprawdzil>\r\n");
     QTest::newRow("unknown language") << QStringList{"--lang", "de"} << 2
-                                      << QStringList{"--lang: 'de' is neither pl nor en"};
+                                      << QStringList{"--lang: 'de' is neither pl nor en"} << QByteArray();
 }
 
 void tst_ZerwintaCli::report()
@@ -755,9 +761,12 @@ void tst_ZerwintaCli::report()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QStringList, expected);
+    QFETCH(QByteArray, title);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    test::writeBytes(dir.filePath("dane_obwiednia.txt"), kStartTextFile);
+    // The file's content decides its format, whatever its name.
+    test::writeBytes(dir.filePath("dane_obwiednia.txt"),
+                     title.isEmpty() ? QByteArray(kStartTextFile) : xmlFile(kStartElements + title));
     const QString pdf = dir.filePath("raport.pdf");
     const Run run = runCli(withPaths(arguments << "--report" << pdf << "-o"
                                                << "OUT"

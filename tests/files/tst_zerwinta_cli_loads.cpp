@@ -646,9 +646,8 @@ private slots:
         const std::vector<ColumnCaseCheck> checks = checkColumnCases(kExampleSection, member, cases, direct.curves);
         std::vector<LoadCaseMarker> markers;
         for (std::size_t k = 0; k < checks.size(); ++k)
-            markers.push_back(
-                {int(k) + 1, *checks[k].MEdd, cases[k].NEd, checks[k].verdict() == Verdict::Holds, false,
-                 checks[k].resolved.M02});
+            markers.push_back({int(k) + 1, *checks[k].MEdd, cases[k].NEd, checks[k].verdict() == Verdict::Holds, false,
+                               checks[k].resolved.M02, cases[k].name});
         QCOMPARE(run.exitCode, markers[0].holds && markers[1].holds ? 0 : 3);
         const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
         QVERIFY(written

@@ -1,5 +1,5 @@
 // The load cases' markers on the chart: a circle for a case that holds, a square for one
-// that fails, each in its own colour with its number beside it; a case beyond the drawn
+// that fails, each in its own colour with its name beside it; a case beyond the drawn
 // range at the edge with an arrow outward; the selected one on a yellow disc; a column's
 // joined by a thin line to its first-order point; none over curves that are out of date.
 
@@ -77,6 +77,10 @@ private slots:
     void noMarkersOverOutOfDateCurves();
     void columnJoinedToItsFirstOrderPoint_data();
     void columnJoinedToItsFirstOrderPoint();
+    void labelShortened_data();
+    void labelShortened();
+    void caseUnderThePointer_data();
+    void caseUnderThePointer();
 };
 
 void tst_ChartMarkers::markerAtItsPoint_data()
@@ -94,14 +98,14 @@ void tst_ChartMarkers::markerAtItsPoint()
     QFETCH(QRgb, colour);
     QFETCH(bool, square);
 
-    const Painted p = paint(example({{7, 50, 1000, holds, false}}));
+    const Painted p = paint(example({{7, 50, 1000, holds, false, std::nullopt, "7"}}));
     const QPoint at = pixelOf(p.scale, 50, 1000);
     QCOMPARE(p.image.pixel(at), colour);
     // The marker's colour fills a box of 9 × 9 pixels around the point; only a square fills its corners.
     QVERIFY(count(p.image, QRect(at - QPoint(4, 4), QSize(9, 9)), colour) >= 45);
     QCOMPARE(p.image.pixel(at + QPoint(4, 4)) == colour, square);
     QCOMPARE(p.image.pixel(at - QPoint(4, 4)) == colour, square);
-    // Its number is written above right of it.
+    // Its name is written above right of it.
     QVERIFY(count(p.image, QRect(at + QPoint(7, -22), QSize(12, 16)), kBlack) > 5);
     // Nothing of the marker's colour anywhere else.
     QCOMPARE(count(p.image, p.image.rect(), colour), count(p.image, QRect(at - QPoint(6, 6), QSize(13, 13)), colour));
@@ -155,14 +159,14 @@ void tst_ChartMarkers::selectedCaseHighlighted()
 
 // The chart window repaints a new selection as the selected markers over the chart
 // painted with none selected: the same pixels as painting it all, also where markers
-// overlap, numbers cross and arrows point out.
+// overlap, names are set aside and arrows point out.
 void tst_ChartMarkers::selectionOverTheUnselectedChart()
 {
     std::vector<LoadCaseMarker> markers;
     for (int i = 0; i < 40; ++i)
-        markers.push_back({i + 1, 2.0 * i, 100.0 * i, i % 3 != 0, i % 7 == 2});
-    markers.push_back({41, 500, 2000, false, true});
-    markers.push_back({42, 501, 2001, true, false});
+        markers.push_back({i + 1, 2.0 * i, 100.0 * i, i % 3 != 0, i % 7 == 2, std::nullopt, "K" + std::to_string(i)});
+    markers.push_back({41, 500, 2000, false, true, std::nullopt, "right edge"});
+    markers.push_back({42, 501, 2001, true, false, std::nullopt, "right edge too"});
     const ChartValue value = example(markers);
     ChartValue unselected = value;
     for (LoadCaseMarker &marker : unselected.loadCases)
@@ -213,6 +217,59 @@ void tst_ChartMarkers::columnJoinedToItsFirstOrderPoint()
     QVERIFY(joined.image.pixel(from.x() - 1, from.y()) != colour);
     QCOMPARE(count(joined.image, joined.image.rect(), colour),
              count(alone.image, alone.image.rect(), colour) + (to.x() - 5 - from.x()));
+}
+
+void tst_ChartMarkers::labelShortened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("short") << "K1"
+                           << "K1";
+    QTest::newRow("eight characters") << "K1 słup8"
+                                      << "K1 słup8";
+    QTest::newRow("nine") << "K1 słup S"
+                          << "K1 słup…";
+    QTest::newRow("long") << "Kombinacja 12 wiatr"
+                          << "Kombina…";
+    QTest::newRow("beyond the basic plane") << "𝐍𝐄𝐝 1234567"
+                                            << "𝐍𝐄𝐝 123…";
+    QTest::newRow("none") << ""
+                          << "";
+}
+
+void tst_ChartMarkers::labelShortened()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    QCOMPARE(markerLabel(name.toStdString()), label);
+}
+
+void tst_ChartMarkers::caseUnderThePointer_data()
+{
+    QTest::addColumn<QPoint>("offset"); // from case 2's point
+    QTest::addColumn<int>("found");     // -1: none
+    QTest::newRow("on case 2") << QPoint(0, 0) << 1;
+    QTest::newRow("at its edge") << QPoint(5, 0) << 1;
+    QTest::newRow("just below it") << QPoint(0, 6) << -1;
+    QTest::newRow("on the selected case 3 over it") << QPoint(-5, 0) << 2;
+    QTest::newRow("on case 1 beyond the top edge") << QPoint(0, -1000) << 0;
+}
+
+// The pointer finds the marker it is over, the topmost where they overlap, also a case
+// drawn at the edge it lies beyond.
+void tst_ChartMarkers::caseUnderThePointer()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(int, found);
+    const ChartValue value = example(
+        {{1, 20, 1e6, true, false}, {2, 50, 1000, true, false}, {3, 48, 1000, false, true}});
+    const Painted p = paint(value);
+    QPoint at = pixelOf(p.scale, 50, 1000) + offset;
+    if (found == 0)
+        at = pixelOf(p.scale, 20, 4150) + QPoint(0, 12);
+    const std::optional<std::size_t> index = loadCaseAt(p.scale, value, kSize.height(), at);
+    QCOMPARE(index ? int(*index) : -1, found);
+    QCOMPARE(p.image.pixel(at) == kWhite, found < 0);
 }
 
 QTEST_MAIN(tst_ChartMarkers)

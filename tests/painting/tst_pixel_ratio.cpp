@@ -59,7 +59,10 @@ ChartValue fullChart()
     value.designPoint = TSilaMoment{};
     value.designPoint->M = 150;
     value.designPoint->N = 2500;
-    value.loadCases = {{1, 200, 1000, true, false}, {2, 460, 3000, false, true}, {3, 100, 7000, false, false}};
+    // Named as they were numbered before they had names: the same labels in the same places.
+    value.loadCases = {{1, 200, 1000, true, false, std::nullopt, "1"},
+                       {2, 460, 3000, false, true, std::nullopt, "2"},
+                       {3, 100, 7000, false, false, std::nullopt, "3"}};
     value.curvesNote = "całkowanie dokładne";
     return value;
 }

@@ -3,14 +3,16 @@
 // inside the window's events.
 
 #include "analysis/chart_value.h"
+#include "painting/chart_painting.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
-#include "painting/chart_painting.h"
 #include "ui/unt_wykres.h"
 
 #include <QFrame>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 
 using namespace zw;
 
@@ -45,6 +47,8 @@ private slots:
     void resizeFollowsControl();
     void closeHidesAndShowBringsBack();
     void readoutInCaption();
+    void markerTipNamesTheCase_data();
+    void markerTipNamesTheCase();
     void titleWhileHidden();
     void paintingFailureIsReported();
 
@@ -152,6 +156,45 @@ void tst_ChartWindow::readoutInCaption()
                      Qt::NoModifier);
     QCoreApplication::sendEvent(window.chartImage(), &move);
     QCOMPARE(window.windowTitle(), QStringLiteral(" (  40,873; 3026,889)"));
+}
+
+void tst_ChartWindow::markerTipNamesTheCase_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QPointF>("at"); // M, N
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("Polish, with fire curves")
+        << 0 << QPointF(30, 1000) << "Kombinacja podstawowa 12\nη = 0,8124\nη pożar = 1,2000";
+    QTest::newRow("English, no verdict, beyond the drawn range") << 1 << QPointF(1e6, 1000) << "K2\nη = —";
+    QTest::newRow("beside the markers") << 0 << QPointF(60, 3000) << "";
+}
+
+// The pointer over a marker shows the case's whole name and its η as the load-case table
+// writes them; elsewhere no tip.
+void tst_ChartWindow::markerTipNamesTheCase()
+{
+    QFETCH(int, language);
+    QFETCH(QPointF, at);
+    QFETCH(QString, tip);
+    QWidget owner;
+    Tfrm_Wykres window(&owner);
+    window.setResults(results);
+    window.setLanguage(language);
+    window.setLoadCaseMarkers({{1, 30, 1000, true, false, std::nullopt, "Kombinacja podstawowa 12", 0.81234, 1.2},
+                               {2, 1e6, 1000, false, false, std::nullopt, "K2"}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const ChartScale &s = window.scale();
+    QPoint pixel(
+        static_cast<int>(std::lround(static_cast<double>(s.Poczatek_X) + s.Skala_X * std::min(at.x(), s.M_Do))),
+        static_cast<int>(
+            std::lround(window.chartImage()->height() - s.Skala_Y * at.y() - static_cast<double>(s.Poczatek_Y))));
+    if (at.x() > s.M_Do)
+        pixel.rx() -= 12; // the marker just inside the edge
+    QHelpEvent help(QEvent::ToolTip, pixel, window.chartImage()->mapToGlobal(pixel));
+    QCoreApplication::sendEvent(window.chartImage(), &help);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+    QToolTip::hideText();
 }
 
 void tst_ChartWindow::titleWhileHidden()

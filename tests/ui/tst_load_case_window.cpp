@@ -689,7 +689,20 @@ void tst_LoadCaseWindow::followsTheLanguage()
     QCOMPARE(cell(1, LoadCaseModel::ColVerdict), "holds");
     QCOMPARE(cell(2, LoadCaseModel::ColVerdict), "fails");
     QCOMPARE(window->findChild<QPushButton *>("btn_ZapiszCsv_")->text(), "Export CSV…");
+    // The report's title block, each caption naming its field.
+    const auto caption = [&](zw::TitleField field) {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label->buddy() == window->titleFields()->edit(field))
+                return label->text();
+        return QString();
+    };
+    QCOMPARE(caption(zw::TitleField::project), "Project:");
+    QCOMPARE(caption(zw::TitleField::checker), "Checked by:");
     f_->window->img_Polski_Click();
+    QCOMPARE(caption(zw::TitleField::project), "Projekt:");
+    QCOMPARE(caption(zw::TitleField::element), "Element:");
+    QCOMPARE(caption(zw::TitleField::author), "Autor:");
+    QCOMPARE(caption(zw::TitleField::checker), "Sprawdził:");
     QCOMPARE(cell(0, LoadCaseModel::ColName), "z pól NEd, MEd");
     QCOMPARE(window->findChild<QPushButton *>("btn_Dodaj_")->text(), "Dodaj");
 }

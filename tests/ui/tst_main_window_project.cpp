@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace zw;
@@ -189,6 +190,15 @@ void tst_MainWindowProject::captionNamesTheFileAndMarksChanges()
         QVERIFY2(f->window->isWindowModified(), qPrintable(option->text()));
         option->trigger();
         QVERIFY2(!f->window->isWindowModified(), qPrintable(option->text()));
+    }
+
+    // So is the report's title block.
+    for (const TitleFieldRow &row : kTitleFields) {
+        QLineEdit *edit = f->window->loadCaseWindow()->titleFields()->edit(row.id);
+        QTest::keyClicks(edit, "S1");
+        QVERIFY2(f->window->isWindowModified(), row.element.data());
+        edit->clear();
+        QVERIFY2(!f->window->isWindowModified(), row.element.data());
     }
 
     LoadCaseModel &cases = f->window->loadCaseWindow()->model();

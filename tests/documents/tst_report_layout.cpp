@@ -1,0 +1,233 @@
+// The report's pages as a reader sees them, found with the poppler tools: the title block
+// with its project, element, author and checker; the bar count named nb; no text running
+// into the section pictures on page 1; and on the chart page every text whole inside the
+// chart, the load cases' names clear of each other, of the axes' values and of the markers.
+
+#include "documents/report.h"
+
+#include "document_tools_support.h"
+#include "files_support.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(zw::TitleTexts)
+
+using namespace zw;
+
+namespace {
+
+constexpr int kDpi = 144; // two pixels a point
+
+struct Word {
+    QString text;
+    QRectF box; // in pixels at kDpi
+};
+
+// The words of a page with their boxes, as pdftotext -bbox finds them.
+QList<Word> pageWords(const QString &pdf, int page)
+{
+    const QString number = QString::number(page);
+    const QString html = QString::fromUtf8(
+        test::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                                       QStringLiteral("-l"), number, pdf, QStringLiteral("-")})
+            .value_or(""));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<Word> words;
+    const double scale = kDpi / 72.0;
+    for (const auto &m : word.globalMatch(html))
+        words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) * scale,
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) * scale)});
+    return words;
+}
+
+bool grey(QRgb pixel)
+{
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qRed(pixel) < 235;
+}
+
+// The framed pictures of a rendered page: rectangles whose two sides are the nearest grey
+// runs of at least `side` pixels at the same height.
+QList<QRect> frames(const QImage &page, int side)
+{
+    struct Run {
+        int x, top, bottom;
+    };
+    QList<Run> runs;
+    for (int x = 0; x < page.width(); ++x)
+        for (int y = 0; y < page.height();) {
+            int end = y;
+            while (end < page.height() && grey(page.pixel(x, end)))
+                ++end;
+            if (end - y >= side)
+                runs.append({x, y, end - 1});
+            y = end + 1;
+        }
+    QList<QRect> found;
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        for (qsizetype j = i + 1; j < runs.size(); ++j)
+            if (std::abs(runs[i].top - runs[j].top) <= 2 && std::abs(runs[i].bottom - runs[j].bottom) <= 2
+                && runs[j].x - runs[i].x >= side / 2) {
+                const QRect frame(QPoint(runs[i].x, runs[i].top), QPoint(runs[j].x, runs[j].bottom));
+                if (std::none_of(found.begin(), found.end(), [&](const QRect &f) { return f.intersects(frame); }))
+                    found.append(frame);
+                break;
+            }
+    return found;
+}
+
+QString words(const QList<Word> &list)
+{
+    QStringList texts;
+    for (const Word &w : list)
+        texts << QStringLiteral("%1 (%2, %3, %4 × %5)")
+                     .arg(w.text)
+                     .arg(w.box.x())
+                     .arg(w.box.y())
+                     .arg(w.box.width())
+                     .arg(w.box.height());
+    return texts.join(u'\n');
+}
+
+// A word is whole inside a frame or clear of it; words in a frame do not overlap. Inked
+// glyphs sit inside their boxes, which pdftotext makes a little generous: a point's
+// slack is allowed.
+void checkClear(const QList<Word> &list, const QList<QRect> &pictures, bool overlapsInside)
+{
+    for (const Word &w : list) {
+        const QRectF ink = w.box.adjusted(2, 2, -2, -2);
+        for (const QRect &frame : pictures)
+            QVERIFY2(!ink.intersects(frame) || QRectF(frame).contains(ink),
+                     qPrintable(w.text + " runs across a picture's frame\n" + words(list)));
+    }
+    if (!overlapsInside)
+        return;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        for (qsizetype j = i + 1; j < list.size(); ++j)
+            QVERIFY2(!list[i].box.adjusted(2, 2, -2, -2).intersects(list[j].box.adjusted(2, 2, -2, -2)),
+                     qPrintable(list[i].text + " covers " + list[j].text + "\n" + words(list)));
+}
+
+} // namespace
+
+class tst_ReportLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void titleBlock_data();
+    void titleBlock();
+    void sectionPicturesClear_data();
+    void sectionPicturesClear();
+    void crowdedCasesNamedClear();
+};
+
+void tst_ReportLayout::titleBlock_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<TitleTexts>("title");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Polish, all four") << 0 << TitleTexts{"Most nad Wisłą", "Słup S1", "J. Kowalski", "A. Nowak"}
+                                      << QStringList{"Projekt: Most nad Wisłą", "Element: Słup S1",
+                                                     "Autor: J. Kowalski", "Sprawdził: A. Nowak",
+                                                     "Liczba prętów nb = 8"};
+    // A blank left to be filled in by hand before signing.
+    QTest::newRow("English, the checker blank")
+        << 1 << TitleTexts{"Bridge", "Column C3", "J. Smith", ""}
+        << QStringList{"Project: Bridge", "Element: Column C3", "Author: J. Smith", "Checked by:\n",
+                       "Number of bars nb = 8"};
+    QTest::newRow("a long project name wrapped whole")
+        << 0 << TitleTexts{QString("Przebudowa ").repeated(9).trimmed().toStdString(), "", "", ""}
+        << QStringList{"Przebudowa Przebudowa", "Element:\n", "Autor:\n", "Sprawdził:\n"};
+}
+
+void tst_ReportLayout::titleBlock()
+{
+    QFETCH(int, language);
+    QFETCH(TitleTexts, title);
+    QFETCH(QStringList, expected);
+    const CalculationResults results = test::calculateDirectly({{"lbe_Liczba_Pret_", "8"}, {"lbe_Pole_Pret", "3,14"}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    ReportRequest request{language, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30))};
+    request.title = title;
+    writeReport(path, reportValue(results), request);
+
+    const QString text = QString::fromUtf8(
+        test::toolOutput("pdftotext", {"-layout", "-f", "1", "-l", "1", path, "-"}).value_or(""));
+    // Where the text extraction puts spaces is its own affair.
+    const QString single = QString(text).remove(' ');
+    for (QString part : expected)
+        QVERIFY2(single.contains(part.remove(' ')), qPrintable(part + "\n---\n" + single));
+    // A long text all there, on as many lines as it needs, within the page's margin.
+    const QString whole = QString::fromStdString(title[0]);
+    QCOMPARE(single.count("Przebudowa"), whole.count("Przebudowa"));
+    for (const Word &w : pageWords(path, 1))
+        QVERIFY2(w.box.right() <= kDpi / 72.0 * (595 - 56) + 2, qPrintable(w.text));
+    // The title block stays above the inputs: page 1 keeps its one page.
+    QCOMPARE(test::pdfText(path).count("\f"), 2);
+}
+
+void tst_ReportLayout::sectionPicturesClear_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("barArea");
+    QTest::newRow("Polish") << 0 << "3,14";
+    QTest::newRow("English, a bar area of six digits") << 1 << "3,14159";
+}
+
+// Page 1: the inputs' texts and the pictures' captions stay clear of the two section
+// pictures, and the pictures' own labels stay inside them.
+void tst_ReportLayout::sectionPicturesClear()
+{
+    QFETCH(int, language);
+    QFETCH(QString, barArea);
+    const CalculationResults results = test::calculateDirectly(
+        {{"lbe_Glebokosc_", "0,05"}, {"lbe_Pole_Pret", barArea}, {"lbe_Liczba_Pret_", "12"}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(
+        path, reportValue(results),
+        {language, dir.filePath("dane.xml"), QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 3000, 200}});
+    const QList<QRect> pictures = frames(test::pdfPage(path, 1, kDpi), 150);
+    QCOMPARE(pictures.size(), 2);
+    checkClear(pageWords(path, 1), pictures, false);
+}
+
+// Ten cases at nearly one point: every name is written once, whole, inside the chart,
+// clear of the other names, of the axes' texts and of every marker.
+void tst_ReportLayout::crowdedCasesNamedClear()
+{
+    const CalculationResults results = test::calculateDirectly({});
+    std::vector<LoadCase> cases;
+    for (int i = 1; i <= 10; ++i)
+        cases.push_back({"Comb" + std::to_string(i), 1000 + 2.0 * i, 100 + 0.5 * i});
+    // And one on the N axis, among its values.
+    cases.push_back({"AxisN", 2000, 0});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(path, reportValue(results), {1, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), std::nullopt, cases});
+    const QImage page = test::pdfPage(path, 2, kDpi);
+    const QList<QRect> charts = frames(page, 600);
+    QCOMPARE(charts.size(), 1);
+    const QRect chart = charts.front();
+    QList<Word> inside;
+    for (const Word &w : pageWords(path, 2))
+        if (w.box.intersects(chart))
+            inside.append(w);
+    checkClear(inside, charts, true);
+    for (const LoadCase &c : cases) {
+        const QString name = QString::fromStdString(c.name).left(7) + (c.name.size() > 8 ? "…" : "");
+        const auto found = std::find_if(inside.begin(), inside.end(), [&](const Word &w) { return w.text == name; });
+        QVERIFY2(found != inside.end(), qPrintable(name + "\n" + words(inside)));
+        // No marker's colour inside the name's box.
+        const QRect box = found->box.adjusted(1, 1, -1, -1).toAlignedRect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                QVERIFY2(page.pixel(x, y) != qRgb(128, 0, 128) && page.pixel(x, y) != qRgb(255, 140, 0),
+                         qPrintable(name));
+    }
+}
+
+QTEST_MAIN(tst_ReportLayout)
+#include "tst_report_layout.moc"
