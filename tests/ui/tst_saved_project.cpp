@@ -113,7 +113,7 @@ void tst_SavedProject::reproducesItsResults()
         f.window->loadCaseWindow()->setMemberTexts({"6", "1", "0", "curvature", "0,6", "16", "20", "10"});
         for (const TitleFieldRow &row : kTitleFields)
             f.window->loadCaseWindow()->titleFields()->edit(row.id)->setText(
-                QStringLiteral("%1 pala P7").arg(QString::fromUtf8(row.element.data(), row.element.size())));
+                QStringLiteral("%1 pala P7").arg(QCoreApplication::translate(kTitleFieldsContext, row.caption)));
         f.window->loadCaseWindow()->model().setCases(cases);
         f.window->chartWindow()->exactAction()->trigger();
         f.window->chartWindow()->netAction()->trigger();
@@ -128,7 +128,7 @@ void tst_SavedProject::reproducesItsResults()
     QCOMPARE(before.table.size(), 21 * columns);
     QVERIFY2(before.report.contains("pal_P7.xml"), qPrintable(before.report));
     QVERIFY2(before.report.contains("λlim"), qPrintable(before.report));
-    QVERIFY2(before.report.contains("sprawdzil pala P7"), qPrintable(before.report));
+    QVERIFY2(before.report.contains("Sprawdził pala P7"), qPrintable(before.report));
 
     MainWindowFixture f;
     f.choices.fileAnswers.push_back({project, 1});
