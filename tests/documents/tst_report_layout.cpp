@@ -4,6 +4,7 @@
 // chart, the load cases' names clear of each other, of the axes' values and of the markers.
 
 #include "documents/report.h"
+#include "platform/qt/translations.h"
 
 #include "document_tools_support.h"
 #include "files_support.h"
@@ -144,6 +145,7 @@ void tst_ReportLayout::titleBlock_data()
 void tst_ReportLayout::titleBlock()
 {
     QFETCH(int, language);
+    installLanguage(language);
     QFETCH(TitleTexts, title);
     QFETCH(QStringList, expected);
     const CalculationResults results = test::calculateDirectly({{"lbe_Liczba_Pret_", "8"}, {"lbe_Pole_Pret", "3,14"}});
@@ -181,6 +183,7 @@ void tst_ReportLayout::sectionPicturesClear_data()
 void tst_ReportLayout::sectionPicturesClear()
 {
     QFETCH(int, language);
+    installLanguage(language);
     QFETCH(QString, barArea);
     const CalculationResults results = test::calculateDirectly(
         {{"lbe_Glebokosc_", "0,05"}, {"lbe_Pole_Pret", barArea}, {"lbe_Liczba_Pret_", "12"}});
