@@ -178,11 +178,11 @@ SearchResult searchReinforcement(const SearchSection &section, const SearchSetti
     return result;
 }
 
-std::string_view searchHintText(SearchHint hint, int language)
+std::string searchHintText(SearchHint hint, Translator translator)
 {
     for (const HintText &text : kSearchHintTexts)
         if (text.hint == hint)
-            return language == 0 ? text.pl : text.en;
+            return translator("ReinforcementSearch", text.text);
     return {};
 }
 

@@ -4,6 +4,7 @@
 // what a case asks of a bar set (the curves, the column's second-order moments) is the
 // caller's evaluator, so the search itself only orders, filters and explains.
 
+#include "analysis/core_text.h"
 #include "analysis/detailing.h"
 #include "platform/numbers/errors.h"
 
@@ -95,21 +96,20 @@ enum class SearchHint {
     LargerSectionOrConcreteClass,
 };
 
-// What a hint says, in Polish and in English.
+// What a hint says.
 struct HintText {
     SearchHint hint;
-    std::string_view pl;
-    std::string_view en;
+    const char *text; // marked for translation, context "ReinforcementSearch"
 };
 inline constexpr std::array kSearchHintTexts{
-    HintText{SearchHint::LargerSection, "Pręty potrzebują miejsca: większa średnica przekroju.",
-             "The bars need room: a larger section diameter."},
-    HintText{SearchHint::DetailingSettings, "Zmień ustawienia zbrojenia lub listę średnic.",
-             "Change the detailing settings or the diameter list."},
-    HintText{SearchHint::LargerSectionOrConcreteClass, "Większa średnica przekroju lub wyższa klasa betonu.",
-             "A larger section diameter or a higher concrete class."},
+    HintText{SearchHint::LargerSection,
+             QT_TRANSLATE_NOOP("ReinforcementSearch", "The bars need room: a larger section diameter.")},
+    HintText{SearchHint::DetailingSettings,
+             QT_TRANSLATE_NOOP("ReinforcementSearch", "Change the detailing settings or the diameter list.")},
+    HintText{SearchHint::LargerSectionOrConcreteClass,
+             QT_TRANSLATE_NOOP("ReinforcementSearch", "A larger section diameter or a higher concrete class.")},
 };
-std::string_view searchHintText(SearchHint hint, int language); // 0 Polish, 1 English; empty for None
+std::string searchHintText(SearchHint hint, Translator translator); // empty for None
 
 struct SearchResult {
     // Every bar set tried, the lightest first (equal areas: fewer bars first).

@@ -3,6 +3,7 @@
 #include "analysis/detailing.h"
 #include "analysis/reinforcement_design.h"
 #include "files/design_table.h"
+#include "files/message_text.h"
 
 namespace zw::cli {
 
@@ -12,8 +13,9 @@ DesignTable designTable(const CalculationHost &texts, const IntegrationOptions &
     const SearchResult result = designReinforcement(texts, options, member, cases, settings);
     DesignTable out{formatDesignTable(result, cases), result.answer.has_value(), {}};
     if (!out.passes)
-        out.hint = "no bar set passes every load case and detailing rule. "
-                   + std::string(searchHintText(result.hint, 1));
+        out.hint = message("CommandLine",
+                           QT_TRANSLATE_NOOP("CommandLine", "no bar set passes every load case and detailing rule. %1"),
+                           {searchHintText(result.hint, translated)});
     return out;
 }
 

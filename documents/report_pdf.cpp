@@ -15,6 +15,7 @@
 #include "platform/numbers/number_text.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
+#include "platform/qt/translations.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -225,7 +226,7 @@ private:
         };
         for (const FieldRow *field : reportedFields()) {
             const QString value = num(v_.inputs[field->id]);
-            input(qText(rq_.language == 0 ? field->reportNamePl : field->reportNameEn), qText(field->symbol),
+            input(QString::fromStdString(translated("InputFields", field->reportName)), qText(field->symbol),
                   field->unit.empty() ? value : value + " " + qText(field->unit));
         }
         if (v_.chart.designPoint)
@@ -322,9 +323,9 @@ private:
     void accuracy()
     {
         next(0.5);
-        text(kMargin, QString::fromStdString(accuracyLine(v_.integration, gridX(), gridY(), rq_.language)));
+        text(kMargin, QString::fromStdString(accuracyLine(v_.integration, gridX(), gridY(), translated)));
         next();
-        paragraph(QString::fromStdString(integrationDescription(v_.integration, gridX(), gridY(), rq_.language)));
+        paragraph(QString::fromStdString(integrationDescription(v_.integration, gridX(), gridY(), translated)));
     }
 
     void chart()
@@ -437,9 +438,9 @@ private:
         heading(t("Słup (EN 1992-1-1 5.8)", "Column (EN 1992-1-1 5.8)"));
         font(8);
         if (hasMember() || !member_.problems.empty())
-            for (const std::string &line : memberDataLines(member_.member, rq_.language))
+            for (const std::string &line : memberDataLines(member_.member, translated))
                 breakingLine(QString::fromStdString(line));
-        for (const std::string &line : memberProblemLines(member_.problems, rq_.language))
+        for (const std::string &line : memberProblemLines(member_.problems, translated))
             breakingLine(QString::fromStdString(line));
         if (v_.fire)
             breakingLine(t("Pożar: sprawdzenie pierwszego rzędu (bez imperfekcji i efektów drugiego rzędu) siłami "
@@ -465,11 +466,11 @@ private:
         const QList<double> columns{0, 230, 300, 380};
         for (const DetailingCheck &check : checks) {
             const auto amount = [&](double value) {
-                return QString::fromStdString(detailingAmount(value, check.unit, rq_.language));
+                return QString::fromStdString(detailingAmount(value, check.unit, translated));
             };
             font(8, !check.holds);
             row(columns,
-                {QString::fromUtf8(detailingRuleText(check.rule, rq_.language)), amount(check.value),
+                {QString::fromStdString(detailingRuleText(check.rule, translated)), amount(check.value),
                  (check.kind == LimitKind::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ ")) + amount(check.limit),
                  check.holds ? t("spełnia", "holds") : t("nie spełnia", "fails")});
         }
@@ -494,7 +495,7 @@ private:
         if (rq_.designPoint && *largest == 0)
             loadCase.name = designPointName().toStdString(); // named as its row
         for (const std::string &line :
-             columnDerivation(rq_.section, member_.member, loadCase, checks_[*largest], rq_.language))
+             columnDerivation(rq_.section, member_.member, loadCase, checks_[*largest], translated))
             breakingLine(QString::fromStdString(line));
         font(kBodySize);
     }
@@ -588,7 +589,7 @@ private:
                     continue;
                 room(3, [] {});
                 paragraph(t("Nr %1: ", "No. %1: ").arg(number(i))
-                          + QString::fromStdString(gridErrorNote(checks_[i], exact[i], rq_.language)));
+                          + QString::fromStdString(gridErrorNote(checks_[i], exact[i], translated)));
             }
         }
         font(kBodySize);

@@ -6,6 +6,7 @@
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/error_reporter.h"
+#include "platform/qt/translations.h"
 #include "ui/unt_language.h"
 
 #include <QCheckBox>
@@ -231,7 +232,7 @@ void ReinforcementWindow::showResult()
         const CandidateOutcome &c = r.candidates[*r.closest];
         const QString eta = c.governing.eta ? QString::fromStdString(formatFixedUp(*c.governing.eta, 4)) : "—";
         summary_->setText(text(T::NonePasses, jezyk_).arg(c.bars.nb).arg(number(c.bars.phi_mm, 0), eta)
-                          + QString::fromUtf8(searchHintText(r.hint, jezyk_)));
+                          + QString::fromStdString(searchHintText(r.hint, translated)));
     }
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {

@@ -3,6 +3,7 @@
 #include "documents/chart_files.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
+#include "platform/qt/translations.h"
 #include "ui/unt_language.h"
 
 #include <QAction>
@@ -185,7 +186,7 @@ void Tfrm_Wykres::setIntegrationOptions(zw::IntegrationOptions options)
 
 zw::ChartValue Tfrm_Wykres::chartValue() const
 {
-    zw::ChartValue value = results_ ? zw::chartValue(*results_, jezyk_, loadCaseMarkers_) : zw::ChartValue{};
+    zw::ChartValue value = results_ ? zw::chartValue(*results_, zw::translated, loadCaseMarkers_) : zw::ChartValue{};
     value.current = current_;
     value.designPoint = designPoint_;
     return value;

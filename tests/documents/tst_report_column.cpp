@@ -5,6 +5,7 @@
 
 #include "analysis/column_case.h"
 #include "documents/report.h"
+#include "platform/qt/translations.h"
 
 #include "document_tools_support.h"
 #include "files_support.h"
@@ -80,6 +81,7 @@ void tst_ReportColumn::columnCheck_data()
 void tst_ReportColumn::columnCheck()
 {
     QFETCH(int, language);
+    installLanguage(language);
     QFETCH(QString, depth);
     QFETCH(MemberTexts, member);
     QFETCH(QStringList, expected);

@@ -110,7 +110,7 @@ private slots:
         options.replaceInStrings(QRegularExpression("^INPUT$"), dir.filePath("slup.txt"))
             .replaceInStrings(QRegularExpression("^CASES$"), dir.filePath("cases.csv"))
             .replaceInStrings(QRegularExpression("^TABLE$"), dir.filePath("table.csv"));
-        const Run run = runCli(options);
+        const Run run = runCli(QStringList{"--lang", "en"} + options);
         QVERIFY2(run.exitCode == exitCode, qPrintable(QString::number(run.exitCode) + " " + run.err));
         const QStringList out = QString::fromUtf8(run.out).split("\r\n");
         QVERIFY2(out.mid(0, lines.size()) == lines, run.out.constData());

@@ -5,6 +5,7 @@
 
 #include "collected_errors_support.h"
 #include "main_window_support.h"
+#include "platform/qt/translations.h"
 
 #include "analysis/calculation_run.h"
 #include "files/text_fields_host.h"
@@ -56,6 +57,7 @@ class tst_reinforcement_window : public QObject {
 private slots:
     void init()
     {
+        installLanguage(0);
         startAfresh();
         texts_ = TextFieldsHost();
         texts_.setText(Field::fck, "30");
@@ -85,6 +87,7 @@ private slots:
         table->setCurrentCell(last, 0);
         QVERIFY(!apply->isEnabled());
 
+        installLanguage(1);
         window.setLanguage(1);
         QCOMPARE(table->item(0, 6)->text(), QStringLiteral("holds"));
         QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Governing"));
