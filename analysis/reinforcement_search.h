@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zw {
@@ -41,11 +42,25 @@ struct SearchSettings {
 // The setting that a SearchSettingsError refuses.
 enum class SearchSetting { BarCounts, Diameters, ClearCover };
 
-// A setting outside its bounds. The message is for the log; the window and the command
-// line name the setting by its caption from `setting`.
+// A setting outside its bounds, or a text that does not read as one. The message, in
+// English, is for the log; the window and the command line say it in the user's language
+// and name the setting by its caption from `setting`.
 struct SearchSettingsError : Error {
-    SearchSettingsError(SearchSetting refused, const std::string &message) : Error(message), setting(refused) {}
+    // `pattern` is marked for translation, context "SearchSettings"; %1 … are the values.
+    SearchSettingsError(SearchSetting refused, const char *pattern, std::vector<std::string> values)
+        : Error(withValues(pattern, values)), setting(refused), pattern_(pattern), values_(std::move(values))
+    {
+    }
     SearchSetting setting;
+    // The message in the language of `translator`.
+    std::string said(Translator translator) const
+    {
+        return withValues(translator("SearchSettings", pattern_), values_);
+    }
+
+private:
+    const char *pattern_;
+    std::vector<std::string> values_;
 };
 
 // The η of one load case for one bar set.

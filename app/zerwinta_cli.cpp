@@ -550,7 +550,7 @@ zw::SearchSettings searchFromCommandLine(const QCommandLineParser &parser, const
         try {
             apply(parser.value(option).toStdString());
         } catch (const zw::SearchSettingsError &e) {
-            throw UsageError((optionName(option) + ": ").toStdString() + e.what());
+            throw UsageError((optionName(option) + ": ").toStdString() + e.said(zw::translated));
         }
     };
     read(options.diameters, [&](const std::string &text) { settings.diameters_mm = zw::readDiameterList(text); });
@@ -809,7 +809,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
                 const char *option = e.setting == zw::SearchSetting::BarCounts   ? "--bars"
                                      : e.setting == zw::SearchSetting::Diameters ? "--diameters"
                                                                                  : "--clear-cover";
-                throw UsageError(std::string(option) + ": " + e.what());
+                throw UsageError(std::string(option) + ": " + e.said(zw::translated));
             }
         }();
         if (!design.passes)

@@ -1,14 +1,16 @@
 #include "files/report_value.h"
 
+#include "files/message_text.h"
 #include "platform/numbers/errors.h"
-#include "platform/qt/translations.h"
 
 namespace zw {
 
 ReportValue reportValue(const std::optional<CalculationResults> &results)
 {
     if (!results)
-        throw Error("The report needs current results: press \"Obliczenia\" first");
+        throw Error(
+            message("ReportValue",
+                    QT_TRANSLATE_NOOP("ReportValue", "The report needs current results: press \"Calculate\" first")));
     return {{results->design},
             results->inputs,
             results->integration,

@@ -183,7 +183,7 @@ Error ReinforcementWindow::named(const SearchSettingsError &e) const
     const std::size_t caption = e.setting == SearchSetting::BarCounts   ? 0
                                 : e.setting == SearchSetting::Diameters ? 1
                                                                         : 2;
-    return Error(captions_[caption]->text().toStdString() + ": " + e.what());
+    return Error(captions_[caption]->text().toStdString() + ": " + e.said(translated));
 }
 
 void ReinforcementWindow::readSettings(SearchSettings &s) const

@@ -348,6 +348,10 @@
         <source>no bar set passes every load case and detailing rule. %1</source>
         <translation>żaden zestaw prętów nie spełnia wszystkich przypadków obciążenia i zasad konstrukcyjnych. %1</translation>
     </message>
+    <message>
+        <source>Cannot load the chart and report writer %1: %2</source>
+        <translation>Nie można wczytać modułu wykresów i raportu %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Detailing</name>
@@ -820,6 +824,48 @@
     <message>
         <source>A larger section diameter or a higher concrete class.</source>
         <translation>Większa średnica przekroju lub wyższa klasa betonu.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportValue</name>
+    <message>
+        <source>The report needs current results: press &quot;Calculate&quot; first</source>
+        <translation>Raport wymaga aktualnych wyników: najpierw naciśnij &quot;Obliczenia&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>SearchSettings</name>
+    <message>
+        <source>bar counts %1-%2 are not a range within %3-%4</source>
+        <translation>liczby prętów %1-%2 nie są zakresem w granicach %3-%4</translation>
+    </message>
+    <message>
+        <source>bar counts %1-%2 hold no even count and odd counts are not allowed</source>
+        <translation>liczby prętów %1-%2 nie obejmują liczby parzystej, a nieparzyste nie są dozwolone</translation>
+    </message>
+    <message>
+        <source>the list holds %1 bar diameters, not 1 to %2</source>
+        <translation>lista zawiera średnic prętów: %1, a nie od 1 do %2</translation>
+    </message>
+    <message>
+        <source>bar diameter %1 mm is not within %2-%3 mm</source>
+        <translation>średnica pręta %1 mm nie leży w granicach %2-%3 mm</translation>
+    </message>
+    <message>
+        <source>clear cover %1 m is not within 0 and the radius %2 m</source>
+        <translation>otulina w świetle %1 m nie leży między 0 a promieniem %2 m</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of bar diameters in whole millimetres</source>
+        <translation>&apos;%1&apos; nie jest listą średnic prętów w pełnych milimetrach</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a bar count or a range such as 4-16</source>
+        <translation>&apos;%1&apos; nie jest liczbą prętów ani zakresem takim jak 4-16</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; nie jest liczbą</translation>
     </message>
 </context>
 <context>

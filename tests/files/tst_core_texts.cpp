@@ -9,6 +9,7 @@
 #include "analysis/input_review.h"
 #include "analysis/integration_description.h"
 #include "analysis/reinforcement_search.h"
+#include "analysis/search_settings_text.h"
 #include "analysis/section_grid.h"
 #include "files/text_fields_host.h"
 #include "platform/numbers/errors.h"
@@ -26,6 +27,16 @@ namespace {
 std::string issueText(const InputIssue &issue)
 {
     return issueLines({issue}, translated, [](Field field) { return std::string(fieldRow(field).name); }).front();
+}
+
+std::string diameterListMessage(const char *text)
+{
+    try {
+        readDiameterList(text);
+    } catch (const SearchSettingsError &e) {
+        return e.said(translated);
+    }
+    return {};
 }
 
 std::string gridMessage(std::int32_t x, std::int32_t y)
@@ -76,6 +87,7 @@ const std::map<QString, std::function<std::string()>> kTexts{
     {"bars", [] { return detailingAmount(4, DetailingUnit::Bars, translated); }},
     {"spacing rule", [] { return detailingRuleText(DetailingRule::BarSpacing, translated); }},
     {"hint", [] { return searchHintText(SearchHint::DetailingSettings, translated); }},
+    {"diameter list", [] { return diameterListMessage("12; x"); }},
     {"member", [] { return memberDataLines(ColumnMember{}, translated).at(2); }},
     {"member problem",
      [] {
@@ -119,6 +131,8 @@ private slots:
         row(1, "bars", "4 bars");
         row(0, "spacing rule", "Odstęp w świetle ≥ max(φ; dg + 5; 20) mm (8.2(2))");
         row(0, "hint", "Zmień ustawienia zbrojenia lub listę średnic.");
+        row(0, "diameter list", "'12; x' nie jest listą średnic prętów w pełnych milimetrach");
+        row(1, "diameter list", "'12; x' is not a list of bar diameters in whole millimetres");
         row(0, "member", "Słup usztywniony: tak");
         row(1, "member", "Braced column: yes");
         row(0, "member problem", "Długość efektywna l0 [m]: „abc” nie jest poprawną wartością; brak wyniku");

@@ -130,11 +130,11 @@ private slots:
         QTest::newRow("diameters")
             << "Średnice prętów [mm]"
             << "12.5"
-            << "Średnice prętów [mm]: '12.5' is not a list of bar diameters in whole millimetres";
+            << "Średnice prętów [mm]: '12.5' nie jest listą średnic prętów w pełnych milimetrach";
         QTest::newRow("bar counts out of bounds")
             << "Liczba prętów (od-do)"
             << "2-16"
-            << "Liczba prętów (od-do): bar counts 2-16 are not a range within 4-16";
+            << "Liczba prętów (od-do): liczby prętów 2-16 nie są zakresem w granicach 4-16";
     }
 
     void aSettingThatDoesNotReadIsNamedByItsCaption()
