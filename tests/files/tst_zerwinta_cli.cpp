@@ -436,6 +436,7 @@ void tst_ZerwintaCli::badInput_data()
     const QByteArray barCountNotWhole = QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n6,5\r\n");
     const QByteArray missingElement = xmlFile(QByteArray(kStartElements).replace("  <fck>50</fck>\r\n", ""));
     const QByteArray beyondADouble = QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\n1E400\r\n");
+    const QByteArray notANumber = QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\nabc\r\n");
     const QStringList fireOutput{"-o", "OUT", "--fire-output", "FIRE", "INPUT"};
     const QStringList tooManyRows{"--grid-x", "1", "--grid-y", "10000000", "-o", "OUT", "INPUT"};
     QTest::newRow("missing file") << "en" << QByteArray() << QStringList{"-o", "OUT", "nosuch.txt"} << 1
@@ -488,6 +489,12 @@ void tst_ZerwintaCli::badInput_data()
                                      << QStringList{"Only one input file"};
     QTest::newRow("unknown option") << "en" << kStartTextFile << QStringList{"--bogus", "-o", "OUT"} << 2
                                     << QStringList{"Unknown option 'bogus'"};
+    QTest::newRow("a load case that is no number")
+        << "en" << QByteArray("a;1;x\n") << QStringList{"-o", "OUT", "--loads", "INPUT"} << 1
+        << QStringList{"dane_obwiednia.txt\", line 1: MEd 'x' is not a number"};
+    QTest::newRow("no verdict on a value not taken as given")
+        << "en" << notANumber << QStringList{"--detailing", "INPUT"} << 2
+        << QStringList{"zerwinta-cli: no verdict: \"", "fck (element fck): 'abc' is not a number — computed with 50"};
     QTest::newRow("an unknown language") << "xx" << kStartTextFile << QStringList{"-o", "OUT"} << 2
                                          << QStringList{
                                                 "--lang: 'xx' is neither pl nor en\nTry 'zerwinta-cli --help'."};
@@ -521,6 +528,12 @@ void tst_ZerwintaCli::badInput_data()
                        "dopuszczalne najwyżej 100000."};
     QTest::newRow("two input files, Polish") << "pl" << kStartTextFile << QStringList{"-o", "OUT", "INPUT", "INPUT"}
                                              << 2 << QStringList{"Można podać tylko jeden plik danych"};
+    QTest::newRow("a load case that is no number, Polish")
+        << "pl" << QByteArray("a;1;x\n") << QStringList{"-o", "OUT", "--loads", "INPUT"} << 1
+        << QStringList{"dane_obwiednia.txt\", wiersz 1: MEd 'x' nie jest liczbą"};
+    QTest::newRow("no verdict on a value not taken as given, Polish")
+        << "pl" << notANumber << QStringList{"--detailing", "INPUT"} << 2
+        << QStringList{"zerwinta-cli: brak werdyktu: \"", "fck (element fck): 'abc' nie jest liczbą — obliczono z 50"};
     QTest::newRow("unknown option, Polish") << "pl" << kStartTextFile << QStringList{"--bogus", "-o", "OUT"} << 2
                                             << QStringList{"Nieznana opcja \"bogus\"."};
 }
