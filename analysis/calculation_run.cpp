@@ -84,7 +84,7 @@ std::optional<CalculationResults> runCalculation(CalculationHost &host, const In
     Promien_Pozar = fp::store(Srednica_Pozar / 2.0L);
 
     if (Promien_Pozar < 0) {
-        host.message(kFireDepthTooLarge);
+        host.message(host.translator()("CalculationRun", kFireDepthTooLarge));
         return std::nullopt;
     }
 
@@ -120,7 +120,7 @@ std::optional<CalculationResults> runCalculation(CalculationHost &host, const In
     });
 
     TGlobal::Wypelnij_Tab_Ksi();
-    from({Field::gridX, Field::gridY, Field::diameter}, [] { TGlobal::Wypelnij_Tab_Zero(); });
+    from({Field::gridX, Field::gridY, Field::diameter}, [&] { TGlobal::Wypelnij_Tab_Zero(host.translator()); });
     // The concrete and steel sums take every value of the section and its materials.
     from({Field::diameter, Field::cover, Field::fck, Field::gammaC, Field::fyd, Field::steelModulus, Field::barCount,
           Field::barArea, Field::gridX, Field::gridY},
@@ -133,8 +133,8 @@ std::optional<CalculationResults> runCalculation(CalculationHost &host, const In
     if (Glebokosc > 0) {
         from({Field::fireDepth, Field::diameter, Field::cover, Field::fck, Field::gammaC, Field::fydFire,
               Field::steelModulusFire, Field::barCount, Field::barArea, Field::gridX, Field::gridY},
-             [] {
-                 TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
+             [&] {
+                 TGlobal::Wypelnij_Tab_BetonMasa_Pozar(host.translator());
                  TGlobal::Licz_Krzywe_Pozar();
              });
         Obliczono_Pozar = true;

@@ -5,6 +5,7 @@
 // to redraw.
 
 #include "analysis/calculation_results.h"
+#include "analysis/core_text.h"
 #include "analysis/integration_options.h"
 
 #include "analysis/input_fields.h"
@@ -30,6 +31,9 @@ public:
     virtual std::string givenText(Field field) const { return text(field); }
     // A plain message box with the application title; returns when dismissed.
     virtual void message(const std::string &text) = 0;
+    // How the run's messages (the fire depth, a grid too dense) are said: in English unless
+    // the host shows them to the user in the user's language.
+    virtual Translator translator() const { return inEnglish; }
 };
 
 // The fields a failure of the run came from, carried beside the failure's own message
@@ -48,8 +52,9 @@ struct FailureFromFields : Failure, FailureSources {
     }
 };
 
-// The message of a fire depth larger than the radius.
-inline constexpr const char *kFireDepthTooLarge = "za duża wartość głębokości opalenia";
+// The message of a fire depth larger than the radius, context "CalculationRun".
+inline constexpr const char *kFireDepthTooLarge = QT_TRANSLATE_NOOP("CalculationRun",
+                                                                    "the fire depth exceeds the section's radius");
 
 // The whole run, with the concrete summed as `options` say: read every field, derive the
 // design values, lay out the bar rings, build the depth table and the grid, integrate the

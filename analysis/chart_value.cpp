@@ -39,7 +39,7 @@ std::vector<LoadCaseMarker> columnCaseMarkers(std::span<const LoadCase> cases, s
     return markers;
 }
 
-ChartValue chartValue(const CalculationResults &results, int jezyk, std::vector<LoadCaseMarker> loadCases)
+ChartValue chartValue(const CalculationResults &results, Translator translator, std::vector<LoadCaseMarker> loadCases)
 {
     ChartValue value;
     value.current = true;
@@ -56,7 +56,7 @@ ChartValue chartValue(const CalculationResults &results, int jezyk, std::vector<
     value.Skok_N = static_cast<std::int32_t>(results.inputs[Field::stepN]);
     value.designPoint = results.designPoint;
     value.curvesNote = curvesNote(results.integration, static_cast<std::int32_t>(results.inputs[Field::gridX]),
-                                  static_cast<std::int32_t>(results.inputs[Field::gridY]), jezyk);
+                                  static_cast<std::int32_t>(results.inputs[Field::gridY]), translator);
     value.loadCases = std::move(loadCases);
     return value;
 }

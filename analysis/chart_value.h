@@ -5,6 +5,7 @@
 
 #include "analysis/calculation_results.h"
 #include "analysis/column_check.h"
+#include "analysis/core_text.h"
 #include "analysis/load_cases.h"
 
 #include <array>
@@ -67,7 +68,8 @@ std::vector<LoadCaseMarker> columnCaseMarkers(std::span<const LoadCase> cases, s
                                               bool member);
 
 // The chart of a run's results, with its grid steps and design point, its note in the
-// language `jezyk` (0 Polish, 1 English) and the load cases' markers.
-ChartValue chartValue(const CalculationResults &results, int jezyk = 0, std::vector<LoadCaseMarker> loadCases = {});
+// language of `translator` and the load cases' markers.
+ChartValue chartValue(const CalculationResults &results, Translator translator = inEnglish,
+                      std::vector<LoadCaseMarker> loadCases = {});
 
 } // namespace zw

@@ -12,8 +12,7 @@ namespace zw {
 
 namespace {
 
-// Every line pattern of the derivation; %1 … %9 are the numbers put in. A pattern that is
-// a formula alone reads the same in both languages: its English text is empty.
+// Every line pattern of the derivation; %1 … %9 are the numbers put in.
 enum class Ph : int {
     Case,
     AlsoTyped,
@@ -83,91 +82,76 @@ enum class Ph : int {
     OutsideRange,
 };
 
-struct Phrase {
-    std::string_view pl;
-    std::string_view en; // empty: as pl
-};
-
+// The patterns in Ph's order. A pattern that is a formula alone reads the same in every
+// language and is not marked for translation.
 // clang-format off
 constexpr std::array kPhrases{
-    Phrase{"Przypadek „%1”: NEd = %2 kN, MEd = %3 kNm", "Case “%1”: NEd = %2 kN, MEd = %3 kNm"},
-    Phrase{"Podane także: %1", "Also typed: %1"},
-    Phrase{"M02 = |MEd| = %1 kNm; M01 ze znakiem względem M02 = %2 kNm",
-           "M02 = |MEd| = %1 kNm; M01 signed relative to M02 = %2 kNm"},
-    Phrase{"M02 = √(MEd² + MEdz²) = √(%1² + %2²) = %3 kNm (płaszczyzna momentu wypadkowego)",
-           "M02 = √(MEd² + MEdz²) = √(%1² + %2²) = %3 kNm (plane of the resultant moment)"},
-    Phrase{"|M01| = √(M01² + M01z²) = √(%1² + %2²) = %3 kNm; znak z M01·MEd + M01z·MEdz: M01 = %4 kNm",
-           "|M01| = √(M01² + M01z²) = √(%1² + %2²) = %3 kNm; sign from M01·MEd + M01z·MEdz: M01 = %4 kNm"},
-    Phrase{"|M01| > |MEd|: końce zamienione", "|M01| > |MEd|: the ends are swapped"},
-    Phrase{"Bez danych pręta (l0 puste lub 0): pierwszy rząd, MEd,d = M02 = %1 kNm",
-           "No member data (l0 empty or 0): first order, MEd,d = M02 = %1 kNm"},
-    Phrase{"NEd = %1 kN ≤ 0 (rozciąganie): bez efektów drugiego rzędu, MEd,d = M02 = %2 kNm",
-           "NEd = %1 kN ≤ 0 (tension): no second-order effects, MEd,d = M02 = %2 kNm"},
-    Phrase{"fcd = 0,9 · fck / γc = 0,9 · %1 / %2 = %3 MPa", ""},
-    Phrase{"Ac = π D² / 4 = π · %1² / 4 = %2 m²; As = nb · A0 = %3 · %4 cm² = %5 cm²", ""},
-    Phrase{"εyd = fyd / Es = %1 MPa / %2 GPa = %3; rs = D/2 − a = %4 / 2 − %5 = %6 m", ""},
-    Phrase{"n = NEd / (Ac fcd) = %1 / (%2 · %3 · 1000) = %4", ""},
-    Phrase{"ω = As fyd / (Ac fcd) = %1 · %2 / (%3 · %4) = %5", ""},
-    Phrase{"i = D / 4 = %1 m; λ = l0 / i = %2 / %3 = %4", ""},
-    Phrase{"rm = M01 / M02 = %1 / %2 = %3", ""},
-    Phrase{"rm = 1 (M02 = 0, moment stały)", "rm = 1 (M02 = 0, a constant moment)"},
-    Phrase{"A = 1 / (1 + 0,2 φef) = 1 / (1 + 0,2 · %1) = %2", ""},
-    Phrase{"B = √(1 + 2ω) = √(1 + 2 · %1) = %2", ""},
-    Phrase{"C = 1,7 − rm = 1,7 − %1 = %2 (słup usztywniony)", "C = 1,7 − rm = 1,7 − %1 = %2 (braced)"},
-    Phrase{"C = 0,7 (słup nieusztywniony)", "C = 0,7 (unbraced)"},
-    Phrase{"λlim = 20 · A · B · C / √n = 20 · %1 · %2 · %3 / √%4 = %5 (EN 1992-1-1 5.8.3.1)", ""},
-    Phrase{"ei = l0 / 400 = %1 / 400 = %2 m (imperfekcja, 5.2(7))", "ei = l0 / 400 = %1 / 400 = %2 m (imperfection, 5.2(7))"},
-    Phrase{"m02 = |M02| + NEd · ei = %1 + %2 · %3 = %4 kNm", ""},
-    Phrase{"m01 = M01 + NEd · ei = %1 + %2 · %3 = %4 kNm", ""},
-    Phrase{"e0 = max(D/30; 20 mm) = %1 m; NEd · e0 = %2 kNm (mimośród minimalny, 6.1(4))",
-           "e0 = max(D/30; 20 mm) = %1 m; NEd · e0 = %2 kNm (minimum eccentricity, 6.1(4))"},
-    Phrase{"λ = %1 ≤ λlim = %2: słup niesmukły, bez efektów drugiego rzędu",
-           "λ = %1 ≤ λlim = %2: not slender, no second-order effects"},
-    Phrase{"λ = %1 > λlim = %2: słup smukły, efekty drugiego rzędu", "λ = %1 > λlim = %2: slender, second-order effects"},
-    Phrase{"MEd,d = max(m02; NEd · e0) = max(%1; %2) = %3 kNm", ""},
-    Phrase{"M0e = max(0,6 m02 + 0,4 m01; 0,4 m02) = max(%1; %2) = %3 kNm (5.8.8.2(2))", ""},
-    Phrase{"Metoda nominalnej krzywizny (EN 1992-1-1 5.8.8):", "Nominal curvature method (EN 1992-1-1 5.8.8):"},
-    Phrase{"Kr = (1 + ω − n) / (1 + ω − 0,4) = (1 + %1 − %2) / (1 + %1 − 0,4) = %3", ""},
-    Phrase{"Kr = (1 + ω − n) / (1 + ω − 0,4) = (1 + %1 − %2) / (1 + %1 − 0,4) = %3, ograniczone do 0 … 1: Kr = %4",
-           "Kr = (1 + ω − n) / (1 + ω − 0,4) = (1 + %1 − %2) / (1 + %1 − 0,4) = %3, kept within 0 … 1: Kr = %4"},
-    Phrase{"β = 0,35 + fck/200 − λ/150 = 0,35 + %1/200 − %2/150 = %3", ""},
-    Phrase{"Kφ = max(1; 1 + β φef) = max(1; 1 + %1 · %2) = %3", ""},
-    Phrase{"d = D/2 + rs/√2 = %1 / 2 + %2 / √2 = %3 m", ""},
-    Phrase{"1/r = Kr · Kφ · εyd / (0,45 d) = %1 · %2 · %3 / (0,45 · %4) = %5 1/m", ""},
-    Phrase{"M2 = NEd · (1/r) · l0² / 10 = %1 · %2 · %3² / 10 = %4 kNm", ""},
-    Phrase{"MEd,d = max(M0e + M2; m02; m01 + 0,5 M2; NEd · e0) = max(%1; %2; %3; %4) = %5 kNm", ""},
-    Phrase{"Metoda nominalnej sztywności (EN 1992-1-1 5.8.7):", "Nominal stiffness method (EN 1992-1-1 5.8.7):"},
-    Phrase{"ρ = As / Ac = %1 / %2 = %3", ""},
-    Phrase{"ρ = %1 < 0,002: metoda nominalnej sztywności nie ma zastosowania (5.8.7.2(2)); brak wyniku",
-           "ρ = %1 < 0,002: the nominal stiffness method does not apply (5.8.7.2(2)); no verdict"},
-    Phrase{"Ecm = 22 · ((fck + 8)/10)^0,3 = 22 · ((%1 + 8)/10)^0,3 = %2 GPa; Ecd = Ecm / 1,2 = %3 GPa", ""},
-    Phrase{"Ic = π D⁴ / 64 = %1 m⁴; Is = As · rs² / 2 = %2 · %3² / 2 = %4 m⁴", ""},
-    Phrase{"k1 = √(fck / 20) = %1; k2 = min(0,20; n λ / 170) = min(0,20; %2 · %3 / 170) = %4", ""},
-    Phrase{"Kc = k1 k2 / (1 + φef) = %1 · %2 / (1 + %3) = %4; Ks = 1", ""},
-    Phrase{"EI = Kc Ecd Ic + Ks Es Is = (%1 · %2 · %3 + %4 · %5) · 10⁶ = %6 kNm²", ""},
-    Phrase{"NB = π² EI / l0² = π² · %1 / %2² = %3 kN", ""},
-    Phrase{"NEd = %1 kN ≥ NB = %2 kN: słup traci stateczność (wyboczenie); η = ∞, nie spełnia",
-           "NEd = %1 kN ≥ NB = %2 kN: the column buckles; η = ∞, fails"},
-    Phrase{"1 + (π²/8) / (NB/NEd − 1) = 1 + (π²/8) / (%1 / %2 − 1) = %3", ""},
-    Phrase{"MEd,d = max(M0e · (1 + (π²/8) / (NB/NEd − 1)); m02; NEd · e0) = max(%1; %2; %3) = %4 kNm", ""},
-    Phrase{"decyduje %1", "governed by %1"},
-    Phrase{"Przy NEd: MRd A = %1 kNm, MRd B = %2 kNm; η = %3: %4", "At NEd: MRd A = %1 kNm, MRd B = %2 kNm; η = %3: %4"},
-    Phrase{"Przy NEd: MRd A = %1 kNm, MRd B = %2 kNm; brak wyniku", "At NEd: MRd A = %1 kNm, MRd B = %2 kNm; no verdict"},
-    Phrase{"Pożar, pierwszy rząd (bez imperfekcji i efektów drugiego rzędu), poziom obciążenia ηfi = %1:",
-           "Fire, first order (no imperfection, no second-order effects), load level ηfi = %1:"},
-    Phrase{"NEd,fi = ηfi · NEd = %1 · %2 = %3 kN", ""},
-    Phrase{"NEd,fi = %1 kN (podane)", "NEd,fi = %1 kN (typed)"},
-    Phrase{"MEd,fi = ηfi · M02 = %1 · %2 = %3 kNm", ""},
-    Phrase{"MEd,fi = %1 kNm (podane)", "MEd,fi = %1 kNm (typed)"},
-    Phrase{"Pożar: MRd A = %1 kNm, MRd B = %2 kNm; η pożar = %3: %4",
-           "Fire: MRd A = %1 kNm, MRd B = %2 kNm; η fire = %3: %4"},
-    Phrase{"spełnia", "holds"},
-    Phrase{"nie spełnia", "fails"},
-    Phrase{"tak", "yes"},
-    Phrase{"nie", "no"},
-    Phrase{"puste (bez danych pręta)", "empty (no member)"},
-    Phrase{"%1: „%2” nie jest poprawną wartością; brak wyniku", "%1: “%2” is not a valid value; no verdict"},
-    Phrase{"%1: %2 poza zakresem %3 … %4; brak wyniku", "%1: %2 is outside %3 … %4; no verdict"},
+    QT_TRANSLATE_NOOP("ColumnDerivation", "Case “%1”: NEd = %2 kN, MEd = %3 kNm"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "Also typed: %1"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "M02 = |MEd| = %1 kNm; M01 signed relative to M02 = %2 kNm"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "M02 = √(MEd² + MEdz²) = √(%1² + %2²) = %3 kNm (plane of the resultant moment)"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "|M01| = √(M01² + M01z²) = √(%1² + %2²) = %3 kNm; sign from M01·MEd + M01z·MEdz: M01 = %4 kNm"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "|M01| > |MEd|: the ends are swapped"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "No member data (l0 empty or 0): first order, MEd,d = M02 = %1 kNm"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "NEd = %1 kN ≤ 0 (tension): no second-order effects, MEd,d = M02 = %2 kNm"),
+    "fcd = 0,9 · fck / γc = 0,9 · %1 / %2 = %3 MPa",
+    "Ac = π D² / 4 = π · %1² / 4 = %2 m²; As = nb · A0 = %3 · %4 cm² = %5 cm²",
+    "εyd = fyd / Es = %1 MPa / %2 GPa = %3; rs = D/2 − a = %4 / 2 − %5 = %6 m",
+    "n = NEd / (Ac fcd) = %1 / (%2 · %3 · 1000) = %4",
+    "ω = As fyd / (Ac fcd) = %1 · %2 / (%3 · %4) = %5",
+    "i = D / 4 = %1 m; λ = l0 / i = %2 / %3 = %4",
+    "rm = M01 / M02 = %1 / %2 = %3",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "rm = 1 (M02 = 0, a constant moment)"),
+    "A = 1 / (1 + 0,2 φef) = 1 / (1 + 0,2 · %1) = %2",
+    "B = √(1 + 2ω) = √(1 + 2 · %1) = %2",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "C = 1,7 − rm = 1,7 − %1 = %2 (braced)"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "C = 0,7 (unbraced)"),
+    "λlim = 20 · A · B · C / √n = 20 · %1 · %2 · %3 / √%4 = %5 (EN 1992-1-1 5.8.3.1)",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "ei = l0 / 400 = %1 / 400 = %2 m (imperfection, 5.2(7))"),
+    "m02 = |M02| + NEd · ei = %1 + %2 · %3 = %4 kNm",
+    "m01 = M01 + NEd · ei = %1 + %2 · %3 = %4 kNm",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "e0 = max(D/30; 20 mm) = %1 m; NEd · e0 = %2 kNm (minimum eccentricity, 6.1(4))"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "λ = %1 ≤ λlim = %2: not slender, no second-order effects"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "λ = %1 > λlim = %2: slender, second-order effects"),
+    "MEd,d = max(m02; NEd · e0) = max(%1; %2) = %3 kNm",
+    "M0e = max(0,6 m02 + 0,4 m01; 0,4 m02) = max(%1; %2) = %3 kNm (5.8.8.2(2))",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "Nominal curvature method (EN 1992-1-1 5.8.8):"),
+    "Kr = (1 + ω − n) / (1 + ω − 0,4) = (1 + %1 − %2) / (1 + %1 − 0,4) = %3",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "Kr = (1 + ω − n) / (1 + ω − 0,4) = (1 + %1 − %2) / (1 + %1 − 0,4) = %3, kept within 0 … 1: Kr = %4"),
+    "β = 0,35 + fck/200 − λ/150 = 0,35 + %1/200 − %2/150 = %3",
+    "Kφ = max(1; 1 + β φef) = max(1; 1 + %1 · %2) = %3",
+    "d = D/2 + rs/√2 = %1 / 2 + %2 / √2 = %3 m",
+    "1/r = Kr · Kφ · εyd / (0,45 d) = %1 · %2 · %3 / (0,45 · %4) = %5 1/m",
+    "M2 = NEd · (1/r) · l0² / 10 = %1 · %2 · %3² / 10 = %4 kNm",
+    "MEd,d = max(M0e + M2; m02; m01 + 0,5 M2; NEd · e0) = max(%1; %2; %3; %4) = %5 kNm",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "Nominal stiffness method (EN 1992-1-1 5.8.7):"),
+    "ρ = As / Ac = %1 / %2 = %3",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "ρ = %1 < 0,002: the nominal stiffness method does not apply (5.8.7.2(2)); no verdict"),
+    "Ecm = 22 · ((fck + 8)/10)^0,3 = 22 · ((%1 + 8)/10)^0,3 = %2 GPa; Ecd = Ecm / 1,2 = %3 GPa",
+    "Ic = π D⁴ / 64 = %1 m⁴; Is = As · rs² / 2 = %2 · %3² / 2 = %4 m⁴",
+    "k1 = √(fck / 20) = %1; k2 = min(0,20; n λ / 170) = min(0,20; %2 · %3 / 170) = %4",
+    "Kc = k1 k2 / (1 + φef) = %1 · %2 / (1 + %3) = %4; Ks = 1",
+    "EI = Kc Ecd Ic + Ks Es Is = (%1 · %2 · %3 + %4 · %5) · 10⁶ = %6 kNm²",
+    "NB = π² EI / l0² = π² · %1 / %2² = %3 kN",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "NEd = %1 kN ≥ NB = %2 kN: the column buckles; η = ∞, fails"),
+    "1 + (π²/8) / (NB/NEd − 1) = 1 + (π²/8) / (%1 / %2 − 1) = %3",
+    "MEd,d = max(M0e · (1 + (π²/8) / (NB/NEd − 1)); m02; NEd · e0) = max(%1; %2; %3) = %4 kNm",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "governed by %1"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "At NEd: MRd A = %1 kNm, MRd B = %2 kNm; η = %3: %4"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "At NEd: MRd A = %1 kNm, MRd B = %2 kNm; no verdict"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "Fire, first order (no imperfection, no second-order effects), load level ηfi = %1:"),
+    "NEd,fi = ηfi · NEd = %1 · %2 = %3 kN",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "NEd,fi = %1 kN (typed)"),
+    "MEd,fi = ηfi · M02 = %1 · %2 = %3 kNm",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "MEd,fi = %1 kNm (typed)"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "Fire: MRd A = %1 kNm, MRd B = %2 kNm; η fire = %3: %4"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "holds"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "fails"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "yes"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "no"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "empty (no member)"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "%1: “%2” is not a valid value; no verdict"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "%1: %2 is outside %3 … %4; no verdict"),
 };
 // clang-format on
 static_assert(kPhrases.size() == static_cast<std::size_t>(Ph::OutsideRange) + 1);
@@ -197,24 +181,11 @@ std::string small(double v)
 
 class Lines {
 public:
-    explicit Lines(int language) : english_(language == 1) {}
+    explicit Lines(Translator translator) : translator_(translator) {}
 
     std::string text(Ph phrase, std::initializer_list<std::string> values = {}) const
     {
-        const Phrase &p = kPhrases[static_cast<std::size_t>(phrase)];
-        const std::string_view pattern = english_ && !p.en.empty() ? p.en : p.pl;
-        std::string out;
-        for (std::size_t k = 0; k < pattern.size(); ++k) {
-            const char c = pattern[k];
-            if (c == '%' && k + 1 < pattern.size() && pattern[k + 1] >= '1' && pattern[k + 1] <= '9') {
-                const auto index = static_cast<std::size_t>(pattern[++k] - '1');
-                if (index < values.size())
-                    out += values.begin()[index];
-            } else {
-                out += c;
-            }
-        }
-        return out;
+        return withValues(translator_("ColumnDerivation", kPhrases[static_cast<std::size_t>(phrase)]), values);
     }
     void add(Ph phrase, std::initializer_list<std::string> values = {}) { lines_.push_back(text(phrase, values)); }
     // The last line gets ", governed by <term>".
@@ -222,7 +193,7 @@ public:
     std::vector<std::string> take() { return std::move(lines_); }
 
 private:
-    bool english_;
+    Translator translator_;
     std::vector<std::string> lines_;
 };
 
@@ -376,9 +347,10 @@ void designLines(Lines &out, const ColumnSection &s, const ColumnMember &m, cons
 } // namespace
 
 std::vector<std::string> columnDerivation(const ColumnSection &section, const ColumnMember &member,
-                                          const ColumnCase &loadCase, const ColumnCaseCheck &check, int language)
+                                          const ColumnCase &loadCase, const ColumnCaseCheck &check,
+                                          Translator translator)
 {
-    Lines out(language);
+    Lines out(translator);
     const ResolvedCase &r = check.resolved;
     caseLines(out, loadCase, r);
     designLines(out, section, member, r);
@@ -404,12 +376,12 @@ std::vector<std::string> columnDerivation(const ColumnSection &section, const Co
     return out.take();
 }
 
-std::vector<std::string> memberProblemLines(const std::vector<MemberProblem> &problems, int language)
+std::vector<std::string> memberProblemLines(const std::vector<MemberProblem> &problems, Translator translator)
 {
-    Lines out(language);
+    Lines out(translator);
     for (const MemberProblem &problem : problems) {
         const MemberFieldRow &row = memberFieldRow(problem.field);
-        const std::string caption(language == 1 ? row.captionEn : row.captionPl);
+        const std::string caption = translator("MemberFields", row.caption);
         if (problem.kind == MemberProblemKind::notValid)
             out.add(Ph::NotValid, {caption, problem.text});
         else
@@ -419,17 +391,14 @@ std::vector<std::string> memberProblemLines(const std::vector<MemberProblem> &pr
     return out.take();
 }
 
-std::vector<std::string> memberDataLines(const ColumnMember &member, int language)
+std::vector<std::string> memberDataLines(const ColumnMember &member, Translator translator)
 {
-    const Lines out(language);
-    const auto caption = [&](MemberField field) {
-        const MemberFieldRow &row = memberFieldRow(field);
-        return std::string(language == 1 ? row.captionEn : row.captionPl);
-    };
+    const Lines out(translator);
+    const auto caption = [&](MemberField field) { return translator("MemberFields", memberFieldRow(field).caption); };
     std::string method;
     for (const MethodChoice &choice : kMethodChoices)
         if (choice.method == member.method)
-            method = language == 1 ? choice.captionEn : choice.captionPl;
+            method = translator("MemberFields", choice.caption);
     return {
         caption(MemberField::length) + ": " + (member.l0 > 0 ? typed(member.l0) : out.text(Ph::NoLength)),
         caption(MemberField::creepRatio) + ": " + typed(member.phiEf),

@@ -1,9 +1,10 @@
 #pragma once
 // The derivation of a case's design moment and verdict written out as an engineer writes a
-// hand calculation: each step's formula, the numbers put in and the result, in Polish or
-// English. The load-case window's details pane and the report print these lines.
+// hand calculation: each step's formula, the numbers put in and the result, in the
+// language of the Translator. The load-case window's details pane and the report print these lines.
 
 #include "analysis/column_check.h"
+#include "analysis/core_text.h"
 #include "analysis/member_fields.h"
 
 #include <string>
@@ -12,17 +13,18 @@
 namespace zw {
 
 // The lines (UTF-8, decimal comma) for `loadCase` checked as `check` (from checkColumnCases
-// with the same section and member); `language` 0 Polish, 1 English. Throws the arithmetic's
+// with the same section and member). Throws the arithmetic's
 // FloatingPointError on a case the check could not take either.
 std::vector<std::string> columnDerivation(const ColumnSection &section, const ColumnMember &member,
-                                          const ColumnCase &loadCase, const ColumnCaseCheck &check, int language);
+                                          const ColumnCase &loadCase, const ColumnCaseCheck &check,
+                                          Translator translator);
 
 // The member data as the report lists them, one line each: "symbol = value" or the caption
-// and the choice, in `language`.
-std::vector<std::string> memberDataLines(const ColumnMember &member, int language);
+// and the choice.
+std::vector<std::string> memberDataLines(const ColumnMember &member, Translator translator);
 
 // Why the member data give no verdict: a line for each problem naming the field by its
-// caption, in `language`.
-std::vector<std::string> memberProblemLines(const std::vector<MemberProblem> &problems, int language);
+// caption.
+std::vector<std::string> memberProblemLines(const std::vector<MemberProblem> &problems, Translator translator);
 
 } // namespace zw

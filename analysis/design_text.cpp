@@ -8,41 +8,29 @@ namespace zw {
 
 namespace {
 
-// A text in Polish and in English.
-struct Text {
-    std::string_view pl;
-    std::string_view en;
+constexpr const char *kContext = "DesignText";
 
-    std::string_view in(int language) const { return language == 0 ? pl : en; }
-};
+std::string said(Translator translator, const char *english)
+{
+    return translator(kContext, english);
+}
 
 // In SearchCaption's order.
-constexpr std::array<Text, 8> kCaptions{{
-    {"Liczba prętów (od-do)", "Number of bars (from-to)"},
-    {"także nieparzyste", "odd counts too"},
-    {"tylko parzyste", "even counts only"},
-    {"Średnice prętów [mm]", "Bar diameters [mm]"},
-    {"Otulina w świetle c [m]", "Clear cover c [m]"},
-    {"(puste: jak w polu)", "(empty: as the field)"},
-    {"jak w polu", "as the field"},
-    {"Krzywe", "Curves"},
-}};
+constexpr std::array<const char *, 8> kCaptions{
+    QT_TRANSLATE_NOOP("DesignText", "Number of bars (from-to)"),
+    QT_TRANSLATE_NOOP("DesignText", "odd counts too"),
+    QT_TRANSLATE_NOOP("DesignText", "even counts only"),
+    QT_TRANSLATE_NOOP("DesignText", "Bar diameters [mm]"),
+    QT_TRANSLATE_NOOP("DesignText", "Clear cover c [m]"),
+    QT_TRANSLATE_NOOP("DesignText", "(empty: as the field)"),
+    QT_TRANSLATE_NOOP("DesignText", "as the field"),
+    QT_TRANSLATE_NOOP("DesignText", "Curves"),
+};
 
-constexpr std::array<Text, kSearchColumns> kColumns{{
-    {"Pręty", "Bars"},
-    {"φ [mm]", "φ [mm]"},
-    {"As [cm2]", "As [cm2]"},
-    {"ρ [%]", "ρ [%]"},
-    {"η", "η"},
-    {"Decyduje", "Governing"},
-    {"Wynik", "Verdict"},
-}};
-
-constexpr Text kHolds{"spełnia", "holds"};
-constexpr Text kFails{"nie spełnia", "fails"};
-constexpr Text kFire{" (pożar)", " (fire)"};
-constexpr Text kLightest{"Najlżejszy zestaw: ", "Lightest set: "};
-constexpr Text kNonePasses{"Żaden zestaw nie spełnia; najbliższy: ", "No set passes; the closest: "};
+constexpr std::array<const char *, kSearchColumns> kColumns{
+    QT_TRANSLATE_NOOP("DesignText", "Bars"),      "φ [mm]", "As [cm2]", "ρ [%]", "η",
+    QT_TRANSLATE_NOOP("DesignText", "Governing"), QT_TRANSLATE_NOOP("DesignText", "Verdict"),
+};
 
 // "8 × φ20 mm"
 std::string barSet(const BarSet &bars)
@@ -56,45 +44,45 @@ std::string eta(const GoverningCase &governing)
     return governing.eta ? formatFixedUp(*governing.eta, 4) : "—";
 }
 
-std::string line(std::string_view caption, const std::string &value)
+std::string line(const std::string &caption, const std::string &value)
 {
-    return std::string(caption) + ": " + value;
+    return caption + ": " + value;
 }
 
 } // namespace
 
-std::string_view searchCaption(SearchCaption caption, int language)
+std::string searchCaption(SearchCaption caption, Translator translator)
 {
-    return kCaptions[static_cast<std::size_t>(caption)].in(language);
+    return said(translator, kCaptions[static_cast<std::size_t>(caption)]);
 }
 
 std::vector<std::string> searchSettingsLines(const SearchSettings &settings, const IntegrationOptions &options,
-                                             std::int32_t podzialX, std::int32_t podzialY, int language)
+                                             std::int32_t podzialX, std::int32_t podzialY, Translator translator)
 {
     std::string counts = std::to_string(settings.barsFrom);
     if (settings.barsTo != settings.barsFrom)
         counts += "-" + std::to_string(settings.barsTo);
     counts += ", ";
-    counts += searchCaption(settings.oddBars ? SearchCaption::OddBars : SearchCaption::EvenBarsOnly, language);
+    counts += searchCaption(settings.oddBars ? SearchCaption::OddBars : SearchCaption::EvenBarsOnly, translator);
     std::string diameters;
     for (const double phi : settings.diameters_mm)
         diameters += (diameters.empty() ? "" : ", ") + formatGeneral(phi);
     std::vector<std::string> lines{
-        line(searchCaption(SearchCaption::Bars, language), counts),
-        line(searchCaption(SearchCaption::Diameters, language), diameters),
-        line(searchCaption(SearchCaption::ClearCover, language),
+        line(searchCaption(SearchCaption::Bars, translator), counts),
+        line(searchCaption(SearchCaption::Diameters, translator), diameters),
+        line(searchCaption(SearchCaption::ClearCover, translator),
              settings.clearCover_m ? formatGeneral(*settings.clearCover_m)
-                                   : std::string(searchCaption(SearchCaption::AsTheField, language))),
+                                   : std::string(searchCaption(SearchCaption::AsTheField, translator))),
     };
     const DetailingSettings &d = settings.detailing;
     for (const auto &[field, value] :
          {std::pair{MemberField::minBarDiameter, d.phiMin_mm}, std::pair{MemberField::aggregateSize, d.dg_mm},
           std::pair{MemberField::minClearCover, d.cMin_mm}}) {
         const MemberFieldRow &row = memberFieldRow(field);
-        lines.push_back(line(language == 0 ? row.captionPl : row.captionEn, formatGeneral(value)));
+        lines.push_back(line(translator("MemberFields", row.caption), formatGeneral(value)));
     }
-    lines.push_back(line(searchCaption(SearchCaption::Integration, language),
-                         integrationNote(options, podzialX, podzialY, language)));
+    lines.push_back(line(searchCaption(SearchCaption::Integration, translator),
+                         integrationNote(options, podzialX, podzialY, translator)));
     return lines;
 }
 
@@ -108,43 +96,47 @@ std::vector<std::size_t> searchTableRows(const SearchResult &result)
     return rows;
 }
 
-std::array<std::string, kSearchColumns> searchColumnCaptions(int language)
+std::array<std::string, kSearchColumns> searchColumnCaptions(Translator translator)
 {
     std::array<std::string, kSearchColumns> captions;
     for (std::size_t k = 0; k < kSearchColumns; ++k)
-        captions[k] = kColumns[k].in(language);
+        captions[k] = said(translator, kColumns[k]);
     return captions;
 }
 
 std::array<std::string, kSearchColumns> searchRowCells(const CandidateOutcome &candidate,
-                                                       const std::vector<LoadCase> &cases, int language)
+                                                       const std::vector<LoadCase> &cases, Translator translator)
 {
     std::string governing;
     if (const DetailingCheck *rule = firstFailure(candidate.rules))
         governing = detailingRuleKey(rule->rule);
     else if (candidate.governing.index)
         governing = cases.at(*candidate.governing.index).name
-                    + (candidate.governing.fire ? std::string(kFire.in(language)) : std::string());
+                    + (candidate.governing.fire ? " " + said(translator, QT_TRANSLATE_NOOP("DesignText", "(fire)"))
+                                                : std::string());
     return {std::to_string(candidate.bars.nb),
             formatFixed(candidate.bars.phi_mm, 0),
             formatFixed(candidate.As_cm2, 2),
             formatFixed(100 * candidate.rho, 2),
             eta(candidate.governing),
             governing,
-            std::string((candidate.passes() ? kHolds : kFails).in(language))};
+            candidate.passes() ? said(translator, QT_TRANSLATE_NOOP("DesignText", "holds"))
+                               : said(translator, QT_TRANSLATE_NOOP("DesignText", "fails"))};
 }
 
-std::string searchSummary(const SearchResult &result, int language)
+std::string searchSummary(const SearchResult &result, Translator translator)
 {
     if (result.answer) {
         const CandidateOutcome &c = result.candidates[*result.answer];
-        return std::string(kLightest.in(language)) + barSet(c.bars) + ", As = " + formatFixed(c.As_cm2, 2) + " cm²";
+        return withValues(said(translator, QT_TRANSLATE_NOOP("DesignText", "Lightest set: %1, As = %2 cm²")),
+                          {barSet(c.bars), formatFixed(c.As_cm2, 2)});
     }
     if (!result.closest)
         return {};
     const CandidateOutcome &c = result.candidates[*result.closest];
-    return std::string(kNonePasses.in(language)) + barSet(c.bars) + " (η = " + eta(c.governing) + "). "
-           + std::string(searchHintText(result.hint, language));
+    return withValues(said(translator, QT_TRANSLATE_NOOP("DesignText", "No set passes; the closest: %1 (η = %2).")),
+                      {barSet(c.bars), eta(c.governing)})
+           + " " + searchHintText(result.hint, translator);
 }
 
 } // namespace zw

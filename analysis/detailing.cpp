@@ -143,29 +143,28 @@ const DetailingCheck *firstFailure(const DetailingChecks &checks)
     return failed == checks.end() ? nullptr : &*failed;
 }
 
-std::string_view detailingRuleText(DetailingRule rule, int language)
+std::string detailingRuleText(DetailingRule rule, Translator translator)
 {
-    const DetailingRuleText &text = kDetailingRuleTexts[static_cast<std::size_t>(rule)];
-    return language == 0 ? text.pl : text.en;
+    return translator("Detailing", kDetailingRuleTexts[static_cast<std::size_t>(rule)].text);
 }
 
-std::string_view detailingUnitText(DetailingUnit unit, int language)
+std::string detailingUnitText(DetailingUnit unit, Translator translator)
 {
     switch (unit) {
     case DetailingUnit::SquareCentimetre:
         return "cm²";
     case DetailingUnit::Bars:
-        return language == 0 ? "szt." : "bars";
+        return translator("Detailing", QT_TRANSLATE_NOOP("Detailing", "bars"));
     case DetailingUnit::Millimetre:
         return "mm";
     }
     return {};
 }
 
-std::string detailingAmount(double value, DetailingUnit unit, int language)
+std::string detailingAmount(double value, DetailingUnit unit, Translator translator)
 {
     const int decimals = unit == DetailingUnit::Bars ? 0 : unit == DetailingUnit::Millimetre ? 1 : 2;
-    return formatFixed(value, decimals) + ' ' + std::string(detailingUnitText(unit, language));
+    return formatFixed(value, decimals) + ' ' + detailingUnitText(unit, translator);
 }
 
 } // namespace zw

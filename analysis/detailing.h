@@ -5,6 +5,8 @@
 // clear cover. Each rule gives its numbers and whether it holds; the captions are the
 // user interface's, found by the rule's identifier.
 
+#include "analysis/core_text.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -41,26 +43,24 @@ struct DetailingCheck {
 
 using DetailingChecks = std::array<DetailingCheck, kDetailingRuleCount>;
 
-// How the window and the report name a rule, in Polish and in English, in the rules' order.
+// How the window and the report name a rule, in the rules' order; the rules that are a
+// formula alone read the same in every language and are not marked for translation.
 struct DetailingRuleText {
     DetailingRule rule;
-    std::string_view pl;
-    std::string_view en;
+    const char *text;
 };
 inline constexpr std::array<DetailingRuleText, 6> kDetailingRuleTexts{{
-    {DetailingRule::MinimumSteel, "As ≥ As,min (9.5.2(2))", "As ≥ As,min (9.5.2(2))"},
-    {DetailingRule::MaximumSteel, "As ≤ As,max (9.5.2(3))", "As ≤ As,max (9.5.2(3))"},
-    {DetailingRule::BarCount, "Liczba prętów nb ≥ 4 (9.5.2(4))", "Number of bars nb ≥ 4 (9.5.2(4))"},
-    {DetailingRule::BarDiameter, "Średnica pręta φ ≥ φmin", "Bar diameter φ ≥ φmin"},
-    {DetailingRule::BarSpacing, "Odstęp w świetle ≥ max(φ; dg + 5; 20) mm (8.2(2))",
-     "Clear spacing ≥ max(φ; dg + 5; 20) mm (8.2(2))"},
-    {DetailingRule::BarCover, "Otulina w świetle a − φ/2 ≥ cmin", "Clear cover a − φ/2 ≥ cmin"},
+    {DetailingRule::MinimumSteel, "As ≥ As,min (9.5.2(2))"},
+    {DetailingRule::MaximumSteel, "As ≤ As,max (9.5.2(3))"},
+    {DetailingRule::BarCount, QT_TRANSLATE_NOOP("Detailing", "Number of bars nb ≥ 4 (9.5.2(4))")},
+    {DetailingRule::BarDiameter, QT_TRANSLATE_NOOP("Detailing", "Bar diameter φ ≥ φmin")},
+    {DetailingRule::BarSpacing, QT_TRANSLATE_NOOP("Detailing", "Clear spacing ≥ max(φ; dg + 5; 20) mm (8.2(2))")},
+    {DetailingRule::BarCover, QT_TRANSLATE_NOOP("Detailing", "Clear cover a − φ/2 ≥ cmin")},
 }};
-// 0 Polish, 1 English.
-std::string_view detailingRuleText(DetailingRule rule, int language);
-std::string_view detailingUnitText(DetailingUnit unit, int language); // "cm²", "szt." / "bars", "mm"
+std::string detailingRuleText(DetailingRule rule, Translator translator);
+std::string detailingUnitText(DetailingUnit unit, Translator translator); // "cm²", "szt." / "bars", "mm"
 // A rule's value or limit as shown: "8,08 cm²", "4 szt.", "266,8 mm".
-std::string detailingAmount(double value, DetailingUnit unit, int language);
+std::string detailingAmount(double value, DetailingUnit unit, Translator translator);
 
 // What the rules read of the section and its loads.
 struct DetailingSection {

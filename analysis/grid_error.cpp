@@ -61,9 +61,9 @@ bool gridErrorMatters(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact)
     return g && e && gridErrorMatters(*g, *e);
 }
 
-std::string gridErrorNote(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact, int language)
+std::string gridErrorNote(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact, Translator translator)
 {
-    return gridErrorNote(*firstOrderForm(grid), *firstOrderForm(exact), language);
+    return gridErrorNote(*firstOrderForm(grid), *firstOrderForm(exact), translator);
 }
 
 bool gridErrorMatters(const LoadCaseCheck &grid, const LoadCaseCheck &exact)
@@ -72,18 +72,21 @@ bool gridErrorMatters(const LoadCaseCheck &grid, const LoadCaseCheck &exact)
            || (grid.fire && exact.fire && pairMisjudged(*grid.fire, *exact.fire));
 }
 
-std::string gridErrorNote(const LoadCaseCheck &grid, const LoadCaseCheck &exact, int language)
+std::string gridErrorNote(const LoadCaseCheck &grid, const LoadCaseCheck &exact, Translator translator)
 {
-    const bool pl = language == 0;
-    std::string note = (pl ? "Całkowanie dokładne: " : "Exact integration: ") + values(exact.normal)
-                       + (pl ? " (siatka: " : " (grid: ") + values(grid.normal) + ")";
+    std::string note = withValues(
+        translator("GridError", QT_TRANSLATE_NOOP("GridError", "Exact integration: %1 (grid: %2)")),
+        {values(exact.normal), values(grid.normal)});
     if (grid.fire && exact.fire)
-        note += (pl ? "; pożar: " : "; fire: ") + values(*exact.fire) + (pl ? " (siatka: " : " (grid: ")
-                + values(*grid.fire) + ")";
+        note += "; "
+                + withValues(translator("GridError", QT_TRANSLATE_NOOP("GridError", "fire: %1 (grid: %2)")),
+                             {values(*exact.fire), values(*grid.fire)});
     const std::string share = formatGeneral(kGridErrorShare * 100) + " %";
-    return note
-           + (pl ? ". Siatka zawyża nośność o ponad " + share + ": zalecane całkowanie dokładne."
-                 : ". The grid overstates the capacity by more than " + share + ": exact integration is recommended.");
+    return note + ". "
+           + withValues(
+               translator("GridError", QT_TRANSLATE_NOOP("GridError", "The grid overstates the capacity by more "
+                                                                      "than %1: exact integration is recommended.")),
+               {share});
 }
 
 CheckedCurves exactCurvesOfLastRun()

@@ -4,6 +4,7 @@
 // square cells, which a coarse grid does noticeably off the circle's edge.
 
 #include "analysis/column_check.h"
+#include "analysis/core_text.h"
 #include "analysis/load_cases.h"
 
 #include <string>
@@ -22,9 +23,9 @@ bool gridErrorMatters(const LoadCaseCheck &grid, const LoadCaseCheck &exact);
 bool gridErrorMatters(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact);
 
 // The exact values of a case the grid misjudges and the advice to integrate exactly, in
-// Polish (language 0) or English (1), for the load-case table's tooltip and the report.
-std::string gridErrorNote(const LoadCaseCheck &grid, const LoadCaseCheck &exact, int language);
-std::string gridErrorNote(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact, int language);
+// the language of `translator`, for the load-case table's tooltip and the report.
+std::string gridErrorNote(const LoadCaseCheck &grid, const LoadCaseCheck &exact, Translator translator);
+std::string gridErrorNote(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact, Translator translator);
 
 // The curves of the last run again, layouts A and B and the fire curves when it computed
 // them, with the concrete integrated exactly; the state (its curves, the integration

@@ -2,13 +2,14 @@
 
 namespace zw {
 
-std::string fieldLabel(Field field)
+std::string fieldLabel(Field field, Translator translator)
 {
     const FieldRow &row = fieldRow(field);
-    std::string label(row.name);
-    if (row.elementUse != ElementUse::none)
-        label.append(" (element ").append(row.element).append(")");
-    return label;
+    const std::string name = translator("InputFields", std::string(row.name).c_str());
+    if (row.elementUse == ElementUse::none)
+        return name;
+    return withValues(translator("InputFields", QT_TRANSLATE_NOOP("InputFields", "%1 (element %2)")),
+                      {name, std::string(row.element)});
 }
 
 } // namespace zw

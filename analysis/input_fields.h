@@ -5,6 +5,8 @@
 // values and help, and the report's inputs. Adding a field is one row here plus the code
 // that uses its value. The load-case window's fields will get a table of the same shape.
 
+#include "analysis/core_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -54,10 +56,12 @@ inline constexpr int kFixedCaption = -1;
 
 struct FieldRow {
     Field id = {};
-    std::string_view control = {};                          // the window's control name
-    int captionRow = kFixedCaption;                         // row of the window's caption table, when switched
-    std::string_view label = {};                            // the fixed caption otherwise
-    std::string_view name = {};                             // how messages and the command line name the field
+    std::string_view control = {};  // the window's control name
+    int captionRow = kFixedCaption; // row of the window's caption table, when switched
+    std::string_view label = {};    // the fixed caption otherwise
+    // How messages and the command line name the field; a name that is not a symbol is
+    // marked for translation, context "InputFields".
+    std::string_view name = {};
     std::string_view unit = {};                             // of the typed number, empty for none
     std::string_view startText = {};                        // the text the window starts with
     long double fallback = 0;                               // what a lenient read takes for a text that is not a number
@@ -75,8 +79,7 @@ struct FieldRow {
     // The report's inputs table: line (from 1; 0 for none), symbol and name.
     int reportLine = 0;
     std::string_view symbol = {};
-    std::string_view reportNamePl = {};
-    std::string_view reportNameEn = {};
+    const char *reportName = nullptr; // marked for translation, context "InputFields"
 };
 
 // clang-format off
@@ -84,72 +87,69 @@ inline constexpr std::array kMainWindowFields{
     FieldRow{.id = Field::fck, .control = "lbe_Fck_", .label = "fck [MPa]", .name = "fck", .unit = "MPa",
              .startText = "50", .fallback = 50, .calculationInput = true,
              .element = "fck", .elementUse = ElementUse::mandatory, .textLine = 3, .range = {8, 100, {}},
-             .reportLine = 5, .symbol = "fck", .reportNamePl = "Wytrzymałość betonu", .reportNameEn = "Concrete strength"},
+             .reportLine = 5, .symbol = "fck", .reportName = QT_TRANSLATE_NOOP("InputFields", "Concrete strength")},
     FieldRow{.id = Field::gammaC, .control = "lbe_gammaC_", .label = "gamma_C", .name = "gamma_C",
              .startText = "1,4", .fallback = 1.4L, .calculationInput = true,
              .element = "wsp", .elementUse = ElementUse::mandatory, .textLine = 4, .range = {1.0, 2.0, {}},
-             .reportLine = 6, .symbol = "γc", .reportNamePl = "Współczynnik częściowy", .reportNameEn = "Partial factor"},
-    FieldRow{.id = Field::diameter, .control = "lbe_Srednica_", .captionRow = 9, .name = "diameter", .unit = "m",
+             .reportLine = 6, .symbol = "γc", .reportName = QT_TRANSLATE_NOOP("InputFields", "Partial factor")},
+    FieldRow{.id = Field::diameter, .control = "lbe_Srednica_", .captionRow = 9, .name = QT_TRANSLATE_NOOP("InputFields", "diameter"), .unit = "m",
              .startText = "0,5", .fallback = 0.5L, .calculationInput = true,
              .element = "sred", .elementUse = ElementUse::mandatory, .textLine = 1, .range = {0.1, 10, {}},
-             .reportLine = 1, .symbol = "D", .reportNamePl = "Średnica", .reportNameEn = "Diameter"},
-    FieldRow{.id = Field::cover, .control = "lbe_Otulina_", .captionRow = 10, .name = "cover", .unit = "m",
+             .reportLine = 1, .symbol = "D", .reportName = QT_TRANSLATE_NOOP("InputFields", "Diameter")},
+    FieldRow{.id = Field::cover, .control = "lbe_Otulina_", .captionRow = 10, .name = QT_TRANSLATE_NOOP("InputFields", "cover"), .unit = "m",
              .startText = "0,05", .fallback = 0.05L, .calculationInput = true,
              .element = "otul", .elementUse = ElementUse::mandatory, .textLine = 2,
              .range = {{}, {}, "greater than the bar radius and less than the radius"},
-             .reportLine = 2, .symbol = "a", .reportNamePl = "Otulina (do środka pręta)",
-             .reportNameEn = "Cover (to the bar centre)"},
+             .reportLine = 2, .symbol = "a", .reportName = QT_TRANSLATE_NOOP("InputFields", "Cover (to the bar centre)")},
     FieldRow{.id = Field::fyd, .control = "lbe_Fyd_", .label = "fyd [MPa]", .name = "fyd", .unit = "MPa",
              .startText = "435", .fallback = 435, .calculationInput = true,
              .element = "fyd", .elementUse = ElementUse::mandatory, .textLine = 5, .range = {100, 1000, {}},
-             .reportLine = 7, .symbol = "fyd", .reportNamePl = "Wytrzymałość stali", .reportNameEn = "Steel strength"},
+             .reportLine = 7, .symbol = "fyd", .reportName = QT_TRANSLATE_NOOP("InputFields", "Steel strength")},
     FieldRow{.id = Field::steelModulus, .control = "lbe_Es_", .label = "Es [GPa]", .name = "Es", .unit = "GPa",
              .startText = "200", .fallback = 200, .calculationInput = true,
              .element = "Es", .elementUse = ElementUse::mandatory, .textLine = 6, .range = {100, 300, {}},
-             .reportLine = 8, .symbol = "Es", .reportNamePl = "Moduł sprężystości stali", .reportNameEn = "Steel modulus"},
+             .reportLine = 8, .symbol = "Es", .reportName = QT_TRANSLATE_NOOP("InputFields", "Steel modulus")},
     FieldRow{.id = Field::designMoment, .control = "lbe_MEd_", .label = "MEd [kNm]", .name = "MEd", .unit = "kNm",
              .startText = "0", .fallback = 0, .strict = true,
              .element = "MEd", .elementUse = ElementUse::optional, .elementDefault = "0"},
     FieldRow{.id = Field::designForce, .control = "lbe_NEd_", .label = "NEd [kN]", .name = "NEd", .unit = "kN",
              .startText = "0", .fallback = 0, .strict = true,
              .element = "NEd", .elementUse = ElementUse::optional, .elementDefault = "0"},
-    FieldRow{.id = Field::stepM, .control = "lbe_skok_M_", .captionRow = 8, .name = "grid step M", .unit = "kNm",
+    FieldRow{.id = Field::stepM, .control = "lbe_skok_M_", .captionRow = 8, .name = QT_TRANSLATE_NOOP("InputFields", "grid step M"), .unit = "kNm",
              .startText = "100", .fallback = 100, .whole = true,
              .element = "skok_M", .elementUse = ElementUse::optional, .elementDefault = "100"},
-    FieldRow{.id = Field::stepN, .control = "lbe_skok_N_", .captionRow = 7, .name = "grid step N", .unit = "kN",
+    FieldRow{.id = Field::stepN, .control = "lbe_skok_N_", .captionRow = 7, .name = QT_TRANSLATE_NOOP("InputFields", "grid step N"), .unit = "kN",
              .startText = "1000", .fallback = 1000, .whole = true,
              .element = "skok_N", .elementUse = ElementUse::optional, .elementDefault = "1000"},
-    FieldRow{.id = Field::gridX, .control = "lbe_podziaX_", .captionRow = 11, .name = "grid X",
+    FieldRow{.id = Field::gridX, .control = "lbe_podziaX_", .captionRow = 11, .name = QT_TRANSLATE_NOOP("InputFields", "grid X"),
              .startText = "50", .fallback = 50, .whole = true, .calculationInput = true,
              .element = "podzial_X", .elementUse = ElementUse::optional, .elementDefault = "50"},
-    FieldRow{.id = Field::gridY, .control = "lbe_podziaY_", .captionRow = 12, .name = "grid Y",
+    FieldRow{.id = Field::gridY, .control = "lbe_podziaY_", .captionRow = 12, .name = QT_TRANSLATE_NOOP("InputFields", "grid Y"),
              .startText = "100", .fallback = 100, .whole = true, .calculationInput = true,
              .element = "podzial_Y", .elementUse = ElementUse::optional, .elementDefault = "100"},
-    FieldRow{.id = Field::barCount, .control = "lbe_Liczba_Pret_", .captionRow = 14, .name = "number of bars",
+    FieldRow{.id = Field::barCount, .control = "lbe_Liczba_Pret_", .captionRow = 14, .name = QT_TRANSLATE_NOOP("InputFields", "number of bars"),
              .startText = "4", .fallback = 4, .whole = true, .calculationInput = true,
              .element = "liczba_pretow", .elementUse = ElementUse::mandatory, .textLine = 10,
-             .reportLine = 3, .symbol = "nb", .reportNamePl = "Liczba prętów", .reportNameEn = "Number of bars"},
+             .reportLine = 3, .symbol = "nb", .reportName = QT_TRANSLATE_NOOP("InputFields", "Number of bars")},
     // With a bar area that is not a number the calculation takes no steel at all, while
     // the section view still draws bars of the start area.
-    FieldRow{.id = Field::barArea, .control = "lbe_Pole_Pret", .captionRow = 15, .name = "bar area", .unit = "cm²",
+    FieldRow{.id = Field::barArea, .control = "lbe_Pole_Pret", .captionRow = 15, .name = QT_TRANSLATE_NOOP("InputFields", "bar area"), .unit = "cm²",
              .startText = "2,02", .fallback = 0, .viewFallback = 2.02L, .calculationInput = true,
              .element = "pole_preta", .elementUse = ElementUse::mandatory, .textLine = 11, .range = {0.01, 100, {}},
-             .reportLine = 4, .symbol = "A0", .reportNamePl = "Pole pręta", .reportNameEn = "Bar area"},
-    FieldRow{.id = Field::fireDepth, .control = "lbe_Glebokosc_", .captionRow = 13, .name = "fire depth", .unit = "m",
+             .reportLine = 4, .symbol = "A0", .reportName = QT_TRANSLATE_NOOP("InputFields", "Bar area")},
+    FieldRow{.id = Field::fireDepth, .control = "lbe_Glebokosc_", .captionRow = 13, .name = QT_TRANSLATE_NOOP("InputFields", "fire depth"), .unit = "m",
              .startText = "0", .fallback = 0, .calculationInput = true,
              .element = "glebokosc", .elementUse = ElementUse::mandatory, .textLine = 7,
              .range = {{}, {}, "less than the radius minus the cover"},
-             .reportLine = 9, .symbol = "g", .reportNamePl = "Głębokość opalenia", .reportNameEn = "Burning depth"},
+             .reportLine = 9, .symbol = "g", .reportName = QT_TRANSLATE_NOOP("InputFields", "Burning depth")},
     FieldRow{.id = Field::fydFire, .control = "lbe_Fyd_Pozar_", .label = "fyd [MPa]", .name = "fyd,fi", .unit = "MPa",
              .startText = "435", .fallback = 435, .calculationInput = true,
              .element = "fyd_pozar", .elementUse = ElementUse::mandatory, .textLine = 8, .range = {0, 1000, {}},
-             .reportLine = 10, .symbol = "fyd,fi", .reportNamePl = "Wytrzymałość stali w pożarze",
-             .reportNameEn = "Steel strength in fire"},
+             .reportLine = 10, .symbol = "fyd,fi", .reportName = QT_TRANSLATE_NOOP("InputFields", "Steel strength in fire")},
     FieldRow{.id = Field::steelModulusFire, .control = "lbe_Es_Pozar_", .label = "Es [GPa]", .name = "Es,fi", .unit = "GPa",
              .startText = "200", .fallback = 200, .calculationInput = true,
              .element = "Es_pozar", .elementUse = ElementUse::mandatory, .textLine = 9, .range = {1, 300, {}},
-             .reportLine = 11, .symbol = "Es,fi", .reportNamePl = "Moduł stali w pożarze",
-             .reportNameEn = "Steel modulus in fire"},
+             .reportLine = 11, .symbol = "Es,fi", .reportName = QT_TRANSLATE_NOOP("InputFields", "Steel modulus in fire")},
 };
 // clang-format on
 
@@ -178,8 +178,8 @@ private:
     std::array<double, kFieldCount> values_{};
 };
 
-// How messages name a field: its name and, when the input files carry it, its element
-// ("fck (element fck)").
-std::string fieldLabel(Field field);
+// How messages name a field: its name in the language of `translator` and, when the input
+// files carry it, its element ("fck (element fck)", "grid X (element podzial_X)").
+std::string fieldLabel(Field field, Translator translator);
 
 } // namespace zw

@@ -15,8 +15,8 @@ namespace zw {
 
 namespace {
 
-// The words of the messages, Polish then English: %1 the text, %2 the value taken, %3 and
-// %4 the bounds, %5 the unit.
+// The words of the messages: %1 the text, %2 the value taken, %3 and %4 the bounds, %5 the
+// unit.
 enum class Phrase : std::uint8_t {
     notANumber,
     empty,
@@ -29,23 +29,18 @@ enum class Phrase : std::uint8_t {
     noVerdict,
 };
 
-// clang-format off
-constexpr std::array<std::array<std::string_view, 2>, 9> kPhrases{{
-    {"'%1' nie jest liczbą — obliczono z %2", "'%1' is not a number — computed with %2"},
-    {"pole jest puste — obliczono z %2", "the field is empty — computed with %2"},
-    {"'%1' z pominiętym minusem — obliczono z %2", "'%1' with its minus dropped — computed with %2"},
-    {"'%1' nie jest liczbą prętów od 4 do 16 — obliczono z %2", "'%1' is not a bar count from 4 to 16 — computed with %2"},
-    {"'%1' jest większa niż promień — obliczono z jednej dziesiątej promienia, %2",
-     "'%1' is larger than the radius — computed with a tenth of the radius, %2"},
-    {"'%1' leży poza wiarygodnym zakresem od %3 do %4%5", "'%1' lies outside the plausible range %3 to %4%5"},
-    {"'%1' nie leży między promieniem pręta %3 a promieniem przekroju %4%5",
-     "'%1' does not lie between the bar radius %3 and the section's radius %4%5"},
-    {"'%1' nie jest mniejsza niż promień przekroju bez otuliny, %4%5",
-     "'%1' is not less than the section's radius less the cover, %4%5"},
-    {"Brak werdyktu: obliczono z innych danych niż wpisane albo z danych niewiarygodnych.",
-     "No verdict: the curves were computed from inputs other than typed, or from implausible ones."},
-}};
-// clang-format on
+constexpr std::array<const char *, 9> kPhrases{
+    QT_TRANSLATE_NOOP("InputReview", "'%1' is not a number — computed with %2"),
+    QT_TRANSLATE_NOOP("InputReview", "the field is empty — computed with %2"),
+    QT_TRANSLATE_NOOP("InputReview", "'%1' with its minus dropped — computed with %2"),
+    QT_TRANSLATE_NOOP("InputReview", "'%1' is not a bar count from 4 to 16 — computed with %2"),
+    QT_TRANSLATE_NOOP("InputReview", "'%1' is larger than the radius — computed with a tenth of the radius, %2"),
+    QT_TRANSLATE_NOOP("InputReview", "'%1' lies outside the plausible range %3 to %4%5"),
+    QT_TRANSLATE_NOOP("InputReview", "'%1' does not lie between the bar radius %3 and the section's radius %4%5"),
+    QT_TRANSLATE_NOOP("InputReview", "'%1' is not less than the section's radius less the cover, %4%5"),
+    QT_TRANSLATE_NOOP("InputReview",
+                      "No verdict: the curves were computed from inputs other than typed, or from implausible ones."),
+};
 
 Phrase phraseOf(const InputIssue &issue)
 {
@@ -61,22 +56,12 @@ std::string bound(const std::optional<double> &value)
     return value ? formatSignificant(*value, 4) : std::string();
 }
 
-std::string phrase(const InputIssue &issue, int language)
+std::string phrase(const InputIssue &issue, Translator translator)
 {
     const std::string_view unit = fieldRow(issue.field).unit;
-    const std::array<std::string, 5> values{issue.typed, issue.used, bound(issue.low), bound(issue.high),
-                                            unit.empty() ? std::string() : " " + std::string(unit)};
-    std::string text;
-    const std::string_view pattern = kPhrases[static_cast<std::size_t>(phraseOf(issue))][language == 0 ? 0 : 1];
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '5') {
-            text += values[static_cast<std::size_t>(pattern[i + 1] - '1')];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
+    return withValues(translator("InputReview", kPhrases[static_cast<std::size_t>(phraseOf(issue))]),
+                      {issue.typed, issue.used, bound(issue.low), bound(issue.high),
+                       unit.empty() ? std::string() : " " + std::string(unit)});
 }
 
 // The field's value as the calculation reads the text; nothing for a number beyond a
@@ -169,21 +154,21 @@ std::vector<InputIssue> reviewInputs(const GivenTexts &given)
     return issues;
 }
 
-std::string_view noVerdictNote(int language)
+std::string noVerdictNote(Translator translator)
 {
-    return kPhrases[static_cast<std::size_t>(Phrase::noVerdict)][language == 0 ? 0 : 1];
+    return translator("InputReview", kPhrases[static_cast<std::size_t>(Phrase::noVerdict)]);
 }
 
-std::vector<std::string> issueLines(const std::vector<InputIssue> &issues, int language,
+std::vector<std::string> issueLines(const std::vector<InputIssue> &issues, Translator translator,
                                     const std::function<std::string(Field)> &names)
 {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < issues.size(); ++i) {
         const bool sameField = i > 0 && issues[i - 1].field == issues[i].field;
         if (sameField)
-            lines.back() += "; " + phrase(issues[i], language);
+            lines.back() += "; " + phrase(issues[i], translator);
         else
-            lines.push_back(names(issues[i].field) + ": " + phrase(issues[i], language));
+            lines.push_back(names(issues[i].field) + ": " + phrase(issues[i], translator));
     }
     return lines;
 }

@@ -4,6 +4,7 @@
 // line's --loads and --report give no verdict on such curves; the batch tool's warnings
 // tell the substitutions among them.
 
+#include "analysis/core_text.h"
 #include "analysis/input_fields.h"
 
 #include <array>
@@ -51,12 +52,12 @@ GivenTexts givenTexts(const CalculationHost &host);
 std::vector<InputIssue> reviewInputs(const GivenTexts &given);
 
 // One line per field with issues, "<name>: <why>" ("Diameter: '0.8' is not a number —
-// computed with 0,5"), in Polish (language 0) or English (1); `names` gives the field's
+// computed with 0,5"), in the language of `translator`; `names` gives the field's
 // name as the caller shows it.
-std::vector<std::string> issueLines(const std::vector<InputIssue> &issues, int language,
+std::vector<std::string> issueLines(const std::vector<InputIssue> &issues, Translator translator,
                                     const std::function<std::string(Field)> &names);
 
 // Why a window gives no verdict, before the lines of the issues.
-std::string_view noVerdictNote(int language);
+std::string noVerdictNote(Translator translator);
 
 } // namespace zw

@@ -4,64 +4,73 @@ namespace zw {
 
 namespace {
 
+std::string said(Translator translator, const char *english)
+{
+    return translator("Integration", english);
+}
+
 std::string grid(std::int32_t podzialX, std::int32_t podzialY)
 {
     return std::to_string(podzialX) + " × " + std::to_string(podzialY);
 }
 
-std::string exactIntegration(bool pl)
+std::string exactIntegration(Translator translator)
 {
-    return pl ? "całkowanie dokładne" : "exact integration";
+    return said(translator, QT_TRANSLATE_NOOP("Integration", "exact integration"));
 }
 
 } // namespace
 
-std::string accuracyLine(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language)
+std::string accuracyLine(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
+                         Translator translator)
 {
-    const bool pl = language == 0;
-    return (pl ? "Dokładność: " : "Accuracy: ")
-           + (options.exact ? exactIntegration(pl)
-                            : (pl ? "podział X × Y = " : "grid X × Y = ") + grid(podzialX, podzialY));
+    return withValues(said(translator, QT_TRANSLATE_NOOP("Integration", "Accuracy: %1")),
+                      {options.exact ? exactIntegration(translator)
+                                     : withValues(said(translator, QT_TRANSLATE_NOOP("Integration", "grid X × Y = %1")),
+                                                  {grid(podzialX, podzialY)})});
 }
 
 std::string integrationNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
-                            int language)
+                            Translator translator)
 {
-    const bool pl = language == 0;
-    std::string note = options.exact ? exactIntegration(pl) : (pl ? "siatka " : "grid ") + grid(podzialX, podzialY);
+    std::string note = options.exact ? exactIntegration(translator)
+                                     : withValues(said(translator, QT_TRANSLATE_NOOP("Integration", "grid %1")),
+                                                  {grid(podzialX, podzialY)});
     if (options.net)
-        note += pl ? ", przekrój netto" : ", net section";
+        note += ", " + said(translator, QT_TRANSLATE_NOOP("Integration", "net section"));
     return note;
 }
 
-std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY, int language)
+std::string curvesNote(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
+                       Translator translator)
 {
     if (!options.exact && !options.net)
         return {};
-    return integrationNote(options, podzialX, podzialY, language);
+    return integrationNote(options, podzialX, podzialY, translator);
 }
 
 std::string integrationDescription(const IntegrationOptions &options, std::int32_t podzialX, std::int32_t podzialY,
-                                   int language)
+                                   Translator translator)
 {
-    const bool pl = language == 0;
     std::string text;
     if (options.exact)
-        text = pl ? "Beton całkowany dokładnie po kole przekroju (kwadratura Gaussa-Legendre'a po podstawieniu "
-                    "y = R sin θ, z podziałem na osi obojętnej, na poziomie εc2 i na krawędzi koła)"
-                  : "Concrete integrated exactly over the section's circle (Gauss-Legendre quadrature after the "
-                    "substitution y = R sin θ, split at the neutral axis, at the level of εc2 and at the circle's "
-                    "edge)";
+        text = said(translator,
+                    QT_TRANSLATE_NOOP("Integration",
+                                      "Concrete integrated exactly over the section's circle (Gauss-Legendre "
+                                      "quadrature after the substitution y = R sin θ, split at the neutral "
+                                      "axis, at the level of εc2 and at the circle's edge)"));
     else
-        text = pl ? "Beton sumowany po siatce " + grid(podzialX, podzialY) + " komórek (podział X × podział Y)"
-                  : "Concrete summed over a grid of " + grid(podzialX, podzialY) + " cells (grid X × grid Y)";
+        text = withValues(
+            said(translator,
+                 QT_TRANSLATE_NOOP("Integration", "Concrete summed over a grid of %1 cells (grid X × grid Y)")),
+            {grid(podzialX, podzialY)});
+    text += "; ";
     if (options.net)
-        text += pl ? "; przekrój netto: przy każdym pręcie odjęto naprężenie betonu w jego środku razy pole pręta."
-                   : "; net section: at each bar the concrete stress at its centre times the bar's area is "
-                     "deducted.";
+        text += said(translator, QT_TRANSLATE_NOOP("Integration", "net section: at each bar the concrete stress at its "
+                                                                  "centre times the bar's area is deducted."));
     else
-        text += pl ? "; przekrój brutto: beton pod prętami nie jest odejmowany."
-                   : "; gross section: the concrete under the bars is not deducted.";
+        text += said(translator, QT_TRANSLATE_NOOP("Integration", "gross section: the concrete under the bars is not "
+                                                                  "deducted."));
     return text;
 }
 

@@ -5,6 +5,7 @@
 // types or a file holds; readMember() turns them into the member or says which field it cannot take.
 
 #include "analysis/column_case.h"
+#include "analysis/core_text.h"
 #include "analysis/detailing.h"
 #include "analysis/input_fields.h"
 
@@ -34,8 +35,7 @@ enum class MemberFieldKind : std::uint8_t { number, flag, choice };
 struct MemberFieldRow {
     MemberField id = {};
     MemberFieldKind kind = MemberFieldKind::number;
-    std::string_view captionPl = {};
-    std::string_view captionEn = {};
+    const char *caption = nullptr;   // marked for translation, context "MemberFields"
     std::string_view symbol = {};    // in messages and the derivation
     std::string_view unit = {};      // of the typed number, empty for none
     std::string_view startText = {}; // also what an absent element or option stands for
@@ -49,41 +49,35 @@ struct MemberFieldRow {
 struct MethodChoice {
     SecondOrderMethod method;
     std::string_view text;
-    std::string_view captionPl;
-    std::string_view captionEn;
+    const char *caption; // marked for translation, context "MemberFields"
 };
 inline constexpr std::array kMethodChoices{
-    MethodChoice{SecondOrderMethod::NominalCurvature, "curvature", "nominalna krzywizna", "nominal curvature"},
-    MethodChoice{SecondOrderMethod::NominalStiffness, "stiffness", "nominalna sztywność", "nominal stiffness"},
+    MethodChoice{SecondOrderMethod::NominalCurvature, "curvature",
+                 QT_TRANSLATE_NOOP("MemberFields", "nominal curvature")},
+    MethodChoice{SecondOrderMethod::NominalStiffness, "stiffness",
+                 QT_TRANSLATE_NOOP("MemberFields", "nominal stiffness")},
 };
 
 // clang-format off
 inline constexpr std::array kMemberFields{
     // Empty or 0: no member, the section alone is checked.
-    MemberFieldRow{.id = MemberField::length, .captionPl = "Długość efektywna l0 [m]", .captionEn = "Effective length l0 [m]",
+    MemberFieldRow{.id = MemberField::length, .caption = QT_TRANSLATE_NOOP("MemberFields", "Effective length l0 [m]"),
                    .symbol = "l0", .unit = "m", .startText = "", .element = "l0", .option = "l0", .range = {0, 100, {}}},
-    MemberFieldRow{.id = MemberField::creepRatio, .captionPl = "Efektywny współczynnik pełzania φef",
-                   .captionEn = "Effective creep ratio φef", .symbol = "φef", .startText = "0", .element = "fi_ef",
+    MemberFieldRow{.id = MemberField::creepRatio, .caption = QT_TRANSLATE_NOOP("MemberFields", "Effective creep ratio φef"), .symbol = "φef", .startText = "0", .element = "fi_ef",
                    .option = "phi-ef", .range = {0, 5, {}}},
     // The command line's option is the opposite, --unbraced, since braced is the start.
-    MemberFieldRow{.id = MemberField::braced, .kind = MemberFieldKind::flag, .captionPl = "Słup usztywniony",
-                   .captionEn = "Braced column", .startText = "1", .element = "stezony", .option = "unbraced"},
-    MemberFieldRow{.id = MemberField::method, .kind = MemberFieldKind::choice, .captionPl = "Metoda drugiego rzędu",
-                   .captionEn = "Second-order method", .startText = "curvature", .element = "metoda", .option = "method"},
+    MemberFieldRow{.id = MemberField::braced, .kind = MemberFieldKind::flag, .caption = QT_TRANSLATE_NOOP("MemberFields", "Braced column"), .startText = "1", .element = "stezony", .option = "unbraced"},
+    MemberFieldRow{.id = MemberField::method, .kind = MemberFieldKind::choice, .caption = QT_TRANSLATE_NOOP("MemberFields", "Second-order method"), .startText = "curvature", .element = "metoda", .option = "method"},
     // EN 1992-1-2 2.4.2(3) recommends 0,7.
-    MemberFieldRow{.id = MemberField::fireLoadLevel, .captionPl = "Poziom obciążenia w pożarze ηfi",
-                   .captionEn = "Fire load level ηfi", .symbol = "ηfi", .startText = "0,7", .element = "eta_fi",
+    MemberFieldRow{.id = MemberField::fireLoadLevel, .caption = QT_TRANSLATE_NOOP("MemberFields", "Fire load level ηfi"), .symbol = "ηfi", .startText = "0,7", .element = "eta_fi",
                    .option = "eta-fi", .range = {0, 1, {}}},
     // The detailing rules' settings (detailing.h); EN 1992-1-1 recommends φmin 8 mm, national
     // annexes often more.
-    MemberFieldRow{.id = MemberField::minBarDiameter, .captionPl = "Najmniejsza średnica pręta φmin [mm]",
-                   .captionEn = "Smallest bar diameter φmin [mm]", .symbol = "φmin", .unit = "mm", .startText = "12",
+    MemberFieldRow{.id = MemberField::minBarDiameter, .caption = QT_TRANSLATE_NOOP("MemberFields", "Smallest bar diameter φmin [mm]"), .symbol = "φmin", .unit = "mm", .startText = "12",
                    .element = "fi_min", .option = "phi-min", .range = {6, 50, {}}},
-    MemberFieldRow{.id = MemberField::aggregateSize, .captionPl = "Największe ziarno kruszywa dg [mm]",
-                   .captionEn = "Largest aggregate size dg [mm]", .symbol = "dg", .unit = "mm", .startText = "16",
+    MemberFieldRow{.id = MemberField::aggregateSize, .caption = QT_TRANSLATE_NOOP("MemberFields", "Largest aggregate size dg [mm]"), .symbol = "dg", .unit = "mm", .startText = "16",
                    .element = "dg", .option = "dg", .range = {4, 63, {}}},
-    MemberFieldRow{.id = MemberField::minClearCover, .captionPl = "Najmniejsza otulina w świetle cmin [mm]",
-                   .captionEn = "Smallest clear cover cmin [mm]", .symbol = "cmin", .unit = "mm", .startText = "0",
+    MemberFieldRow{.id = MemberField::minClearCover, .caption = QT_TRANSLATE_NOOP("MemberFields", "Smallest clear cover cmin [mm]"), .symbol = "cmin", .unit = "mm", .startText = "0",
                    .element = "c_min", .option = "c-min", .range = {0, 100, {}}},
 };
 // clang-format on

@@ -27,6 +27,7 @@ public:
     }
     void setText(Field field, const std::string &text) override { replaced_[static_cast<std::size_t>(field)] = text; }
     void message(const std::string &text) override { throw Error(text); }
+    Translator translator() const override { return typed_.translator(); }
 
 private:
     const CalculationHost &typed_;
@@ -37,7 +38,7 @@ CalculationResults run(CalculationHost &host, const IntegrationOptions &options)
 {
     std::optional<CalculationResults> results = runCalculation(host, options);
     if (!results) // the run stops only by its message, which throws above
-        throw Error(kFireDepthTooLarge);
+        throw Error(host.translator()("CalculationRun", kFireDepthTooLarge));
     return std::move(*results);
 }
 

@@ -25,13 +25,14 @@ void checkBarCounts(const SearchSettings &settings)
     if (settings.barsFrom < kSearchFewestBars || settings.barsTo > kSearchMostBars
         || settings.barsFrom > settings.barsTo)
         throw SearchSettingsError(SearchSetting::BarCounts,
-                                  "bar counts " + std::to_string(settings.barsFrom) + "-"
-                                      + std::to_string(settings.barsTo) + " are not a range within "
-                                      + std::to_string(kSearchFewestBars) + "-" + std::to_string(kSearchMostBars));
+                                  QT_TRANSLATE_NOOP("SearchSettings", "bar counts %1-%2 are not a range within %3-%4"),
+                                  {std::to_string(settings.barsFrom), std::to_string(settings.barsTo),
+                                   std::to_string(kSearchFewestBars), std::to_string(kSearchMostBars)});
     if (!settings.oddBars && settings.barsFrom == settings.barsTo && settings.barsFrom % 2 != 0)
-        throw SearchSettingsError(SearchSetting::BarCounts, "bar counts " + std::to_string(settings.barsFrom) + "-"
-                                                                + std::to_string(settings.barsTo)
-                                                                + " hold no even count and odd counts are not allowed");
+        throw SearchSettingsError(
+            SearchSetting::BarCounts,
+            QT_TRANSLATE_NOOP("SearchSettings", "bar counts %1-%2 hold no even count and odd counts are not allowed"),
+            {std::to_string(settings.barsFrom), std::to_string(settings.barsTo)});
 }
 
 // The list's diameters, ascending, each once.
@@ -39,14 +40,14 @@ std::vector<double> checkedDiameters(const SearchSettings &settings)
 {
     const auto &list = settings.diameters_mm;
     if (list.empty() || list.size() > kMostDiameters)
-        throw SearchSettingsError(SearchSetting::Diameters, "the list holds " + std::to_string(list.size())
-                                                                + " bar diameters, not 1 to "
-                                                                + std::to_string(kMostDiameters));
+        throw SearchSettingsError(SearchSetting::Diameters,
+                                  QT_TRANSLATE_NOOP("SearchSettings", "the list holds %1 bar diameters, not 1 to %2"),
+                                  {std::to_string(list.size()), std::to_string(kMostDiameters)});
     for (double phi : list)
         if (!(phi >= kThinnestBar_mm && phi <= kThickestBar_mm))
-            throw SearchSettingsError(SearchSetting::Diameters, "bar diameter " + number(phi) + " mm is not within "
-                                                                    + number(kThinnestBar_mm) + "-"
-                                                                    + number(kThickestBar_mm) + " mm");
+            throw SearchSettingsError(SearchSetting::Diameters,
+                                      QT_TRANSLATE_NOOP("SearchSettings", "bar diameter %1 mm is not within %2-%3 mm"),
+                                      {number(phi), number(kThinnestBar_mm), number(kThickestBar_mm)});
     std::vector<double> diameters = list;
     std::sort(diameters.begin(), diameters.end());
     diameters.erase(std::unique(diameters.begin(), diameters.end()), diameters.end());
@@ -59,9 +60,10 @@ void checkClearCover(const SearchSettings &settings, double D_m)
         return;
     const double c = *settings.clearCover_m;
     if (!(c >= 0 && c < D_m / 2))
-        throw SearchSettingsError(SearchSetting::ClearCover, "clear cover " + number(c)
-                                                                 + " m is not within 0 and the radius "
-                                                                 + number(D_m / 2) + " m");
+        throw SearchSettingsError(
+            SearchSetting::ClearCover,
+            QT_TRANSLATE_NOOP("SearchSettings", "clear cover %1 m is not within 0 and the radius %2 m"),
+            {number(c), number(D_m / 2)});
 }
 
 // Bar sets by steel area, exactly: nb·φ² is exact for the diameters a list holds, where
@@ -178,11 +180,11 @@ SearchResult searchReinforcement(const SearchSection &section, const SearchSetti
     return result;
 }
 
-std::string_view searchHintText(SearchHint hint, int language)
+std::string searchHintText(SearchHint hint, Translator translator)
 {
     for (const HintText &text : kSearchHintTexts)
         if (text.hint == hint)
-            return language == 0 ? text.pl : text.en;
+            return translator("ReinforcementSearch", text.text);
     return {};
 }
 

@@ -4,6 +4,7 @@
 // what a case asks of a bar set (the curves, the column's second-order moments) is the
 // caller's evaluator, so the search itself only orders, filters and explains.
 
+#include "analysis/core_text.h"
 #include "analysis/detailing.h"
 #include "platform/numbers/errors.h"
 
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zw {
@@ -40,11 +42,25 @@ struct SearchSettings {
 // The setting that a SearchSettingsError refuses.
 enum class SearchSetting { BarCounts, Diameters, ClearCover };
 
-// A setting outside its bounds. The message is for the log; the window and the command
-// line name the setting by its caption from `setting`.
+// A setting outside its bounds, or a text that does not read as one. The message, in
+// English, is for the log; the window and the command line say it in the user's language
+// and name the setting by its caption from `setting`.
 struct SearchSettingsError : Error {
-    SearchSettingsError(SearchSetting refused, const std::string &message) : Error(message), setting(refused) {}
+    // `pattern` is marked for translation, context "SearchSettings"; %1 … are the values.
+    SearchSettingsError(SearchSetting refused, const char *pattern, std::vector<std::string> values)
+        : Error(withValues(pattern, values)), setting(refused), pattern_(pattern), values_(std::move(values))
+    {
+    }
     SearchSetting setting;
+    // The message in the language of `translator`.
+    std::string said(Translator translator) const
+    {
+        return withValues(translator("SearchSettings", pattern_), values_);
+    }
+
+private:
+    const char *pattern_;
+    std::vector<std::string> values_;
 };
 
 // The η of one load case for one bar set.
@@ -95,21 +111,20 @@ enum class SearchHint {
     LargerSectionOrConcreteClass,
 };
 
-// What a hint says, in Polish and in English.
+// What a hint says.
 struct HintText {
     SearchHint hint;
-    std::string_view pl;
-    std::string_view en;
+    const char *text; // marked for translation, context "ReinforcementSearch"
 };
 inline constexpr std::array kSearchHintTexts{
-    HintText{SearchHint::LargerSection, "Pręty potrzebują miejsca: większa średnica przekroju.",
-             "The bars need room: a larger section diameter."},
-    HintText{SearchHint::DetailingSettings, "Zmień ustawienia zbrojenia lub listę średnic.",
-             "Change the detailing settings or the diameter list."},
-    HintText{SearchHint::LargerSectionOrConcreteClass, "Większa średnica przekroju lub wyższa klasa betonu.",
-             "A larger section diameter or a higher concrete class."},
+    HintText{SearchHint::LargerSection,
+             QT_TRANSLATE_NOOP("ReinforcementSearch", "The bars need room: a larger section diameter.")},
+    HintText{SearchHint::DetailingSettings,
+             QT_TRANSLATE_NOOP("ReinforcementSearch", "Change the detailing settings or the diameter list.")},
+    HintText{SearchHint::LargerSectionOrConcreteClass,
+             QT_TRANSLATE_NOOP("ReinforcementSearch", "A larger section diameter or a higher concrete class.")},
 };
-std::string_view searchHintText(SearchHint hint, int language); // 0 Polish, 1 English; empty for None
+std::string searchHintText(SearchHint hint, Translator translator); // empty for None
 
 struct SearchResult {
     // Every bar set tried, the lightest first (equal areas: fewer bars first).

@@ -36,19 +36,16 @@ std::optional<std::vector<int>> wholeNumbers(std::string_view text, Separator is
     return numbers;
 }
 
-std::string quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
-
 } // namespace
 
 std::vector<double> readDiameterList(std::string_view text)
 {
     const std::optional<std::vector<int>> numbers = wholeNumbers(text, separator);
     if (!numbers || numbers->empty())
-        throw SearchSettingsError(SearchSetting::Diameters,
-                                  quoted(text) + " is not a list of bar diameters in whole millimetres");
+        throw SearchSettingsError(
+            SearchSetting::Diameters,
+            QT_TRANSLATE_NOOP("SearchSettings", "'%1' is not a list of bar diameters in whole millimetres"),
+            {std::string(text)});
     return {numbers->begin(), numbers->end()};
 }
 
@@ -59,8 +56,10 @@ std::pair<int, int> readBarRange(std::string_view text)
     const std::optional<std::int32_t> from = whole(text.substr(0, dash));
     const std::optional<std::int32_t> to = dash == std::string_view::npos ? from : whole(text.substr(dash + 1));
     if (!from || !to)
-        throw SearchSettingsError(SearchSetting::BarCounts,
-                                  quoted(text) + " is not a bar count or a range such as 4-16");
+        throw SearchSettingsError(
+            SearchSetting::BarCounts,
+            QT_TRANSLATE_NOOP("SearchSettings", "'%1' is not a bar count or a range such as 4-16"),
+            {std::string(text)});
     return {*from, *to};
 }
 
@@ -70,7 +69,8 @@ std::optional<double> readClearCover(std::string_view text)
         return std::nullopt;
     const std::optional<long double> value = parseReal(text);
     if (!value)
-        throw SearchSettingsError(SearchSetting::ClearCover, quoted(text) + " is not a number");
+        throw SearchSettingsError(SearchSetting::ClearCover,
+                                  QT_TRANSLATE_NOOP("SearchSettings", "'%1' is not a number"), {std::string(text)});
     return static_cast<double>(*value);
 }
 

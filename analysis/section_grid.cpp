@@ -12,27 +12,38 @@
 
 namespace zw {
 
-void checkGridSize(std::int32_t podzialX, std::int32_t podzialY)
+void checkGridSize(std::int32_t podzialX, std::int32_t podzialY, Translator translator)
 {
+    const auto said = [translator](const char *english) { return translator("SectionGrid", english); };
     if (podzialX < 0 || podzialY < 0)
-        throw Error("Nieprawidłowa siatka przekroju: podział X = " + std::to_string(podzialX)
-                    + ", podział Y = " + std::to_string(podzialY) + "; podział nie może być ujemny.");
+        throw Error(withValues(said(QT_TRANSLATE_NOOP("SectionGrid", "Invalid section grid: grid X = %1, grid Y = %2; "
+                                                                     "a division cannot be negative.")),
+                               {std::to_string(podzialX), std::to_string(podzialY)}));
     const std::int64_t cells = std::int64_t{podzialX} * podzialY;
     if (cells > kMaxGridCells)
-        throw OutOfMemoryError("Za gęsta siatka przekroju: podział X × podział Y = " + std::to_string(cells)
-                               + " komórek, dopuszczalne najwyżej " + std::to_string(kMaxGridCells) + ".");
-    for (const auto &[name, division] : {std::pair{"podział X", podzialX}, std::pair{"podział Y", podzialY}})
+        throw OutOfMemoryError(withValues(said(QT_TRANSLATE_NOOP("SectionGrid", "Section grid too dense: grid X × grid "
+                                                                                "Y = %1 cells, at most %2 allowed.")),
+                                          {std::to_string(cells), std::to_string(kMaxGridCells)}));
+    for (const auto &[name, division] : {std::pair{QT_TRANSLATE_NOOP("SectionGrid", "grid X"), podzialX},
+                                         std::pair{QT_TRANSLATE_NOOP("SectionGrid", "grid Y"), podzialY}})
         if (division > kMaxGridDivision)
-            throw OutOfMemoryError("Za gęsta siatka przekroju: " + std::string(name) + " = " + std::to_string(division)
-                                   + ", dopuszczalne najwyżej " + std::to_string(kMaxGridDivision) + ".");
+            throw OutOfMemoryError(withValues(
+                said(QT_TRANSLATE_NOOP("SectionGrid", "Section grid too dense: %1 = %2, at most %3 allowed.")),
+                {said(name), std::to_string(division), std::to_string(kMaxGridDivision)}));
 }
 
 namespace {
 
+OutOfMemoryError noMemoryForGrid(Translator translator)
+{
+    return OutOfMemoryError(translator(
+        "SectionGrid", QT_TRANSLATE_NOOP("SectionGrid", "No memory for the section grid (grid X × grid Y).")));
+}
+
 // Resizes rows × columns in place; a failed allocation releases the table and becomes
 // an OutOfMemoryError, so the program goes on.
 template <typename Table>
-void sizeTable(Table &table, std::int32_t rows, std::int32_t columns)
+void sizeTable(Table &table, std::int32_t rows, std::int32_t columns, Translator translator)
 {
     try {
         table.resize(rows);
@@ -40,7 +51,7 @@ void sizeTable(Table &table, std::int32_t rows, std::int32_t columns)
             row.resize(columns);
     } catch (const std::bad_alloc &) {
         table = {};
-        throw OutOfMemoryError("Brak pamięci na siatkę przekroju (podział X × podział Y).");
+        throw noMemoryForGrid(translator);
     }
 }
 
@@ -71,12 +82,12 @@ ColumnRun insideRun(std::size_t columns, std::size_t centre, const Inside &insid
 
 } // namespace
 
-void TGlobal::Wypelnij_Tab_Zero()
+void TGlobal::Wypelnij_Tab_Zero(Translator translator)
 {
-    checkGridSize(Podzial_X, Podzial_Y);
+    checkGridSize(Podzial_X, Podzial_Y, translator);
     // A grid without cells is still laid out before its cell size fails.
     if (Podzial_X == 0 || Podzial_Y == 0)
-        sizeTable(Tab_Zero, Podzial_Y, Podzial_X);
+        sizeTable(Tab_Zero, Podzial_Y, Podzial_X, translator);
     const double dx = fp::store(fp::div(Srednica, Podzial_X));
     const double dy = fp::store(fp::div(Srednica, Podzial_Y));
 
@@ -129,13 +140,13 @@ void TGlobal::Wypelnij_Tab_Zero()
             Tab_Zero = std::move(grid);
         insideCellsPerRow = std::move(counts);
     } catch (const std::bad_alloc &) {
-        throw OutOfMemoryError("Brak pamięci na siatkę przekroju (podział X × podział Y).");
+        throw noMemoryForGrid(translator);
     }
 }
 
-void TGlobal::Wypelnij_Tab_BetonMasa_Pozar()
+void TGlobal::Wypelnij_Tab_BetonMasa_Pozar(Translator translator)
 {
-    sizeTable(Tab_BetonMasa_Pozar, Podzial_Y, Podzial_X);
+    sizeTable(Tab_BetonMasa_Pozar, Podzial_Y, Podzial_X, translator);
     Tryb_Pozar = 1;
     const long double R2 = static_cast<long double>(Promien_Pozar) * Promien_Pozar;
     std::vector<std::int64_t> counts(Tab_BetonMasa_Pozar.size());

@@ -1,6 +1,8 @@
 #pragma once
 // Limits of the section grid, checked before the grid is allocated.
 
+#include "analysis/core_text.h"
+
 #include <cstdint>
 
 namespace zw {
@@ -14,7 +16,7 @@ inline constexpr std::int32_t kMaxGridDivision = 100'000;
 // Throws OutOfMemoryError naming both division fields when podzialX × podzialY exceeds
 // kMaxGridCells, naming the field when one division exceeds kMaxGridDivision, and Error
 // when either division is negative. Zero passes: the grid routine then fails on the cell
-// size as a division by zero.
-void checkGridSize(std::int32_t podzialX, std::int32_t podzialY);
+// size as a division by zero. The messages speak the language of `translator`.
+void checkGridSize(std::int32_t podzialX, std::int32_t podzialY, Translator translator);
 
 } // namespace zw

@@ -7,6 +7,7 @@
 // Intermediate results are held in long double and rounded to double where stored.
 
 #include "analysis/calculation_records.h"
+#include "analysis/core_text.h"
 #include "analysis/integration_options.h"
 
 #include <array>
@@ -74,12 +75,14 @@ inline bool Prety_W_Rdzeniu = false; // bars inside the reduced section: normal 
 // variable joins this list.
 #define ZW_CALCULATION_STATE(X)                                                                                        \
     X(Podzial_X)                                                                                                       \
-    X(Podzial_Y) X(Liczba_Pretow) X(Skok_M) X(Skok_N) X(Fck) X(Gamma_C) X(Fcd) X(Srednica) X(Promien) X(Otulina)       \
-        X(Fyd) X(Es) X(Eps_yd) X(NEd) X(MEd) X(Glebokosc) X(Srednica_Pozar) X(Promien_Pozar) X(Fyd_Pozar) X(Es_Pozar)  \
-            X(Eps_yd_Pozar) X(Tab_Ksi) X(Tab_Zero) X(Tab_Pret_A) X(Tab_Pret_B) X(Tab_SilaMoment_A) X(Tab_SilaMoment_B) \
-                X(Tab_BetonMasa_Pozar) X(insideCellsPerRow) X(fireCellsPerRow) X(Tab_SilaMoment_Pozar)                 \
-                    X(gridConcreteSums) X(exactConcreteSums) X(integrationOptions) X(M_Min) X(M_Max) X(N_Min) X(N_Max) \
-                        X(Obliczono) X(Obliczono_Pozar) X(Pokaz_Punkt) X(Tryb_Pozar) X(Prety_W_Rdzeniu)
+    X(Podzial_Y)                                                                                                       \
+    X(Liczba_Pretow)                                                                                                   \
+    X(Skok_M) X(Skok_N) X(Fck) X(Gamma_C) X(Fcd) X(Srednica) X(Promien) X(Otulina) X(Fyd) X(Es) X(Eps_yd) X(NEd)       \
+        X(MEd) X(Glebokosc) X(Srednica_Pozar) X(Promien_Pozar) X(Fyd_Pozar) X(Es_Pozar) X(Eps_yd_Pozar) X(Tab_Ksi)     \
+            X(Tab_Zero) X(Tab_Pret_A) X(Tab_Pret_B) X(Tab_SilaMoment_A) X(Tab_SilaMoment_B) X(Tab_BetonMasa_Pozar)     \
+                X(insideCellsPerRow) X(fireCellsPerRow) X(Tab_SilaMoment_Pozar) X(gridConcreteSums)                    \
+                    X(exactConcreteSums) X(integrationOptions) X(M_Min) X(M_Max) X(N_Min) X(N_Max) X(Obliczono)        \
+                        X(Obliczono_Pozar) X(Pokaz_Punkt) X(Tryb_Pozar) X(Prety_W_Rdzeniu)
 
 // Everything back to its value at program start (zero, false, empty, the kept concrete
 // sums released; the curves over the grid's gross section, see integration_options.h).
@@ -93,8 +96,9 @@ void setStartState();
 // (apart from the curve and bar tables of Licz_SilaMoment and the scans).
 struct TGlobal {
     static void Wypelnij_Tab_Ksi();
-    static void Wypelnij_Tab_Zero();
-    static void Wypelnij_Tab_BetonMasa_Pozar();
+    // A grid too dense or beyond the memory fails with a message in the language of `translator`.
+    static void Wypelnij_Tab_Zero(Translator translator = inEnglish);
+    static void Wypelnij_Tab_BetonMasa_Pozar(Translator translator = inEnglish);
     static void Licz_Krzywe();
     static void Licz_Krzywe_Pozar();
     static void Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars);

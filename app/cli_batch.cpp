@@ -70,9 +70,11 @@ QString outputClash(const QList<NamedFile> &reads, const QList<NamedFile> &outpu
         if (use == taken.constEnd())
             taken.insert(identity, {&output, false});
         else if (use->read)
-            return output.name + ": the output " + label(output.path) + " would replace " + use->file->name;
+            return QCoreApplication::translate("CommandLine", "%1: the output %2 would replace %3")
+                .arg(output.name, label(output.path), use->file->name);
         else
-            return use->file->name + " and " + output.name + " would both write " + label(output.path);
+            return QCoreApplication::translate("CommandLine", "%1 and %2 would both write %3")
+                .arg(use->file->name, output.name, label(output.path));
     }
     return {};
 }
@@ -84,7 +86,8 @@ QString unwritableFolder(const QString &folder, const QStringList &targets)
     const QString why = QString::fromLocal8Bit(std::strerror(errno));
     for (const QString &target : targets)
         if (const QFileInfo file(target); !file.isFile() || !file.isWritable())
-            return "Cannot write in the folder " + label(folder) + ": " + why;
+            return QCoreApplication::translate("CommandLine", "Cannot write in the folder %1: %2")
+                .arg(label(folder), why);
     return {};
 }
 
@@ -168,8 +171,10 @@ int computeInWorkers(const QStringList &inputs, const QStringList &arguments, in
         }
         allDone = false;
         if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != kExitFailure)
-            tell("the computation of " + shares[k].join(", ").toStdString() + " ended abnormally ("
-                 + process.errorString().toStdString() + "); outputs of these inputs may be missing");
+            tell(QCoreApplication::translate("CommandLine", "the computation of %1 ended abnormally (%2); outputs of "
+                                                            "these inputs may be missing")
+                     .arg(shares[k].join(", "), process.errorString())
+                     .toStdString());
     }
     std::fflush(stderr);
     return !allDone ? kExitFailure : allHold ? 0 : kExitCaseFails;

@@ -3,6 +3,7 @@
 #include "analysis/detailing.h"
 #include "analysis/reinforcement_design.h"
 #include "files/design_table.h"
+#include "files/message_text.h"
 
 #include <utility>
 
@@ -16,8 +17,9 @@ DesignTable designTable(const CalculationHost &texts, const IntegrationOptions &
     const bool passes = result.answer.has_value();
     DesignTable out{std::move(result), std::move(table), passes, {}};
     if (!out.passes)
-        out.hint = "no bar set passes every load case and detailing rule. "
-                   + std::string(searchHintText(result.hint, 1));
+        out.hint = message("CommandLine",
+                           QT_TRANSLATE_NOOP("CommandLine", "no bar set passes every load case and detailing rule. %1"),
+                           {searchHintText(result.hint, translated)});
     return out;
 }
 

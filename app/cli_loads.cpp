@@ -1,6 +1,7 @@
 #include "app/cli_loads.h"
 
 #include "files/load_case_file.h"
+#include "files/message_text.h"
 #include "platform/numbers/number_text.h"
 
 #include <algorithm>
@@ -14,8 +15,9 @@ LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const ColumnSection
     try {
         checks = checkColumnCases(section, member, cases, curves);
     } catch (const ColumnCaseFailure &e) {
-        throw FloatingPointError("load case '" + cases[e.caseIndex].name + "' (case " + std::to_string(e.caseIndex + 1)
-                                 + "): " + e.what());
+        throw FloatingPointError(message("CommandLine",
+                                         QT_TRANSLATE_NOOP("CommandLine", "load case '%1' (case %2): %3"),
+                                         {cases[e.caseIndex].name, std::to_string(e.caseIndex + 1), e.what()}));
     }
     LoadCaseTable result;
     result.table = formatLoadCaseTable(cases, checks, loadCaseColumns(cases, member, curves.fire.has_value()));
@@ -25,10 +27,12 @@ LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const ColumnSection
     for (std::size_t k = 0; k < checks.size(); ++k) {
         const ColumnCaseCheck &c = checks[k];
         if (c.branch == DesignMomentBranch::StiffnessNotApplied)
-            result.notes.push_back("load case '" + cases[k].name
-                                   + "': no verdict, the nominal stiffness method does not apply: rho = As/Ac = "
-                                   + formatSignificant(designMoment(section, member, c.resolved).stiffness->rho, 3)
-                                   + " is below 0,002 (EN 1992-1-1 5.8.7.2(2)); use --method curvature");
+            result.notes.push_back(message(
+                "CommandLine",
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "load case '%1': no verdict, the nominal stiffness method does not apply: rho = "
+                                  "As/Ac = %2 is below 0,002 (EN 1992-1-1 5.8.7.2(2)); use --method curvature"),
+                {cases[k].name, formatSignificant(designMoment(section, member, c.resolved).stiffness->rho, 3)}));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "app/document_writers.h"
 
 #include "files/file_access.h"
+#include "files/message_text.h"
 #include "platform/numbers/errors.h"
 
 #include <QDir>
@@ -19,8 +20,9 @@ DocumentWriters &loadDocumentWriters()
     loader.setFileName(path);
     auto *writers = qobject_cast<DocumentWriters *>(loader.instance());
     if (!writers)
-        throw FileError("Cannot load the chart and report writer " + fileLabel(path) + ": "
-                        + loader.errorString().toStdString());
+        throw FileError(message("CommandLine",
+                                QT_TRANSLATE_NOOP("CommandLine", "Cannot load the chart and report writer %1: %2"),
+                                {fileLabel(path), loader.errorString().toStdString()}));
     return *writers;
 }
 

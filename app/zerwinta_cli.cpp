@@ -24,6 +24,7 @@
 #include "packaging/program_info.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
+#include "platform/qt/translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -254,7 +255,7 @@ std::string rangeText(const zw::PlausibleRange &range)
 // The help of a member field's option, from its row of kMemberFields.
 QString memberHelp(const zw::MemberFieldRow &row)
 {
-    const QString caption = qText(row.captionEn);
+    const QString caption = qText(row.caption);
     switch (row.kind) {
     case zw::MemberFieldKind::number: {
         QString help = caption + " of the column check of --loads";
@@ -272,7 +273,7 @@ QString memberHelp(const zw::MemberFieldRow &row)
     }
     QStringList choices;
     for (const zw::MethodChoice &choice : zw::kMethodChoices)
-        choices << qText(choice.text) + " (" + qText(choice.captionEn) + ")";
+        choices << qText(choice.text) + " (" + qText(choice.caption) + ")";
     return caption + " of the column check: " + choices.join(" or ") + "; default " + qText(row.startText) + ".";
 }
 
@@ -382,8 +383,8 @@ struct Options {
                                   "the bar centre is c + φ/2 (without it the input's cover).",
                                   "M"};
     QCommandLineOption lang{"lang",
-                            "Language of the report and the chart's texts: pl (Polish, the default) or en "
-                            "(English).",
+                            "Language of the messages, the report and the chart's texts: pl (Polish, the default) "
+                            "or en (English).",
                             "pl|en", "pl"};
 
     QList<QCommandLineOption> all() const
@@ -422,8 +423,11 @@ void checkSuffix(const QCommandLineParser &parser, const QCommandLineOption &opt
     for (const zw::ChartFormat each : formats)
         suffixes << "." + zw::chartSuffix(each);
     const QString last = suffixes.takeLast();
-    throw UsageError((optionName(option) + ": '" + parser.value(option) + "' does not end in "
-                      + (suffixes.isEmpty() ? last : suffixes.join(", ") + " or " + last))
+    const QString ending = suffixes.isEmpty()
+                               ? last
+                               : QCoreApplication::translate("CommandLine", "%1 or %2").arg(suffixes.join(", "), last);
+    throw UsageError(QCoreApplication::translate("CommandLine", "%1: '%2' does not end in %3")
+                         .arg(optionName(option), parser.value(option), ending)
                          .toStdString());
 }
 
@@ -432,9 +436,11 @@ void checkOutputNames(const QCommandLineParser &parser, const Options &options)
 {
     for (const QCommandLineOption *option : options.outputs())
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            throw UsageError((optionName(*option) + ": the file name is empty").toStdString());
+            throw UsageError(QCoreApplication::translate("CommandLine", "%1: the file name is empty")
+                                 .arg(optionName(*option))
+                                 .toStdString());
     if (parser.isSet(options.batch) && parser.value(options.batch).isEmpty())
-        throw UsageError("--batch: the folder name is empty");
+        throw UsageError(QCoreApplication::translate("CommandLine", "--batch: the folder name is empty").toStdString());
     checkSuffix(parser, options.chart, {zw::ChartFormat::Png, zw::ChartFormat::Svg, zw::ChartFormat::Pdf});
     checkSuffix(parser, options.report, {zw::ChartFormat::Pdf});
 }
@@ -455,7 +461,8 @@ std::int32_t positiveWholeNumber(const QCommandLineParser &parser, const QComman
     const int value = text.toInt(&inRange);
     if (!isDigits(text, text.size()) || !inRange || value < 1)
         throw UsageError(
-            ("--" + option.names().constLast() + ": '" + text + "' is not a whole number from 1 to 2147483647")
+            QCoreApplication::translate("CommandLine", "%1: '%2' is not a whole number from 1 to 2147483647")
+                .arg("--" + option.names().constLast(), text)
                 .toStdString());
     return value;
 }
@@ -464,7 +471,7 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
 {
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() > 1 && !parser.isSet(options.batch))
-        throw UsageError("Only one input file may be given");
+        throw UsageError(QCoreApplication::translate("CommandLine", "Only one input file may be given").toStdString());
     zw::BatchJob job;
     job.inputFile = inputs.value(0);
     job.gridX = positiveWholeNumber(parser, options.gridX);
@@ -492,7 +499,10 @@ zw::MemberReading memberFromCommandLine(const QCommandLineParser &parser, const 
             continue;
         const QString name = optionName(option);
         if (!parser.isSet(options.loads) && !parser.isSet(options.detailing))
-            throw UsageError((name + " needs --loads, the file of the load cases, or --detailing").toStdString());
+            throw UsageError(QCoreApplication::translate("CommandLine",
+                                                         "%1 needs --loads, the file of the load cases, or --detailing")
+                                 .arg(name)
+                                 .toStdString());
         // A flag's option stands for the opposite of its start.
         const std::string text = row.kind == zw::MemberFieldKind::flag ? (row.startText == "1" ? "0" : "1")
                                                                        : parser.value(option).toStdString();
@@ -506,14 +516,20 @@ zw::MemberReading memberFromCommandLine(const QCommandLineParser &parser, const 
         }
         if (problems.empty())
             continue;
-        std::string why;
+        const QString typed = QString::fromStdString(text);
+        QString why;
         if (row.kind == zw::MemberFieldKind::choice)
-            why = "is neither " + memberValueName(row).replace("|", " nor ").toStdString();
+            why = QCoreApplication::translate("CommandLine", "%1: '%2' is neither %3 nor %4")
+                      .arg(name, typed, qText(zw::kMethodChoices.front().text), qText(zw::kMethodChoices.back().text));
         else if (problems.front().kind == zw::MemberProblemKind::notValid)
-            why = "is not a number (with a decimal comma, as 0,5)";
+            why = QCoreApplication::translate("CommandLine", "%1: '%2' is not a number (with a decimal comma, as 0,5)")
+                      .arg(name, typed);
         else
-            why = "is not " + rangeText(row.range) + ", the plausible range of " + std::string(row.captionEn);
-        throw UsageError(name.toStdString() + ": '" + text + "' " + why);
+            why = QCoreApplication::translate("CommandLine", "%1: '%2' is not from %3 to %4, the plausible range of %5")
+                      .arg(name, typed, QString::fromStdString(zw::formatGeneral(row.range.low.value_or(0))),
+                           QString::fromStdString(zw::formatGeneral(row.range.high.value_or(0))),
+                           QCoreApplication::translate("MemberFields", row.caption));
+        throw UsageError(why.toStdString());
     }
     return zw::readMember(texts);
 }
@@ -525,7 +541,8 @@ zw::SearchSettings searchFromCommandLine(const QCommandLineParser &parser, const
 {
     for (const QCommandLineOption *option : {&options.diameters, &options.bars, &options.oddBars, &options.clearCover})
         if (parser.isSet(*option) && !parser.isSet(options.design))
-            throw UsageError((optionName(*option) + " needs --design").toStdString());
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "%1 needs --design").arg(optionName(*option)).toStdString());
     zw::SearchSettings settings;
     settings.detailing = detailing;
     settings.oddBars = parser.isSet(options.oddBars);
@@ -535,7 +552,7 @@ zw::SearchSettings searchFromCommandLine(const QCommandLineParser &parser, const
         try {
             apply(parser.value(option).toStdString());
         } catch (const zw::SearchSettingsError &e) {
-            throw UsageError((optionName(option) + ": ").toStdString() + e.what());
+            throw UsageError((optionName(option) + ": ").toStdString() + e.said(zw::translated));
         }
     };
     read(options.diameters, [&](const std::string &text) { settings.diameters_mm = zw::readDiameterList(text); });
@@ -554,18 +571,28 @@ QSize chartSize(const QCommandLineParser &parser, const Options &options)
                                                                           : QSize();
     // The chart window cannot become smaller than this, and keeps 5 pixels to spare.
     if (size.width() < 20 || size.height() < 20 || size.width() > 10000 || size.height() > 10000)
-        throw UsageError("--chart-size: '" + text.toStdString() + "' is not WxH with each from 20 to 10000");
+        throw UsageError(
+            QCoreApplication::translate("CommandLine", "--chart-size: '%1' is not WxH with each from 20 to 10000")
+                .arg(text)
+                .toStdString());
     return size;
 }
 
-// 0 for Polish, 1 for English, as the window's language flags.
-int reportLanguage(const QCommandLineParser &parser, const Options &options)
+// 0 for Polish, 1 for English, as the window's language flags; nothing for another text.
+std::optional<int> languageOf(const QString &text)
 {
-    const QString text = parser.value(options.lang);
     if (text == "pl")
         return 0;
     if (text == "en")
         return 1;
+    return std::nullopt;
+}
+
+int reportLanguage(const QCommandLineParser &parser, const Options &options)
+{
+    const QString text = parser.value(options.lang);
+    if (const std::optional<int> language = languageOf(text))
+        return *language;
     throw UsageError("--lang: '" + text.toStdString() + "' is neither pl nor en");
 }
 
@@ -573,7 +600,8 @@ void writeToStandardOutput(const QByteArray &bytes)
 {
     if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != static_cast<std::size_t>(bytes.size())
         || std::fflush(stdout) != 0)
-        throw zw::FileError("Cannot write the results to standard output");
+        throw zw::FileError(
+            QCoreApplication::translate("CommandLine", "Cannot write the results to standard output").toStdString());
 }
 
 // Where one input set's outputs go; an empty path is an output not asked for, except the
@@ -600,10 +628,18 @@ struct OutputSettings {
     std::optional<zw::SearchSettings> design; // --design
 };
 
+// The file of the inputs as messages name it, or the start values without one.
+QString startValuesOr(const QString &inputFile)
+{
+    return inputFile.isEmpty() ? QCoreApplication::translate("CommandLine", "the start values")
+                               : QString::fromStdString(zw::fileLabel(inputFile));
+}
+
 // A warning line on standard error.
 void tellWarning(const std::string &text)
 {
-    zw::cli::tell("warning: " + text);
+    zw::cli::tell(
+        QCoreApplication::translate("CommandLine", "warning: %1").arg(QString::fromStdString(text)).toStdString());
 }
 
 // The job's calculation; with `warn`, a value the calculation takes otherwise than the
@@ -685,14 +721,18 @@ QByteArray drawn(const char *option, const QString &file, const zw::BatchJob &jo
     try {
         return draw();
     } catch (const zw::FloatingPointError &e) {
-        std::string sources = "the curves of "
-                              + (job.inputFile.isEmpty() ? std::string("the start values")
-                                                         : zw::fileLabel(job.inputFile));
+        QString sources =
+            QCoreApplication::translate("CommandLine", "the curves of %1").arg(startValuesOr(job.inputFile));
         if (job.designN || job.designM)
-            sources += " and the design point --ned '" + job.designN.value_or("") + "' --med '"
-                       + job.designM.value_or("") + "'";
-        throw zw::FloatingPointError(std::string(option) + " " + zw::fileLabel(file) + ": " + e.what() + " in drawing "
-                                     + sources + "; one of their values is too large to draw");
+            sources = QCoreApplication::translate("CommandLine", "%1 and the design point --ned '%2' --med '%3'")
+                          .arg(sources, QString::fromStdString(job.designN.value_or("")),
+                               QString::fromStdString(job.designM.value_or("")));
+        throw zw::FloatingPointError(
+            QCoreApplication::translate("CommandLine",
+                                        "%1 %2: %3 in drawing %4; one of their values is too large to draw")
+                .arg(QString::fromLatin1(option), QString::fromStdString(zw::fileLabel(file)),
+                     QString::fromUtf8(e.what()), sources)
+                .toStdString());
     }
 }
 
@@ -713,9 +753,11 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
     const bool verdicts = settings.loadCases || !files.report.isEmpty() || settings.detailing;
     zw::CalculationResults results = runJob(host, job, !verdicts);
     if (verdicts && !results.inputIssues.empty()) {
-        const std::string source = job.inputFile.isEmpty() ? "the start values" : zw::fileLabel(job.inputFile);
-        throw NoVerdictError(zw::issueLines(results.inputIssues, 1, [&](zw::Field field) {
-            return "no verdict: " + source + ", " + zw::fieldLabel(field);
+        const QString source = startValuesOr(job.inputFile);
+        throw NoVerdictError(zw::issueLines(results.inputIssues, zw::translated, [&](zw::Field field) {
+            return QCoreApplication::translate("CommandLine", "no verdict: %1, %2")
+                .arg(source, QString::fromStdString(zw::fieldLabel(field, zw::translated)))
+                .toStdString();
         }));
     }
     // The report weighs the grid's error at the cases.
@@ -724,8 +766,11 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
     const zw::CheckedCurves &curves = results.curves;
     const bool wantFire = !files.fire.isEmpty();
     if (wantFire && !curves.fire)
-        throw zw::Error("--fire-output: no fire curves, " + zw::fieldLabel(zw::Field::fireDepth) + " '"
-                        + host.text(zw::Field::fireDepth) + "' is not greater than 0");
+        throw zw::Error(
+            QCoreApplication::translate("CommandLine", "--fire-output: no fire curves, %1 '%2' is not greater than 0")
+                .arg(QString::fromStdString(zw::fieldLabel(zw::Field::fireDepth, zw::translated)),
+                     QString::fromStdString(host.text(zw::Field::fireDepth)))
+                .toStdString());
 
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
@@ -746,7 +791,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
             const char *option = e.setting == zw::SearchSetting::BarCounts   ? "--bars"
                                  : e.setting == zw::SearchSetting::Diameters ? "--diameters"
                                                                              : "--clear-cover";
-            throw UsageError(std::string(option) + ": " + e.what());
+            throw UsageError(std::string(option) + ": " + e.said(zw::translated));
         }
     }
     // The output files as a set: either every one is written or none is changed.
@@ -756,7 +801,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
         outputs.add(files.chart, drawn("--chart", files.chart, job, [&] {
                         return settings.documents->chartFile(
                             *zw::chartFormatOf(files.chart), settings.chartSize,
-                            zw::chartValue(results, settings.language,
+                            zw::chartValue(results, zw::translated,
                                            loads ? loads->markers : std::vector<zw::LoadCaseMarker>()));
                     }));
     if (!files.csv.isEmpty())
@@ -831,10 +876,12 @@ void checkNoClash(const QCommandLineParser &parser, const Options &options, cons
 {
     QList<zw::cli::NamedFile> reads;
     for (const QString &input : inputs)
-        reads.append({input, "the input " + QString::fromStdString(zw::fileLabel(input))});
+        reads.append({input, QCoreApplication::translate("CommandLine", "the input %1")
+                                 .arg(QString::fromStdString(zw::fileLabel(input)))});
     if (parser.isSet(options.loads))
         reads.append({parser.value(options.loads),
-                      "the cases file " + QString::fromStdString(zw::fileLabel(parser.value(options.loads)))});
+                      QCoreApplication::translate("CommandLine", "the cases file %1")
+                          .arg(QString::fromStdString(zw::fileLabel(parser.value(options.loads))))});
     if (const QString clash = zw::cli::outputClash(reads, outputs); !clash.isEmpty())
         throw UsageError(clash.toStdString());
 }
@@ -848,10 +895,22 @@ int batchWorkers(const zw::BatchJob &job, qsizetype inputs)
     const std::uint64_t budget = zw::cli::batchMemoryBudget();
     const int workers = zw::cli::workersWithinMemory(wanted, gridBytes, budget);
     if (workers < wanted)
-        zw::cli::tell("--batch: " + std::to_string(workers) + (workers == 1 ? " worker" : " workers") + " instead of "
-                      + std::to_string(wanted) + ": the grid of " + std::to_string(job.gridX) + " x "
-                      + std::to_string(job.gridY) + " cells takes about " + std::to_string(gridBytes >> 20)
-                      + " MiB per input, and half of the available memory is " + std::to_string(budget >> 20) + " MiB");
+        zw::cli::tell((workers == 1
+                           ? QCoreApplication::translate("CommandLine",
+                                                         "--batch: 1 worker instead of %2: the grid of %3 x %4 cells "
+                                                         "takes about %5 MiB per input, and half of the available "
+                                                         "memory is %6 MiB")
+                           : QCoreApplication::translate("CommandLine",
+                                                         "--batch: %1 workers instead of %2: the grid of %3 x %4 cells "
+                                                         "takes about %5 MiB per input, and half of the available "
+                                                         "memory is %6 MiB"))
+                          .arg(workers)
+                          .arg(wanted)
+                          .arg(job.gridX)
+                          .arg(job.gridY)
+                          .arg(gridBytes >> 20)
+                          .arg(budget >> 20)
+                          .toStdString());
     return workers;
 }
 
@@ -860,9 +919,11 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     const QString outDir = parser.value(options.batch);
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
-        throw UsageError("--batch: no input files given");
+        throw UsageError(QCoreApplication::translate("CommandLine", "--batch: no input files given").toStdString());
     if (settings.accuracy)
-        throw UsageError("--accuracy prints to standard output and does not go with --batch");
+        throw UsageError(QCoreApplication::translate(
+                             "CommandLine", "--accuracy prints to standard output and does not go with --batch")
+                             .toStdString());
     // Each output with its ending and the option that asks for it.
     QList<std::pair<const QCommandLineOption *, QString>> endings{
         {&options.output, parser.isSet(options.output) ? parser.value(options.output) : "_M-N.txt"}};
@@ -886,14 +947,19 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     for (const QString &input : inputs)
         for (const auto &[option, ending] : endings)
             outputs.append({zw::cli::batchOutputPath(outDir, input, ending),
-                            optionName(*option) + " of " + QString::fromStdString(zw::fileLabel(input))});
+                            QCoreApplication::translate("CommandLine", "%1 of %2")
+                                .arg(optionName(*option), QString::fromStdString(zw::fileLabel(input)))});
     checkNoClash(parser, options, inputs, outputs);
 
     std::error_code folderError;
     std::filesystem::create_directories(QFile::encodeName(outDir).toStdString(), folderError);
     if (const QFileInfo folder(outDir); !folder.isDir())
-        throw zw::FileError("--batch: cannot create the folder " + zw::fileLabel(outDir) + ": "
-                            + (folder.exists() ? "a file of that name is in its place" : folderError.message()));
+        throw zw::FileError(
+            QCoreApplication::translate("CommandLine", "--batch: cannot create the folder %1: %2")
+                .arg(QString::fromStdString(zw::fileLabel(outDir)),
+                     folder.exists() ? QCoreApplication::translate("CommandLine", "a file of that name is in its place")
+                                     : QString::fromStdString(folderError.message()))
+                .toStdString());
     QStringList targets;
     for (const zw::cli::NamedFile &output : outputs)
         targets << output.path;
@@ -953,7 +1019,9 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     const zw::SearchSettings search = searchFromCommandLine(parser, options, member.detailing);
     if (parser.isSet(options.design)) {
         if (!parser.isSet(options.loads))
-            throw UsageError("--design needs --loads, the file of the load cases");
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "--design needs --loads, the file of the load cases")
+                    .toStdString());
         settings.design = search;
     }
     // Each of them prints to standard output instead of the curves: one at a time.
@@ -961,20 +1029,24 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     for (const QCommandLineOption *first : printers)
         for (const QCommandLineOption *second : printers)
             if (first < second && parser.isSet(*first) && parser.isSet(*second))
-                throw UsageError((optionName(*first) + " and " + optionName(*second) + " both print to standard output")
+                throw UsageError(QCoreApplication::translate("CommandLine", "%1 and %2 both print to standard output")
+                                     .arg(optionName(*first), optionName(*second))
                                      .toStdString());
     checkOutputNames(parser, options);
     // The cases are read before anything is computed, so a bad line writes nothing.
     std::vector<zw::LoadCase> loadCases;
     if (parser.isSet(options.loadsOutput) && !parser.isSet(options.loads))
-        throw UsageError("--loads-output needs --loads, the file of the load cases");
+        throw UsageError(
+            QCoreApplication::translate("CommandLine", "--loads-output needs --loads, the file of the load cases")
+                .toStdString());
     if (parser.isSet(options.loads)) {
         for (const QCommandLineOption *printer : {&options.accuracy, &options.detailing})
             if (parser.isSet(*printer) && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
-                throw UsageError((optionName(*printer)
-                                  + " and --loads both print to standard output; give "
-                                    "--loads-output FILE")
-                                     .toStdString());
+                throw UsageError(
+                    QCoreApplication::translate(
+                        "CommandLine", "%1 and --loads both print to standard output; give --loads-output FILE")
+                        .arg(optionName(*printer))
+                        .toStdString());
         // Told once, by the run that starts the batch's workers.
         const bool worker = parser.isSet(options.batchWorker);
         loadCases = zw::readLoadCases(parser.value(options.loads), worker ? zw::LoadCaseWarning() : tellWarning);
@@ -1050,7 +1122,12 @@ int main(int argc, char *argv[])
                                  "With --batch, one or more.",
                                  "[INPUT]");
 
-    if (!parser.parse(QCoreApplication::arguments())) {
+    // Every message after this speaks the language of --lang, a mistake on the command line
+    // too; a --lang that is neither is told in English, the language of the code.
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    if (const std::optional<int> language = languageOf(parser.value(options.lang)))
+        zw::installLanguage(*language);
+    if (!parsed) {
         zw::cli::tell(parser.errorText().toStdString());
         return kExitUsage;
     }
@@ -1066,7 +1143,8 @@ int main(int argc, char *argv[])
             zw::cli::tell(line);
         return zw::cli::kExitNoVerdict;
     } catch (const UsageError &e) {
-        zw::cli::tell(std::string(e.what()) + "\nTry 'zerwinta-cli --help'.");
+        zw::cli::tell(std::string(e.what()) + "\n"
+                      + QCoreApplication::translate("CommandLine", "Try 'zerwinta-cli --help'.").toStdString());
         return kExitUsage;
     } catch (const std::exception &e) {
         zw::cli::tell(e.what());

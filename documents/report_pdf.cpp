@@ -16,6 +16,7 @@
 #include "platform/numbers/number_text.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
+#include "platform/qt/translations.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -242,7 +243,7 @@ private:
         QList<QStringList> rows;
         for (const FieldRow *field : reportedFields()) {
             const QString value = num(v_.inputs[field->id]);
-            rows.append({qText(rq_.language == 0 ? field->reportNamePl : field->reportNameEn), qText(field->symbol),
+            rows.append({QString::fromStdString(translated("InputFields", field->reportName)), qText(field->symbol),
                          QStringLiteral("= ") + (field->unit.empty() ? value : value + " " + qText(field->unit))});
         }
         if (v_.chart.designPoint)
@@ -347,9 +348,9 @@ private:
     void accuracy()
     {
         next(0.5);
-        text(kMargin, QString::fromStdString(accuracyLine(v_.integration, gridX(), gridY(), rq_.language)));
+        text(kMargin, QString::fromStdString(accuracyLine(v_.integration, gridX(), gridY(), translated)));
         next();
-        paragraph(QString::fromStdString(integrationDescription(v_.integration, gridX(), gridY(), rq_.language)));
+        paragraph(QString::fromStdString(integrationDescription(v_.integration, gridX(), gridY(), translated)));
     }
 
     void chart()
@@ -386,7 +387,7 @@ private:
     ChartValue chartWithLoadCases() const
     {
         ChartValue chart = v_.chart;
-        chart.curvesNote = curvesNote(v_.integration, gridX(), gridY(), rq_.language); // in the report's language
+        chart.curvesNote = curvesNote(v_.integration, gridX(), gridY(), translated);
         const std::size_t first = rq_.designPoint ? 1 : 0;
         if (!checks_.empty())
             chart.loadCases = columnCaseMarkers(std::span(cases_).subspan(first), std::span(checks_).subspan(first),
@@ -461,9 +462,9 @@ private:
         heading(tr("Column (EN 1992-1-1 5.8)"));
         font(8);
         if (hasMember() || !member_.problems.empty())
-            for (const std::string &line : memberDataLines(member_.member, rq_.language))
+            for (const std::string &line : memberDataLines(member_.member, translated))
                 breakingLine(QString::fromStdString(line));
-        for (const std::string &line : memberProblemLines(member_.problems, rq_.language))
+        for (const std::string &line : memberProblemLines(member_.problems, translated))
             breakingLine(QString::fromStdString(line));
         if (v_.fire)
             breakingLine(tr("Fire: a first-order check (no imperfection, no second-order effects) with NEd,fi, "
@@ -487,11 +488,11 @@ private:
         const QList<double> columns{0, 230, 300, 380};
         for (const DetailingCheck &check : checks) {
             const auto amount = [&](double value) {
-                return QString::fromStdString(detailingAmount(value, check.unit, rq_.language));
+                return QString::fromStdString(detailingAmount(value, check.unit, translated));
             };
             font(8, !check.holds);
             row(columns,
-                {QString::fromUtf8(detailingRuleText(check.rule, rq_.language)), amount(check.value),
+                {QString::fromStdString(detailingRuleText(check.rule, translated)), amount(check.value),
                  (check.kind == LimitKind::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ ")) + amount(check.limit),
                  check.holds ? tr("holds") : tr("fails")});
         }
@@ -509,17 +510,17 @@ private:
         heading(tr("Reinforcement design"));
         font(8);
         for (const std::string &line :
-             searchSettingsLines(search.settings, search.integration, gridX(), gridY(), rq_.language))
+             searchSettingsLines(search.settings, search.integration, gridX(), gridY(), translated))
             breakingLine(QString::fromStdString(line));
         next(0.3);
-        breakingLine(QString::fromStdString(searchSummary(search.result, rq_.language)));
+        breakingLine(QString::fromStdString(searchSummary(search.result, translated)));
         next(0.3);
         const QList<double> columns{0, 40, 85, 135, 180, 230, 400};
         const double governingWidth = columns[6] - columns[5] - 6;
         const auto header = [&] {
             font(8, true);
             QStringList cells;
-            for (const std::string &caption : searchColumnCaptions(rq_.language))
+            for (const std::string &caption : searchColumnCaptions(translated))
                 cells << QString::fromStdString(caption);
             row(columns, cells);
             font(8);
@@ -530,7 +531,7 @@ private:
             room(1, header);
             const CandidateOutcome &candidate = search.result.candidates[k];
             QStringList cells;
-            for (const std::string &cell : searchRowCells(candidate, search.cases, rq_.language))
+            for (const std::string &cell : searchRowCells(candidate, search.cases, translated))
                 cells << QString::fromStdString(cell);
             font(8, !candidate.passes());
             cells[5] = QFontMetricsF(p_.font()).elidedText(cells[5], Qt::ElideRight, governingWidth);
@@ -557,7 +558,7 @@ private:
         if (rq_.designPoint && *largest == 0)
             loadCase.name = designPointName().toStdString(); // named as its row
         for (const std::string &line :
-             columnDerivation(rq_.section, member_.member, loadCase, checks_[*largest], rq_.language))
+             columnDerivation(rq_.section, member_.member, loadCase, checks_[*largest], translated))
             breakingLine(QString::fromStdString(line));
         font(kBodySize);
     }
@@ -651,7 +652,7 @@ private:
                     continue;
                 room(3, [] {});
                 paragraph(tr("No. %1:").arg(number(i)) + u' '
-                          + QString::fromStdString(gridErrorNote(checks_[i], exact[i], rq_.language)));
+                          + QString::fromStdString(gridErrorNote(checks_[i], exact[i], translated)));
             }
         }
         font(kBodySize);

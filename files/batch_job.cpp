@@ -4,6 +4,9 @@
 #include "files/file_access.h"
 #include "files/input_set.h"
 #include "platform/numbers/errors.h"
+#include "platform/qt/translations.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -55,7 +58,7 @@ std::string describeSources(const FailureSources &sources, const std::vector<Opt
             fromOptions += ", " + std::string(option->option) + text;
             continue;
         }
-        fromInput += ", " + fieldLabel(field) + text;
+        fromInput += ", " + fieldLabel(field, translated) + text;
     }
     return fromInput.empty() ? fromOptions.substr(2) : input + fromInput + fromOptions;
 }
@@ -71,29 +74,40 @@ std::vector<std::string> replacedValues(const InputSetReading &reading, const st
         const auto option = std::find_if(options.begin(), options.end(),
                                          [&](const OptionField &entry) { return entry.field == field; });
         if (option != options.end() && option->text != typed && typed != fieldRow(field).elementDefault)
-            found.push_back(fieldLabel(field) + ": '" + typed + "' is not taken: the command line sets it ("
-                            + std::string(option->option) + " " + option->text + ")");
+            found.push_back(
+                QCoreApplication::translate("BatchJob", "%1: '%2' is not taken: the command line sets it (%3 %4)")
+                    .arg(QString::fromStdString(fieldLabel(field, translated)), QString::fromStdString(typed),
+                         QString::fromUtf8(option->option), QString::fromStdString(option->text))
+                    .toStdString());
     }
     return found;
 }
 
 // How a warning says what the calculation takes instead of a field's text.
-std::string substitutionWarning(const InputIssue &issue)
+// ("'abc' is not a number; …"), empty for an issue that is no substitution.
+QString substitutionWarning(const InputIssue &issue)
 {
+    const char *pattern = nullptr;
     switch (issue.kind) {
     case IssueKind::notANumber:
     case IssueKind::empty:
-        return "is not a number; the calculation takes the default " + issue.used;
-    case IssueKind::minusDropped:
-        return "is negative; the calculation drops the minus and takes " + issue.used;
-    case IssueKind::barCountClamped:
-        return "is not a bar count from 4 to 16; the calculation takes " + issue.used;
-    case IssueKind::coverCorrected:
-        return "is larger than the radius; the calculation takes a tenth of the radius, " + issue.used;
-    case IssueKind::outsideRange:
+        pattern = QT_TRANSLATE_NOOP("BatchJob", "'%1' is not a number; the calculation takes the default %2");
         break;
+    case IssueKind::minusDropped:
+        pattern = QT_TRANSLATE_NOOP("BatchJob", "'%1' is negative; the calculation drops the minus and takes %2");
+        break;
+    case IssueKind::barCountClamped:
+        pattern = QT_TRANSLATE_NOOP("BatchJob", "'%1' is not a bar count from 4 to 16; the calculation takes %2");
+        break;
+    case IssueKind::coverCorrected:
+        pattern = QT_TRANSLATE_NOOP("BatchJob",
+                                    "'%1' is larger than the radius; the calculation takes a tenth of the radius, %2");
+        break;
+    case IssueKind::outsideRange:
+        return {};
     }
-    return {};
+    return QCoreApplication::translate("BatchJob", pattern)
+        .arg(QString::fromStdString(issue.typed), QString::fromStdString(issue.used));
 }
 
 // The command line's flag of each integration option, in kIntegrationElements' order.
@@ -105,9 +119,11 @@ std::vector<std::string> replacedOptions(const InputSetReading &reading, Integra
     std::vector<std::string> found;
     for (std::size_t k = 0; reading.integration && k < kIntegrationElements.size(); ++k)
         if ((*reading.integration).*kIntegrationElements[k].option && !(integration.*kIntegrationElements[k].option))
-            found.push_back("element " + std::string(kIntegrationElements[k].element)
-                            + ": '1' is not taken: the command line computes without "
-                            + std::string(kIntegrationFlags[k]));
+            found.push_back(
+                QCoreApplication::translate("BatchJob",
+                                            "element %1: '1' is not taken: the command line computes without %2")
+                    .arg(QString::fromUtf8(kIntegrationElements[k].element), QString::fromUtf8(kIntegrationFlags[k]))
+                    .toStdString());
     return found;
 }
 
@@ -127,14 +143,16 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
     const std::vector<OptionField> options = optionFields(job);
     for (const OptionField &option : options)
         host.setText(option.field, option.text);
-    const std::string source = job.inputFile.isEmpty() ? "the start values" : fileLabel(job.inputFile);
+    const std::string source = job.inputFile.isEmpty()
+                                   ? QCoreApplication::translate("BatchJob", "the start values").toStdString()
+                                   : fileLabel(job.inputFile);
     const std::vector<InputIssue> issues = reviewInputs(givenTexts(host));
     if (warn) {
         for (const std::string &replaced : replacedValues(reading, options))
             warn(source + ", " + replaced);
         for (const InputIssue &issue : issues)
-            if (const std::string what = substitutionWarning(issue); !what.empty())
-                warn(source + ", " + fieldLabel(issue.field) + ": '" + issue.typed + "' " + what);
+            if (const QString what = substitutionWarning(issue); !what.isEmpty())
+                warn(source + ", " + fieldLabel(issue.field, translated) + ": " + what.toStdString());
         for (const std::string &option : replacedOptions(reading, job.integration))
             warn(source + ", " + option);
     }
@@ -154,8 +172,8 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
         results = runCalculation(host, job.integration);
     });
     if (!results)
-        throw Error(source + ", " + fieldLabel(Field::fireDepth) + " '" + host.text(Field::fireDepth)
-                    + "': " + host.messages().back() + " (the fire depth exceeds the section's radius)");
+        throw Error(source + ", " + fieldLabel(Field::fireDepth, translated) + " '" + host.text(Field::fireDepth)
+                    + "': " + host.messages().back());
     host.enableResultButtons();
     results->inputFile = job.inputFile.toStdString();
     results->inputIssues = issues;

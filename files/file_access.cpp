@@ -1,5 +1,6 @@
 #include "files/file_access.h"
 
+#include "files/message_text.h"
 #include "platform/numbers/errors.h"
 
 #include <QDir>
@@ -28,7 +29,8 @@ std::string reason(const QFileDevice &file)
 // The failure of a write, which needs the system's reason (a full disk, a quota).
 [[noreturn]] void cannotWrite(const QString &path, const std::string &why)
 {
-    throw FileError("Cannot write " + fileLabel(path) + ": " + why);
+    throw FileError(
+        message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot write %1: %2"), {fileLabel(path), why}));
 }
 
 // Writes all of `bytes` into the open file from its start, having the file system reserve
@@ -76,7 +78,8 @@ void writeInPlace(const QString &path, const QByteArray &bytes)
 {
     const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
     if (handle < 0)
-        throw FileError("Cannot create " + fileLabel(path) + ": " + std::strerror(errno));
+        throw FileError(message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot create %1: %2"),
+                                {fileLabel(path), std::strerror(errno)}));
     QFile file; // closes the handle however this ends
     file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
     struct stat status {};
@@ -109,32 +112,39 @@ std::string fileLabel(const QString &path)
 QByteArray readFileContents(const QString &path, qint64 limit, const char *kind)
 {
     const auto tooLarge = [&] {
-        return FileError(fileLabel(path) + " is larger than " + std::to_string(limit)
-                         + " bytes, which no " + kind + " is; it was not read");
+        return FileError(
+            message("FileAccess",
+                    QT_TRANSLATE_NOOP("FileAccess", "%1 is larger than %2 bytes, which no %3 is; it was not read"),
+                    {fileLabel(path), std::to_string(limit), translated("FileAccess", kind)}));
     };
     // Opened without blocking and looked at before reading: opening a pipe waits for a
     // writer, and reading a device may never end.
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
-        throw FileError("Cannot open " + fileLabel(path) + ": " + std::strerror(errno));
+        throw FileError(message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot open %1: %2"),
+                                {fileLabel(path), std::strerror(errno)}));
     QFile file;
     file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     struct stat status {};
     if (::fstat(handle, &status) != 0)
-        throw FileError("Cannot read " + fileLabel(path) + ": " + std::strerror(errno));
+        throw FileError(message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot read %1: %2"),
+                                {fileLabel(path), std::strerror(errno)}));
     if (!S_ISREG(status.st_mode)) {
-        const char *what = S_ISDIR(status.st_mode)    ? "a folder"
-                           : S_ISFIFO(status.st_mode) ? "a pipe"
-                           : S_ISSOCK(status.st_mode) ? "a socket"
-                                                      : "a device";
-        throw FileError(fileLabel(path) + " is " + what + ", which no " + kind + " is; it was not read");
+        const char *what = S_ISDIR(status.st_mode)    ? QT_TRANSLATE_NOOP("FileAccess", "a folder")
+                           : S_ISFIFO(status.st_mode) ? QT_TRANSLATE_NOOP("FileAccess", "a pipe")
+                           : S_ISSOCK(status.st_mode) ? QT_TRANSLATE_NOOP("FileAccess", "a socket")
+                                                      : QT_TRANSLATE_NOOP("FileAccess", "a device");
+        throw FileError(message("FileAccess",
+                                QT_TRANSLATE_NOOP("FileAccess", "%1 is %2, which no %3 is; it was not read"),
+                                {fileLabel(path), translated("FileAccess", what), translated("FileAccess", kind)}));
     }
     if (status.st_size > limit)
         throw tooLarge();
     // The file may grow while it is read: one byte more than allowed shows it.
     QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
-        throw FileError("Cannot read " + fileLabel(path) + ": " + reason(file));
+        throw FileError(message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot read %1: %2"),
+                                {fileLabel(path), reason(file)}));
     if (bytes.size() > limit)
         throw tooLarge();
     return bytes;
@@ -165,7 +175,8 @@ public:
                 break;
         }
         if (handle < 0)
-            throw FileError("Cannot create " + fileLabel(path) + ": " + std::strerror(errno));
+            throw FileError(message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot create %1: %2"),
+                                    {fileLabel(path), std::strerror(errno)}));
         QFile file;
         file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
         if (replaces && ::fchmod(handle, replaced.st_mode & 07777) != 0)
@@ -228,7 +239,8 @@ void FileSet::add(const QString &path, const QByteArray &bytes)
         pending->staged = std::make_unique<QSaveFile>(path);
         QSaveFile &file = *pending->staged;
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw FileError("Cannot create " + fileLabel(path) + ": " + reason(file));
+            throw FileError(message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot create %1: %2"),
+                                    {fileLabel(path), reason(file)}));
         writeAll(file.handle(), path, bytes, true);
         syncToDisk(file.handle(), path);
     }
@@ -240,7 +252,7 @@ void FileSet::commit()
     // A folder in a target's place would refuse its rename after others took theirs.
     for (const auto &pending : pending_)
         if (QFileInfo(pending->path).isDir())
-            cannotWrite(pending->path, "it is a folder");
+            cannotWrite(pending->path, translated("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "it is a folder")));
     if (shared_)
         shared_->syncWritten();
     // Writes in place can fail half-way (a full device); renames hardly fail. So the
@@ -261,7 +273,8 @@ SharedSync::SharedSync(const QString &folder)
     : folder_(folder), handle_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
     if (handle_ < 0)
-        throw FileError("Cannot open the folder " + fileLabel(folder) + ": " + std::strerror(errno));
+        throw FileError(message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot open the folder %1: %2"),
+                                {fileLabel(folder), std::strerror(errno)}));
 }
 
 SharedSync::~SharedSync()
@@ -277,7 +290,8 @@ void SharedSync::written()
 void SharedSync::syncWritten()
 {
     if (waiting_ && failure_.empty() && ::syncfs(handle_) != 0)
-        failure_ = "Cannot write the files in " + fileLabel(folder_) + ": " + std::strerror(errno);
+        failure_ = message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot write the files in %1: %2"),
+                           {fileLabel(folder_), std::strerror(errno)});
     waiting_ = false;
     if (!failure_.empty())
         throw FileError(failure_);

@@ -18,9 +18,10 @@ std::string fileLabel(const QString &path);
 
 // The whole file, when it holds at most `limit` bytes; FileError naming the file for one
 // that cannot be opened or read and, before reading anything, for a larger one, which no
-// file of the `kind` read is, and for anything but a regular file (a folder, a pipe, a
-// device), which is refused without waiting for it.
-QByteArray readFileContents(const QString &path, qint64 limit, const char *kind = "input data file");
+// file of the `kind` read is (marked for translation, context "FileAccess"), and for anything but a regular file (a
+// folder, a pipe, a device), which is refused without waiting for it.
+QByteArray readFileContents(const QString &path, qint64 limit,
+                            const char *kind = QT_TRANSLATE_NOOP("FileAccess", "input data file"));
 
 class SharedSync;
 

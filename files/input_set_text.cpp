@@ -1,6 +1,7 @@
 #include "files/input_set_text.h"
 
 #include "files/file_access.h"
+#include "files/message_text.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 
@@ -25,8 +26,8 @@ QByteArray lineText(const QByteArray &line)
 
 std::string lineLabel(const QString &path, std::size_t k)
 {
-    return fileLabel(path) + ", line " + std::to_string(k + 1) + " (" + std::string(fieldRow(kInputSet[k]).element)
-           + ")";
+    return message("InputSetText", QT_TRANSLATE_NOOP("InputSetText", "%1, line %2 (%3)"),
+                   {fileLabel(path), std::to_string(k + 1), std::string(fieldRow(kInputSet[k]).element)});
 }
 
 } // namespace
@@ -39,9 +40,11 @@ QByteArray formatInputSetText(const InputTexts &texts)
         QStringEncoder encode(kCodePage);
         const QByteArray line = encode(QString::fromStdString(texts[k]));
         if (encode.hasError())
-            throw FileError("The text '" + texts[k] + "' of " + std::string(fieldRow(kInputSet[k]).element)
-                            + " holds characters that the Windows-1250 text format cannot store;"
-                              " save it in the XML format");
+            throw FileError(
+                message("InputSetText",
+                        QT_TRANSLATE_NOOP("InputSetText", "The text '%1' of %2 holds characters that the Windows-1250 "
+                                                          "text format cannot store; save it in the XML format"),
+                        {texts[k], std::string(fieldRow(kInputSet[k]).element)}));
         bytes += line;
         bytes += "\r\n";
     }
@@ -68,9 +71,18 @@ InputSetReading parseInputSetText(const QString &path, const QByteArray &bytes)
         if (position == bytes.size())
             return {{},
                     0,
-                    fileLabel(path) + " has " + std::to_string(k) + " line" + (k == 1 ? "" : "s") + ", not the "
-                        + std::to_string(kTextLines) + " of an input file; line " + std::to_string(k + 1) + " ("
-                        + std::string(fieldRow(kInputSet[k]).element) + ") is missing"};
+                    k == 1 ? message(
+                        "InputSetText",
+                        QT_TRANSLATE_NOOP("InputSetText",
+                                          "%1 has 1 line, not the %3 of an input file; line %4 (%5) is missing"),
+                        {fileLabel(path), std::to_string(k), std::to_string(kTextLines), std::to_string(k + 1),
+                         std::string(fieldRow(kInputSet[k]).element)})
+                           : message("InputSetText",
+                                     QT_TRANSLATE_NOOP(
+                                         "InputSetText",
+                                         "%1 has %2 lines, not the %3 of an input file; line %4 (%5) is missing"),
+                                     {fileLabel(path), std::to_string(k), std::to_string(kTextLines),
+                                      std::to_string(k + 1), std::string(fieldRow(kInputSet[k]).element)})};
         // A line ends after its LF, so whatever follows a CR on the same line is skipped.
         const qsizetype end = bytes.indexOf('\n', position);
         const QByteArray line = bytes.mid(position, end < 0 ? -1 : end + 1 - position);

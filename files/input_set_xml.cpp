@@ -1,6 +1,7 @@
 #include "files/input_set_xml.h"
 
 #include "files/file_access.h"
+#include "files/message_text.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 
@@ -41,7 +42,8 @@ constexpr std::string_view elementName(std::size_t k)
 
 std::string elementLabel(const QString &path, std::string_view element)
 {
-    return fileLabel(path) + ", element <" + std::string(element) + ">";
+    return message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1, element <%2>"),
+                   {fileLabel(path), std::string(element)});
 }
 
 // XML cannot carry control characters but for tab, line feed and carriage return, nor
@@ -58,9 +60,15 @@ std::optional<char16_t> forbiddenCharacter(const QString &text)
 // "holds the control character U+000A, which the XML format cannot store"
 std::string holdsForbiddenCharacter(char16_t c)
 {
-    return std::string(c < 0x20 ? "holds the control character" : "holds the character") + " U+"
-           + QString::number(c, 16).rightJustified(4, u'0').toUpper().toStdString()
-           + ", which the XML format cannot store";
+    const std::string code = QString::number(c, 16).rightJustified(4, u'0').toUpper().toStdString();
+    return c < 0x20 ? message(
+               "InputSetXml",
+               QT_TRANSLATE_NOOP("InputSetXml", "holds the control character U+%1, which the XML format cannot store"),
+               {code})
+                    : message(
+                        "InputSetXml",
+                        QT_TRANSLATE_NOOP("InputSetXml", "holds the character U+%1, which the XML format cannot store"),
+                        {code});
 }
 
 // A number as the shortest text that reads back as the same double ("0,1",
@@ -159,7 +167,8 @@ struct CaseTexts {
 
 std::string caseLabel(const QString &path, std::size_t index, const QString &name)
 {
-    return fileLabel(path) + ", load case " + std::to_string(index + 1) + " (\"" + name.toStdString() + "\")";
+    return message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1, load case %2 (\"%3\")"),
+                   {fileLabel(path), std::to_string(index + 1), name.toStdString()});
 }
 
 QString attributeText(const QString &text)
@@ -172,16 +181,21 @@ QString attributeText(const QString &text)
 QStringList caseLines(const std::vector<LoadCase> &loadCases)
 {
     if (loadCases.size() > kMaxLoadCases)
-        throw FileError("The list of " + std::to_string(loadCases.size()) + " load cases is longer than the "
-                        + std::to_string(kMaxLoadCases) + " an input file can carry; export them as CSV instead");
+        throw FileError(message(
+            "InputSetXml",
+            QT_TRANSLATE_NOOP(
+                "InputSetXml",
+                "The list of %1 load cases is longer than the %2 an input file can carry; export them as CSV instead"),
+            {std::to_string(loadCases.size()), std::to_string(kMaxLoadCases)}));
     QStringList lines;
     lines.append(QStringLiteral("  <%1>").arg(kCasesElement));
     for (std::size_t i = 0; i < loadCases.size(); ++i) {
         const LoadCase &loadCase = loadCases[i];
         const QString name = QString::fromStdString(loadCase.name);
         if (const auto c = forbiddenCharacter(name))
-            throw FileError("The name of load case " + std::to_string(i + 1) + " " + holdsForbiddenCharacter(*c)
-                            + "; rename the case");
+            throw FileError(message("InputSetXml",
+                                    QT_TRANSLATE_NOOP("InputSetXml", "The name of load case %1 %2; rename the case"),
+                                    {std::to_string(i + 1), holdsForbiddenCharacter(*c)}));
         // The optional inputs only where they are given: a case without them is written as before.
         QString optional;
         for (const OptionalCaseInput &input : kOptionalCaseInputs)
@@ -217,8 +231,9 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
                              : integration.*kIntegrationElements[k - texts.size()].option ? QStringLiteral("1")
                                                                                           : QStringLiteral("0");
         if (const auto c = forbiddenCharacter(text))
-            throw FileError("The text of " + std::string(elementName(k)) + " " + holdsForbiddenCharacter(*c)
-                            + "; remove it from the field");
+            throw FileError(message("InputSetXml",
+                                    QT_TRANSLATE_NOOP("InputSetXml", "The text of %1 %2; remove it from the field"),
+                                    {std::string(elementName(k)), holdsForbiddenCharacter(*c)}));
         QDomElement element = document.createElement(qName(elementName(k)));
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
@@ -230,8 +245,9 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
             continue;
         const QString text = QString::fromStdString(typed);
         if (const auto c = forbiddenCharacter(text))
-            throw FileError("The text of " + std::string(row.element) + " " + holdsForbiddenCharacter(*c)
-                            + "; remove it from the field");
+            throw FileError(message("InputSetXml",
+                                    QT_TRANSLATE_NOOP("InputSetXml", "The text of %1 %2; remove it from the field"),
+                                    {std::string(row.element), holdsForbiddenCharacter(*c)}));
         QDomElement element = document.createElement(qName(row.element));
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
@@ -260,9 +276,12 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
             lines.insert(lines.size() - 1, line);
     QByteArray bytes = (lines.join("\r\n") + "\r\n").toUtf8();
     if (bytes.size() > kInputFileLimit)
-        throw FileError("The input set with its " + std::to_string(loadCases.size())
-                        + " load cases would be larger than the " + std::to_string(kInputFileLimit)
-                        + " bytes an input file may have; shorten their names or export them as CSV instead");
+        throw FileError(
+            message("InputSetXml",
+                    QT_TRANSLATE_NOOP("InputSetXml",
+                                      "The input set with its %1 load cases would be larger than the %2 bytes an input "
+                                      "file may have; shorten their names or export them as CSV instead"),
+                    {std::to_string(loadCases.size()), std::to_string(kInputFileLimit)}));
     return bytes;
 }
 
@@ -280,10 +299,15 @@ InputSetReading readInputSetXml(const QString &path)
 InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
 {
     if (const auto line = tooManyAttributes(bytes))
-        return {{},
-                0,
-                fileLabel(path) + ", line " + std::to_string(*line) + ": an element has more than "
-                    + std::to_string(kMaxAttributes) + " attributes, which no input file has; it was not read"};
+        return {
+            {},
+            0,
+            message(
+                "InputSetXml",
+                QT_TRANSLATE_NOOP(
+                    "InputSetXml",
+                    "%1, line %2: an element has more than %3 attributes, which no input file has; it was not read"),
+                {fileLabel(path), std::to_string(*line), std::to_string(kMaxAttributes)})};
     // One pass over the whole stream: the root, then the first child of each name.
     std::array<ElementContent, kElementCount> contents;
     std::array<ElementContent, kMemberFieldCount> memberContents;
@@ -374,10 +398,15 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
     if (xml.hasError())
         return {{},
                 0,
-                fileLabel(path) + " is not well-formed XML: " + xml.errorString().toStdString() + " (line "
-                    + std::to_string(xml.lineNumber()) + ", column " + std::to_string(xml.columnNumber()) + ")"};
+                message("InputSetXml",
+                        QT_TRANSLATE_NOOP("InputSetXml", "%1 is not well-formed XML: %2 (line %3, column %4)"),
+                        {fileLabel(path), xml.errorString().toStdString(), std::to_string(xml.lineNumber()),
+                         std::to_string(xml.columnNumber())})};
     if (!rootFound)
-        return {{}, 0, fileLabel(path) + " has no root element <" + kRoot + ">"};
+        return {{},
+                0,
+                message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 has no root element <%2>"),
+                        {fileLabel(path), kRoot})};
 
     InputSetReading reading;
     for (std::size_t k = 0; k < kInputSet.size(); ++k) {
@@ -388,10 +417,16 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
             continue;
         }
         if (!contents[k].present)
-            return {{}, 0, fileLabel(path) + ": <" + kRoot + "> has no element <" + std::string(name) + ">"};
+            return {{},
+                    0,
+                    message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1: <%2> has no element <%3>"),
+                            {fileLabel(path), kRoot, std::string(name)})};
         const auto text = singleText(contents[k]);
         if (!text)
-            return {{}, 0, elementLabel(path, name) + " does not contain a single text node"};
+            return {{},
+                    0,
+                    message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 does not contain a single text node"),
+                            {elementLabel(path, name)})};
         if (row.id == Field::barCount) {
             const auto count = parseInteger(text->toStdString());
             if (!count)
@@ -406,13 +441,16 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
             continue;
         const auto text = singleText(contents[k]);
         if (!text)
-            return {{}, 0, elementLabel(path, elementName(k)) + " does not contain a single text node"};
+            return {{},
+                    0,
+                    message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 does not contain a single text node"),
+                            {elementLabel(path, elementName(k))})};
         const QString flag = text->trimmed();
         if (flag != u'0' && flag != u'1')
             return {{},
                     0,
-                    elementLabel(path, elementName(k)) + ": '" + text->toStdString()
-                        + "' is neither 0 (off) nor 1 (on)"};
+                    message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1: '%2' is neither 0 (off) nor 1 (on)"),
+                            {elementLabel(path, elementName(k)), text->toStdString()})};
         integration.*kIntegrationElements[k - kInputSet.size()].option = flag == u'1';
     }
     reading.integration = integration;
@@ -422,7 +460,10 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
             continue;
         const auto text = singleText(memberContents[k]);
         if (!text)
-            return {{}, 0, elementLabel(path, kMemberFields[k].element) + " does not contain a single text node"};
+            return {{},
+                    0,
+                    message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 does not contain a single text node"),
+                            {elementLabel(path, kMemberFields[k].element)})};
         member[k] = text->toStdString();
     }
     TitleTexts &title = reading.title.emplace();
@@ -442,8 +483,8 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
     if (tooManyCases)
         return {{},
                 0,
-                fileLabel(path) + ": <" + kCasesElement + "> holds more than " + std::to_string(kMaxLoadCases)
-                    + " load cases"};
+                message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1: <%2> holds more than %3 load cases"),
+                        {fileLabel(path), kCasesElement, std::to_string(kMaxLoadCases)})};
     std::vector<LoadCase> loadCases;
     loadCases.reserve(cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -465,15 +506,22 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
         for (const auto &[text, value, attribute] :
              {std::tuple{c.NEd, forceNEd, kNEdAttribute}, std::tuple{c.MEd, momentMEd, kMEdAttribute}}) {
             if (!text)
-                return {{}, 0, caseLabel(path, i, name) + " has no attribute " + attribute};
+                return {{},
+                        0,
+                        message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 has no attribute %2"),
+                                {caseLabel(path, i, name), attribute})};
             if (!value)
                 return {{},
                         0,
-                        caseLabel(path, i, name) + ": " + attribute + " '" + text->toStdString()
-                            + "' is not a number with the decimal comma"};
+                        message("InputSetXml",
+                                QT_TRANSLATE_NOOP("InputSetXml", "%1: %2 '%3' is not a number with the decimal comma"),
+                                {caseLabel(path, i, name), attribute, text->toStdString()})};
         }
         if (!c.name)
-            return {{}, 0, caseLabel(path, i, name) + " has no attribute " + kNameAttribute};
+            return {{},
+                    0,
+                    message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 has no attribute %2"),
+                            {caseLabel(path, i, name), kNameAttribute})};
         LoadCase &loadCase = loadCases.emplace_back(LoadCase{name.toStdString(), *forceNEd, *momentMEd});
         for (std::size_t k = 0; k < kOptionalCaseInputs.size(); ++k) {
             const std::optional<QString> &text = c.optional[k];
@@ -481,10 +529,12 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                 continue;
             const std::optional<double> value = number(text);
             if (!value)
-                return {{},
-                        0,
-                        caseLabel(path, i, name) + ": " + std::string(kOptionalCaseInputs[k].name) + " '"
-                            + text->toStdString() + "' is not a number with the decimal comma"};
+                return {
+                    {},
+                    0,
+                    message("InputSetXml",
+                            QT_TRANSLATE_NOOP("InputSetXml", "%1: %2 '%3' is not a number with the decimal comma"),
+                            {caseLabel(path, i, name), std::string(kOptionalCaseInputs[k].name), text->toStdString()})};
             loadCase.*kOptionalCaseInputs[k].value = value;
         }
     }

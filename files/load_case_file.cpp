@@ -1,6 +1,7 @@
 #include "files/load_case_file.h"
 
 #include "files/file_access.h"
+#include "files/message_text.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 
@@ -46,12 +47,15 @@ QString decode(const QByteArray &bytes, const QString &fileLabel, const LoadCase
     if (!decoder.hasError() && bytes.size() % codeUnit(marked.value_or(QStringConverter::Utf8)) == 0)
         return text;
     if (marked && *marked != QStringConverter::Utf8)
-        throw FileError(zw::fileLabel(fileLabel) + " is not valid " + QStringConverter::nameForEncoding(*marked)
-                        + " text, which its byte-order mark announces");
+        throw FileError(
+            message("LoadCaseFile",
+                    QT_TRANSLATE_NOOP("LoadCaseFile", "%1 is not valid %2 text, which its byte-order mark announces"),
+                    {zw::fileLabel(fileLabel), QStringConverter::nameForEncoding(*marked)}));
     if (warn)
-        warn(zw::fileLabel(fileLabel)
-             + " is not UTF-8 text; it was read as Windows-1250 (a Polish spreadsheet's code page):"
-               " check the names of its cases");
+        warn(message("LoadCaseFile",
+                     QT_TRANSLATE_NOOP("LoadCaseFile", "%1 is not UTF-8 text; it was read as Windows-1250 (a Polish "
+                                                       "spreadsheet's code page): check the names of its cases"),
+                     {zw::fileLabel(fileLabel)}));
     QStringDecoder windows1250("windows-1250");
     return windows1250(bytes);
 }
@@ -333,18 +337,20 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
     bool named = false;                 // by a header naming them
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const auto bad = [&](const std::string &what) {
-            return FileError(zw::fileLabel(fileLabel) + ", line " + std::to_string(k + 1) + ": " + what);
+            return FileError(message("LoadCaseFile", QT_TRANSLATE_NOOP("LoadCaseFile", "%1, line %2: %3"),
+                                     {zw::fileLabel(fileLabel), std::to_string(k + 1), what}));
         };
         if (lines[k].trimmed().isEmpty())
             continue;
         const std::optional<QStringList> fields = splitFields(lines[k]);
         if (!fields)
-            throw bad("a double quote is not closed");
+            throw bad(message("LoadCaseFile", QT_TRANSLATE_NOOP("LoadCaseFile", "a double quote is not closed"), {}));
         if (!places) {
             std::string twice;
             places = namedPlaces(*fields, named, twice);
             if (named && !twice.empty())
-                throw bad("the header names the column " + twice + " twice");
+                throw bad(message("LoadCaseFile",
+                                  QT_TRANSLATE_NOOP("LoadCaseFile", "the header names the column %1 twice"), {twice}));
             const bool header = named || isHeader(*fields);
             if (!named)
                 places = placesInOrder(header);
@@ -358,10 +364,19 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
         LoadCase c;
         c.name = field(Input::name).value_or(QString()).toStdString();
         const qsizetype needed = 1 + std::max(*placeOf(*places, Input::NEd), *placeOf(*places, Input::MEd));
-        if (fields->size() < needed)
-            throw bad((named ? "expected " + std::to_string(needed) + " fields as the header names them"
-                             : std::string("expected \"name; NEd; MEd\""))
-                      + ", found " + std::to_string(fields->size()) + " field" + (fields->size() == 1 ? "" : "s"));
+        if (fields->size() < needed) {
+            const std::string found = fields->size() == 1
+                                          ? message("LoadCaseFile", QT_TRANSLATE_NOOP("LoadCaseFile", "found 1 field"))
+                                          : message("LoadCaseFile",
+                                                    QT_TRANSLATE_NOOP("LoadCaseFile", "found %1 fields"),
+                                                    {std::to_string(fields->size())});
+            throw bad(
+                named ? message("LoadCaseFile",
+                                QT_TRANSLATE_NOOP("LoadCaseFile", "expected %1 fields as the header names them, %2"),
+                                {std::to_string(needed), found})
+                      : message("LoadCaseFile", QT_TRANSLATE_NOOP("LoadCaseFile", "expected \"name; NEd; MEd\", %1"),
+                                {found}));
+        }
         try {
             for (const InputColumn &column : kInputColumns) {
                 const std::optional<QString> typed = field(column.input);
@@ -369,21 +384,28 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
                     continue;
                 const std::optional<double> value = number(*typed);
                 if (!value)
-                    throw bad(std::string(column.header) + " '" + shown(*typed) + "' is not a number");
+                    throw bad(message("LoadCaseFile", QT_TRANSLATE_NOOP("LoadCaseFile", "%1 '%2' is not a number"),
+                                      {std::string(column.header), shown(*typed)}));
                 if (column.optional)
                     c.*column.optional = value;
                 else
                     (column.input == Input::NEd ? c.NEd : c.MEd) = *value;
             }
         } catch (const FloatingPointError &e) {
-            throw bad(std::string(e.what()) + " (a number beyond the range of a double)");
+            throw bad(message("LoadCaseFile",
+                              QT_TRANSLATE_NOOP("LoadCaseFile", "%1 (a number beyond the range of a double)"),
+                              {e.what()}));
         }
         if (cases.size() == kMaxLoadCases)
-            throw bad("more than " + std::to_string(kMaxLoadCases) + " load cases, the most a list holds");
+            throw bad(message("LoadCaseFile",
+                              QT_TRANSLATE_NOOP("LoadCaseFile", "more than %1 load cases, the most a list holds"),
+                              {std::to_string(kMaxLoadCases)}));
         cases.push_back(std::move(c));
     }
     if (cases.empty())
-        throw FileError(zw::fileLabel(fileLabel) + " holds no load case (lines \"name; NEd; MEd\")");
+        throw FileError(message("LoadCaseFile",
+                                QT_TRANSLATE_NOOP("LoadCaseFile", "%1 holds no load case (lines \"name; NEd; MEd\")"),
+                                {zw::fileLabel(fileLabel)}));
     return cases;
 }
 
@@ -393,14 +415,19 @@ std::vector<LoadCase> parsePastedLoadCases(const QString &text, const QString &f
     const auto tooLarge = [&](qint64 size) { return size > kLoadCaseFileLimit; };
     QByteArray bytes;
     if (tooLarge(text.size()) || tooLarge((bytes = text.toUtf8()).size()))
-        throw FileError(zw::fileLabel(fileLabel) + " holds more than " + std::to_string(kLoadCaseFileLimit)
-                        + " bytes, which no list of load cases is; nothing was pasted");
+        throw FileError(message(
+            "LoadCaseFile",
+            QT_TRANSLATE_NOOP("LoadCaseFile",
+                              "%1 holds more than %2 bytes, which no list of load cases is; nothing was pasted"),
+            {zw::fileLabel(fileLabel), std::to_string(kLoadCaseFileLimit)}));
     return parseLoadCases(bytes, fileLabel);
 }
 
 std::vector<LoadCase> readLoadCases(const QString &fileName, const LoadCaseWarning &warn)
 {
-    return parseLoadCases(readFileContents(fileName, kLoadCaseFileLimit, "load-case file"), fileName, warn);
+    return parseLoadCases(
+        readFileContents(fileName, kLoadCaseFileLimit, QT_TRANSLATE_NOOP("FileAccess", "load-case file")), fileName,
+        warn);
 }
 
 LoadCaseColumns loadCaseColumns(const std::vector<LoadCase> &cases, const ColumnMember &member, bool fire)

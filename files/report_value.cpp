@@ -1,5 +1,6 @@
 #include "files/report_value.h"
 
+#include "files/message_text.h"
 #include "platform/numbers/errors.h"
 
 #include <QCoreApplication>
@@ -9,11 +10,16 @@ namespace zw {
 ReportValue reportValue(const std::optional<CalculationResults> &results)
 {
     if (!results)
-        throw Error(QCoreApplication::translate("zw::ReportValue",
-                                                "The report needs current results: calculate the curves first")
-                        .toStdString());
-    return {{results->design}, results->inputs,      results->integration, results->section,
-            results->curves,   results->exactCurves, chartValue(*results)};
+        throw Error(
+            message("ReportValue",
+                    QT_TRANSLATE_NOOP("ReportValue", "The report needs current results: press \"Calculate\" first")));
+    return {{results->design},
+            results->inputs,
+            results->integration,
+            results->section,
+            results->curves,
+            results->exactCurves,
+            chartValue(*results, translated)};
 }
 
 } // namespace zw

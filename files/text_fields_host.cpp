@@ -3,6 +3,7 @@
 #include "analysis/field_rules.h"
 #include "analysis/section_geometry.h"
 #include "platform/numbers/number_text.h"
+#include "platform/qt/translations.h"
 
 namespace zw {
 
@@ -48,6 +49,11 @@ void TextFieldsHost::change(Field field, const std::string &text)
 void TextFieldsHost::enableResultButtons()
 {
     resultButtonsEnabled_ = true;
+}
+
+Translator TextFieldsHost::translator() const
+{
+    return translated;
 }
 
 void TextFieldsHost::message(const std::string &text)

@@ -23,6 +23,8 @@ public:
     std::string givenText(Field field) const override;
     // Records the message.
     void message(const std::string &text) override;
+    // The installed language.
+    Translator translator() const override;
 
     // What the window does around a run: before it, the section view's part that reaches
     // the fields (a cover larger than the radius is replaced in its field by a tenth of

@@ -1,5 +1,6 @@
 #include "ui/detailing_panel.h"
 
+#include "platform/qt/translations.h"
 #include "ui/unt_language.h"
 
 #include <QGridLayout>
@@ -47,16 +48,16 @@ void DetailingPanel::showChecks()
     for (std::size_t k = 0; k < kDetailingRuleCount; ++k) {
         const auto rule = static_cast<DetailingRule>(k);
         auto &row = cells_[k];
-        row[0]->setText(QString::fromUtf8(detailingRuleText(rule, jezyk_)));
+        row[0]->setText(QString::fromStdString(detailingRuleText(rule, translated)));
         if (!checks_) {
             for (std::size_t column = 1; column < row.size(); ++column)
                 row[column]->clear();
             continue;
         }
         const DetailingCheck &check = (*checks_)[k];
-        row[1]->setText(QString::fromStdString(detailingAmount(check.value, check.unit, jezyk_)));
+        row[1]->setText(QString::fromStdString(detailingAmount(check.value, check.unit, translated)));
         row[2]->setText((check.kind == LimitKind::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ "))
-                        + QString::fromStdString(detailingAmount(check.limit, check.unit, jezyk_)));
+                        + QString::fromStdString(detailingAmount(check.limit, check.unit, translated)));
         row[3]->setText(napis(check.holds ? Napis::Spelnia : Napis::NieSpelnia, jezyk_));
         row[3]->setStyleSheet(check.holds ? QString() : QStringLiteral("color: #c00000"));
     }

@@ -1,5 +1,6 @@
 #include "ui/input_issue_text.h"
 
+#include "platform/qt/translations.h"
 #include "ui/unt_language.h"
 
 namespace zw {
@@ -18,10 +19,9 @@ QString noVerdictText(const std::vector<InputIssue> &issues, int jezyk)
 {
     if (issues.empty())
         return {};
-    const std::string_view note = noVerdictNote(jezyk);
-    QString text = QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size()));
+    QString text = QString::fromStdString(noVerdictNote(translated));
     for (const std::string &line :
-         issueLines(issues, jezyk, [jezyk](Field field) { return fieldMessageName(field, jezyk); }))
+         issueLines(issues, translated, [jezyk](Field field) { return fieldMessageName(field, jezyk); }))
         text += u'\n' + QString::fromStdString(line);
     return text;
 }

@@ -6,6 +6,7 @@
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/error_reporter.h"
+#include "platform/qt/translations.h"
 #include "ui/unt_language.h"
 
 #include <QColor>
@@ -295,7 +296,7 @@ QVariant LoadCaseModel::data(const QModelIndex &index, int role) const
                                  : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
         if (gridErrorShown)
-            return QString::fromStdString(gridErrorNote(*check, **gridError, jezyk_));
+            return QString::fromStdString(gridErrorNote(*check, **gridError, translated));
         return {};
     case Qt::BackgroundRole:
         if (gridErrorShown && (column == ColEta || column == ColEtaFire))
@@ -552,7 +553,7 @@ std::vector<std::string> LoadCaseModel::derivation(int row) const
     if (designRow)
         loadCase.name = napis(Napis::PunktZPol, jezyk_).toStdString(); // named as its row
     const ColumnCaseCheck &check = designRow ? *designCheck_ : checks_[static_cast<std::size_t>(row - 1)];
-    return columnDerivation(section_, member_.member, loadCase, check, jezyk_);
+    return columnDerivation(section_, member_.member, loadCase, check, translated);
 }
 
 std::vector<ColumnCaseCheck> LoadCaseModel::checkedNew(const std::vector<LoadCase> &cases) const
@@ -599,7 +600,7 @@ void LoadCaseModel::recheckAll()
     designCheck_.reset();
     gridErrors_.clear();
     designGridError_.reset();
-    problems_ = memberProblemLines(member_.problems, jezyk_);
+    problems_ = memberProblemLines(member_.problems, translated);
     if (!curves_ || !problems_.empty())
         return;
     try {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ MemberFieldsPanel::MemberFieldsPanel(QWidget *parent) : QWidget(parent)
         case MemberFieldKind::choice: {
             auto *list = new QComboBox(this);
             for (const MethodChoice &choice : kMethodChoices)
-                list->addItem(fromView(choice.captionPl), fromView(choice.text));
+                list->addItem(QCoreApplication::translate("MemberFields", choice.caption), fromView(choice.text));
             connect(list, &QComboBox::currentIndexChanged, this, handOn);
             control = list;
             break;
@@ -103,15 +104,15 @@ void MemberFieldsPanel::setTexts(const MemberTexts &texts)
     showing_ = false;
 }
 
-void MemberFieldsPanel::setLanguage(int jezyk)
+void MemberFieldsPanel::setLanguage(int /*jezyk: the installed one*/)
 {
     for (const MemberFieldRow &row : kMemberFields) {
         const auto k = static_cast<std::size_t>(row.id);
-        captions_[k]->setText(fromView(jezyk == 1 ? row.captionEn : row.captionPl));
+        captions_[k]->setText(QCoreApplication::translate("MemberFields", row.caption));
         if (auto *list = qobject_cast<QComboBox *>(controls_[k]))
             for (std::size_t c = 0; c < kMethodChoices.size(); ++c)
                 list->setItemText(static_cast<int>(c),
-                                  fromView(jezyk == 1 ? kMethodChoices[c].captionEn : kMethodChoices[c].captionPl));
+                                  QCoreApplication::translate("MemberFields", kMethodChoices[c].caption));
     }
 }
 

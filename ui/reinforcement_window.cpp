@@ -6,6 +6,7 @@
 #include "packaging/program_icon.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
+#include "platform/qt/translations.h"
 #include "ui/unt_language.h"
 
 #include <QCheckBox>
@@ -43,10 +44,9 @@ QString text(T row)
     return QCoreApplication::translate("zw::ReinforcementWindow", kTexts[static_cast<std::size_t>(row)]);
 }
 
-QString text(SearchCaption caption, int jezyk)
+QString text(SearchCaption caption)
 {
-    const std::string_view s = searchCaption(caption, jezyk);
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return QString::fromStdString(searchCaption(caption, translated));
 }
 
 } // namespace
@@ -112,17 +112,16 @@ ReinforcementWindow::ReinforcementWindow(InputsProvider inputs)
 
 void ReinforcementWindow::setLanguage(int jezyk)
 {
-    jezyk_ = jezyk;
     setWindowTitle(text(T::Title));
-    captions_[0]->setText(text(SearchCaption::Bars, jezyk));
-    captions_[1]->setText(text(SearchCaption::Diameters, jezyk));
-    captions_[2]->setText(text(SearchCaption::ClearCover, jezyk) + " " + text(SearchCaption::ClearCoverBlank, jezyk));
-    oddBars_->setText(text(SearchCaption::OddBars, jezyk));
+    captions_[0]->setText(text(SearchCaption::Bars));
+    captions_[1]->setText(text(SearchCaption::Diameters));
+    captions_[2]->setText(text(SearchCaption::ClearCover) + " " + text(SearchCaption::ClearCoverBlank));
+    oddBars_->setText(text(SearchCaption::OddBars));
     exact_->setText(napis(Napis::CalkowanieDokladne, jezyk));
     btn_Szukaj_->setText(text(T::Search));
     btn_Zastosuj_->setText(text(T::Apply));
     QStringList headers;
-    for (const std::string &caption : searchColumnCaptions(jezyk))
+    for (const std::string &caption : searchColumnCaptions(translated))
         headers << QString::fromStdString(caption);
     table_->setHorizontalHeaderLabels(headers);
     showResult();
@@ -145,7 +144,7 @@ Error ReinforcementWindow::named(const SearchSettingsError &e) const
     const std::size_t caption = e.setting == SearchSetting::BarCounts   ? 0
                                 : e.setting == SearchSetting::Diameters ? 1
                                                                         : 2;
-    return Error(captions_[caption]->text().toStdString() + ": " + e.what());
+    return Error(captions_[caption]->text().toStdString() + ": " + e.said(translated));
 }
 
 void ReinforcementWindow::readSettings(SearchSettings &s) const
@@ -206,10 +205,10 @@ void ReinforcementWindow::showResult()
         return;
     const SearchResult &r = *result_;
     rows_ = searchTableRows(r);
-    summary_->setText(QString::fromStdString(searchSummary(r, jezyk_)));
+    summary_->setText(QString::fromStdString(searchSummary(r, translated)));
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const auto cells = searchRowCells(r.candidates[rows_[static_cast<std::size_t>(row)]], cases_, jezyk_);
+        const auto cells = searchRowCells(r.candidates[rows_[static_cast<std::size_t>(row)]], cases_, translated);
         for (std::size_t column = 0; column < cells.size(); ++column)
             table_->setItem(row, static_cast<int>(column), new QTableWidgetItem(QString::fromStdString(cells[column])));
     }

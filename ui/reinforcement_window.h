@@ -97,7 +97,6 @@ private:
     IntegrationOptions options_;
     std::optional<Basis> basis_;
     std::vector<std::size_t> rows_; // the candidate of each table row
-    int jezyk_ = 0;
 };
 
 } // namespace zw

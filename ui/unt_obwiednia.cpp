@@ -237,6 +237,11 @@ std::string Tfrm_Obwiednia::givenText(zw::Field field) const
     return given_[static_cast<std::size_t>(field)];
 }
 
+zw::Translator Tfrm_Obwiednia::translator() const
+{
+    return zw::translated;
+}
+
 void Tfrm_Obwiednia::message(const std::string &text)
 {
     zw::choices().message(this, QString::fromUtf8(zw::kTytulAplikacji), QString::fromStdString(text));

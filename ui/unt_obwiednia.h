@@ -55,6 +55,7 @@ public:
     void setText(zw::Field field, const std::string &text) override;
     std::string givenText(zw::Field field) const override;
     void message(const std::string &text) override;
+    zw::Translator translator() const override;
 
     // The results of the last run, while they match the inputs.
     const std::optional<zw::CalculationResults> &results() const { return results_; }

@@ -4,6 +4,7 @@
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/image_control.h"
 #include "ui/load_case_model.h"
+#include "platform/qt/translations.h"
 #include "ui/unt_language.h"
 
 #include <QAction>
@@ -184,7 +185,7 @@ void Tfrm_Wykres::setIntegrationOptions(zw::IntegrationOptions options)
 
 zw::ChartValue Tfrm_Wykres::chartValue() const
 {
-    zw::ChartValue value = results_ ? zw::chartValue(*results_, jezyk_, loadCaseMarkers_) : zw::ChartValue{};
+    zw::ChartValue value = results_ ? zw::chartValue(*results_, zw::translated, loadCaseMarkers_) : zw::ChartValue{};
     value.current = current_;
     value.designPoint = designPoint_;
     return value;

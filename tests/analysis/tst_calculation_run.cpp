@@ -262,7 +262,7 @@ private slots:
             .set(Field::barCount, "8");
         const std::optional<CalculationResults> results = calculate(second);
 
-        QCOMPARE(second.messages, std::vector<std::string>{"za duża wartość głębokości opalenia"});
+        QCOMPARE(second.messages, std::vector<std::string>{"the fire depth exceeds the section's radius"});
         QVERIFY(!results);
         QVERIFY(!Pokaz_Punkt);
         QVERIFY(!Obliczono_Pozar);
@@ -354,7 +354,7 @@ private slots:
             QFAIL("the run went through");
         } catch (const Error &e) {
             const QString message = QString::fromUtf8(e.what());
-            QVERIFY2(message.contains("podział X") && message.contains("podział Y"), e.what());
+            QVERIFY2(message.contains("grid X") && message.contains("grid Y"), e.what());
             QCOMPARE(dynamic_cast<const OutOfMemoryError *>(&e) != nullptr, tooDense);
         }
         QCOMPARE(Tab_Zero.size(), before.gridRows); // nothing allocated

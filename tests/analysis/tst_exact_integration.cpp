@@ -290,38 +290,35 @@ private slots:
         }
     }
 
-    // The words the chart and the report use for the curves.
+    // The words the chart and the report use for the curves (in Polish: tst_core_texts).
     void describedInWords_data()
     {
         QTest::addColumn<bool>("exact");
         QTest::addColumn<bool>("net");
-        QTest::addColumn<int>("jezyk");
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("description");
-        QTest::newRow("grid, gross, Polish")
-            << false << false << 0 << QString()
-            << "Beton sumowany po siatce 50 × 100 komórek (podział X × podział Y); przekrój brutto: beton pod "
-               "prętami nie jest odejmowany.";
-        QTest::newRow("exact, net, English")
-            << true << true << 1 << "exact integration, net section"
+        QTest::newRow("grid, gross") << false << false << QString()
+                                     << "Concrete summed over a grid of 50 × 100 cells (grid X × grid Y); gross "
+                                        "section: the concrete under the bars is not deducted.";
+        QTest::newRow("exact, net")
+            << true << true << "exact integration, net section"
             << "Concrete integrated exactly over the section's circle (Gauss-Legendre quadrature after the "
                "substitution y = R sin θ, split at the neutral axis, at the level of εc2 and at the circle's edge); "
                "net section: at each bar the concrete stress at its centre times the bar's area is deducted.";
-        QTest::newRow("grid, net, Polish")
-            << false << true << 0 << "siatka 50 × 100, przekrój netto"
-            << "Beton sumowany po siatce 50 × 100 komórek (podział X × podział Y); przekrój netto: przy każdym "
-               "pręcie odjęto naprężenie betonu w jego środku razy pole pręta.";
+        QTest::newRow("grid, net") << false << true << "grid 50 × 100, net section"
+                                   << "Concrete summed over a grid of 50 × 100 cells (grid X × grid Y); net section: "
+                                      "at each bar the concrete stress at its centre times the bar's area is "
+                                      "deducted.";
     }
 
     void describedInWords()
     {
         QFETCH(bool, exact);
         QFETCH(bool, net);
-        QFETCH(int, jezyk);
         QFETCH(QString, note);
         QFETCH(QString, description);
-        QCOMPARE(QString::fromStdString(curvesNote({exact, net}, 50, 100, jezyk)), note);
-        QCOMPARE(QString::fromStdString(integrationDescription({exact, net}, 50, 100, jezyk)), description);
+        QCOMPARE(QString::fromStdString(curvesNote({exact, net}, 50, 100, inEnglish)), note);
+        QCOMPARE(QString::fromStdString(integrationDescription({exact, net}, 50, 100, inEnglish)), description);
     }
 
     void largestDifferenceFindsEntryAndPercent()

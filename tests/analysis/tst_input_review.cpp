@@ -122,44 +122,40 @@ private slots:
         QCOMPARE(described(reviewInputs(givenWith(given))), issues);
     }
 
+    // In Polish: tst_core_texts.
     void lines_data()
     {
         QTest::addColumn<QString>("given");
-        QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("lines");
 
-        QTest::newRow("pl not a number") << "diameter=0.8" << 0
-                                         << QStringList{"diameter: '0.8' nie jest liczbą — obliczono z 0,5"};
-        QTest::newRow("en not a number") << "diameter=0.8" << 1
-                                         << QStringList{"diameter: '0.8' is not a number — computed with 0,5"};
-        QTest::newRow("en two steps of a field, one line")
-            << "cover=-0,3|fck=" << 1
+        QTest::newRow("not a number") << "diameter=0.8"
+                                      << QStringList{"diameter: '0.8' is not a number — computed with 0,5"};
+        QTest::newRow("two steps of a field, one line")
+            << "cover=-0,3|fck="
             << QStringList{
                    "fck: the field is empty — computed with 50",
                    "cover: '-0,3' with its minus dropped — computed with 0,3; '0,3' is larger than the radius — "
                    "computed with a tenth of the radius, 0,025"};
-        QTest::newRow("pl range") << "fck=120" << 0
-                                  << QStringList{"fck: '120' leży poza wiarygodnym zakresem od 8 do 100 MPa"};
-        QTest::newRow("en range without a unit")
-            << "gamma_C=2,5" << 1 << QStringList{"gamma_C: '2,5' lies outside the plausible range 1 to 2"};
-        QTest::newRow("en cover") << "cover=0,005" << 1
-                                  << QStringList{"cover: '0,005' does not lie between the bar radius 0,008019 and the "
-                                                 "section's radius 0,25 m"};
-        QTest::newRow("pl fire depth")
-            << "fire depth=0,21" << 0
-            << QStringList{"fire depth: '0,21' nie jest mniejsza niż promień przekroju bez otuliny, 0,2 m"};
-        QTest::newRow("en bar count") << "number of bars=20" << 1
-                                      << QStringList{"number of bars: '20' is not a bar count from 4 to 16 — "
-                                                     "computed with 16"};
+        QTest::newRow("range") << "fck=120" << QStringList{"fck: '120' lies outside the plausible range 8 to 100 MPa"};
+        QTest::newRow("range without a unit")
+            << "gamma_C=2,5" << QStringList{"gamma_C: '2,5' lies outside the plausible range 1 to 2"};
+        QTest::newRow("cover") << "cover=0,005"
+                               << QStringList{"cover: '0,005' does not lie between the bar radius 0,008019 and the "
+                                              "section's radius 0,25 m"};
+        QTest::newRow("fire depth") << "fire depth=0,21"
+                                    << QStringList{"fire depth: '0,21' is not less than the section's radius less "
+                                                   "the cover, 0,2 m"};
+        QTest::newRow("bar count") << "number of bars=20"
+                                   << QStringList{"number of bars: '20' is not a bar count from 4 to 16 — "
+                                                  "computed with 16"};
     }
 
     void lines()
     {
         QFETCH(QString, given);
-        QFETCH(int, language);
         QFETCH(QStringList, lines);
         QStringList made;
-        for (const std::string &line : issueLines(reviewInputs(givenWith(given)), language,
+        for (const std::string &line : issueLines(reviewInputs(givenWith(given)), inEnglish,
                                                   [](Field field) { return std::string(fieldRow(field).name); }))
             made << QString::fromStdString(line);
         QCOMPARE(made, lines);

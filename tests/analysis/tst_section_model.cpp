@@ -185,27 +185,25 @@ private slots:
         QTest::addColumn<int>("y");
         QTest::addColumn<QString>("message");
         QTest::newRow("99999999 x 100") << 99999999 << 100
-                                        << "Za gęsta siatka przekroju: podział X × podział Y = 9999999900 komórek, "
-                                           "dopuszczalne najwyżej 100000000.";
+                                        << "Section grid too dense: grid X × grid Y = 9999999900 cells, at most "
+                                           "100000000 allowed.";
         QTest::newRow("one cell too many")
             << 100000001 << 1
-            << "Za gęsta siatka przekroju: podział X × podział Y = 100000001 komórek, dopuszczalne najwyżej 100000000.";
+            << "Section grid too dense: grid X × grid Y = 100000001 cells, at most 100000000 allowed.";
         QTest::newRow("product beyond 32 bits") << 2147483647 << 2147483647
-                                                << "Za gęsta siatka przekroju: podział X × podział Y = "
-                                                   "4611686014132420609 komórek, dopuszczalne najwyżej 100000000.";
+                                                << "Section grid too dense: grid X × grid Y = "
+                                                   "4611686014132420609 cells, at most 100000000 allowed.";
         QTest::newRow("rows beyond the row limit")
-            << 1 << 10000000 << "Za gęsta siatka przekroju: podział Y = 10000000, dopuszczalne najwyżej 100000.";
+            << 1 << 10000000 << "Section grid too dense: grid Y = 10000000, at most 100000 allowed.";
         // No cells, yet every row would be allocated before the division by zero.
         QTest::newRow("rows without columns")
-            << 0 << 100000000 << "Za gęsta siatka przekroju: podział Y = 100000000, dopuszczalne najwyżej 100000.";
+            << 0 << 100000000 << "Section grid too dense: grid Y = 100000000, at most 100000 allowed.";
         QTest::newRow("columns beyond the column limit")
-            << 100001 << 1 << "Za gęsta siatka przekroju: podział X = 100001, dopuszczalne najwyżej 100000.";
+            << 100001 << 1 << "Section grid too dense: grid X = 100001, at most 100000 allowed.";
         QTest::newRow("negative X")
-            << -5 << 100
-            << "Nieprawidłowa siatka przekroju: podział X = -5, podział Y = 100; podział nie może być ujemny.";
-        QTest::newRow("negative Y")
-            << 50 << -1
-            << "Nieprawidłowa siatka przekroju: podział X = 50, podział Y = -1; podział nie może być ujemny.";
+            << -5 << 100 << "Invalid section grid: grid X = -5, grid Y = 100; a division cannot be negative.";
+        QTest::newRow("negative Y") << 50 << -1
+                                    << "Invalid section grid: grid X = 50, grid Y = -1; a division cannot be negative.";
     }
 
     void gridLimits()

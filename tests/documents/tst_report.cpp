@@ -120,16 +120,16 @@ void tst_Report::contents()
     // The report tells the curves of the chosen integration, whatever the grid was.
     const IntegrationOptions integration = exactNet ? IntegrationOptions{true, true} : IntegrationOptions{};
     const CalculationResults results = test::calculateDirectly({{"lbe_Srednica_", "0,6"},
-                             {"lbe_Otulina_", "0,06"},
-                             {"lbe_Fck_", "60"},
-                             {"lbe_gammaC_", "1,5"},
-                             {"lbe_Glebokosc_", depth},
-                             {"lbe_Fyd_Pozar_", "300"},
-                             {"lbe_Es_Pozar_", "180"},
-                             {"lbe_Liczba_Pret_", "8"},
-                             {"lbe_Pole_Pret", "3,14"},
-                             {"lbe_podziaX_", "40"},
-                             {"lbe_podziaY_", "80"}},
+                                                                {"lbe_Otulina_", "0,06"},
+                                                                {"lbe_Fck_", "60"},
+                                                                {"lbe_gammaC_", "1,5"},
+                                                                {"lbe_Glebokosc_", depth},
+                                                                {"lbe_Fyd_Pozar_", "300"},
+                                                                {"lbe_Es_Pozar_", "180"},
+                                                                {"lbe_Liczba_Pret_", "8"},
+                                                                {"lbe_Pole_Pret", "3,14"},
+                                                                {"lbe_podziaX_", "40"},
+                                                                {"lbe_podziaY_", "80"}},
                                                                integration);
     const CheckedCurves &curves = results.curves;
     QCOMPARE(curves.fire.has_value(), depth != "0");
@@ -244,10 +244,10 @@ void tst_Report::utilisationReadsRoundedUp()
     const QString path = dir.filePath("raport.pdf");
     writeReport(path, reportValue(results),
                 {0,
-                       {},
-                       QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
-                       LoadCase{{}, 1000, 100},
-                       {LoadCase{"K", k1.NEd * scale, k1.MEd * scale}}});
+                 {},
+                 QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
+                 LoadCase{{}, 1000, 100},
+                 {LoadCase{"K", k1.NEd * scale, k1.MEd * scale}}});
     // The cells of a row come one to a line.
     const QString text = test::pdfText(path).simplified().remove(' ');
     QVERIFY2(text.contains("1,001niespełnia"), qPrintable(text.mid(text.indexOf("wynik"))));

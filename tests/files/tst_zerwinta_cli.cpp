@@ -320,7 +320,7 @@ void tst_ZerwintaCli::fallbackToDefaultsIsWarned()
     // fck "abc", gamma_C "1.4" with a point, the fire modulus empty.
     test::writeBytes(dir.filePath("dane_obwiednia.txt"),
                      "0,5\r\n0,05\r\nabc\r\n1.4\r\n435\r\n200\r\n0\r\n435\r\n\r\n4\r\n2,02\r\n");
-    const Run run = runCli(withPaths({"-o", "OUT", "INPUT"}, dir));
+    const Run run = runCli(withPaths({"--lang", "en", "-o", "OUT", "INPUT"}, dir));
     QCOMPARE(run.exitCode, 0);
     const QString warning = "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.txt")
                             + "\", %1: '%2' is not"
@@ -365,7 +365,7 @@ void tst_ZerwintaCli::substitutionsAreWarned()
     const QByteArray file = QByteArray(kStartTextFile).replace(from, to);
     QVERIFY(file != kStartTextFile);
     test::writeBytes(dir.filePath("dane_obwiednia.txt"), file);
-    const Run run = runCli(withPaths({"-o", "OUT", "INPUT"}, dir));
+    const Run run = runCli(withPaths({"--lang", "en", "-o", "OUT", "INPUT"}, dir));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, "zerwinta-cli: warning: \"" + dir.filePath("dane_obwiednia.txt") + "\", " + warning + "\n");
 }
@@ -411,7 +411,9 @@ void tst_ZerwintaCli::projectValuesTheOptionsReplaceAreWarned()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     test::writeBytes(dir.filePath("dane_obwiednia.xml"), xmlFile(kStartElements + replaced));
-    const Run run = runCli(withPaths(options << "-o"
+    const Run run = runCli(withPaths(options << "--lang"
+                                             << "en"
+                                             << "-o"
                                              << "OUT" << dir.filePath("dane_obwiednia.xml"),
                                      dir));
     QCOMPARE(run.exitCode, 0);
@@ -423,64 +425,122 @@ void tst_ZerwintaCli::projectValuesTheOptionsReplaceAreWarned()
 
 void tst_ZerwintaCli::badInput_data()
 {
+    QTest::addColumn<QString>("lang");    // of --lang
     QTest::addColumn<QByteArray>("file"); // written as INPUT
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("message"); // parts of the text on standard error
 
     const QStringList readInput{"-o", "OUT", "INPUT"};
-    QTest::newRow("missing file") << QByteArray() << QStringList{"-o", "OUT", "nosuch.txt"} << 1
+    const QByteArray fireDepthOverTheRadius = QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,3\r\n");
+    const QByteArray barCountNotWhole = QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n6,5\r\n");
+    const QByteArray missingElement = xmlFile(QByteArray(kStartElements).replace("  <fck>50</fck>\r\n", ""));
+    const QByteArray beyondADouble = QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\n1E400\r\n");
+    const QByteArray notANumber = QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\nabc\r\n");
+    const QStringList fireOutput{"-o", "OUT", "--fire-output", "FIRE", "INPUT"};
+    const QStringList tooManyRows{"--grid-x", "1", "--grid-y", "10000000", "-o", "OUT", "INPUT"};
+    QTest::newRow("missing file") << "en" << QByteArray() << QStringList{"-o", "OUT", "nosuch.txt"} << 1
                                   << QStringList{"Cannot open \"nosuch.txt\"", "No such file"};
-    QTest::newRow("malformed XML") << xmlFile(
-        QByteArray(kStartElements).replace("<otul>0,05</otul>", "<otul>0,05</fck>"))
+    QTest::newRow("malformed XML") << "en"
+                                   << xmlFile(
+                                          QByteArray(kStartElements).replace("<otul>0,05</otul>", "<otul>0,05</fck>"))
                                    << readInput << 1
                                    << QStringList{"dane_obwiednia.txt\" is not well-formed XML", "line 4"};
-    QTest::newRow("missing element") << xmlFile(QByteArray(kStartElements).replace("  <fck>50</fck>\r\n", ""))
-                                     << readInput << 1 << QStringList{"dane_obwiednia.txt\"", "has no element <fck>"};
+    QTest::newRow("missing element") << "en" << missingElement << readInput << 1
+                                     << QStringList{"dane_obwiednia.txt\"", "has no element <fck>"};
     QTest::newRow("bar count not a whole number")
-        << QByteArray(kStartTextFile).replace("\r\n4\r\n", "\r\n6,5\r\n") << readInput << 1
+        << "en" << barCountNotWhole << readInput << 1
         << QStringList{"dane_obwiednia.txt\", line 10 (liczba_pretow): '6,5' is not a valid integer value"};
     QTest::newRow("fire depth over the radius")
-        << QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,3\r\n") << readInput << 1
-        << QStringList{"dane_obwiednia.txt\", fire depth (element glebokosc) '0,3'",
-                       "za duża wartość głębokości opalenia"};
+        << "en" << fireDepthOverTheRadius << readInput << 1
+        << QStringList{"dane_obwiednia.txt\", fire depth (element glebokosc) '0,3': the fire depth exceeds the "
+                       "section's radius\n"};
     QTest::newRow("no CSV when the calculation fails")
-        << QByteArray(kStartTextFile).replace("200\r\n0\r\n", "200\r\n0,3\r\n")
-        << QStringList{"--csv", "CSV", "-o", "OUT", "INPUT"} << 1 << QStringList{"za duża wartość"};
+        << "en" << fireDepthOverTheRadius << QStringList{"--csv", "CSV", "-o", "OUT", "INPUT"} << 1
+        << QStringList{"the fire depth exceeds"};
     QTest::newRow("a number beyond a double")
-        << QByteArray(kStartTextFile).replace("\r\n50\r\n", "\r\n1E400\r\n") << readInput << 1
+        << "en" << beyondADouble << readInput << 1
         << QStringList{"dane_obwiednia.txt\", fck (element fck) '1E400': Floating point overflow"};
     QTest::newRow("the concrete and steel sums beyond a double")
-        << QByteArray(kStartTextFile).replace("0,5\r\n", "1E150\r\n").replace("\r\n1,4\r\n", "\r\n0\r\n") << readInput
-        << 1
+        << "en" << QByteArray(kStartTextFile).replace("0,5\r\n", "1E150\r\n").replace("\r\n1,4\r\n", "\r\n0\r\n")
+        << readInput << 1
         << QStringList{"dane_obwiednia.txt\", diameter (element sred) '1E150'", "gamma_C (element wsp) '0'",
                        "--grid-y '100'", ": Floating point overflow"};
     QTest::newRow("fire output without a fire depth")
-        << kStartTextFile << QStringList{"-o", "OUT", "--fire-output", "FIRE", "INPUT"} << 1
-        << QStringList{"--fire-output", "fire depth (element glebokosc) '0'"};
-    QTest::newRow("grid not a number") << kStartTextFile << QStringList{"--grid-x", "abc", "-o", "OUT"} << 2
-                                       << QStringList{"--grid-x: 'abc' is not a whole number"};
-    QTest::newRow("grid of zero") << kStartTextFile << QStringList{"--grid-y", "0", "-o", "OUT"} << 2
+        << "en" << kStartTextFile << fireOutput << 1
+        << QStringList{"--fire-output: no fire curves, fire depth (element glebokosc) '0' is not greater than 0"};
+    QTest::newRow("grid not a number") << "en" << kStartTextFile << QStringList{"--grid-x", "abc", "-o", "OUT"} << 2
+                                       << QStringList{"--grid-x: 'abc' is not a whole number",
+                                                      "\nTry 'zerwinta-cli --help'."};
+    QTest::newRow("grid of zero") << "en" << kStartTextFile << QStringList{"--grid-y", "0", "-o", "OUT"} << 2
                                   << QStringList{"--grid-y: '0' is not a whole number"};
-    QTest::newRow("negative grid") << kStartTextFile << QStringList{"--grid-x", "-3", "-o", "OUT"} << 2
+    QTest::newRow("negative grid") << "en" << kStartTextFile << QStringList{"--grid-x", "-3", "-o", "OUT"} << 2
                                    << QStringList{"--grid-x: '-3' is not a whole number"};
-    QTest::newRow("grid beyond 32 bits") << kStartTextFile << QStringList{"--grid-x", "4294967296", "-o", "OUT"} << 2
-                                         << QStringList{"--grid-x: '4294967296' is not a whole number"};
+    QTest::newRow("grid beyond 32 bits") << "en" << kStartTextFile << QStringList{"--grid-x", "4294967296", "-o", "OUT"}
+                                         << 2 << QStringList{"--grid-x: '4294967296' is not a whole number"};
     QTest::newRow("grid too large for memory")
-        << kStartTextFile << QStringList{"--grid-x", "99999999", "-o", "OUT", "INPUT"} << 1
+        << "en" << kStartTextFile << QStringList{"--grid-x", "99999999", "-o", "OUT", "INPUT"} << 1
         << QStringList{"--grid-x 99999999 --grid-y 100: "};
     QTest::newRow("grid rows beyond the limit")
-        << kStartTextFile << QStringList{"--grid-x", "1", "--grid-y", "10000000", "-o", "OUT", "INPUT"} << 1
+        << "en" << kStartTextFile << tooManyRows << 1
+        << QStringList{"--grid-x 1 --grid-y 10000000: Section grid too dense: grid Y = 10000000, at most 100000 "
+                       "allowed."};
+    QTest::newRow("two input files") << "en" << kStartTextFile << QStringList{"-o", "OUT", "INPUT", "INPUT"} << 2
+                                     << QStringList{"Only one input file"};
+    QTest::newRow("unknown option") << "en" << kStartTextFile << QStringList{"--bogus", "-o", "OUT"} << 2
+                                    << QStringList{"Unknown option 'bogus'"};
+    QTest::newRow("a load case that is no number")
+        << "en" << QByteArray("a;1;x\n") << QStringList{"-o", "OUT", "--loads", "INPUT"} << 1
+        << QStringList{"dane_obwiednia.txt\", line 1: MEd 'x' is not a number"};
+    QTest::newRow("no verdict on a value not taken as given")
+        << "en" << notANumber << QStringList{"--detailing", "INPUT"} << 2
+        << QStringList{"zerwinta-cli: no verdict: \"", "fck (element fck): 'abc' is not a number — computed with 50"};
+    QTest::newRow("an unknown language") << "xx" << kStartTextFile << QStringList{"-o", "OUT"} << 2
+                                         << QStringList{
+                                                "--lang: 'xx' is neither pl nor en\nTry 'zerwinta-cli --help'."};
+
+    // The same failures in Polish, the command line's language without --lang.
+    QTest::newRow("missing file, Polish") << "pl" << QByteArray() << QStringList{"-o", "OUT", "nosuch.txt"} << 1
+                                          << QStringList{"Nie można otworzyć \"nosuch.txt\""};
+    QTest::newRow("missing element, Polish")
+        << "pl" << missingElement << readInput << 1
+        << QStringList{"dane_obwiednia.txt\": <dane_obwiednia> nie ma elementu <fck>"};
+    QTest::newRow("bar count not a whole number, Polish")
+        << "pl" << barCountNotWhole << readInput << 1
+        << QStringList{"dane_obwiednia.txt\", wiersz 10 (liczba_pretow): '6,5' is not a valid integer value"};
+    QTest::newRow("fire depth over the radius, Polish")
+        << "pl" << fireDepthOverTheRadius << readInput << 1
+        << QStringList{"dane_obwiednia.txt\", Głębokość opalenia (element glebokosc) '0,3': za duża wartość głębokości "
+                       "opalenia\n"};
+    QTest::newRow("a number beyond a double, Polish")
+        << "pl" << beyondADouble << readInput << 1
+        << QStringList{"dane_obwiednia.txt\", fck (element fck) '1E400': Floating point overflow"};
+    QTest::newRow("fire output without a fire depth, Polish")
+        << "pl" << kStartTextFile << fireOutput << 1
+        << QStringList{"--fire-output: brak krzywych pożarowych, Głębokość opalenia (element glebokosc) '0' nie jest "
+                       "większa od 0"};
+    QTest::newRow("grid not a number, Polish")
+        << "pl" << kStartTextFile << QStringList{"--grid-x", "abc", "-o", "OUT"} << 2
+        << QStringList{"--grid-x: 'abc' nie jest liczbą całkowitą od 1 do 2147483647\nSpróbuj 'zerwinta-cli --help'."};
+    QTest::newRow("grid rows beyond the limit, Polish")
+        << "pl" << kStartTextFile << tooManyRows << 1
         << QStringList{"--grid-x 1 --grid-y 10000000: Za gęsta siatka przekroju: podział Y = 10000000, "
                        "dopuszczalne najwyżej 100000."};
-    QTest::newRow("two input files") << kStartTextFile << QStringList{"-o", "OUT", "INPUT", "INPUT"} << 2
-                                     << QStringList{"Only one input file"};
-    QTest::newRow("unknown option") << kStartTextFile << QStringList{"--bogus", "-o", "OUT"} << 2
-                                    << QStringList{"Unknown option 'bogus'"};
+    QTest::newRow("two input files, Polish") << "pl" << kStartTextFile << QStringList{"-o", "OUT", "INPUT", "INPUT"}
+                                             << 2 << QStringList{"Można podać tylko jeden plik danych"};
+    QTest::newRow("a load case that is no number, Polish")
+        << "pl" << QByteArray("a;1;x\n") << QStringList{"-o", "OUT", "--loads", "INPUT"} << 1
+        << QStringList{"dane_obwiednia.txt\", wiersz 1: MEd 'x' nie jest liczbą"};
+    QTest::newRow("no verdict on a value not taken as given, Polish")
+        << "pl" << notANumber << QStringList{"--detailing", "INPUT"} << 2
+        << QStringList{"zerwinta-cli: brak werdyktu: \"", "fck (element fck): 'abc' nie jest liczbą — obliczono z 50"};
+    QTest::newRow("unknown option, Polish") << "pl" << kStartTextFile << QStringList{"--bogus", "-o", "OUT"} << 2
+                                            << QStringList{"Nieznana opcja \"bogus\"."};
 }
 
 void tst_ZerwintaCli::badInput()
 {
+    QFETCH(QString, lang);
     QFETCH(QByteArray, file);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
@@ -491,10 +551,14 @@ void tst_ZerwintaCli::badInput()
     if (!file.isEmpty())
         test::writeBytes(dir.filePath("dane_obwiednia.txt"), file);
 
-    const Run run = runCli(withPaths(arguments, dir));
+    // Polish is the default; English mode shows no Polish word but names.
+    const Run run = runCli(withPaths(lang == "pl" ? arguments : QStringList{"--lang", lang} + arguments, dir));
     QCOMPARE(run.exitCode, exitCode);
     for (const QString &part : message)
         QVERIFY2(run.err.contains(part), qPrintable(run.err));
+    if (lang == "en")
+        for (const char *polish : {"opalenia", "siatka", "nie ", "Spróbuj"})
+            QVERIFY2(!run.err.contains(QString::fromUtf8(polish)), qPrintable(run.err));
     QCOMPARE(run.out, QByteArray());
     QVERIFY(!QFile::exists(dir.filePath("wyniki_M-N.txt")));
     QVERIFY(!QFile::exists(dir.filePath("pozar_M-N.txt")));
@@ -706,7 +770,7 @@ void tst_ZerwintaCli::chartFormatBySuffix()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(chart);
-    const Run run = runCli(withPaths({"--chart", path, "--step-n", "2000", "-o", "OUT"}, dir));
+    const Run run = runCli(withPaths({"--lang", "en", "--chart", path, "--step-n", "2000", "-o", "OUT"}, dir));
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode != 0) {
         QVERIFY2(run.err.contains("--chart: '" + path + "' does not end in .png, .svg or .pdf"), qPrintable(run.err));
@@ -807,8 +871,9 @@ void tst_ZerwintaCli::batchWritesWhatSeparateRunsWrite()
     const QStringList options{"--grid-x", "40", "--step-m", "50", "--ned", "1500", "--med", "50"};
 
     const QString out = dir.filePath("wyniki");
-    const Run batch = runCli(QStringList{"--batch", out, "--fire-output", "_pozar.txt", "--chart", ".png"} << options
-                                                                                                           << paths);
+    const Run batch = runCli(
+        QStringList{"--lang", "en", "--batch", out, "--fire-output", "_pozar.txt", "--chart", ".png"} << options
+                                                                                                      << paths);
     QCOMPARE(batch.exitCode, 1);
     QCOMPARE(batch.out, QByteArray());
     const QStringList messages = batch.err.split('\n', Qt::SkipEmptyParts);
@@ -818,7 +883,7 @@ void tst_ZerwintaCli::batchWritesWhatSeparateRunsWrite()
     QVERIFY2(messages[1].contains("Cannot open \"" + dir.filePath("pal4.txt") + "\""), qPrintable(batch.err));
 
     for (const QString &name : QStringList{"pal1", "pal2", "pal3", "pal5"}) {
-        const Run single = runCli(QStringList{"-o", dir.filePath("single_M-N.txt"), "--fire-output",
+        const Run single = runCli(QStringList{"--lang", "en", "-o", dir.filePath("single_M-N.txt"), "--fire-output",
                                               dir.filePath("single_pozar.txt"), "--chart", dir.filePath("single.png")}
                                   << options << paths.filter(name));
         const bool computed = single.exitCode == 0;
@@ -898,7 +963,7 @@ void tst_ZerwintaCli::badBatch()
     arguments.replaceInStrings(QRegularExpression("^OTHER$"), dir.filePath("inne/dane_obwiednia.xml"));
     message.replace("OUTDIR", dir.path()).replace("INPUT", input);
 
-    const Run run = runCli(arguments);
+    const Run run = runCli(QStringList{"--lang", "en"} + arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(test::readBytes(dir.filePath("dane_obwiednia.txt")), kStartTextFile);
@@ -957,7 +1022,7 @@ void tst_ZerwintaCli::badOutputNames()
     message = paths(message).replace("INPUT", input).replace("OUT", dir.filePath("wyniki_M-N.txt"));
     message.replace("DIR", dir.path());
 
-    const Run run = runCli(withPaths(arguments, dir));
+    const Run run = runCli(withPaths(QStringList{"--lang", "en"} + arguments, dir));
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(run.out, QByteArray());
@@ -993,7 +1058,8 @@ void tst_ZerwintaCli::valuesTooLargeToDrawAreNamed()
     QVERIFY(dir.isValid());
     test::writeBytes(dir.filePath("dane_obwiednia.txt"), file);
 
-    const Run run = runCli(arguments.replaceInStrings("DIR", dir.path()) << dir.filePath("dane_obwiednia.txt"));
+    const Run run = runCli(QStringList{"--lang", "en"} + arguments.replaceInStrings("DIR", dir.path())
+                           << dir.filePath("dane_obwiednia.txt"));
     QCOMPARE(run.exitCode, 1);
     for (const QString &part : message)
         QVERIFY2(run.err.contains(QString(part).replace("DIR", dir.path())), qPrintable(run.err));
@@ -1012,7 +1078,8 @@ void tst_ZerwintaCli::folderAsATargetWritesNoneOfTheSet()
     QVERIFY(QDir().mkpath(out + "/p_M-N.txt"));
     test::writeBytes(out + "/p.csv", "earlier table\r\n");
 
-    const Run run = runCli({"--batch", out, "--csv", ".csv", dir.filePath("p.txt"), dir.filePath("q.txt")});
+    const Run run = runCli(
+        {"--lang", "en", "--batch", out, "--csv", ".csv", dir.filePath("p.txt"), dir.filePath("q.txt")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("Cannot write \"" + out + "/p_M-N.txt\": it is a folder"), qPrintable(run.err));
     QCOMPARE(test::readBytes(out + "/p.csv"), QByteArray("earlier table\r\n"));
@@ -1051,7 +1118,8 @@ void tst_ZerwintaCli::unwritableBatchFolder()
         test::writeBytes(out, "a file\r\n");
     }
 
-    const Run run = runCli(QStringList{"--batch", out, "--grid-x", "3000", "--grid-y", "3000"} << inputs);
+    const Run run = runCli(QStringList{"--lang", "en", "--batch", out, "--grid-x", "3000", "--grid-y", "3000"}
+                           << inputs);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, "zerwinta-cli: --batch: " + QString(message).replace("OUTDIR", out) + "\n");
 }
@@ -1161,7 +1229,7 @@ void tst_ZerwintaCli::writtenInPlaceOnAFullDiskKeepsTheOldFile()
     fill(disk.dir.filePath("filler"));
     QCOMPARE(::chmod(QFile::encodeName(disk.dir.path()).constData(), 0555), 0);
 
-    const Run run = runCli({"-o", output}, [] {
+    const Run run = runCli({"--lang", "en", "-o", output}, [] {
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(126);
     });

@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, error);
         const Files files;
         QVERIFY(files.dir.isValid());
-        const Run run = runCli(files.placed(options));
+        const Run run = runCli(QStringList{"--lang", "en"} + files.placed(options));
         QVERIFY2(run.exitCode == exitCode, qPrintable(QString::number(run.exitCode) + " " + run.err));
         const QStringList out = QString::fromUtf8(run.out).split("\r\n");
         QVERIFY2(out.mid(0, lines.size()) == lines, run.out.constData());
@@ -178,14 +178,14 @@ private slots:
         QFETCH(QString, error);
         const Files files;
         QVERIFY(files.dir.isValid());
-        const Run batch = runCli(files.placed(QStringList{"--batch", "OUTDIR"} + options + inputs));
+        const Run batch = runCli(files.placed(QStringList{"--lang", "en", "--batch", "OUTDIR"} + options + inputs));
         QVERIFY2(batch.exitCode == exitCode, qPrintable(QString::number(batch.exitCode) + " " + batch.err));
         if (error.isEmpty())
             QCOMPARE(batch.err, QString());
         else
             QVERIFY2(batch.err.contains(error), qPrintable(batch.err));
         for (const QString &input : files.placed(inputs)) {
-            const Run single = runCli(files.placed(options + singleOptions) << input);
+            const Run single = runCli(files.placed(QStringList{"--lang", "en"} + options + singleOptions) << input);
             QVERIFY2(!single.out.isEmpty(), qPrintable(single.err));
             const QString table = files.dir.filePath("wyniki/" + QFileInfo(input).completeBaseName() + ending);
             QCOMPARE(test::readBytes(table), single.out);

@@ -3,15 +3,16 @@
 // from the exact curves.
 
 #include "analysis/calculation_run.h"
-#include "analysis/integration_options.h"
 #include "analysis/chart_value.h"
+#include "analysis/integration_options.h"
 #include "cli_run_support.h"
+#include "field_names_support.h"
 #include "files/results_export.h"
 #include "files/text_fields_host.h"
-#include "field_names_support.h"
 #include "files_support.h"
 #include "input_files_support.h"
 #include "painting/chart_painting.h"
+#include "platform/qt/translations.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -49,7 +50,12 @@ class tst_ZerwintaCliIntegration : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(QFile::exists(ZERWINTA_CLI_PATH), "build zerwinta-cli first"); }
+    // The command line speaks Polish without --lang; the charts compared are drawn so.
+    void initTestCase()
+    {
+        QVERIFY2(QFile::exists(ZERWINTA_CLI_PATH), "build zerwinta-cli first");
+        installLanguage(0);
+    }
 
     void helpNamesTheOptions()
     {
@@ -95,7 +101,8 @@ private slots:
         QVERIFY(run.out != grid);
         if (withFire)
             QCOMPARE(test::readBytes(fire), formatResults((*chosen.curves.fire)[0], (*chosen.curves.fire)[1]));
-        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValue(chosen)));
+        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32)
+                == renderChart(QSize(482, 460), chartValue(chosen, translated)));
     }
 
     // Each line names a curve and gives the largest |grid − exact| of N and of M, the
@@ -129,7 +136,8 @@ private slots:
         const std::array<TTab_SilaMoment, 4> gridCurves = allCurves(onGrid);
         // The other outputs are those of the grid, as without --accuracy.
         QCOMPARE(test::readBytes(output), formatResults(onGrid.curves.A, onGrid.curves.B));
-        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == renderChart(QSize(482, 460), chartValue(onGrid)));
+        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32)
+                == renderChart(QSize(482, 460), chartValue(onGrid, translated)));
         const std::array<TTab_SilaMoment, 4> exactCurves = allCurves(calculate({true, net}, depth, grid));
 
         const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);

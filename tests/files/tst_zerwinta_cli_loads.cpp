@@ -313,7 +313,8 @@ private slots:
         const QString input = dir.filePath("cienki.txt");
         test::writeBytes(input, exampleFile("4", "0,9")); // ρ = 0,0018
         test::writeBytes(dir.filePath("cases.csv"), "K1; 1500; 80\nK2; -100; 10\n");
-        const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--l0", "10", "--method", "stiffness", input});
+        const Run run = runCli(
+            {"--lang", "en", "--loads", dir.filePath("cases.csv"), "--l0", "10", "--method", "stiffness", input});
         QCOMPARE(run.exitCode, 3);
         QCOMPARE(run.err, "zerwinta-cli: \"" + input
                               + "\": load case 'K1': no verdict, the nominal stiffness method does not apply: rho = "
@@ -349,9 +350,9 @@ private slots:
         test::writeBytes(dir.filePath("dane.txt"), kStartTextFile);
         test::writeBytes(dir.filePath("cases.csv"), cases);
         test::writeBytes(dir.filePath("wyniki.txt"), "earlier results\r\n");
-        const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--loads-output", dir.filePath("table.csv"), "-o",
-                                dir.filePath("wyniki.txt"), "--csv", dir.filePath("wyniki.csv"),
-                                dir.filePath("dane.txt")});
+        const Run run = runCli({"--lang", "en", "--loads", dir.filePath("cases.csv"), "--loads-output",
+                                dir.filePath("table.csv"), "-o", dir.filePath("wyniki.txt"), "--csv",
+                                dir.filePath("wyniki.csv"), dir.filePath("dane.txt")});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(run.out, QByteArray());
@@ -371,7 +372,8 @@ private slots:
         test::writeBytes(dir.filePath("pal1.txt"), kStartTextFile);
         test::writeBytes(dir.filePath("pal2.txt"), kStartTextFile);
         const QString out = dir.filePath("wyniki");
-        const Run run = runCli({"--batch", out, "--loads", cases, dir.filePath("pal1.txt"), dir.filePath("pal2.txt")});
+        const Run run = runCli(
+            {"--lang", "en", "--batch", out, "--loads", cases, dir.filePath("pal1.txt"), dir.filePath("pal2.txt")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, "zerwinta-cli: warning: \"" + cases
                               + "\" is not UTF-8 text; it was read as Windows-1250 (a Polish spreadsheet's code "
@@ -423,7 +425,7 @@ private slots:
         test::writeBytes(dir.filePath("cases.csv"), "a;1;2\n");
         arguments.replaceInStrings(QRegularExpression("^CASES$"), dir.filePath("cases.csv"));
         arguments.replaceInStrings(QRegularExpression("^INPUT$"), dir.filePath("dane.txt"));
-        const Run run = runCli(arguments);
+        const Run run = runCli(QStringList{"--lang", "en"} + arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(run.out, QByteArray());
@@ -511,7 +513,8 @@ private slots:
         const std::vector<LoadCaseMarker> markers = loadCaseMarkers(cases, checkLoadCases(cases, direct.curves));
         const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
         QVERIFY(written
-                == renderChart(QSize(482, 460), chartValue(direct, 0, markers)).convertToFormat(QImage::Format_RGB32));
+                == renderChart(QSize(482, 460), chartValue(direct, inEnglish, markers))
+                       .convertToFormat(QImage::Format_RGB32));
         QVERIFY(written != renderChart(QSize(482, 460), chartValue(direct)).convertToFormat(QImage::Format_RGB32));
 
         const QString text = test::pdfText(pdf);
@@ -555,7 +558,7 @@ private slots:
         arguments.replaceInStrings("CASES", dir.filePath("cases.csv"))
             .replaceInStrings("TABLE", dir.filePath("table.csv"))
             .replaceInStrings("REPORT", dir.filePath("raport.pdf"));
-        const Run run = runCli(arguments << "-o" << dir.filePath("wyniki.txt") << input);
+        const Run run = runCli(QStringList{"--lang", "en"} + arguments << "-o" << dir.filePath("wyniki.txt") << input);
         QCOMPARE(run.exitCode, 2);
         QStringList expected;
         for (const QString &line : lines)
@@ -579,8 +582,8 @@ private slots:
         test::writeBytes(dir.filePath("pal2.txt"), kStartTextFile);
         test::writeBytes(dir.filePath("cases.csv"), "a; 1000; 100\n");
         const QString out = dir.filePath("wyniki");
-        const Run run = runCli(
-            {"--batch", out, "--loads", dir.filePath("cases.csv"), dir.filePath("pal1.txt"), dir.filePath("pal2.txt")});
+        const Run run = runCli({"--lang", "en", "--batch", out, "--loads", dir.filePath("cases.csv"),
+                                dir.filePath("pal1.txt"), dir.filePath("pal2.txt")});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err, "zerwinta-cli: no verdict: \"" + dir.filePath("pal1.txt")
                               + "\", fck (element fck): 'abc' is not a number — computed with 50\n");
@@ -651,11 +654,13 @@ private slots:
         QCOMPARE(run.exitCode, markers[0].holds && markers[1].holds ? 0 : 3);
         const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
         QVERIFY(written
-                == renderChart(QSize(482, 460), chartValue(direct, 0, markers)).convertToFormat(QImage::Format_RGB32));
-        QVERIFY(written
-                != renderChart(QSize(482, 460),
-                               chartValue(direct, 0, loadCaseMarkers(cases, checkLoadCases(cases, direct.curves))))
+                == renderChart(QSize(482, 460), chartValue(direct, inEnglish, markers))
                        .convertToFormat(QImage::Format_RGB32));
+        QVERIFY(
+            written
+            != renderChart(QSize(482, 460),
+                           chartValue(direct, inEnglish, loadCaseMarkers(cases, checkLoadCases(cases, direct.curves))))
+                   .convertToFormat(QImage::Format_RGB32));
     }
 };
 

@@ -2,9 +2,9 @@
 // the gross section, in the window's language; otherwise it stays as it was.
 
 #include "analysis/chart_value.h"
+#include "painting/chart_painting.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
-#include "painting/chart_painting.h"
 
 #include <QTest>
 
@@ -41,25 +41,21 @@ private slots:
     {
         QTest::addColumn<bool>("exact");
         QTest::addColumn<bool>("net");
-        QTest::addColumn<int>("jezyk");
         QTest::addColumn<QString>("note");
-        QTest::newRow("exact, Polish") << true << false << 0 << QStringLiteral("całkowanie dokładne");
-        QTest::newRow("exact and net, English")
-            << true << true << 1 << QStringLiteral("exact integration, net section");
-        QTest::newRow("net on the grid, Polish")
-            << false << true << 0 << QStringLiteral("siatka 50 × 100, przekrój netto");
-        QTest::newRow("net on the grid, English") << false << true << 1 << QStringLiteral("grid 50 × 100, net section");
+        QTest::newRow("exact") << true << false << QStringLiteral("exact integration");
+        QTest::newRow("exact and net") << true << true << QStringLiteral("exact integration, net section");
+        QTest::newRow("net on the grid") << false << true << QStringLiteral("grid 50 × 100, net section");
     }
 
     // The chart of the same curves without a note, with the note's text written over
-    // its top right corner on white, 5 pixels in from both edges at 8 points.
+    // its top right corner on white, 5 pixels in from both edges at 8 points; the note
+    // speaks the language of the translator given.
     void noteInTopRightCorner()
     {
         QFETCH(bool, exact);
         QFETCH(bool, net);
-        QFETCH(int, jezyk);
         QFETCH(QString, note);
-        QImage expected = renderChart(kSize, chartValue(results, jezyk));
+        QImage expected = renderChart(kSize, chartValue(results, inEnglish));
         {
             Canvas canvas(expected);
             canvas.setFontSize(8);
@@ -67,8 +63,11 @@ private slots:
             canvas.textOut(kSize.width() - 5 - canvas.textWidth(note), 5, note);
         }
         results.integration = {exact, net};
-        const QImage image = renderChart(kSize, chartValue(results, jezyk));
-        QVERIFY(image != renderChart(kSize, chartValue(results, 1 - jezyk)));
+        const QImage image = renderChart(kSize, chartValue(results, inEnglish));
+        const Translator inCapitals = [](const char *, const char *english) {
+            return QString::fromUtf8(english).toUpper().toStdString();
+        };
+        QVERIFY(image != renderChart(kSize, chartValue(results, inCapitals)));
         QVERIFY(image == expected);
     }
 

@@ -17,8 +17,8 @@ const QString kSourceDir = QStringLiteral(ZW_SOURCE_DIR);
 // with the file that includes it, as "file: header".
 QStringList includesIn(const QString &folder)
 {
-    static const QRegularExpression include(
-        QStringLiteral("^\\s*#\\s*include\\s*\"([a-z_]+(?:/[a-z_]+)*/[^\"/]+)\""), QRegularExpression::MultilineOption);
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([a-z_]+(?:/[a-z_]+)*/[^\"/]+)\""),
+                                            QRegularExpression::MultilineOption);
     QStringList found;
     QDirIterator files(kSourceDir + u'/' + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                        QDirIterator::Subdirectories);
@@ -56,7 +56,8 @@ private slots:
         QTest::newRow("platform/numbers") << "platform/numbers" << QStringList{};
         QTest::newRow("analysis") << "analysis" << numbers;
         QTest::newRow("platform/qt") << "platform/qt" << numbers;
-        QTest::newRow("files") << "files" << core;
+        // The files speak the installed language through the platform's translations.
+        QTest::newRow("files") << "files" << (core + QStringList{"platform/qt"});
         QTest::newRow("painting") << "painting" << (core + QStringList{"platform/qt"});
         QTest::newRow("documents") << "documents" << documents;
         QTest::newRow("ui") << "ui" << (documents + QStringList{"documents"});

@@ -5,6 +5,7 @@
 
 #include "analysis/chart_value.h"
 #include "collected_errors_support.h"
+#include "platform/qt/translations.h"
 #include "scripted_choices_support.h"
 #include "settings_support.h"
 #include "ui/unt_obwiednia.h"
@@ -51,10 +52,10 @@ struct MainWindowFixture {
                && !button("btn_ZapiszMN_")->isEnabled();
     }
 
-    // The chart of the window's results in the language `jezyk`, blank without results.
-    zw::ChartValue resultsChart(int jezyk = 0) const
+    // The chart of the window's results in the installed language, blank without results.
+    zw::ChartValue resultsChart() const
     {
-        return window->results() ? zw::chartValue(*window->results(), jezyk) : zw::ChartValue{};
+        return window->results() ? zw::chartValue(*window->results(), zw::translated) : zw::ChartValue{};
     }
     // The curves of the window's results, which the test needs.
     const zw::CheckedCurves &curves() const { return window->results().value().curves; }

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(f->resultButtonsEnabled());
         QVERIFY(f->curves().A[60].N != gridA[60].N);
         QVERIFY(chart->picture() != gridChart);
-        QVERIFY(chart->picture() == renderChart(chart->picture().size(), f->resultsChart(0)));
+        QVERIFY(chart->picture() == renderChart(chart->picture().size(), f->resultsChart()));
 
         // Unchecked again: the grid's curves, to the last bit.
         option->trigger();
@@ -79,16 +79,18 @@ private slots:
         QCOMPARE(net->text(), QStringLiteral("Przekrój netto"));
         exact->trigger();
         f->button("btn_Oblicz_")->click();
+        const QImage polish = renderChart(chart->picture().size(), f->resultsChart());
+        QVERIFY(chart->picture() == polish);
 
         f->window->img_English_Click();
         QCOMPARE(exact->text(), QStringLiteral("Exact integration"));
         QCOMPARE(net->text(), QStringLiteral("Net section"));
-        QVERIFY(chart->picture() == renderChart(chart->picture().size(), f->resultsChart(1)));
-        QVERIFY(chart->picture() != renderChart(chart->picture().size(), f->resultsChart(0)));
+        QVERIFY(chart->picture() == renderChart(chart->picture().size(), f->resultsChart()));
+        QVERIFY(chart->picture() != polish);
 
         f->window->img_Polski_Click();
         QCOMPARE(exact->text(), QStringLiteral("Całkowanie dokładne"));
-        QVERIFY(chart->picture() == renderChart(chart->picture().size(), f->resultsChart(0)));
+        QVERIFY(chart->picture() == polish);
     }
 
 private:

@@ -1,6 +1,7 @@
 // The detailing rules beside the member data: each rule's numbers and verdict in the
 // window's language, and nothing but the captions without a section.
 
+#include "platform/qt/translations.h"
 #include "ui/detailing_panel.h"
 
 #include <QtTest>
@@ -13,6 +14,7 @@ class tst_detailing_panel : public QObject {
 private slots:
     void rulesWithTheirNumbersInBothLanguages()
     {
+        installLanguage(0);
         DetailingPanel panel;
         QCOMPARE(panel.rowTexts(DetailingRule::BarSpacing),
                  (QStringList{"Odstęp w świetle ≥ max(φ; dg + 5; 20) mm (8.2(2))", "", "", ""}));
@@ -25,6 +27,7 @@ private slots:
             panel.rowTexts(DetailingRule::BarSpacing),
             (QStringList{"Odstęp w świetle ≥ max(φ; dg + 5; 20) mm (8.2(2))", "38,0 mm", "≥ 40,0 mm", "nie spełnia"}));
         QCOMPARE(panel.rowTexts(DetailingRule::BarCount).mid(1), (QStringList{"16 szt.", "≥ 4 szt.", "spełnia"}));
+        installLanguage(1);
         panel.setLanguage(1);
         QCOMPARE(panel.rowTexts(DetailingRule::BarCount),
                  (QStringList{"Number of bars nb ≥ 4 (9.5.2(4))", "16 bars", "≥ 4 bars", "holds"}));

@@ -82,13 +82,6 @@ const QStringList kEnglishInQtPolish{
     "E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
 };
 
-// Findings in texts of the calculation core and the files layer, which move to the
-// translations at the same time in other work: this list is emptied once that work is
-// merged. Each entry is part of a text that is expected to be wrong until then.
-const QStringList kAwaitingCoreTranslation{
-    "' is not a number", // the load-case file reader's message, English in Polish mode
-};
-
 const QRegularExpression kPolishLetter(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
 
 QRegularExpression wordsPattern(const QStringList &words)
@@ -114,9 +107,7 @@ QStringList findings(const QMultiMap<QString, QString> &texts, int jezyk)
                 text.remove(exempt);
         const bool wrong = jezyk == 1 ? text.contains(kPolishLetter) || text.contains(polishWords)
                                       : text.contains(englishWords);
-        const bool awaited = std::any_of(kAwaitingCoreTranslation.begin(), kAwaitingCoreTranslation.end(),
-                                         [&](const QString &core) { return text.contains(core); });
-        if (wrong && !awaited)
+        if (wrong)
             found << it.key() + QStringLiteral(": ") + it.value();
     }
     return found;

@@ -351,7 +351,7 @@ void tst_LoadCaseWindow::badPastePastesNothing()
     QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(model().rowCount(), 2);
     QCOMPARE(f_->errors.messages.size(), 1);
-    QVERIFY2(f_->errors.messages.front().contains("schowek") && f_->errors.messages.front().contains("line 2"),
+    QVERIFY2(f_->errors.messages.front().contains("schowek") && f_->errors.messages.front().contains("wiersz 2"),
              qPrintable(f_->errors.messages.front()));
 }
 
@@ -361,8 +361,8 @@ void tst_LoadCaseWindow::pasteIsBounded_data()
     QTest::addColumn<QString>("paste");
     QTest::addColumn<QString>("error"); // part of the message; empty: pasted
     QTest::newRow("more than 4 MiB, refused before it is read")
-        << 0 << "A\t1\t2\n" + QString(4 * 1024 * 1024, u' ') << "holds more than 4194304 bytes";
-    QTest::newRow("10001 cases") << 0 << QString("A\t1\t2\n").repeated(10001) << "line 10001: more than 10000";
+        << 0 << "A\t1\t2\n" + QString(4 * 1024 * 1024, u' ') << "ma więcej niż 4194304 bajtów";
+    QTest::newRow("10001 cases") << 0 << QString("A\t1\t2\n").repeated(10001) << "wiersz 10001: więcej niż 10000";
     QTest::newRow("beyond 10000 with the list") << 9999 << "A\t1\t2\nB\t1\t2\n"
                                                 << "z 2 wklejonymi zawierałaby ich więcej niż 10000";
     QTest::newRow("up to 10000 with the list") << 9999 << "A\t1\t2\n" << QString();
@@ -514,8 +514,9 @@ void tst_LoadCaseWindow::importOfWindows1250IsTold()
     QCOMPARE(cell(1, LoadCaseModel::ColName), "Ściana");
     QCOMPARE(f_->choices.messages.size(), 1);
     QCOMPARE(f_->choices.messages.front().text, "\"" + path
-                                                    + "\" is not UTF-8 text; it was read as Windows-1250 (a Polish "
-                                                      "spreadsheet's code page): check the names of its cases");
+                                                    + "\" nie jest tekstem UTF-8; odczytano go jako Windows-1250 "
+                                                      "(strona kodowa polskiego arkusza kalkulacyjnego): sprawdź "
+                                                      "nazwy jego przypadków");
 }
 
 void tst_LoadCaseWindow::csvExportAndImport()
@@ -672,7 +673,8 @@ void tst_LoadCaseWindow::casesTravelInTheXmlFile()
     f_->choices.fileAnswers.push_back({xml, 2});
     f_->button("btn_Wczytaj_")->click();
     QCOMPARE(f_->errors.messages.size(), 1);
-    QVERIFY2(f_->errors.messages.front().contains("load case 2 (\"K2\")"), qPrintable(f_->errors.messages.front()));
+    QVERIFY2(f_->errors.messages.front().contains("przypadek obciążenia 2 (\"K2\")"),
+             qPrintable(f_->errors.messages.front()));
     QCOMPARE(f_->edit("lbe_Srednica_")->text(), "0,5");
     QCOMPARE(model().cases().size(), std::size_t{1});
 }

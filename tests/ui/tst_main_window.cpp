@@ -30,7 +30,7 @@ bool chartIsCurrent(const Tfrm_Obwiednia &window)
 {
     const QImage &picture = window.chartWindow()->picture();
     const auto &results = window.results();
-    return picture == renderChart(picture.size(), results ? chartValue(*results, window.language()) : ChartValue{});
+    return picture == renderChart(picture.size(), results ? chartValue(*results, translated) : ChartValue{});
 }
 
 // Whether the window's results show the design point.

@@ -295,7 +295,8 @@ void tst_MainWindowFiles::loadingFollowsTheContent_data()
         QTest::addRow("%s: text content in a .xml file", filterName)
             << filter << "dane.xml" << textFile(kFileTexts) << "";
         QTest::addRow("%s: broken XML is reported as XML", filterName)
-            << filter << "dane.txt" << xmlFile(fileElements().replace("</otul>", "</sred>")) << "not well-formed";
+            << filter << "dane.txt" << xmlFile(fileElements().replace("</otul>", "</sred>"))
+            << "nie jest poprawnym dokumentem XML";
     }
 }
 
@@ -497,20 +498,20 @@ void tst_MainWindowFiles::failures_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("text: five lines") << kTextFilter << textFile(kFileTexts.mid(0, 5))
-                                      << "has 5 lines, not the 11 of an input file; line 6 (Es) is missing";
+                                      << "ma wierszy: 5, a nie 11 jak plik danych; brak wiersza 6 (Es)";
     QStringList notANumber = kFileTexts;
     notANumber[9] = "8x";
     QTest::newRow("text: line 10 not a number")
         << kTextFilter << textFile(notANumber) << "'8x' is not a valid integer value";
 
     QTest::newRow("xml: not well-formed, on line 4")
-        << kXmlFilter << xmlFile(fileElements().replace("</otul>", "</sred>")) << "line 4";
+        << kXmlFilter << xmlFile(fileElements().replace("</otul>", "</sred>")) << "wiersz 4";
     QTest::newRow("xml: no root dane_obwiednia") << kXmlFilter << xmlFile(fileElements(), "dane") << "<dane_obwiednia>";
     QTest::newRow("xml: element fyd missing") << kXmlFilter << xmlFile(fileElements("fyd")) << "<fyd>";
     QTest::newRow("xml: element with a child element")
-        << kXmlFilter << xmlFile(fileElements("Es", "<x>210</x>")) << "single text node";
+        << kXmlFilter << xmlFile(fileElements("Es", "<x>210</x>")) << "pojedynczego węzła tekstowego";
     QTest::newRow("xml: text mixed with a comment")
-        << kXmlFilter << xmlFile(fileElements("wsp", "1,<!-- ? -->5")) << "single text node";
+        << kXmlFilter << xmlFile(fileElements("wsp", "1,<!-- ? -->5")) << "pojedynczego węzła tekstowego";
     QTest::newRow("xml: liczba_pretow not a number")
         << kXmlFilter << xmlFile(fileElements("liczba_pretow", "osiem")) << "'osiem' is not a valid integer value";
     QTest::newRow("missing file") << kTextFilter << QByteArray() << "missing";

@@ -59,6 +59,8 @@ private slots:
     void languageLeavesStateAlone();
     void chosenLastAtNextStart_data();
     void chosenLastAtNextStart();
+    void calculationMessageFollowsLanguage_data();
+    void calculationMessageFollowsLanguage();
 
 private:
     void clickFlag(const char *name);
@@ -237,6 +239,29 @@ void tst_MainWindowLanguage::chosenLastAtNextStart()
     QCOMPARE(captions(*f->window), atEnd);
     QCOMPARE(f->choices.messages.size(), 1);
     QCOMPARE(f->choices.messages[0].text, about);
+}
+
+void tst_MainWindowLanguage::calculationMessageFollowsLanguage_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Polish") << "img_Polski_"
+                            << "za duża wartość głębokości opalenia";
+    QTest::newRow("English") << "img_English_"
+                             << "the fire depth exceeds the section's radius";
+}
+
+// The run's own message, a fire depth beyond the radius, in the window's language.
+void tst_MainWindowLanguage::calculationMessageFollowsLanguage()
+{
+    QFETCH(QString, flag);
+    QFETCH(QString, message);
+    clickFlag(qPrintable(flag));
+    f->edit("lbe_Glebokosc_")->setText("0,3");
+    f->choices.messages.clear();
+    f->button("btn_Oblicz_")->click();
+    QCOMPARE(f->choices.messages.size(), 1);
+    QCOMPARE(f->choices.messages[0].text, message);
 }
 
 QTEST_MAIN(tst_MainWindowLanguage)

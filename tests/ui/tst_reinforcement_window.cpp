@@ -7,6 +7,7 @@
 #include "collected_errors_support.h"
 #include "document_tools_support.h"
 #include "main_window_support.h"
+#include "platform/qt/translations.h"
 
 #include "analysis/calculation_run.h"
 #include "files/text_fields_host.h"
@@ -188,11 +189,11 @@ private slots:
         QTest::newRow("diameters")
             << "Średnice prętów [mm]"
             << "12.5"
-            << "Średnice prętów [mm]: '12.5' is not a list of bar diameters in whole millimetres";
+            << "Średnice prętów [mm]: '12.5' nie jest listą średnic prętów w pełnych milimetrach";
         QTest::newRow("bar counts out of bounds")
             << "Liczba prętów (od-do)"
             << "2-16"
-            << "Liczba prętów (od-do): bar counts 2-16 are not a range within 4-16";
+            << "Liczba prętów (od-do): liczby prętów 2-16 nie są zakresem w granicach 4-16";
     }
 
     void aSettingThatDoesNotReadIsNamedByItsCaption()
