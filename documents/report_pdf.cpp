@@ -362,11 +362,15 @@ private:
         text(kMargin, QStringLiteral("N [kN]"));
         next(0.5);
         const QRectF box(kMargin, y_, kTextWidth, 470);
-        const QSize pixels((box.size() / kChartPointsPerPixel).toSize());
+        // The chart leaves room inside the frame for the half of the value at its right edge
+        // that the window cuts off, so that every axis value is printed whole.
+        constexpr double kLastValueRoom = 14;
+        const QSizeF drawn(box.width() - kLastValueRoom, box.height());
+        const QSize pixels((drawn / kChartPointsPerPixel).toSize());
         p_.save();
         p_.setClipRect(box);
         p_.translate(box.topLeft());
-        p_.scale(box.width() / pixels.width(), box.height() / pixels.height());
+        p_.scale(drawn.width() / pixels.width(), drawn.height() / pixels.height());
         Canvas canvas(p_, pixels);
         ChartScale scale;
         paintChart(canvas, scale, chartWithLoadCases());

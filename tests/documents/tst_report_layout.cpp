@@ -121,6 +121,8 @@ private slots:
     void sectionPicturesClear_data();
     void sectionPicturesClear();
     void crowdedCasesNamedClear();
+    void axisValuesWhole_data();
+    void axisValuesWhole();
 };
 
 void tst_ReportLayout::titleBlock_data()
@@ -230,6 +232,34 @@ void tst_ReportLayout::crowdedCasesNamedClear()
                 QVERIFY2(page.pixel(x, y) != qRgb(128, 0, 128) && page.pixel(x, y) != qRgb(255, 140, 0),
                          qPrintable(name));
     }
+}
+
+void tst_ReportLayout::axisValuesWhole_data()
+{
+    QTest::addColumn<test::FieldTexts>("fields");
+    QTest::newRow("start values") << test::FieldTexts{};
+    // Its M axis ends with a value on the chart's right edge, which the window cuts in half.
+    QTest::newRow("a value on the right edge")
+        << test::FieldTexts{{"lbe_Fck_", "30"},         {"lbe_gammaC_", "1,5"},    {"lbe_Otulina_", "0,06"},
+                            {"lbe_Liczba_Pret_", "8"}, {"lbe_Pole_Pret", "3,14"}, {"lbe_Glebokosc_", "0,03"}};
+}
+
+// Page 2: every text of the chart, the axes' values included, is whole inside its frame.
+void tst_ReportLayout::axisValuesWhole()
+{
+    QFETCH(test::FieldTexts, fields);
+    const CalculationResults results = test::calculateDirectly(fields);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(path, reportValue(results), {1, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30))});
+    const QList<QRect> charts = frames(test::pdfPage(path, 2, kDpi), 600);
+    QCOMPARE(charts.size(), 1);
+    QList<Word> inside;
+    for (const Word &w : pageWords(path, 2))
+        if (w.box.intersects(charts.front()))
+            inside.append(w);
+    QVERIFY(inside.size() > 6);
+    checkClear(inside, charts, false);
 }
 
 QTEST_MAIN(tst_ReportLayout)
