@@ -1024,12 +1024,17 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
                     .toStdString());
         settings.design = search;
     }
-    // Each of them prints to standard output instead of the curves: one at a time.
+    // Each of them prints to standard output instead of the curves (in a batch, writes each
+    // input's table instead of them): one at a time.
     const QList<const QCommandLineOption *> printers{&options.accuracy, &options.detailing, &options.design};
     for (const QCommandLineOption *first : printers)
         for (const QCommandLineOption *second : printers)
             if (first < second && parser.isSet(*first) && parser.isSet(*second))
-                throw UsageError(QCoreApplication::translate("CommandLine", "%1 and %2 both print to standard output")
+                throw UsageError((parser.isSet(options.batch)
+                                      ? QCoreApplication::translate("CommandLine",
+                                                                    "%1 and %2 each write a table of their own for "
+                                                                    "every input; give one of them per run")
+                                      : QCoreApplication::translate("CommandLine", "%1 and %2 both print to standard output"))
                                      .arg(optionName(*first), optionName(*second))
                                      .toStdString());
     checkOutputNames(parser, options);

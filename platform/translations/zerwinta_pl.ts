@@ -348,6 +348,10 @@
         <source>Try &apos;zerwinta-cli --help&apos;.</source>
         <translation>Spróbuj &apos;zerwinta-cli --help&apos;.</translation>
     </message>
+    <message>
+        <source>%1 and %2 each write a table of their own for every input; give one of them per run</source>
+        <translation>%1 i %2 zapisują dla każdego pliku wejściowego osobne tabele; podaj w jednym wywołaniu tylko jedną z tych opcji</translation>
+    </message>
 </context>
 <context>
     <name>DesignText</name>

@@ -121,6 +121,14 @@ private slots:
                                     << "--detailing"
                                     << "INPUT")
             << 2 << QStringList{} << "--detailing and --design both print to standard output";
+        QTest::newRow("two tables for each input of a batch")
+            << (QStringList(member) << "--batch"
+                                    << "OUTDIR"
+                                    << "--design"
+                                    << "--detailing"
+                                    << "INPUT")
+            << 2 << QStringList{}
+            << "--detailing and --design each write a table of their own for every input; give one of them per run";
         QTest::newRow("a setting without --design")
             << QStringList{"--odd-bars", "INPUT"} << 2 << QStringList{} << "--odd-bars needs --design";
     }
