@@ -68,18 +68,14 @@ const QStringList kEnglishWords{
 // Texts right in either language: each flag's hint is in the language it switches to.
 const QStringList kEitherLanguage{"wersja polska", "english version"};
 
-// The runtime messages Polish mode shows in English, as the program always has.
+// The runtime messages Polish mode shows in English, as the program always has, and the
+// print dialog's hint on page ranges, which Qt's Polish translation leaves in English.
 const QList<QRegularExpression> kEnglishInPolish{
     QRegularExpression(QStringLiteral("'[^']*' is not a valid floating point value")),
     QRegularExpression(QStringLiteral("Floating point (overflow|division by zero)")),
     QRegularExpression(QStringLiteral("Invalid floating point operation")),
     QRegularExpression(QStringLiteral("Out of memory")),
-};
-
-// Texts of Qt's own dialogs that Qt's Polish translation leaves in English.
-const QStringList kEnglishInQtPolish{
-    "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. "
-    "E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+    QRegularExpression(QStringLiteral("^\\w+ pages or ranges separated by commas\\..* prints pages [0-9, and]+\\.$")),
 };
 
 const QRegularExpression kPolishLetter(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
@@ -99,9 +95,8 @@ QStringList findings(const QMultiMap<QString, QString> &texts, int jezyk)
     QStringList found;
     for (auto it = texts.begin(); it != texts.end(); ++it) {
         QString text = it.value();
-        for (const QStringList *exempts : {&kEitherLanguage, &kEnglishInQtPolish})
-            for (const QString &exempt : *exempts)
-                text.remove(exempt);
+        for (const QString &exempt : kEitherLanguage)
+            text.remove(exempt);
         if (jezyk == 0)
             for (const QRegularExpression &exempt : kEnglishInPolish)
                 text.remove(exempt);
