@@ -3,7 +3,6 @@
 #include "app/document_writers.h"
 #include "documents/chart_files.h"
 #include "documents/report.h"
-#include "platform/qt/translations.h"
 
 #include <QGuiApplication>
 #include <QObject>
@@ -26,8 +25,6 @@ public:
     }
     QByteArray report(const zw::ReportValue &value, const zw::ReportRequest &request) override
     {
-        // The report speaks the installed language: the one the command line asks for.
-        zw::installLanguage(request.language);
         return zw::reportPdf(value, request);
     }
 };

@@ -588,12 +588,12 @@ std::optional<int> languageOf(const QString &text)
     return std::nullopt;
 }
 
-int reportLanguage(const QCommandLineParser &parser, const Options &options)
+// The language itself is installed before the run: the chart's texts and the report speak it.
+void checkLanguage(const QCommandLineParser &parser, const Options &options)
 {
     const QString text = parser.value(options.lang);
-    if (const std::optional<int> language = languageOf(text))
-        return *language;
-    throw UsageError("--lang: '" + text.toStdString() + "' is neither pl nor en");
+    if (!languageOf(text))
+        throw UsageError("--lang: '" + text.toStdString() + "' is neither pl nor en");
 }
 
 void writeToStandardOutput(const QByteArray &bytes)
@@ -616,7 +616,6 @@ struct OutputFiles {
 // How the outputs of every input set are drawn.
 struct OutputSettings {
     QSize chartSize;
-    int language = 0;      // of the chart's texts and the report
     bool accuracy = false; // the grid's differences from the exact curves instead of the results
     // The chart and report writers, loaded when a chart or a report is asked for.
     zw::DocumentWriters *documents = nullptr;
@@ -810,7 +809,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
         outputs.add(files.report, drawn("--report", files.report, job, [&] {
                         return settings.documents->report(
                             zw::reportValue(results),
-                            {settings.language, QString::fromStdString(results.inputFile), QDateTime::currentDateTime(),
+                            {QString::fromStdString(results.inputFile), QDateTime::currentDateTime(),
                              designPoint(results),
                              settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>(),
                              settings.memberTexts, zw::columnSection(results.inputs),
@@ -1006,8 +1005,9 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
     const zw::MemberReading member = memberFromCommandLine(parser, options);
-    OutputSettings settings{chartSize(parser, options),
-                            reportLanguage(parser, options),
+    const QSize size = chartSize(parser, options);
+    checkLanguage(parser, options);
+    OutputSettings settings{size,
                             parser.isSet(options.accuracy),
                             documents,
                             nullptr,

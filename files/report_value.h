@@ -1,7 +1,8 @@
 #pragma once
 // What the calculation report shows, as one value built from a run's results, and what
-// the request adds (language, input file, date, title block). Plain data, so the command line builds
-// it without the drawing code that writes the PDF.
+// the request adds (input file, date, title block; the report speaks the installed
+// language). Plain data, so the command line builds it without the drawing code that writes
+// the PDF.
 
 #include "analysis/calculation_results.h"
 #include "analysis/chart_value.h"
@@ -45,7 +46,6 @@ struct ReportedSearch {
 };
 
 struct ReportRequest {
-    int language = 0;  // 0 Polish, 1 English
     QString inputFile; // the input data file the fields hold, empty when typed
     QDateTime created;
     // The design check after the chart: the design point of the NEd and MEd fields (when

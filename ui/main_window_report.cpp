@@ -44,7 +44,7 @@ void Tfrm_Obwiednia::saveReport()
     const zw::ReportValue value = zw::reportValue(results_);
     const zw::LoadCaseModel &loadCases = frm_Przypadki->model();
     zw::writeReport(fileName, value,
-                    {Jezyk, QString::fromStdString(results_->inputFile), QDateTime::currentDateTime(),
+                    {QString::fromStdString(results_->inputFile), QDateTime::currentDateTime(),
                      loadCases.designPoint(), loadCases.cases(), loadCases.memberTexts(), loadCases.section(),
                      frm_Zbrojenie->currentSearch(), frm_Przypadki->titleTexts()});
 }

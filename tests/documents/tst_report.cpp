@@ -137,7 +137,7 @@ void tst_Report::contents()
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
     writeReport(path, reportValue(results),
-                {language, dir.filePath("dane_slupa.txt"), QDateTime(QDate(2026, 3, 1), QTime(9, 30))});
+                {dir.filePath("dane_slupa.txt"), QDateTime(QDate(2026, 3, 1), QTime(9, 30))});
 
     // Where the text extraction puts spaces is its own affair.
     const QString text = test::pdfText(path).remove(' ');
@@ -207,7 +207,7 @@ void tst_Report::loadCaseTable()
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
     writeReport(path, reportValue(results),
-                {language, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 1000, 100}, list});
+                {{}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 1000, 100}, list});
 
     const QString text = test::pdfText(path).remove(' ');
     for (QString part : expected)
@@ -243,8 +243,7 @@ void tst_Report::utilisationReadsRoundedUp()
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
     writeReport(path, reportValue(results),
-                {0,
-                 {},
+                {{},
                  QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
                  LoadCase{{}, 1000, 100},
                  {LoadCase{"K", k1.NEd * scale, k1.MEd * scale}}});

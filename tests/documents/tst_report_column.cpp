@@ -103,8 +103,7 @@ void tst_ReportColumn::columnCheck()
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
     writeReport(path, reportValue(results),
-                {language,
-                 {},
+                {{},
                  QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
                  std::nullopt,
                  std::vector<LoadCase>{slender, {"S2", 500, 20}},

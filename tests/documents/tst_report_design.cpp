@@ -107,8 +107,7 @@ void tst_ReportDesign::searchSection()
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
     writeReport(path, reportValue(results),
-                {language,
-                 {},
+                {{},
                  QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
                  std::nullopt,
                  kCases,

@@ -153,7 +153,7 @@ void tst_ReportLayout::titleBlock()
     const CalculationResults results = test::calculateDirectly({{"lbe_Liczba_Pret_", "8"}, {"lbe_Pole_Pret", "3,14"}});
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
-    ReportRequest request{language, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30))};
+    ReportRequest request{{}, QDateTime(QDate(2026, 3, 1), QTime(9, 30))};
     request.title = title;
     writeReport(path, reportValue(results), request);
 
@@ -193,7 +193,7 @@ void tst_ReportLayout::sectionPicturesClear()
     const QString path = dir.filePath("raport.pdf");
     writeReport(
         path, reportValue(results),
-        {language, dir.filePath("dane.xml"), QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 3000, 200}});
+        {dir.filePath("dane.xml"), QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 3000, 200}});
     const QList<QRect> pictures = frames(test::pdfPage(path, 1, kDpi), 150);
     QCOMPARE(pictures.size(), 2);
     checkClear(pageWords(path, 1), pictures, false);
@@ -211,7 +211,7 @@ void tst_ReportLayout::crowdedCasesNamedClear()
     cases.push_back({"AxisN", 2000, 0});
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
-    writeReport(path, reportValue(results), {1, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), std::nullopt, cases});
+    writeReport(path, reportValue(results), {{}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), std::nullopt, cases});
     const QImage page = test::pdfPage(path, 2, kDpi);
     const QList<QRect> charts = frames(page, 600);
     QCOMPARE(charts.size(), 1);
@@ -251,7 +251,7 @@ void tst_ReportLayout::axisValuesWhole()
     const CalculationResults results = test::calculateDirectly(fields);
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
-    writeReport(path, reportValue(results), {1, {}, QDateTime(QDate(2026, 3, 1), QTime(9, 30))});
+    writeReport(path, reportValue(results), {{}, QDateTime(QDate(2026, 3, 1), QTime(9, 30))});
     const QList<QRect> charts = frames(test::pdfPage(path, 2, kDpi), 600);
     QCOMPARE(charts.size(), 1);
     QList<Word> inside;
