@@ -45,5 +45,6 @@ void BM_SearchWithMemberAndFire(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_SearchWithMemberAndFire)->Unit(benchmark::kMillisecond);
+// Wall time: the search computes its bar sets on every core.
+BENCHMARK(BM_SearchWithMemberAndFire)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
