@@ -11,12 +11,15 @@
 #include "analysis/input_fields.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zw {
+
+struct CalculationState;
 
 // What the run needs of the main window.
 class CalculationHost {
@@ -34,6 +37,9 @@ public:
     // How the run's messages (the fire depth, a grid too dense) are said: in English unless
     // the host shows them to the user in the user's language.
     virtual Translator translator() const { return inEnglish; }
+    // A field's value given as a number in the field's unit, which the run takes in place of
+    // the field's text (the reinforcement search's bar sets); nothing: the text is read.
+    virtual std::optional<double> number(Field) const { return std::nullopt; }
 };
 
 // The fields a failure of the run came from, carried beside the failure's own message
@@ -65,19 +71,24 @@ inline constexpr const char *kFireDepthTooLarge = QT_TRANSLATE_NOOP("Calculation
 // reads the corrected field). Failures leave the state as far as the run got and leave as
 // exceptions (zw::Error) for the error reporter; an arithmetic one also carries
 // FailureSources, the fields of the step that failed.
-std::optional<CalculationResults> runCalculation(CalculationHost &host, const IntegrationOptions &options);
+std::optional<CalculationResults> runCalculation(CalculationState &state, CalculationHost &host,
+                                                 const IntegrationOptions &options);
 
 // What the state holds after a run that returned nothing or failed: the normal curves
 // while they match the inputs (without the fire curves when those failed), else nothing.
-std::optional<CalculationResults> lastResults();
+std::optional<CalculationResults> lastResults(const CalculationState &state);
 
 // The calculation as at program start: every table released, the start values' grid
 // steps and flags.
-void startAfresh();
+void startAfresh(CalculationState &state);
+
+// A state of its own, as at program start, for code that holds one without seeing its
+// variables (the window, a batch worker).
+std::shared_ptr<CalculationState> makeCalculationState();
 
 // The design point of "Pokaż (NEd, MEd)" (M = MEd, N = NEd): NEd, then MEd, by strict
 // reads of their fields. A text that is not a number raises ConversionError at that read
 // (with FailureSources naming the field).
-TSilaMoment readDesignPoint(const CalculationHost &host);
+TSilaMoment readDesignPoint(CalculationState &state, const CalculationHost &host);
 
 } // namespace zw

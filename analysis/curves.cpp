@@ -19,33 +19,31 @@ namespace {
 struct CountingRow {
     double Y;          // m
     long double cells; // number of cells of the row that count
-
 };
 
-std::vector<CountingRow> countingRows()
+std::vector<CountingRow> countingRows(const CalculationState &s, bool fire)
 {
-    const std::vector<std::int64_t> &counts = Tryb_Pozar == 1 ? fireCellsPerRow : insideCellsPerRow;
+    const std::vector<std::int64_t> &counts = fire ? s.fireCellsPerRow : s.insideCellsPerRow;
     std::vector<CountingRow> rows;
-    rows.reserve(Tab_Zero.size());
-    for (std::size_t i = 0; i < Tab_Zero.size(); ++i)
-        if (!Tab_Zero[i].empty() && counts.at(i) > 0)
-            rows.push_back({Tab_Zero[i].front().Y, static_cast<long double>(counts[i])});
+    rows.reserve(s.Tab_Zero.size());
+    for (std::size_t i = 0; i < s.Tab_Zero.size(); ++i)
+        if (!s.Tab_Zero[i].empty() && counts.at(i) > 0)
+            rows.push_back({s.Tab_Zero[i].front().Y, static_cast<long double>(counts[i])});
     return rows;
 }
 
 // The grid's concrete under the plane of every depth of `ksi`, entry i for ksi[i], with the
 // design strength fcd (kPa). The concrete depends on neither the bars nor the steel, so
-// both bar layouts share it: the table of the last call is kept in the state
-// (gridConcreteSums) and given again for the same values.
-const std::vector<ConcreteResultant> &gridConcreteOfDepths(const TTab_Ksi &ksi, double D, double dx, double dy,
-                                                           const ConcreteLaw &law, bool parabolaSquared, double fcd,
-                                                           std::vector<CountingRow> rows)
+// both bar layouts share it: the table of the last call is kept in `last` and given again
+// for the same values.
+const std::vector<ConcreteResultant> &gridConcreteOfDepths(ConcreteSums &last, const TTab_Ksi &ksi, double D, double dx,
+                                                           double dy, const ConcreteLaw &law, bool parabolaSquared,
+                                                           double fcd, std::vector<CountingRow> rows)
 {
     std::vector<long double> key(ksi.begin(), ksi.end());
     key.insert(key.end(), {D, dx, dy, fcd, law.n, law.epsC2, law.epsCu2, law.rho, parabolaSquared ? 1.0L : 0.0L});
     for (const CountingRow &row : rows)
         key.insert(key.end(), {row.Y, row.cells});
-    ConcreteSums &last = gridConcreteSums;
     if (last.sums.size() == ksi.size() && last.key == key)
         return last.sums;
     std::vector<ConcreteResultant> concrete(ksi.size());
@@ -93,33 +91,35 @@ double steelStress(double eps, double f, double epsY)
 
 // The concrete the curve counts at a bar's centre: within the full circle (its edge
 // included), or strictly within the reduced circle for the fire curves, as the grid's cells.
-bool inCountedConcrete(const TPret &bar)
+bool inCountedConcrete(const CalculationState &s, bool fire, const TPret &bar)
 {
     const long double r2 = static_cast<long double>(bar.X) * bar.X + static_cast<long double>(bar.Y) * bar.Y;
-    if (Tryb_Pozar == 1)
-        return r2 < static_cast<long double>(Promien_Pozar) * Promien_Pozar;
-    return r2 <= static_cast<long double>(Promien) * Promien;
+    if (fire)
+        return r2 < static_cast<long double>(s.Promien_Pozar) * s.Promien_Pozar;
+    return r2 <= static_cast<long double>(s.Promien) * s.Promien;
 }
 
 } // namespace
 
-void TGlobal::Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars)
+void integrateCurve(CalculationState &s, const CurveMode &mode, TTab_SilaMoment &table, const TTab_Pret &bars)
 {
-    const double D = Srednica;
-    const double dx = fp::store(fp::div(D, Podzial_X));
-    const double dy = fp::store(fp::div(D, Podzial_Y));
-    const ConcreteLaw law = concreteLaw(Fck);
-    const bool parabolaSquared = usesLowerConcreteLaw(Fck);
-    const double f = Prety_W_Rdzeniu ? Fyd : Fyd_Pozar;
-    const double epsY = Prety_W_Rdzeniu ? Eps_yd : Eps_yd_Pozar;
-    const IntegrationOptions options = integrationOptions;
+    const double D = s.Srednica;
+    const double dx = fp::store(fp::div(D, s.Podzial_X));
+    const double dy = fp::store(fp::div(D, s.Podzial_Y));
+    const ConcreteLaw law = concreteLaw(s.Fck);
+    const bool parabolaSquared = usesLowerConcreteLaw(s.Fck);
+    const double f = mode.barsInside ? s.Fyd : s.Fyd_Pozar;
+    const double epsY = mode.barsInside ? s.Eps_yd : s.Eps_yd_Pozar;
+    const IntegrationOptions &options = mode.options;
     const std::vector<ConcreteResultant> &concrete =
-        options.exact ? exactConcreteOfDepths(Tab_Ksi, D, Tryb_Pozar == 1 ? Promien_Pozar : Promien, law, Fcd)
-                      : gridConcreteOfDepths(Tab_Ksi, D, dx, dy, law, parabolaSquared, Fcd, countingRows());
+        options.exact ? exactConcreteOfDepths(s.exactConcreteSums, s.Tab_Ksi, D,
+                                              mode.fire ? s.Promien_Pozar : s.Promien, law, s.Fcd)
+                      : gridConcreteOfDepths(s.gridConcreteSums, s.Tab_Ksi, D, dx, dy, law, parabolaSquared, s.Fcd,
+                                             countingRows(s, mode.fire));
 
     table.resize(kLiczbaGlebokosci);
     for (int i = 0; i < kLiczbaGlebokosci; ++i) {
-        const StrainPlane plane = strainPlane(Tab_Ksi[i], D, law);
+        const StrainPlane plane = strainPlane(s.Tab_Ksi[i], D, law);
         long double N = concrete.at(static_cast<std::size_t>(i)).N;
         long double M = concrete[static_cast<std::size_t>(i)].M;
         for (const TPret &bar : bars) {
@@ -127,8 +127,8 @@ void TGlobal::Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars)
             const double sigma = steelStress(eps, f, epsY);
             N += sigma * static_cast<long double>(bar.A_Pret);
             M += sigma * static_cast<long double>(bar.A_Pret) * bar.Y;
-            if (options.net && inCountedConcrete(bar)) {
-                const double displaced = concreteStress(eps, law, parabolaSquared, Fcd);
+            if (options.net && inCountedConcrete(s, mode.fire, bar)) {
+                const double displaced = concreteStress(eps, law, parabolaSquared, s.Fcd);
                 N -= displaced * static_cast<long double>(bar.A_Pret);
                 M -= displaced * static_cast<long double>(bar.A_Pret) * bar.Y;
             }
@@ -139,23 +139,28 @@ void TGlobal::Licz_SilaMoment(TTab_SilaMoment &table, const TTab_Pret &bars)
     }
 }
 
-void TGlobal::Licz_Krzywe()
+void TGlobal::Licz_SilaMoment(CalculationState &s, TTab_SilaMoment &table, const TTab_Pret &bars)
 {
-    Tab_SilaMoment_A.resize(kLiczbaGlebokosci);
-    Tab_SilaMoment_B.resize(kLiczbaGlebokosci);
-    Tryb_Pozar = 0;
-    Prety_W_Rdzeniu = true;
-    Licz_SilaMoment(Tab_SilaMoment_A, Tab_Pret_A);
-    Licz_SilaMoment(Tab_SilaMoment_B, Tab_Pret_B);
+    integrateCurve(s, {s.integrationOptions, s.Tryb_Pozar == 1, s.Prety_W_Rdzeniu}, table, bars);
 }
 
-void TGlobal::Licz_Krzywe_Pozar()
+void TGlobal::Licz_Krzywe(CalculationState &s)
 {
-    for (auto &table : Tab_SilaMoment_Pozar)
+    s.Tab_SilaMoment_A.resize(kLiczbaGlebokosci);
+    s.Tab_SilaMoment_B.resize(kLiczbaGlebokosci);
+    s.Tryb_Pozar = 0;
+    s.Prety_W_Rdzeniu = true;
+    Licz_SilaMoment(s, s.Tab_SilaMoment_A, s.Tab_Pret_A);
+    Licz_SilaMoment(s, s.Tab_SilaMoment_B, s.Tab_Pret_B);
+}
+
+void TGlobal::Licz_Krzywe_Pozar(CalculationState &s)
+{
+    for (auto &table : s.Tab_SilaMoment_Pozar)
         table.resize(kLiczbaGlebokosci);
-    Tryb_Pozar = 1;
-    Licz_SilaMoment(Tab_SilaMoment_Pozar[0], Tab_Pret_A);
-    Licz_SilaMoment(Tab_SilaMoment_Pozar[1], Tab_Pret_B);
+    s.Tryb_Pozar = 1;
+    Licz_SilaMoment(s, s.Tab_SilaMoment_Pozar[0], s.Tab_Pret_A);
+    Licz_SilaMoment(s, s.Tab_SilaMoment_Pozar[1], s.Tab_Pret_B);
 }
 
 } // namespace zw

@@ -143,12 +143,11 @@ ConcreteResultant exactConcrete(const StrainPlane &plane, double R, const Concre
     return sum;
 }
 
-const std::vector<ConcreteResultant> &exactConcreteOfDepths(const TTab_Ksi &ksi, double D, double R,
+const std::vector<ConcreteResultant> &exactConcreteOfDepths(ConcreteSums &last, const TTab_Ksi &ksi, double D, double R,
                                                             const ConcreteLaw &law, double fcd)
 {
     std::vector<long double> key(ksi.begin(), ksi.end());
     key.insert(key.end(), {D, R, fcd, law.n, law.epsC2, law.epsCu2, law.rho});
-    ConcreteSums &last = exactConcreteSums;
     if (last.sums.size() == ksi.size() && last.key == key)
         return last.sums;
     std::vector<ConcreteResultant> concrete(ksi.size());

@@ -10,9 +10,9 @@
 // parabola (fck above 50 MPa) the stress has a power singularity (y_c2 − y)^n where the
 // parabola meets the plateau; that piece is split geometrically towards that end.
 
+#include "analysis/calculation_records.h"
 #include "analysis/concrete_law.h"
 #include "analysis/strain_plane.h"
-#include "analysis/calculation_records.h"
 
 #include <vector>
 
@@ -24,9 +24,8 @@ ConcreteResultant exactConcrete(const StrainPlane &plane, double R, const Concre
 
 // exactConcrete for the plane of every depth of `ksi` in a section of diameter D, entry i
 // for ksi[i]. The concrete depends on neither the bars nor the steel, so both bar layouts
-// share it: the table of the last call is kept in the state (exactConcreteSums) and given
-// again for the same values.
-const std::vector<ConcreteResultant> &exactConcreteOfDepths(const TTab_Ksi &ksi, double D, double R,
+// share it: the table of the last call is kept in `last` and given again for the same values.
+const std::vector<ConcreteResultant> &exactConcreteOfDepths(ConcreteSums &last, const TTab_Ksi &ksi, double D, double R,
                                                             const ConcreteLaw &law, double fcd);
 
 } // namespace zw

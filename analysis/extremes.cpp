@@ -33,16 +33,16 @@ TSilaMoment TGlobal::Max_SilaMoment(const TTab_SilaMoment &table)
     return scan(table, [](double current, double candidate) { return current < candidate; });
 }
 
-void TGlobal::Licz_Ekstrema()
+void TGlobal::Licz_Ekstrema(CalculationState &s)
 {
-    const TSilaMoment a = Min_SilaMoment(Tab_SilaMoment_A);
-    const TSilaMoment b = Max_SilaMoment(Tab_SilaMoment_A);
-    const TSilaMoment c = Min_SilaMoment(Tab_SilaMoment_B);
-    const TSilaMoment d = Max_SilaMoment(Tab_SilaMoment_B);
-    M_Min = a.M < c.M ? a.M : c.M;
-    M_Max = b.M > d.M ? b.M : d.M;
-    N_Min = a.N < c.N ? a.N : c.N;
-    N_Max = b.N > d.N ? b.N : d.N;
+    const TSilaMoment a = Min_SilaMoment(s.Tab_SilaMoment_A);
+    const TSilaMoment b = Max_SilaMoment(s.Tab_SilaMoment_A);
+    const TSilaMoment c = Min_SilaMoment(s.Tab_SilaMoment_B);
+    const TSilaMoment d = Max_SilaMoment(s.Tab_SilaMoment_B);
+    s.M_Min = a.M < c.M ? a.M : c.M;
+    s.M_Max = b.M > d.M ? b.M : d.M;
+    s.N_Min = a.N < c.N ? a.N : c.N;
+    s.N_Max = b.N > d.N ? b.N : d.N;
 }
 
 } // namespace zw

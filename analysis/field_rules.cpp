@@ -13,10 +13,10 @@ std::string withoutLeadingMinus(std::string_view text)
     return std::string(first == std::string_view::npos ? std::string_view{} : text.substr(first));
 }
 
-void invalidateResults()
+void invalidateResults(CalculationState &s)
 {
-    Obliczono = false;
-    Pokaz_Punkt = false;
+    s.Obliczono = false;
+    s.Pokaz_Punkt = false;
 }
 
 int clampBarCount(long long count)

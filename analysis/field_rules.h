@@ -11,13 +11,15 @@
 
 namespace zw {
 
+struct CalculationState;
+
 // The text with every leading "-" removed (the window removes them one at a time);
 // a minus sign further in stays.
 std::string withoutLeadingMinus(std::string_view text);
 
 // Results no longer match the inputs: Obliczono and Pokaz_Punkt become false
 // (Obliczono_Pozar stays; the chart draws fire curves only together with the normal ones).
-void invalidateResults();
+void invalidateResults(CalculationState &state);
 
 // The bar-count up-down keeps its position within 4 to 16.
 int clampBarCount(long long count);

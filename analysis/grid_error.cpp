@@ -32,19 +32,6 @@ std::string values(const PairCheck &check)
            + " kNm, η = " + (std::isinf(check.eta) ? std::string("∞") : formatFixedUp(check.eta, 3));
 }
 
-// Puts back what computing the exact curves changes in the state, also after a failure.
-struct StateKept {
-    IntegrationOptions options = integrationOptions;
-    std::int32_t mode = Tryb_Pozar;
-    bool barsInside = Prety_W_Rdzeniu;
-    ~StateKept()
-    {
-        integrationOptions = options;
-        Tryb_Pozar = mode;
-        Prety_W_Rdzeniu = barsInside;
-    }
-};
-
 // A column check with a verdict in the first-order check's form.
 std::optional<LoadCaseCheck> firstOrderForm(const ColumnCaseCheck &check)
 {
@@ -89,22 +76,19 @@ std::string gridErrorNote(const LoadCaseCheck &grid, const LoadCaseCheck &exact,
                {share});
 }
 
-CheckedCurves exactCurvesOfLastRun()
+CheckedCurves exactCurvesOfLastRun(CalculationState &s)
 {
-    const StateKept kept;
-    integrationOptions.exact = true;
+    IntegrationOptions options = s.integrationOptions;
+    options.exact = true;
     CheckedCurves exact;
-    Tryb_Pozar = 0;
-    Prety_W_Rdzeniu = true;
-    TGlobal::Licz_SilaMoment(exact.A, Tab_Pret_A);
-    TGlobal::Licz_SilaMoment(exact.B, Tab_Pret_B);
-    if (Obliczono_Pozar) {
+    integrateCurve(s, {options, false, true}, exact.A, s.Tab_Pret_A);
+    integrateCurve(s, {options, false, true}, exact.B, s.Tab_Pret_B);
+    if (s.Obliczono_Pozar) {
         // The fire curves take the steel values the run chose for them.
-        Tryb_Pozar = 1;
-        Prety_W_Rdzeniu = kept.barsInside;
+        const CurveMode fire{options, true, s.Prety_W_Rdzeniu};
         exact.fire.emplace();
-        TGlobal::Licz_SilaMoment((*exact.fire)[0], Tab_Pret_A);
-        TGlobal::Licz_SilaMoment((*exact.fire)[1], Tab_Pret_B);
+        integrateCurve(s, fire, (*exact.fire)[0], s.Tab_Pret_A);
+        integrateCurve(s, fire, (*exact.fire)[1], s.Tab_Pret_B);
     }
     return exact;
 }

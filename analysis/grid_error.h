@@ -11,6 +11,8 @@
 
 namespace zw {
 
+struct CalculationState;
+
 // The share by which the exact MRd may lie below the grid's, or the exact η above it,
 // before the case is marked.
 inline constexpr double kGridErrorShare = 0.01;
@@ -27,10 +29,10 @@ bool gridErrorMatters(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact)
 std::string gridErrorNote(const LoadCaseCheck &grid, const LoadCaseCheck &exact, Translator translator);
 std::string gridErrorNote(const ColumnCaseCheck &grid, const ColumnCaseCheck &exact, Translator translator);
 
-// The curves of the last run again, layouts A and B and the fire curves when it computed
-// them, with the concrete integrated exactly; the state (its curves, the integration
-// options) stays as the run left it. About a tenth of a millisecond for the four curves
-// (bench_load_cases).
-CheckedCurves exactCurvesOfLastRun();
+// The curves of the last run on `state` again, layouts A and B and the fire curves when it
+// computed them, with the concrete integrated exactly; the state (its curves, the
+// integration options) stays as the run left it, but for the concrete sums it keeps. About
+// a tenth of a millisecond for the four curves (bench_load_cases).
+CheckedCurves exactCurvesOfLastRun(CalculationState &state);
 
 } // namespace zw

@@ -1,12 +1,12 @@
 #include "analysis/reinforcement_design.h"
 
 #include "analysis/column_check.h"
-#include "analysis/kept_state.h"
+#include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
-#include "platform/numbers/number_text.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,29 +14,47 @@ namespace zw {
 
 namespace {
 
-// The section's texts with some fields replaced; what the run writes back (a corrected
-// cover) stays here, and its message stops the search.
-class ReplacedTexts : public CalculationHost {
+// The typed texts, read once so that runs on other threads never touch the typed host,
+// with a bar set's count, bar area and cover given as numbers; what a run writes back (a
+// corrected cover) is not kept, and its message stops the search.
+class BarSetTexts : public CalculationHost {
 public:
-    explicit ReplacedTexts(const CalculationHost &typed) : typed_(typed) {}
-
-    std::string text(Field field) const override
+    explicit BarSetTexts(const CalculationHost &typed) : translator_(typed.translator())
     {
-        const std::optional<std::string> &own = replaced_[static_cast<std::size_t>(field)];
-        return own ? *own : typed_.text(field);
+        for (std::size_t k = 0; k < kFieldCount; ++k)
+            texts_[k] = typed.text(static_cast<Field>(k));
     }
-    void setText(Field field, const std::string &text) override { replaced_[static_cast<std::size_t>(field)] = text; }
+
+    std::string text(Field field) const override { return texts_[static_cast<std::size_t>(field)]; }
+    void setText(Field, const std::string &) override {}
     void message(const std::string &text) override { throw Error(text); }
-    Translator translator() const override { return typed_.translator(); }
+    Translator translator() const override { return translator_; }
+    std::optional<double> number(Field field) const override
+    {
+        if (!bars_)
+            return std::nullopt;
+        switch (field) {
+        case Field::barCount:
+            return bars_->nb;
+        case Field::barArea:
+            return bars_->A0_cm2;
+        case Field::cover:
+            return bars_->a_m;
+        default:
+            return std::nullopt;
+        }
+    }
+    void setBars(const BarSet &bars) { bars_ = bars; }
 
 private:
-    const CalculationHost &typed_;
-    std::array<std::optional<std::string>, kFieldCount> replaced_;
+    Translator translator_;
+    std::array<std::string, kFieldCount> texts_;
+    std::optional<BarSet> bars_;
 };
 
-CalculationResults run(CalculationHost &host, const IntegrationOptions &options)
+CalculationResults run(CalculationState &state, CalculationHost &host, const IntegrationOptions &options)
 {
-    std::optional<CalculationResults> results = runCalculation(host, options);
+    std::optional<CalculationResults> results = runCalculation(state, host, options);
     if (!results) // the run stops only by its message, which throws above
         throw Error(host.translator()("CalculationRun", kFireDepthTooLarge));
     return std::move(*results);
@@ -65,9 +83,9 @@ SearchResult designReinforcement(const CalculationHost &typed, const Integration
                                  const ColumnMember &member, const std::vector<LoadCase> &cases,
                                  const SearchSettings &settings)
 {
-    const KeptState kept;
-    ReplacedTexts texts(typed);
-    const CalculationResults asTyped = run(texts, options);
+    BarSetTexts texts(typed);
+    CalculationState typedState;
+    const CalculationResults asTyped = run(typedState, texts, options);
     const FieldValues &in = asTyped.inputs;
 
     std::vector<double> forces(cases.size());
@@ -75,16 +93,20 @@ SearchResult designReinforcement(const CalculationHost &typed, const Integration
     const SearchSection section{
         {in[Field::diameter], in[Field::fyd], largestCompression_kN(forces)}, in[Field::cover], cases.size()};
 
-    return searchReinforcement(section, settings, [&](const BarSet &bars) {
-        texts.setText(Field::barCount, std::to_string(bars.nb));
-        texts.setText(Field::barArea, formatGeneral(bars.A0_cm2));
-        texts.setText(Field::cover, formatGeneral(bars.a_m));
-        const CalculationResults results = run(texts, options);
-        const std::vector<ColumnCaseCheck> checks = checkColumnCases(columnSection(results.inputs), member, cases,
-                                                                     results.curves);
-        std::vector<CaseEta> etas(checks.size());
-        std::transform(checks.begin(), checks.end(), etas.begin(), etaOf);
-        return etas;
+    // Each worker computes its bar sets in a state of its own, which keeps the concrete
+    // its sets share.
+    return searchReinforcement(section, settings, [&]() -> CandidateEvaluator {
+        auto state = std::make_shared<CalculationState>();
+        auto host = std::make_shared<BarSetTexts>(texts);
+        return [&, state, host](const BarSet &bars) {
+            host->setBars(bars);
+            const CalculationResults results = run(*state, *host, options);
+            const std::vector<ColumnCaseCheck> checks = checkColumnCases(columnSection(results.inputs), member, cases,
+                                                                         results.curves);
+            std::vector<CaseEta> etas(checks.size());
+            std::transform(checks.begin(), checks.end(), etas.begin(), etaOf);
+            return etas;
+        };
     });
 }
 

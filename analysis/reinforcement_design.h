@@ -2,7 +2,7 @@
 // The reinforcement search on real curves: each bar set's curves are those of a run with
 // the section's texts and the bar set's count, bar area and cover in their place, and its
 // cases are checked as the column check does, with the member's second-order moments for
-// that steel. The window's calculation state is kept aside meanwhile and put back.
+// that steel. The bar sets are computed side by side, each worker in a state of its own.
 
 #include "analysis/calculation_results.h"
 #include "analysis/calculation_run.h"

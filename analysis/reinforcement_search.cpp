@@ -1,11 +1,14 @@
 #include "analysis/reinforcement_search.h"
 
+#include "analysis/parallel.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace zw {
@@ -135,6 +138,36 @@ SearchHint hint(const std::vector<CandidateOutcome> &candidates)
     return someCarry ? SearchHint::DetailingSettings : SearchHint::LargerSectionOrConcreteClass;
 }
 
+// The search with `workers` workers, each evaluating with an evaluator it makes.
+SearchResult searchWith(const SearchSection &section, const SearchSettings &settings,
+                        const EvaluatorMaker &makeEvaluator, unsigned workers)
+{
+    SearchResult result;
+    const std::vector<BarSet> sets = searchCandidates(settings, section.section.D_m, section.a_m);
+    result.candidates.resize(sets.size());
+    eachInParallel(sets.size(), workers, [&] {
+        const CandidateEvaluator evaluate = makeEvaluator();
+        return [&, evaluate](std::size_t k) { result.candidates[k] = outcome(section, settings, sets[k], evaluate); };
+    });
+
+    for (std::size_t i = 0; i < result.candidates.size() && result.lightest.size() < kLightestRows; ++i)
+        if (result.candidates[i].passes())
+            result.lightest.push_back(i);
+    if (!result.lightest.empty()) {
+        result.answer = result.lightest.front();
+        result.lighterCount = *result.answer;
+        return result;
+    }
+
+    result.lighterCount = result.candidates.size();
+    const auto closest = std::min_element(
+        result.candidates.begin(), result.candidates.end(),
+        [](const CandidateOutcome &x, const CandidateOutcome &y) { return closeness(x) < closeness(y); });
+    result.closest = static_cast<std::size_t>(closest - result.candidates.begin()); // the settings give a set
+    result.hint = hint(result.candidates);
+    return result;
+}
+
 } // namespace
 
 std::vector<BarSet> searchCandidates(const SearchSettings &settings, double D_m, double sectionCover_m)
@@ -158,26 +191,14 @@ std::vector<BarSet> searchCandidates(const SearchSettings &settings, double D_m,
 SearchResult searchReinforcement(const SearchSection &section, const SearchSettings &settings,
                                  const CandidateEvaluator &evaluate)
 {
-    SearchResult result;
-    for (const BarSet &bars : searchCandidates(settings, section.section.D_m, section.a_m))
-        result.candidates.push_back(outcome(section, settings, bars, evaluate));
+    return searchWith(
+        section, settings, [&] { return evaluate; }, 1);
+}
 
-    for (std::size_t i = 0; i < result.candidates.size() && result.lightest.size() < kLightestRows; ++i)
-        if (result.candidates[i].passes())
-            result.lightest.push_back(i);
-    if (!result.lightest.empty()) {
-        result.answer = result.lightest.front();
-        result.lighterCount = *result.answer;
-        return result;
-    }
-
-    result.lighterCount = result.candidates.size();
-    const auto closest = std::min_element(
-        result.candidates.begin(), result.candidates.end(),
-        [](const CandidateOutcome &x, const CandidateOutcome &y) { return closeness(x) < closeness(y); });
-    result.closest = static_cast<std::size_t>(closest - result.candidates.begin()); // the settings give a set
-    result.hint = hint(result.candidates);
-    return result;
+SearchResult searchReinforcement(const SearchSection &section, const SearchSettings &settings,
+                                 const EvaluatorMaker &makeEvaluator)
+{
+    return searchWith(section, settings, makeEvaluator, std::max(std::thread::hardware_concurrency(), 1u));
 }
 
 std::string searchHintText(SearchHint hint, Translator translator)

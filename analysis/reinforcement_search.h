@@ -152,4 +152,13 @@ std::vector<BarSet> searchCandidates(const SearchSettings &settings, double D_m,
 SearchResult searchReinforcement(const SearchSection &section, const SearchSettings &settings,
                                  const CandidateEvaluator &evaluate);
 
+// Makes the evaluator of one worker; each worker calls it once, on its own thread.
+using EvaluatorMaker = std::function<CandidateEvaluator()>;
+
+// searchReinforcement with the bar sets evaluated side by side, one worker a processor
+// core, each with an evaluator of its own; the result is the same as one evaluator's in
+// turn, and of the bar sets whose evaluation throws, the lightest one's exception leaves.
+SearchResult searchReinforcement(const SearchSection &section, const SearchSettings &settings,
+                                 const EvaluatorMaker &makeEvaluator);
+
 } // namespace zw

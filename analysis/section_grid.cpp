@@ -82,77 +82,77 @@ ColumnRun insideRun(std::size_t columns, std::size_t centre, const Inside &insid
 
 } // namespace
 
-void TGlobal::Wypelnij_Tab_Zero(Translator translator)
+void TGlobal::Wypelnij_Tab_Zero(CalculationState &s, Translator translator)
 {
-    checkGridSize(Podzial_X, Podzial_Y, translator);
+    checkGridSize(s.Podzial_X, s.Podzial_Y, translator);
     // A grid without cells is still laid out before its cell size fails.
-    if (Podzial_X == 0 || Podzial_Y == 0)
-        sizeTable(Tab_Zero, Podzial_Y, Podzial_X, translator);
-    const double dx = fp::store(fp::div(Srednica, Podzial_X));
-    const double dy = fp::store(fp::div(Srednica, Podzial_Y));
+    if (s.Podzial_X == 0 || s.Podzial_Y == 0)
+        sizeTable(s.Tab_Zero, s.Podzial_Y, s.Podzial_X, translator);
+    const double dx = fp::store(fp::div(s.Srednica, s.Podzial_X));
+    const double dy = fp::store(fp::div(s.Srednica, s.Podzial_Y));
 
     // Every cell of a column has the same centre X; its square is needed for each row.
     struct Column {
         double X;
         long double X2;
     };
-    std::vector<Column> columns(Podzial_X);
-    for (std::int32_t j = 0; j < Podzial_X; ++j) {
-        const double X = fp::store((j + 0.5L) * dx - Promien);
+    std::vector<Column> columns(s.Podzial_X);
+    for (std::int32_t j = 0; j < s.Podzial_X; ++j) {
+        const double X = fp::store((j + 0.5L) * dx - s.Promien);
         columns[j] = {X, static_cast<long double>(X) * X};
     }
     const std::size_t centre = firstFailing(0, columns.size(), [&](std::size_t j) { return columns[j].X < 0; });
-    const long double R2 = static_cast<long double>(Promien) * Promien;
+    const long double R2 = static_cast<long double>(s.Promien) * s.Promien;
     // A grid of the same divisions is overwritten where it is; otherwise each cell is
     // written once, with its values, into memory nothing has touched before.
-    const bool inPlace = Tab_Zero.size() == std::size_t(Podzial_Y)
-                         && std::all_of(Tab_Zero.begin(), Tab_Zero.end(),
-                                        [](const auto &row) { return row.size() == std::size_t(Podzial_X); });
+    const bool inPlace = s.Tab_Zero.size() == std::size_t(s.Podzial_Y)
+                         && std::all_of(s.Tab_Zero.begin(), s.Tab_Zero.end(),
+                                        [&](const auto &row) { return row.size() == std::size_t(s.Podzial_X); });
     try {
-        std::vector<std::int64_t> counts(Podzial_Y);
+        std::vector<std::int64_t> counts(s.Podzial_Y);
         TTab_Zero grid;
         GridAllocator<TKomorka> cells;
         if (!inPlace) {
-            Tab_Zero = {};
+            s.Tab_Zero = {};
             cells = GridAllocator<TKomorka>(
-                std::make_shared<GridArena>(std::size_t(Podzial_X) * std::size_t(Podzial_Y) * sizeof(TKomorka)));
-            grid.reserve(Podzial_Y);
+                std::make_shared<GridArena>(std::size_t(s.Podzial_X) * std::size_t(s.Podzial_Y) * sizeof(TKomorka)));
+            grid.reserve(s.Podzial_Y);
         }
-        for (std::int32_t i = 0; i < Podzial_Y; ++i) {
-            const double Y = fp::store(Promien - (i + 0.5L) * dy);
+        for (std::int32_t i = 0; i < s.Podzial_Y; ++i) {
+            const double Y = fp::store(s.Promien - (i + 0.5L) * dy);
             const long double Y2 = static_cast<long double>(Y) * Y;
             // A centre exactly on the circle counts as inside.
             const ColumnRun run = insideRun(columns.size(), centre,
                                             [&](std::size_t j) { return columns[j].X2 + Y2 <= R2; });
             counts[i] = static_cast<std::int64_t>(run.last - run.first);
             const auto cellAt = [&](std::size_t j) { return TKomorka{columns[j].X, Y, run.contains(j)}; };
-            auto &row = inPlace ? Tab_Zero[i] : grid.emplace_back(cells);
+            auto &row = inPlace ? s.Tab_Zero[i] : grid.emplace_back(cells);
             if (inPlace) {
                 for (std::size_t j = 0; j < columns.size(); ++j)
                     row[j] = cellAt(j);
                 continue;
             }
-            row.reserve(Podzial_X);
+            row.reserve(s.Podzial_X);
             for (std::size_t j = 0; j < columns.size(); ++j)
                 row.push_back(cellAt(j));
         }
         if (!inPlace)
-            Tab_Zero = std::move(grid);
-        insideCellsPerRow = std::move(counts);
+            s.Tab_Zero = std::move(grid);
+        s.insideCellsPerRow = std::move(counts);
     } catch (const std::bad_alloc &) {
         throw noMemoryForGrid(translator);
     }
 }
 
-void TGlobal::Wypelnij_Tab_BetonMasa_Pozar(Translator translator)
+void TGlobal::Wypelnij_Tab_BetonMasa_Pozar(CalculationState &s, Translator translator)
 {
-    sizeTable(Tab_BetonMasa_Pozar, Podzial_Y, Podzial_X, translator);
-    Tryb_Pozar = 1;
-    const long double R2 = static_cast<long double>(Promien_Pozar) * Promien_Pozar;
-    std::vector<std::int64_t> counts(Tab_BetonMasa_Pozar.size());
-    for (std::size_t i = 0; i < Tab_BetonMasa_Pozar.size(); ++i) {
-        const auto &cells = Tab_Zero[i];
-        auto &mask = Tab_BetonMasa_Pozar[i];
+    sizeTable(s.Tab_BetonMasa_Pozar, s.Podzial_Y, s.Podzial_X, translator);
+    s.Tryb_Pozar = 1;
+    const long double R2 = static_cast<long double>(s.Promien_Pozar) * s.Promien_Pozar;
+    std::vector<std::int64_t> counts(s.Tab_BetonMasa_Pozar.size());
+    for (std::size_t i = 0; i < s.Tab_BetonMasa_Pozar.size(); ++i) {
+        const auto &cells = s.Tab_Zero[i];
+        auto &mask = s.Tab_BetonMasa_Pozar[i];
         const std::size_t centre = firstFailing(0, mask.size(), [&](std::size_t j) { return cells[j].X < 0; });
         // Unlike the full section, a centre on the reduced circle does not count.
         const ColumnRun run = insideRun(mask.size(), centre, [&](std::size_t j) {
@@ -166,11 +166,11 @@ void TGlobal::Wypelnij_Tab_BetonMasa_Pozar(Translator translator)
         std::fill(at(run.last), mask.end(), false);
         counts[i] = static_cast<std::int64_t>(run.last - run.first);
     }
-    fireCellsPerRow = std::move(counts);
+    s.fireCellsPerRow = std::move(counts);
     // The outer edge of the bar ring may touch the reduced circle. Without bars none
     // lies outside.
-    Prety_W_Rdzeniu = Tab_Pret_A.empty()
-                      || static_cast<long double>(Promien) - Otulina + Tab_Pret_A[0].R_Pret <= Promien_Pozar;
+    s.Prety_W_Rdzeniu = s.Tab_Pret_A.empty()
+                        || static_cast<long double>(s.Promien) - s.Otulina + s.Tab_Pret_A[0].R_Pret <= s.Promien_Pozar;
 }
 
 } // namespace zw

@@ -24,9 +24,9 @@ TTab_Ksi depthTable()
     return ksi;
 }
 
-void TGlobal::Wypelnij_Tab_Ksi()
+void TGlobal::Wypelnij_Tab_Ksi(CalculationState &s)
 {
-    Tab_Ksi = depthTable();
+    s.Tab_Ksi = depthTable();
 }
 
 } // namespace zw

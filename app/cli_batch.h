@@ -1,8 +1,6 @@
 #pragma once
 // Many input sets in one command: each input's outputs named after it in one folder, the
-// inputs computed one after another or shared out to worker processes. The calculation
-// state is one per process (analysis/unt_struktury.h), so parallel work means processes,
-// never threads.
+// inputs computed one after another or shared out to worker processes.
 
 #include <QList>
 #include <QString>

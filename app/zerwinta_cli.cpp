@@ -761,7 +761,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
     }
     // The report weighs the grid's error at the cases.
     if (settings.loadCases && !files.report.isEmpty() && !results.integration.exact)
-        results.exactCurves = zw::exactCurvesOfLastRun();
+        results.exactCurves = zw::exactCurvesOfLastRun(host.state());
     const zw::CheckedCurves &curves = results.curves;
     const bool wantFire = !files.fire.isEmpty();
     if (wantFire && !curves.fire)
@@ -1030,13 +1030,13 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     for (const QCommandLineOption *first : printers)
         for (const QCommandLineOption *second : printers)
             if (first < second && parser.isSet(*first) && parser.isSet(*second))
-                throw UsageError((parser.isSet(options.batch)
-                                      ? QCoreApplication::translate("CommandLine",
-                                                                    "%1 and %2 each write a table of their own for "
-                                                                    "every input; give one of them per run")
-                                      : QCoreApplication::translate("CommandLine", "%1 and %2 both print to standard output"))
-                                     .arg(optionName(*first), optionName(*second))
-                                     .toStdString());
+                throw UsageError(
+                    (parser.isSet(options.batch)
+                         ? QCoreApplication::translate("CommandLine", "%1 and %2 each write a table of their own for "
+                                                                      "every input; give one of them per run")
+                         : QCoreApplication::translate("CommandLine", "%1 and %2 both print to standard output"))
+                        .arg(optionName(*first), optionName(*second))
+                        .toStdString());
     checkOutputNames(parser, options);
     // The cases are read before anything is computed, so a bad line writes nothing.
     std::vector<zw::LoadCase> loadCases;

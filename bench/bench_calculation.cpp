@@ -5,8 +5,6 @@
 #include "calculation_host_support.h"
 #include "reference_support.h"
 
-#include "analysis/unt_struktury.h"
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +17,9 @@
 using namespace zw;
 
 namespace {
+
+// The calculation the benchmarks run, as the window keeps one.
+CalculationState &calc = zw::test::state;
 
 test::FakeHost hostWithGrid(std::int64_t x, std::int64_t y)
 {
@@ -43,8 +44,8 @@ double statusBytes(const std::string &key)
 
 void freshState()
 {
-    resetState();
-    setStartState();
+    resetState(calc);
+    setStartState(calc);
 }
 
 void BM_Run(benchmark::State &state)
@@ -53,7 +54,7 @@ void BM_Run(benchmark::State &state)
     test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
     for (auto _ : state) {
         test::calculate(host);
-        benchmark::DoNotOptimize(Tab_SilaMoment_Pozar[1].data());
+        benchmark::DoNotOptimize(calc.Tab_SilaMoment_Pozar[1].data());
     }
 }
 
@@ -62,20 +63,20 @@ void BM_Reference(benchmark::State &state)
     freshState();
     test::FakeHost host = hostWithGrid(state.range(0), state.range(1));
     test::calculate(host); // inputs, bars and the fire rule as the run sets them
-    const bool fireRule = Prety_W_Rdzeniu;
+    const bool fireRule = calc.Prety_W_Rdzeniu;
     for (auto _ : state) {
-        TGlobal::Wypelnij_Tab_Ksi();
-        TGlobal::Wypelnij_Tab_Zero();
-        Tryb_Pozar = 0;
-        Prety_W_Rdzeniu = true;
-        test::Licz_SilaMoment_Wzorzec(Tab_SilaMoment_A, Tab_Pret_A);
-        test::Licz_SilaMoment_Wzorzec(Tab_SilaMoment_B, Tab_Pret_B);
-        TGlobal::Licz_Ekstrema();
-        TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
-        Prety_W_Rdzeniu = fireRule;
-        test::Licz_SilaMoment_Wzorzec(Tab_SilaMoment_Pozar[0], Tab_Pret_A);
-        test::Licz_SilaMoment_Wzorzec(Tab_SilaMoment_Pozar[1], Tab_Pret_B);
-        benchmark::DoNotOptimize(Tab_SilaMoment_Pozar[1].data());
+        TGlobal::Wypelnij_Tab_Ksi(calc);
+        TGlobal::Wypelnij_Tab_Zero(calc);
+        calc.Tryb_Pozar = 0;
+        calc.Prety_W_Rdzeniu = true;
+        test::Licz_SilaMoment_Wzorzec(calc.Tab_SilaMoment_A, calc.Tab_Pret_A);
+        test::Licz_SilaMoment_Wzorzec(calc.Tab_SilaMoment_B, calc.Tab_Pret_B);
+        TGlobal::Licz_Ekstrema(calc);
+        TGlobal::Wypelnij_Tab_BetonMasa_Pozar(calc);
+        calc.Prety_W_Rdzeniu = fireRule;
+        test::Licz_SilaMoment_Wzorzec(calc.Tab_SilaMoment_Pozar[0], calc.Tab_Pret_A);
+        test::Licz_SilaMoment_Wzorzec(calc.Tab_SilaMoment_Pozar[1], calc.Tab_Pret_B);
+        benchmark::DoNotOptimize(calc.Tab_SilaMoment_Pozar[1].data());
     }
 }
 
@@ -127,9 +128,9 @@ void BM_PeakMemory(benchmark::State &state)
         peak = statusBytes("VmHWM");
     }
     double tables = 0;
-    for (const auto &row : Tab_Zero)
+    for (const auto &row : calc.Tab_Zero)
         tables += double(row.capacity() * sizeof(TKomorka));
-    for (const auto &row : Tab_BetonMasa_Pozar)
+    for (const auto &row : calc.Tab_BetonMasa_Pozar)
         tables += double((row.capacity() + 7) / 8);
     const double MB = 1e6;
     state.counters["peak_MB"] = peak / MB;

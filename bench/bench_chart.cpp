@@ -19,13 +19,16 @@ using namespace zw;
 
 namespace {
 
+// The calculation the benchmarks run, as the window keeps one.
+CalculationState &calc = zw::test::state;
+
 const QSize kSize(482, 460);
 
 // The chart of the default section, with the given partial factor, computed, with the
 // design point shown.
 ChartValue defaultCurves(const char *gammaC = "1,4")
 {
-    startAfresh();
+    startAfresh(calc);
     test::FakeHost host;
     host.set(Field::gammaC, gammaC);
     CalculationResults results = test::calculate(host).value();

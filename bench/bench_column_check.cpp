@@ -6,7 +6,6 @@
 #include "calculation_host_support.h"
 
 #include "analysis/column_check.h"
-#include "analysis/unt_struktury.h"
 #include "files/load_case_file.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,6 @@
 #include "calculation_host_support.h"
 
 #include "analysis/integration_options.h"
-#include "analysis/unt_struktury.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,27 +12,30 @@ using namespace zw;
 
 namespace {
 
+// The calculation the benchmarks run, as the window keeps one.
+CalculationState &calc = zw::test::state;
+
 void fourCurves(benchmark::State &state, bool exact)
 {
-    resetState();
-    setStartState();
+    resetState(calc);
+    setStartState(calc);
     test::FakeHost host;
     host.set(Field::fireDepth, "0,05");
     test::calculate(host); // inputs, bars, grid, mask and the fire rule as the run sets them
-    const bool fireRule = Prety_W_Rdzeniu;
-    integrationOptions.exact = exact;
+    const bool fireRule = calc.Prety_W_Rdzeniu;
+    calc.integrationOptions.exact = exact;
     for (auto _ : state) {
-        Tryb_Pozar = 0;
-        Prety_W_Rdzeniu = true;
-        TGlobal::Licz_SilaMoment(Tab_SilaMoment_A, Tab_Pret_A);
-        TGlobal::Licz_SilaMoment(Tab_SilaMoment_B, Tab_Pret_B);
-        Tryb_Pozar = 1;
-        Prety_W_Rdzeniu = fireRule;
-        TGlobal::Licz_SilaMoment(Tab_SilaMoment_Pozar[0], Tab_Pret_A);
-        TGlobal::Licz_SilaMoment(Tab_SilaMoment_Pozar[1], Tab_Pret_B);
-        benchmark::DoNotOptimize(Tab_SilaMoment_Pozar[1].data());
+        calc.Tryb_Pozar = 0;
+        calc.Prety_W_Rdzeniu = true;
+        TGlobal::Licz_SilaMoment(calc, calc.Tab_SilaMoment_A, calc.Tab_Pret_A);
+        TGlobal::Licz_SilaMoment(calc, calc.Tab_SilaMoment_B, calc.Tab_Pret_B);
+        calc.Tryb_Pozar = 1;
+        calc.Prety_W_Rdzeniu = fireRule;
+        TGlobal::Licz_SilaMoment(calc, calc.Tab_SilaMoment_Pozar[0], calc.Tab_Pret_A);
+        TGlobal::Licz_SilaMoment(calc, calc.Tab_SilaMoment_Pozar[1], calc.Tab_Pret_B);
+        benchmark::DoNotOptimize(calc.Tab_SilaMoment_Pozar[1].data());
     }
-    resetState();
+    resetState(calc);
 }
 
 void BM_FourCurvesExact(benchmark::State &state)

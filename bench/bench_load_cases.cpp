@@ -18,6 +18,9 @@ using namespace zw;
 
 namespace {
 
+// The calculation the benchmarks run, as the window keeps one.
+CalculationState &calc = zw::test::state;
+
 constexpr int kCases = 10000;
 
 // Cases spread over and beyond the curves' range, both signs of MEd, a few on the N axis.
@@ -68,7 +71,7 @@ void BM_ExactCurvesOfLastRun(benchmark::State &state)
 {
     test::fireRunCurves();
     for (auto _ : state)
-        benchmark::DoNotOptimize(exactCurvesOfLastRun().A.data());
+        benchmark::DoNotOptimize(exactCurvesOfLastRun(calc).A.data());
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "calculation_host_support.h"
 
 #include "analysis/reinforcement_design.h"
-#include "analysis/unt_struktury.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,9 +14,12 @@ using namespace zw;
 
 namespace {
 
+// The calculation the benchmarks run, as the window keeps one.
+CalculationState &calc = zw::test::state;
+
 void BM_SearchWithMemberAndFire(benchmark::State &state)
 {
-    startAfresh();
+    startAfresh(calc);
     test::FakeHost host;
     host.set(Field::diameter, "0,6").set(Field::fireDepth, "0,03");
     std::mt19937 random(22);
@@ -43,5 +45,6 @@ void BM_SearchWithMemberAndFire(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_SearchWithMemberAndFire)->Unit(benchmark::kMillisecond);
+// Wall time: the search computes its bar sets on every core.
+BENCHMARK(BM_SearchWithMemberAndFire)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -132,7 +132,7 @@ std::vector<std::string> replacedOptions(const InputSetReading &reading, Integra
 CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
                                const std::function<void(const std::string &)> &warn)
 {
-    startAfresh();
+    startAfresh(host.state());
     InputSetReading reading;
     if (!job.inputFile.isEmpty()) {
         reading = readInputSetFile(job.inputFile);
@@ -169,7 +169,7 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
     std::optional<CalculationResults> results;
     named([&] {
         host.redrawSection();
-        results = runCalculation(host, job.integration);
+        results = runCalculation(host.state(), host, job.integration);
     });
     if (!results)
         throw Error(source + ", " + fieldLabel(Field::fireDepth, translated) + " '" + host.text(Field::fireDepth)
@@ -179,7 +179,7 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
     results->inputIssues = issues;
 
     if (job.designN || job.designM)
-        named([&] { results->designPoint = readDesignPoint(host); });
+        named([&] { results->designPoint = readDesignPoint(host.state(), host); });
     return std::move(*results);
 }
 

@@ -41,7 +41,7 @@ void TextFieldsHost::change(Field field, const std::string &text)
 {
     texts_[static_cast<std::size_t>(field)] = text;
     if (fieldRow(field).calculationInput) {
-        invalidateResults();
+        invalidateResults(*state_);
         resultButtonsEnabled_ = false;
     }
 }

@@ -5,6 +5,7 @@
 #include "analysis/calculation_run.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
 
     bool resultButtonsEnabled() const { return resultButtonsEnabled_; }
     const std::vector<std::string> &messages() const { return messages_; }
+    // The calculation of these fields, as the window keeps one.
+    CalculationState &state() { return *state_; }
 
 private:
     // The field's new text, which makes the results out of date in a calculation input.
@@ -43,6 +46,7 @@ private:
     std::array<std::string, kFieldCount> given_;
     bool resultButtonsEnabled_ = false;
     std::vector<std::string> messages_;
+    std::shared_ptr<CalculationState> state_ = makeCalculationState();
 };
 
 } // namespace zw

@@ -164,7 +164,7 @@ void Tfrm_Obwiednia::FormCreate()
 
 void Tfrm_Obwiednia::Ustaw_Domyslne()
 {
-    zw::startAfresh();
+    zw::startAfresh(*state_);
     upd_Liczba_Pret_->setPosition(4);
 }
 
@@ -356,7 +356,7 @@ void Tfrm_Obwiednia::integrationOptionChanged()
 
 void Tfrm_Obwiednia::resultsOutOfDate()
 {
-    zw::invalidateResults();
+    zw::invalidateResults(*state_);
     results_.reset();
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(false);
@@ -383,15 +383,15 @@ void Tfrm_Obwiednia::btn_Oblicz_Click()
     std::optional<zw::CalculationResults> results;
     // The load cases are checked against what the run computed, also when a later step failed.
     try {
-        results = zw::runCalculation(*this, frm_Wykres->integrationOptions());
+        results = zw::runCalculation(*state_, *this, frm_Wykres->integrationOptions());
     } catch (...) {
-        takeResults(zw::lastResults());
+        takeResults(zw::lastResults(*state_));
         refreshLoadCaseCurves();
         throw;
     }
     // Without results a message stopped the run: the chart stays as it is.
     if (!results) {
-        takeResults(zw::lastResults());
+        takeResults(zw::lastResults(*state_));
         refreshLoadCaseCurves();
         return;
     }
@@ -441,7 +441,7 @@ void Tfrm_Obwiednia::weighGridError()
     const zw::LoadCaseModel &cases = frm_Przypadki->model();
     if (cases.cases().empty() && !cases.designPoint())
         return;
-    results_->exactCurves = zw::exactCurvesOfLastRun();
+    results_->exactCurves = zw::exactCurvesOfLastRun(*state_);
     frm_Przypadki->model().setExactCurves(results_->exactCurves);
 }
 
@@ -471,7 +471,7 @@ void Tfrm_Obwiednia::showLoadCaseWindow()
 
 void Tfrm_Obwiednia::btn_Kropka_Click()
 {
-    const zw::TSilaMoment point = zw::readDesignPoint(*this);
+    const zw::TSilaMoment point = zw::readDesignPoint(*state_, *this);
     if (results_)
         results_->designPoint = point;
     frm_Wykres->setDesignPoint(point);

@@ -253,6 +253,7 @@ private:
     Tfrm_Wydruk *frm_Wydruk = nullptr;
 
     // Own state.
+    std::shared_ptr<zw::CalculationState> state_ = zw::makeCalculationState(); // the window's calculation
     std::optional<zw::CalculationResults> results_;
     std::uint8_t Jezyk = 0;          // 0 = Polish, 1 = English: the column of Napisy
     bool Pierwsza_Aktywacja = false; // the about message is still to be shown

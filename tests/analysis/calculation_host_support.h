@@ -5,7 +5,7 @@
 #include "analysis/calculation_run.h"
 #include "analysis/field_rules.h"
 #include "analysis/section_geometry.h"
-#include "analysis/unt_struktury.h"
+#include "state_support.h"
 
 #include <array>
 #include <string>
@@ -46,7 +46,7 @@ public:
             return;
         current = value;
         if (fieldRow(field).calculationInput)
-            invalidateResults();
+            invalidateResults(state);
     }
 
     void message(const std::string &value) override { messages.push_back(value); }
@@ -66,14 +66,14 @@ public:
 inline std::optional<CalculationResults> calculate(FakeHost &host)
 {
     host.redrawSection();
-    return runCalculation(host, integrationOptions);
+    return runCalculation(state, host, state.integrationOptions);
 }
 
 // The curves of the start values with a fire depth of 0,05 m, computed from a fresh start:
 // the four curves a check against fire curves needs.
 inline CheckedCurves fireRunCurves()
 {
-    startAfresh();
+    startAfresh(state);
     FakeHost host;
     host.set(Field::fireDepth, "0,05");
     return calculate(host).value().curves;

@@ -16,15 +16,15 @@ void add(double &sum, long double term)
 
 void Licz_SilaMoment_Wzorzec(TTab_SilaMoment &table, const TTab_Pret &bars, TTab_SilaMoment *magnitudes)
 {
-    const double D = Srednica;
-    const double dx = static_cast<double>(static_cast<long double>(D) / Podzial_X);
-    const double dy = static_cast<double>(static_cast<long double>(D) / Podzial_Y);
+    const double D = state.Srednica;
+    const double dx = static_cast<double>(static_cast<long double>(D) / state.Podzial_X);
+    const double dy = static_cast<double>(static_cast<long double>(D) / state.Podzial_Y);
 
     double n = 2, epsC2 = 2.0, epsCu2 = 3.5;
-    if (Fck > 50) {
-        const long double q = (90 - static_cast<long double>(Fck)) / 100;
+    if (state.Fck > 50) {
+        const long double q = (90 - static_cast<long double>(state.Fck)) / 100;
         n = static_cast<double>(1.4L + 23.4L * (q * q) * (q * q));
-        epsC2 = static_cast<double>(2.0L + 0.085L * std::pow(Fck - 50.0L, 0.53L));
+        epsC2 = static_cast<double>(2.0L + 0.085L * std::pow(state.Fck - 50.0L, 0.53L));
         epsCu2 = static_cast<double>(2.6L + 35 * (q * q) * (q * q));
     }
     const double rho = static_cast<double>(1 - static_cast<long double>(epsC2) / epsCu2);
@@ -37,7 +37,7 @@ void Licz_SilaMoment_Wzorzec(TTab_SilaMoment &table, const TTab_Pret &bars, TTab
         entry.M = 0;
         entry.N = 0;
         TSilaMoment gross;
-        const double x = static_cast<double>(static_cast<long double>(Tab_Ksi[i]) * D);
+        const double x = static_cast<double>(static_cast<long double>(state.Tab_Ksi[i]) * D);
         const double y0 = static_cast<double>(D / 2.0L - x);
         const auto strain = [&](double y) {
             if (x <= D)
@@ -46,10 +46,10 @@ void Licz_SilaMoment_Wzorzec(TTab_SilaMoment &table, const TTab_Pret &bars, TTab
                                        / (x - rho * static_cast<long double>(D)));
         };
 
-        for (std::size_t r = 0; r < Tab_Zero.size(); ++r) {
-            for (std::size_t c = 0; c < Tab_Zero[r].size(); ++c) {
-                const TKomorka &cell = Tab_Zero[r][c];
-                const bool counts = Tryb_Pozar == 0 ? cell.Wewnatrz : Tab_BetonMasa_Pozar[r][c];
+        for (std::size_t r = 0; r < state.Tab_Zero.size(); ++r) {
+            for (std::size_t c = 0; c < state.Tab_Zero[r].size(); ++c) {
+                const TKomorka &cell = state.Tab_Zero[r][c];
+                const bool counts = state.Tryb_Pozar == 0 ? cell.Wewnatrz : state.Tab_BetonMasa_Pozar[r][c];
                 if (!counts)
                     continue;
                 const double eps = strain(cell.Y);
@@ -57,12 +57,13 @@ void Licz_SilaMoment_Wzorzec(TTab_SilaMoment &table, const TTab_Pret &bars, TTab
                 if (eps < 0)
                     sigma = 0;
                 else if (eps > epsC2)
-                    sigma = Fcd;
-                else if (Fck <= 50)
-                    sigma = static_cast<double>(Fcd * (1 - (1 - eps / 2.0L) * (1 - eps / 2.0L)));
+                    sigma = state.Fcd;
+                else if (state.Fck <= 50)
+                    sigma = static_cast<double>(state.Fcd * (1 - (1 - eps / 2.0L) * (1 - eps / 2.0L)));
                 else
                     sigma = static_cast<double>(
-                        Fcd * (1 - std::pow(1 - eps / static_cast<long double>(epsC2), static_cast<long double>(n))));
+                        state.Fcd
+                        * (1 - std::pow(1 - eps / static_cast<long double>(epsC2), static_cast<long double>(n))));
                 add(entry.N, sigma);
                 add(entry.M, static_cast<long double>(sigma) * cell.Y);
                 if (magnitudes) {
@@ -78,8 +79,8 @@ void Licz_SilaMoment_Wzorzec(TTab_SilaMoment &table, const TTab_Pret &bars, TTab
 
         for (const TPret &bar : bars) {
             const double eps = strain(bar.Y);
-            const double f = Prety_W_Rdzeniu ? Fyd : Fyd_Pozar;
-            const double epsY = Prety_W_Rdzeniu ? Eps_yd : Eps_yd_Pozar;
+            const double f = state.Prety_W_Rdzeniu ? state.Fyd : state.Fyd_Pozar;
+            const double epsY = state.Prety_W_Rdzeniu ? state.Eps_yd : state.Eps_yd_Pozar;
             double sigma;
             if (eps >= epsY)
                 sigma = f;

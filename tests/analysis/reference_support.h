@@ -3,7 +3,7 @@
 // in the order the algorithm is written, summing into the stored doubles of the entry.
 // Slow on purpose; it is what the fast integration is checked and measured against.
 
-#include "analysis/unt_struktury.h"
+#include "state_support.h"
 
 namespace zw::test {
 

@@ -7,8 +7,8 @@
 #include "analysis/chart_value.h"
 #include "analysis/field_defaults.h"
 #include "analysis/strain_plane.h"
-#include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
+#include "state_support.h"
 
 #include <QtTest>
 
@@ -20,6 +20,7 @@ using zw::test::calculate;
 using zw::test::controlOf;
 using zw::test::FakeHost;
 using zw::test::fieldOf;
+using zw::test::state;
 
 // Field texts typed before a run: control name, text.
 using FieldTexts = QList<QPair<QString, QString>>;
@@ -39,20 +40,21 @@ bool samePlace(double x, double y, double X, double Y)
 
 // Everything a run might touch, to tell what a failed run changed.
 struct Snapshot {
-    std::int32_t liczbaPretow = Liczba_Pretow;
-    double fydPozar = Fyd_Pozar, epsYdPozar = Eps_yd_Pozar, otulina = Otulina;
-    std::size_t ksi = Tab_Ksi.size(), gridRows = Tab_Zero.size(), maskRows = Tab_BetonMasa_Pozar.size();
-    TTab_Pret barsA = Tab_Pret_A;
-    TTab_SilaMoment A = Tab_SilaMoment_A, B = Tab_SilaMoment_B;
-    TTab_SilaMoment fireA = Tab_SilaMoment_Pozar[0], fireB = Tab_SilaMoment_Pozar[1];
-    double mMin = M_Min, mMax = M_Max, nMin = N_Min, nMax = N_Max;
-    bool obliczono = Obliczono;
+    std::int32_t liczbaPretow = state.Liczba_Pretow;
+    double fydPozar = state.Fyd_Pozar, epsYdPozar = state.Eps_yd_Pozar, otulina = state.Otulina;
+    std::size_t ksi = state.Tab_Ksi.size(), gridRows = state.Tab_Zero.size(),
+                maskRows = state.Tab_BetonMasa_Pozar.size();
+    TTab_Pret barsA = state.Tab_Pret_A;
+    TTab_SilaMoment A = state.Tab_SilaMoment_A, B = state.Tab_SilaMoment_B;
+    TTab_SilaMoment fireA = state.Tab_SilaMoment_Pozar[0], fireB = state.Tab_SilaMoment_Pozar[1];
+    double mMin = state.M_Min, mMax = state.M_Max, nMin = state.N_Min, nMax = state.N_Max;
+    bool obliczono = state.Obliczono;
 
     bool curvesKept() const
     {
-        return sameCurve(A, Tab_SilaMoment_A) && sameCurve(B, Tab_SilaMoment_B)
-               && sameCurve(fireA, Tab_SilaMoment_Pozar[0]) && sameCurve(fireB, Tab_SilaMoment_Pozar[1])
-               && mMin == M_Min && mMax == M_Max && nMin == N_Min && nMax == N_Max;
+        return sameCurve(A, state.Tab_SilaMoment_A) && sameCurve(B, state.Tab_SilaMoment_B)
+               && sameCurve(fireA, state.Tab_SilaMoment_Pozar[0]) && sameCurve(fireB, state.Tab_SilaMoment_Pozar[1])
+               && mMin == state.M_Min && mMax == state.M_Max && nMin == state.N_Min && nMax == state.N_Max;
     }
 };
 
@@ -64,41 +66,41 @@ class tst_calculation_run : public QObject {
 private slots:
     void init()
     {
-        resetState();
-        setStartState();
+        resetState(state);
+        setStartState(state);
     }
 
     void defaultTexts()
     {
         FakeHost host;
         const std::optional<CalculationResults> results = calculate(host);
-        QCOMPARE(Podzial_X, 50);
-        QCOMPARE(Podzial_Y, 100);
-        QCOMPARE(Skok_M, 100);
-        QCOMPARE(Skok_N, 1000);
-        QCOMPARE(Fcd, 50 / (1.4 + 1e-8) * 1000 * 0.9);
-        QCOMPARE(Srednica, 0.5 + 1e-8);
-        QCOMPARE(Promien, (0.5 + 1e-8) / 2);
-        QCOMPARE(Otulina, 0.05);
-        QCOMPARE(Fyd, 435000.0);
-        QCOMPARE(Eps_yd, 435.0 * 1000 / (200.0 * 1000 + 1e-8));
-        QCOMPARE(Liczba_Pretow, 4);
-        QCOMPARE(Tab_Pret_A.size(), std::size_t{4});
-        QCOMPARE(Tab_Pret_B.size(), std::size_t{4});
-        for (const TPret &bar : Tab_Pret_A) {
+        QCOMPARE(state.Podzial_X, 50);
+        QCOMPARE(state.Podzial_Y, 100);
+        QCOMPARE(state.Skok_M, 100);
+        QCOMPARE(state.Skok_N, 1000);
+        QCOMPARE(state.Fcd, 50 / (1.4 + 1e-8) * 1000 * 0.9);
+        QCOMPARE(state.Srednica, 0.5 + 1e-8);
+        QCOMPARE(state.Promien, (0.5 + 1e-8) / 2);
+        QCOMPARE(state.Otulina, 0.05);
+        QCOMPARE(state.Fyd, 435000.0);
+        QCOMPARE(state.Eps_yd, 435.0 * 1000 / (200.0 * 1000 + 1e-8));
+        QCOMPARE(state.Liczba_Pretow, 4);
+        QCOMPARE(state.Tab_Pret_A.size(), std::size_t{4});
+        QCOMPARE(state.Tab_Pret_B.size(), std::size_t{4});
+        for (const TPret &bar : state.Tab_Pret_A) {
             QCOMPARE(bar.A_Pret, 2.02 / 10000);
             QCOMPARE(bar.R_Pret, std::sqrt(2.02 / 10000 / std::numbers::pi));
         }
-        QCOMPARE(Tab_Ksi.size(), std::size_t{129});
-        QCOMPARE(Tab_SilaMoment_A.size(), std::size_t{129});
-        QCOMPARE(Tab_SilaMoment_B.size(), std::size_t{129});
+        QCOMPARE(state.Tab_Ksi.size(), std::size_t{129});
+        QCOMPARE(state.Tab_SilaMoment_A.size(), std::size_t{129});
+        QCOMPARE(state.Tab_SilaMoment_B.size(), std::size_t{129});
 
-        QVERIFY(Obliczono);
-        QVERIFY(!Pokaz_Punkt);
-        QVERIFY(!Obliczono_Pozar);
-        QCOMPARE(Tryb_Pozar, 0);
-        QVERIFY(Prety_W_Rdzeniu);
-        QVERIFY(Tab_BetonMasa_Pozar.empty() && Tab_SilaMoment_Pozar[0].empty());
+        QVERIFY(state.Obliczono);
+        QVERIFY(!state.Pokaz_Punkt);
+        QVERIFY(!state.Obliczono_Pozar);
+        QCOMPARE(state.Tryb_Pozar, 0);
+        QVERIFY(state.Prety_W_Rdzeniu);
+        QVERIFY(state.Tab_BetonMasa_Pozar.empty() && state.Tab_SilaMoment_Pozar[0].empty());
         QVERIFY(results);
         QVERIFY(host.messages.empty());
         QVERIFY(host.writtenFields.empty());
@@ -119,26 +121,26 @@ private slots:
         host.set(Field::barCount, bars.toStdString());
         calculate(host);
         const int n = bars.toInt();
-        const double rs = Promien - 0.05;
+        const double rs = state.Promien - 0.05;
         // B: bar 0 on top, then clockwise; A: B turned clockwise by half a spacing.
         for (int k = 0; k < n; ++k) {
             const double b = (90.0 - 360.0 * k / n) * std::numbers::pi / 180;
             const double a = b - std::numbers::pi / n;
-            QVERIFY2(samePlace(Tab_Pret_B[k].X, Tab_Pret_B[k].Y, rs * std::cos(b), rs * std::sin(b)),
+            QVERIFY2(samePlace(state.Tab_Pret_B[k].X, state.Tab_Pret_B[k].Y, rs * std::cos(b), rs * std::sin(b)),
                      qPrintable(QString("B[%1]").arg(k)));
-            QVERIFY2(samePlace(Tab_Pret_A[k].X, Tab_Pret_A[k].Y, rs * std::cos(a), rs * std::sin(a)),
+            QVERIFY2(samePlace(state.Tab_Pret_A[k].X, state.Tab_Pret_A[k].Y, rs * std::cos(a), rs * std::sin(a)),
                      qPrintable(QString("A[%1]").arg(k)));
         }
         if (n == 4) {
             const double h = rs * std::sqrt(0.5);
-            QVERIFY(samePlace(Tab_Pret_A[0].X, Tab_Pret_A[0].Y, h, h));   // 45°
-            QVERIFY(samePlace(Tab_Pret_A[1].X, Tab_Pret_A[1].Y, h, -h));  // −45°
-            QVERIFY(samePlace(Tab_Pret_A[2].X, Tab_Pret_A[2].Y, -h, -h)); // −135°
-            QVERIFY(samePlace(Tab_Pret_A[3].X, Tab_Pret_A[3].Y, -h, h));  // −225°
-            QVERIFY(samePlace(Tab_Pret_B[0].X, Tab_Pret_B[0].Y, 0, rs));
-            QVERIFY(samePlace(Tab_Pret_B[1].X, Tab_Pret_B[1].Y, rs, 0));
-            QVERIFY(samePlace(Tab_Pret_B[2].X, Tab_Pret_B[2].Y, 0, -rs));
-            QVERIFY(samePlace(Tab_Pret_B[3].X, Tab_Pret_B[3].Y, -rs, 0));
+            QVERIFY(samePlace(state.Tab_Pret_A[0].X, state.Tab_Pret_A[0].Y, h, h));   // 45°
+            QVERIFY(samePlace(state.Tab_Pret_A[1].X, state.Tab_Pret_A[1].Y, h, -h));  // −45°
+            QVERIFY(samePlace(state.Tab_Pret_A[2].X, state.Tab_Pret_A[2].Y, -h, -h)); // −135°
+            QVERIFY(samePlace(state.Tab_Pret_A[3].X, state.Tab_Pret_A[3].Y, -h, h));  // −225°
+            QVERIFY(samePlace(state.Tab_Pret_B[0].X, state.Tab_Pret_B[0].Y, 0, rs));
+            QVERIFY(samePlace(state.Tab_Pret_B[1].X, state.Tab_Pret_B[1].Y, rs, 0));
+            QVERIFY(samePlace(state.Tab_Pret_B[2].X, state.Tab_Pret_B[2].Y, 0, -rs));
+            QVERIFY(samePlace(state.Tab_Pret_B[3].X, state.Tab_Pret_B[3].Y, -rs, 0));
         }
     }
 
@@ -185,26 +187,26 @@ private slots:
         // The design point's fields start at the other one's default, to tell them apart.
         host.set(Field::designForce == name ? Field::designMoment : Field::designForce, "7");
         calculate(host);
-        const std::map<Field, double> state{
-            {Field::gridX, Podzial_X},
-            {Field::gridY, Podzial_Y},
-            {Field::stepM, Skok_M},
-            {Field::stepN, Skok_N},
-            {Field::fck, Fck},
-            {Field::gammaC, Gamma_C},
-            {Field::diameter, Srednica},
-            {Field::cover, Otulina},
-            {Field::fyd, Fyd},
-            {Field::steelModulus, Es},
-            {Field::designForce, NEd},
-            {Field::designMoment, MEd},
-            {Field::fireDepth, Glebokosc},
-            {Field::fydFire, Fyd_Pozar},
-            {Field::steelModulusFire, Es_Pozar},
-            {Field::barCount, Liczba_Pretow},
-            {Field::barArea, Tab_Pret_A.at(0).A_Pret},
+        const std::map<Field, double> storedValues{
+            {Field::gridX, state.Podzial_X},
+            {Field::gridY, state.Podzial_Y},
+            {Field::stepM, state.Skok_M},
+            {Field::stepN, state.Skok_N},
+            {Field::fck, state.Fck},
+            {Field::gammaC, state.Gamma_C},
+            {Field::diameter, state.Srednica},
+            {Field::cover, state.Otulina},
+            {Field::fyd, state.Fyd},
+            {Field::steelModulus, state.Es},
+            {Field::designForce, state.NEd},
+            {Field::designMoment, state.MEd},
+            {Field::fireDepth, state.Glebokosc},
+            {Field::fydFire, state.Fyd_Pozar},
+            {Field::steelModulusFire, state.Es_Pozar},
+            {Field::barCount, state.Liczba_Pretow},
+            {Field::barArea, state.Tab_Pret_A.at(0).A_Pret},
         };
-        QCOMPARE(state.at(name), stored);
+        QCOMPARE(storedValues.at(name), stored);
         QCOMPARE(QString::fromStdString(fallbackDefault(name, text.toStdString()).value_or("")), named);
     }
 
@@ -227,20 +229,20 @@ private slots:
         FakeHost host;
         host.set(fieldOf(control.toStdString()), text.toStdString());
         calculate(host);
-        QVERIFY(Obliczono);
+        QVERIFY(state.Obliczono);
         if (control == controlOf(Field::diameter)) {
-            QCOMPARE(Srednica, 0.5 + 1e-8);
+            QCOMPARE(state.Srednica, 0.5 + 1e-8);
         } else if (control == controlOf(Field::stepM)) {
-            QCOMPARE(Skok_M, text == "0" ? 1 : 100);
+            QCOMPARE(state.Skok_M, text == "0" ? 1 : 100);
         } else if (control == controlOf(Field::stepN)) {
-            QCOMPARE(Skok_N, 1);
+            QCOMPARE(state.Skok_N, 1);
         } else {
             // No steel: at the tension end nothing at all carries.
-            for (const TPret &bar : Tab_Pret_A)
+            for (const TPret &bar : state.Tab_Pret_A)
                 QVERIFY(bar.A_Pret == 0 && bar.R_Pret == 0);
-            QCOMPARE(Tab_SilaMoment_A[0].N, 0.0);
-            QCOMPARE(Tab_SilaMoment_A[0].M, 0.0);
-            QVERIFY(Tab_SilaMoment_A[128].N > 0);
+            QCOMPARE(state.Tab_SilaMoment_A[0].N, 0.0);
+            QCOMPARE(state.Tab_SilaMoment_A[0].M, 0.0);
+            QVERIFY(state.Tab_SilaMoment_A[128].N > 0);
         }
     }
 
@@ -249,9 +251,9 @@ private slots:
         FakeHost host;
         host.set(Field::fireDepth, "0,05");
         calculate(host);
-        Pokaz_Punkt = true;
+        state.Pokaz_Punkt = true;
         const Snapshot before;
-        QVERIFY(Obliczono_Pozar && before.obliczono);
+        QVERIFY(state.Obliczono_Pozar && before.obliczono);
 
         FakeHost second;
         second.set(Field::fireDepth, "0,26")
@@ -264,24 +266,24 @@ private slots:
 
         QCOMPARE(second.messages, std::vector<std::string>{"the fire depth exceeds the section's radius"});
         QVERIFY(!results);
-        QVERIFY(!Pokaz_Punkt);
-        QVERIFY(!Obliczono_Pozar);
+        QVERIFY(!state.Pokaz_Punkt);
+        QVERIFY(!state.Obliczono_Pozar);
         // Steps 3 to 8 are done...
-        QCOMPARE(Podzial_X, 20);
-        QCOMPARE(Skok_M, 7);
-        QCOMPARE(Fck, 30.0);
-        QCOMPARE(Glebokosc, 0.26);
-        QVERIFY(Promien_Pozar < 0);
+        QCOMPARE(state.Podzial_X, 20);
+        QCOMPARE(state.Skok_M, 7);
+        QCOMPARE(state.Fck, 30.0);
+        QCOMPARE(state.Glebokosc, 0.26);
+        QVERIFY(state.Promien_Pozar < 0);
         // ...nothing after them.
-        QCOMPARE(Fyd_Pozar, before.fydPozar);
-        QCOMPARE(Eps_yd_Pozar, before.epsYdPozar);
-        QCOMPARE(Liczba_Pretow, before.liczbaPretow);
-        QCOMPARE(Tab_Pret_A.size(), before.barsA.size());
-        QCOMPARE(Tab_Zero.size(), before.gridRows);
-        QCOMPARE(Tab_Zero[0].size(), std::size_t{50});
-        QCOMPARE(Tab_BetonMasa_Pozar.size(), before.maskRows);
+        QCOMPARE(state.Fyd_Pozar, before.fydPozar);
+        QCOMPARE(state.Eps_yd_Pozar, before.epsYdPozar);
+        QCOMPARE(state.Liczba_Pretow, before.liczbaPretow);
+        QCOMPARE(state.Tab_Pret_A.size(), before.barsA.size());
+        QCOMPARE(state.Tab_Zero.size(), before.gridRows);
+        QCOMPARE(state.Tab_Zero[0].size(), std::size_t{50});
+        QCOMPARE(state.Tab_BetonMasa_Pozar.size(), before.maskRows);
         QVERIFY(before.curvesKept());
-        QCOMPARE(Obliczono, before.obliczono);
+        QCOMPARE(state.Obliczono, before.obliczono);
     }
 
     void zeroGridDivision_data()
@@ -301,7 +303,7 @@ private slots:
         FakeHost host;
         host.set(Field::fireDepth, "0,05");
         calculate(host);
-        Obliczono = false; // as a changed field leaves it
+        state.Obliczono = false; // as a changed field leaves it
         const Snapshot before;
 
         FakeHost second;
@@ -316,15 +318,15 @@ private slots:
             QCOMPARE(std::string(e.what()), std::string("Floating point division by zero"));
         }
         // Steps 1 to 13 done, the depth table filled, the grid resized; nothing more.
-        QCOMPARE(Tab_Pret_A.size(), std::size_t{6});
-        QCOMPARE(Tab_Ksi.size(), std::size_t{129});
-        QCOMPARE(Tab_Zero.size(), std::size_t(gridY.toInt()));
-        for (const auto &row : Tab_Zero)
+        QCOMPARE(state.Tab_Pret_A.size(), std::size_t{6});
+        QCOMPARE(state.Tab_Ksi.size(), std::size_t{129});
+        QCOMPARE(state.Tab_Zero.size(), std::size_t(gridY.toInt()));
+        for (const auto &row : state.Tab_Zero)
             QCOMPARE(row.size(), std::size_t(gridX.toInt()));
         QVERIFY(before.curvesKept());
-        QVERIFY(!Obliczono);
-        QVERIFY(!Obliczono_Pozar);
-        QVERIFY(!lastResults());
+        QVERIFY(!state.Obliczono);
+        QVERIFY(!state.Obliczono_Pozar);
+        QVERIFY(!lastResults(state));
     }
 
     void unusableGrid_data()
@@ -357,13 +359,13 @@ private slots:
             QVERIFY2(message.contains("grid X") && message.contains("grid Y"), e.what());
             QCOMPARE(dynamic_cast<const OutOfMemoryError *>(&e) != nullptr, tooDense);
         }
-        QCOMPARE(Tab_Zero.size(), before.gridRows); // nothing allocated
+        QCOMPARE(state.Tab_Zero.size(), before.gridRows); // nothing allocated
         QVERIFY(before.curvesKept());
 
         // The program goes on: the next run with a sound grid completes.
         FakeHost third;
         QVERIFY(calculate(third));
-        QVERIFY(sameCurve(Tab_SilaMoment_A, before.A));
+        QVERIFY(sameCurve(state.Tab_SilaMoment_A, before.A));
     }
 
     void arithmeticFailures_data()
@@ -377,7 +379,7 @@ private slots:
         QTest::newRow("partial factor -0,00000001")
             << one(Field::gammaC, "-0,00000001") << "Floating point division by zero" << QStringList{"lbe_gammaC_"}
             << false;
-        QTest::newRow("Fck 1E306: Fcd beyond a double")
+        QTest::newRow("Fck 1E306: state.Fcd beyond a double")
             << one(Field::fck, "1E306") << "Floating point overflow" << QStringList{"lbe_Fck_"} << false;
         QTest::newRow("Fck 1E400: a number beyond a double")
             << one(Field::fck, "1E400") << "Floating point overflow" << QStringList{"lbe_Fck_"} << false;
@@ -414,11 +416,11 @@ private slots:
             for (const QString &source : sources)
                 QVERIFY2(controls.contains(source), qPrintable(controls.join(' ')));
         }
-        QVERIFY(!Obliczono);
-        QVERIFY(!lastResults());
+        QVERIFY(!state.Obliczono);
+        QVERIFY(!lastResults(state));
         if (inIntegration)
-            QCOMPARE(Tab_SilaMoment_A.size(), std::size_t{129});
-        for (const TSilaMoment &e : Tab_SilaMoment_A)
+            QCOMPARE(state.Tab_SilaMoment_A.size(), std::size_t{129});
+        for (const TSilaMoment &e : state.Tab_SilaMoment_A)
             QVERIFY(std::isfinite(e.M) && std::isfinite(e.N));
     }
 
@@ -430,7 +432,7 @@ private slots:
         const Snapshot first;
         calculate(host);
         QVERIFY(first.curvesKept());
-        QVERIFY(Obliczono && Obliczono_Pozar);
+        QVERIFY(state.Obliczono && state.Obliczono_Pozar);
     }
 
     void runWithoutFireKeepsEarlierFireCurves()
@@ -438,12 +440,12 @@ private slots:
         FakeHost host;
         host.set(Field::fireDepth, "0,05");
         calculate(host);
-        const TTab_SilaMoment fireA = Tab_SilaMoment_Pozar[0];
+        const TTab_SilaMoment fireA = state.Tab_SilaMoment_Pozar[0];
         host.set(Field::fireDepth, "0").set(Field::fck, "30");
         calculate(host);
-        QVERIFY(!Obliczono_Pozar);
-        QCOMPARE(Tryb_Pozar, 0);
-        QVERIFY(sameCurve(Tab_SilaMoment_Pozar[0], fireA));
+        QVERIFY(!state.Obliczono_Pozar);
+        QCOMPARE(state.Tryb_Pozar, 0);
+        QVERIFY(sameCurve(state.Tab_SilaMoment_Pozar[0], fireA));
     }
 
     void coverBeyondTheRadius_data()
@@ -467,9 +469,9 @@ private slots:
         calculate(host);
         QCOMPARE(QString::fromStdString(host.text(Field::cover)), coverText);
         QCOMPARE(host.writtenFields, std::vector<Field>{Field::cover});
-        QCOMPARE(Otulina, cover);
-        QVERIFY(std::fabs(Tab_Pret_B[0].Y - (Promien - cover)) <= 1e-16);
-        QVERIFY(Obliczono); // invalidated by the rewritten field, set again at the end
+        QCOMPARE(state.Otulina, cover);
+        QVERIFY(std::fabs(state.Tab_Pret_B[0].Y - (state.Promien - cover)) <= 1e-16);
+        QVERIFY(state.Obliczono); // invalidated by the rewritten field, set again at the end
     }
 
     // The results value carries what the run read and computed, in the fields' units.
@@ -496,15 +498,16 @@ private slots:
         QCOMPARE(results->inputs[Field::stepM], 250.0);
         QCOMPARE(results->inputs[Field::fireDepth], QString(depth).replace(',', '.').toDouble());
         QVERIFY(std::fabs(results->design.fcd - fck.toDouble() / 1.4 * 0.9) <= 1e-6);
-        QVERIFY(sameCurve(results->curves.A, Tab_SilaMoment_A) && sameCurve(results->curves.B, Tab_SilaMoment_B));
+        QVERIFY(sameCurve(results->curves.A, state.Tab_SilaMoment_A)
+                && sameCurve(results->curves.B, state.Tab_SilaMoment_B));
         QCOMPARE(results->curves.fire.has_value(), depth != "0");
         if (results->curves.fire)
-            QVERIFY(sameCurve((*results->curves.fire)[1], Tab_SilaMoment_Pozar[1]));
-        QCOMPARE(results->extremes.N_Max, N_Max);
+            QVERIFY(sameCurve((*results->curves.fire)[1], state.Tab_SilaMoment_Pozar[1]));
+        QCOMPARE(results->extremes.N_Max, state.N_Max);
         QVERIFY(!results->designPoint);
         // The chart is drawn from the value alone.
         const ChartValue chart = chartValue(*results);
-        resetState();
+        resetState(state);
         QVERIFY(chart.current && sameCurve(chart.layoutA, results->curves.A));
         QCOMPARE(chart.fireCurrent, depth != "0");
         QCOMPARE(chart.Skok_M, 250);
@@ -522,15 +525,15 @@ private slots:
     void concreteSumsGoWithTheState()
     {
         QFETCH(bool, exact);
-        integrationOptions = {exact, false};
+        state.integrationOptions = {exact, false};
         FakeHost host;
         QVERIFY(calculate(host));
-        const ConcreteSums &kept = exact ? exactConcreteSums : gridConcreteSums;
+        const ConcreteSums &kept = exact ? state.exactConcreteSums : state.gridConcreteSums;
         QCOMPARE(kept.sums.size(), std::size_t{129});
         QVERIFY(!kept.key.empty());
-        resetState();
-        QVERIFY(gridConcreteSums.sums.empty() && gridConcreteSums.key.empty());
-        QVERIFY(exactConcreteSums.sums.empty() && exactConcreteSums.key.empty());
+        resetState(state);
+        QVERIFY(state.gridConcreteSums.sums.empty() && state.gridConcreteSums.key.empty());
+        QVERIFY(state.exactConcreteSums.sums.empty() && state.exactConcreteSums.key.empty());
     }
 
     // The stress law takes the design strength it is given (kPa), whatever the state holds.
@@ -551,7 +554,7 @@ private slots:
         QFETCH(double, eps);
         QFETCH(bool, parabolaSquared);
         QFETCH(double, stress);
-        Fcd = 35000;
+        state.Fcd = 35000;
         QCOMPARE(concreteStress(eps, concreteLaw(50), parabolaSquared, 20000), stress);
     }
 
@@ -561,8 +564,8 @@ private slots:
         host.set(Field::cover, "0,25");
         calculate(host);
         QVERIFY(host.writtenFields.empty());
-        QCOMPARE(Otulina, 0.25);
-        for (const TPret &bar : Tab_Pret_A)
+        QCOMPARE(state.Otulina, 0.25);
+        for (const TPret &bar : state.Tab_Pret_A)
             QVERIFY(std::hypot(bar.X, bar.Y) <= 1e-8);
     }
 };

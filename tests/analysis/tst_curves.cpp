@@ -5,7 +5,7 @@
 #include "reference_support.h"
 
 #include "analysis/concrete_law.h"
-#include "analysis/unt_struktury.h"
+#include "state_support.h"
 
 #include <QtTest>
 
@@ -16,6 +16,7 @@
 
 using namespace zw;
 using zw::test::FakeHost;
+using zw::test::state;
 
 namespace {
 
@@ -40,7 +41,8 @@ quint64 curveBits()
             hash *= 1099511628211ULL;
         }
     };
-    for (const auto *curve : {&Tab_SilaMoment_A, &Tab_SilaMoment_B, &Tab_SilaMoment_Pozar[0], &Tab_SilaMoment_Pozar[1]})
+    for (const auto *curve : {&state.Tab_SilaMoment_A, &state.Tab_SilaMoment_B, &state.Tab_SilaMoment_Pozar[0],
+                              &state.Tab_SilaMoment_Pozar[1]})
         for (const TSilaMoment &entry : *curve) {
             add(entry.M);
             add(entry.N);
@@ -75,8 +77,8 @@ class tst_curves : public QObject {
 private slots:
     void init()
     {
-        resetState();
-        setStartState();
+        resetState(state);
+        setStartState(state);
     }
 
     void matchesReference_data()
@@ -176,17 +178,17 @@ private slots:
             .set(Field::fydFire, fireSteel.toStdString());
         zw::test::calculate(host);
 
-        const bool fire = Obliczono_Pozar;
-        const bool fireRule = Prety_W_Rdzeniu;
-        Tryb_Pozar = 0;
-        Prety_W_Rdzeniu = true;
-        compareWithReference(Tab_SilaMoment_A, Tab_Pret_A, "A");
-        compareWithReference(Tab_SilaMoment_B, Tab_Pret_B, "B");
+        const bool fire = state.Obliczono_Pozar;
+        const bool fireRule = state.Prety_W_Rdzeniu;
+        state.Tryb_Pozar = 0;
+        state.Prety_W_Rdzeniu = true;
+        compareWithReference(state.Tab_SilaMoment_A, state.Tab_Pret_A, "A");
+        compareWithReference(state.Tab_SilaMoment_B, state.Tab_Pret_B, "B");
         if (fire) {
-            Tryb_Pozar = 1;
-            Prety_W_Rdzeniu = fireRule;
-            compareWithReference(Tab_SilaMoment_Pozar[0], Tab_Pret_A, "fire A");
-            compareWithReference(Tab_SilaMoment_Pozar[1], Tab_Pret_B, "fire B");
+            state.Tryb_Pozar = 1;
+            state.Prety_W_Rdzeniu = fireRule;
+            compareWithReference(state.Tab_SilaMoment_Pozar[0], state.Tab_Pret_A, "fire A");
+            compareWithReference(state.Tab_SilaMoment_Pozar[1], state.Tab_Pret_B, "fire B");
         }
     }
 
@@ -256,7 +258,7 @@ private slots:
         zw::test::calculate(host);
         // No concrete counts; the four bars yield in tension, symmetric about the centre.
         const double N = -4 * 435 * 1000 * 2.02 / 10000;
-        for (const auto *curve : {&Tab_SilaMoment_A, &Tab_SilaMoment_B}) {
+        for (const auto *curve : {&state.Tab_SilaMoment_A, &state.Tab_SilaMoment_B}) {
             QVERIFY2(std::fabs((*curve)[0].N - N) <= 1e-14 * std::fabs(N),
                      qPrintable(describe("N", 0, (*curve)[0].N, N)));
             QVERIFY2(std::fabs((*curve)[0].M) <= 1e-12, qPrintable(describe("M", 0, (*curve)[0].M, 0)));
@@ -267,9 +269,9 @@ private slots:
     {
         FakeHost host;
         zw::test::calculate(host);
-        const double D = Srednica, dx = D / 50, dy = D / 100;
+        const double D = state.Srednica, dx = D / 50, dy = D / 100;
         double cells = 0;
-        for (const auto &row : Tab_Zero)
+        for (const auto &row : state.Tab_Zero)
             cells += double(std::count_if(row.begin(), row.end(), [](const TKomorka &c) { return c.Wewnatrz; }));
         // Every cell carries practically Fcd. The bars stay elastic (2 ‰ < Eps_yd) under
         // a strain linear in y, εc2 × (y − y0) / (x − ρ × D) with x = 5000 × D: placed
@@ -279,12 +281,12 @@ private slots:
         const double x = 5000 * D, rho = 3.0 / 7.0;
         const double strainAtCentre = 2.0 * (x - D / 2) / (x - rho * D);
         const double slope = 2.0 / (x - rho * D);
-        const double A = 2.02 / 10000, rs = Promien - 0.05, E = Fyd / Eps_yd;
-        const double N = Fcd * cells * dx * dy + 4 * A * E * strainAtCentre;
+        const double A = 2.02 / 10000, rs = state.Promien - 0.05, E = state.Fyd / state.Eps_yd;
+        const double N = state.Fcd * cells * dx * dy + 4 * A * E * strainAtCentre;
         const double M = E * A * slope * 2 * rs * rs;
-        for (const auto *curve : {&Tab_SilaMoment_A, &Tab_SilaMoment_B}) {
+        for (const auto *curve : {&state.Tab_SilaMoment_A, &state.Tab_SilaMoment_B}) {
             QVERIFY2(std::fabs((*curve)[128].N - N) <= 1e-7 * N, qPrintable(describe("N", 128, (*curve)[128].N, N)));
-            QVERIFY2(std::fabs((*curve)[128].M - M) <= 1e-8 * N * Promien,
+            QVERIFY2(std::fabs((*curve)[128].M - M) <= 1e-8 * N * state.Promien,
                      qPrintable(describe("M", 128, (*curve)[128].M, M)));
         }
     }
@@ -307,17 +309,17 @@ private slots:
         FakeHost host;
         host.set(Field::fireDepth, depth.toStdString()).set(Field::fydFire, "200").set(Field::steelModulusFire, "100");
         zw::test::calculate(host);
-        QVERIFY(Obliczono_Pozar);
-        QCOMPARE(Tryb_Pozar, 1);
-        QCOMPARE(Prety_W_Rdzeniu, barsInside);
-        for (const auto &curve : Tab_SilaMoment_Pozar) {
+        QVERIFY(state.Obliczono_Pozar);
+        QCOMPARE(state.Tryb_Pozar, 1);
+        QCOMPARE(state.Prety_W_Rdzeniu, barsInside);
+        for (const auto &curve : state.Tab_SilaMoment_Pozar) {
             QCOMPARE(curve.size(), std::size_t{129});
             QVERIFY2(std::fabs(curve[0].N - N) <= 1e-14 * std::fabs(N), qPrintable(describe("N", 0, curve[0].N, N)));
         }
         if (barsInside) {
-            QCOMPARE(Tab_SilaMoment_Pozar[0][0].N, Tab_SilaMoment_A[0].N);
-            QCOMPARE(Tab_SilaMoment_Pozar[0][0].M, Tab_SilaMoment_A[0].M);
-            QCOMPARE(Tab_SilaMoment_Pozar[1][0].N, Tab_SilaMoment_B[0].N);
+            QCOMPARE(state.Tab_SilaMoment_Pozar[0][0].N, state.Tab_SilaMoment_A[0].N);
+            QCOMPARE(state.Tab_SilaMoment_Pozar[0][0].M, state.Tab_SilaMoment_A[0].M);
+            QCOMPARE(state.Tab_SilaMoment_Pozar[1][0].N, state.Tab_SilaMoment_B[0].N);
         }
     }
 
@@ -326,20 +328,20 @@ private slots:
         FakeHost host;
         host.set(Field::fireDepth, "0,25");
         zw::test::calculate(host);
-        QVERIFY(Obliczono_Pozar);
-        for (const auto &row : Tab_BetonMasa_Pozar)
+        QVERIFY(state.Obliczono_Pozar);
+        for (const auto &row : state.Tab_BetonMasa_Pozar)
             QVERIFY(std::none_of(row.begin(), row.end(), [](bool b) { return b; }));
-        const TTab_SilaMoment fireA = Tab_SilaMoment_Pozar[0], fireB = Tab_SilaMoment_Pozar[1];
+        const TTab_SilaMoment fireA = state.Tab_SilaMoment_Pozar[0], fireB = state.Tab_SilaMoment_Pozar[1];
 
         // The same bars and steel with a concrete of no strength give the steel alone.
         FakeHost steelOnly;
         steelOnly.set(Field::fck, "0");
         zw::test::calculate(steelOnly);
         for (std::size_t i = 0; i < 129; ++i) {
-            QCOMPARE(fireA[i].N, Tab_SilaMoment_A[i].N);
-            QCOMPARE(fireA[i].M, Tab_SilaMoment_A[i].M);
-            QCOMPARE(fireB[i].N, Tab_SilaMoment_B[i].N);
-            QCOMPARE(fireB[i].M, Tab_SilaMoment_B[i].M);
+            QCOMPARE(fireA[i].N, state.Tab_SilaMoment_A[i].N);
+            QCOMPARE(fireA[i].M, state.Tab_SilaMoment_A[i].M);
+            QCOMPARE(fireB[i].N, state.Tab_SilaMoment_B[i].N);
+            QCOMPARE(fireB[i].M, state.Tab_SilaMoment_B[i].M);
         }
     }
 
@@ -378,37 +380,37 @@ private slots:
 
     void extremesOverBothCurves()
     {
-        Tab_SilaMoment_A = {{1, -5}, {4, 3}};
-        Tab_SilaMoment_B = {{-2, 0}, {3, 8}};
-        TGlobal::Licz_Ekstrema();
-        QCOMPARE(M_Min, -2.0);
-        QCOMPARE(M_Max, 4.0);
-        QCOMPARE(N_Min, -5.0);
-        QCOMPARE(N_Max, 8.0);
+        state.Tab_SilaMoment_A = {{1, -5}, {4, 3}};
+        state.Tab_SilaMoment_B = {{-2, 0}, {3, 8}};
+        TGlobal::Licz_Ekstrema(state);
+        QCOMPARE(state.M_Min, -2.0);
+        QCOMPARE(state.M_Max, 4.0);
+        QCOMPARE(state.N_Min, -5.0);
+        QCOMPARE(state.N_Max, 8.0);
 
         // On a tie the second curve's value is taken.
-        Tab_SilaMoment_A = {{0.0, 1}};
-        Tab_SilaMoment_B = {{-0.0, 2}};
-        TGlobal::Licz_Ekstrema();
-        QVERIFY(std::signbit(M_Min) && std::signbit(M_Max));
+        state.Tab_SilaMoment_A = {{0.0, 1}};
+        state.Tab_SilaMoment_B = {{-0.0, 2}};
+        TGlobal::Licz_Ekstrema(state);
+        QVERIFY(std::signbit(state.M_Min) && std::signbit(state.M_Max));
     }
 
     void extremesOfTheDefaultRun()
     {
         FakeHost host;
         zw::test::calculate(host);
-        const auto &A = Tab_SilaMoment_A, &B = Tab_SilaMoment_B;
-        QCOMPARE(M_Min, std::min(A[0].M, B[0].M));
-        QCOMPARE(N_Min, std::min(A[0].N, B[0].N));
-        QCOMPARE(N_Max, std::max(A[128].N, B[128].N));
+        const auto &A = state.Tab_SilaMoment_A, &B = state.Tab_SilaMoment_B;
+        QCOMPARE(state.M_Min, std::min(A[0].M, B[0].M));
+        QCOMPARE(state.N_Min, std::min(A[0].N, B[0].N));
+        QCOMPARE(state.N_Max, std::max(A[128].N, B[128].N));
         const auto byM = [](const TSilaMoment &a, const TSilaMoment &b) { return a.M < b.M; };
         const auto maxA = std::max_element(A.begin(), A.end(), byM);
         const auto maxB = std::max_element(B.begin(), B.end(), byM);
-        QCOMPARE(M_Max, std::max(maxA->M, maxB->M));
+        QCOMPARE(state.M_Max, std::max(maxA->M, maxB->M));
         QVERIFY(maxA - A.begin() > 0 && maxA - A.begin() < 128);
         for (const auto *curve : {&A, &B})
             for (const TSilaMoment &e : *curve)
-                QVERIFY(e.M >= M_Min && e.M <= M_Max && e.N >= N_Min && e.N <= N_Max);
+                QVERIFY(e.M >= state.M_Min && e.M <= state.M_Max && e.N >= state.N_Min && e.N <= state.N_Max);
     }
 
     void fireCurvesDoNotWidenTheExtremes()
@@ -416,9 +418,9 @@ private slots:
         FakeHost host;
         host.set(Field::fireDepth, "0,1").set(Field::fydFire, "1000");
         zw::test::calculate(host);
-        QVERIFY(!Prety_W_Rdzeniu);
-        QVERIFY(Tab_SilaMoment_Pozar[0][0].N < N_Min);
-        QCOMPARE(N_Min, std::min(Tab_SilaMoment_A[0].N, Tab_SilaMoment_B[0].N));
+        QVERIFY(!state.Prety_W_Rdzeniu);
+        QVERIFY(state.Tab_SilaMoment_Pozar[0][0].N < state.N_Min);
+        QCOMPARE(state.N_Min, std::min(state.Tab_SilaMoment_A[0].N, state.Tab_SilaMoment_B[0].N));
     }
 };
 

@@ -9,7 +9,7 @@
 #include "analysis/integration_description.h"
 #include "analysis/integration_options.h"
 #include "analysis/strain_plane.h"
-#include "analysis/unt_struktury.h"
+#include "state_support.h"
 
 #include <QtTest>
 
@@ -18,6 +18,7 @@
 
 using namespace zw;
 using zw::test::FakeHost;
+using zw::test::state;
 
 namespace {
 
@@ -91,8 +92,8 @@ class tst_exact_integration : public QObject {
 private slots:
     void init()
     {
-        resetState();
-        setStartState();
+        resetState(state);
+        setStartState(state);
     }
 
     void pureCompressionIsFcdTimesCircle()
@@ -185,39 +186,39 @@ private slots:
     void startCurvesAgreeWithClosedForms()
     {
         FakeHost host;
-        integrationOptions.exact = true;
+        state.integrationOptions.exact = true;
         zw::test::calculate(host);
-        const ConcreteLaw law = concreteLaw(Fck);
+        const ConcreteLaw law = concreteLaw(state.Fck);
         double largestN = 0, largestM = 0;
-        for (const auto &e : Tab_SilaMoment_A) {
+        for (const auto &e : state.Tab_SilaMoment_A) {
             largestN = std::max(largestN, std::fabs(e.N));
             largestM = std::max(largestM, std::fabs(e.M));
         }
         for (std::size_t i = 0; i < 129; ++i) {
-            const StrainPlane plane = strainPlane(Tab_Ksi[i], Srednica, law);
+            const StrainPlane plane = strainPlane(state.Tab_Ksi[i], state.Srednica, law);
             const long double slope = plane.factor / plane.divisor;
             const ConcreteResultant concrete = [&] {
                 // The closed form above is written for the test's radius and strength.
-                const long double k = Promien / kR;
+                const long double k = state.Promien / kR;
                 const ConcreteResultant unit = closedForm(plane.y0 / k, (plane.y0 + law.epsC2 / slope) / k);
-                return ConcreteResultant{unit.N * k * k * Fcd / kFcd, unit.M * k * k * k * Fcd / kFcd};
+                return ConcreteResultant{unit.N * k * k * state.Fcd / kFcd, unit.M * k * k * k * state.Fcd / kFcd};
             }();
             long double N = concrete.N, M = concrete.M;
-            for (const TPret &bar : Tab_Pret_A) {
+            for (const TPret &bar : state.Tab_Pret_A) {
                 const double eps = plane.at(bar.Y);
-                const double sigma = std::clamp(eps * (Fyd / Eps_yd), -Fyd, Fyd);
+                const double sigma = std::clamp(eps * (state.Fyd / state.Eps_yd), -state.Fyd, state.Fyd);
                 N += sigma * bar.A_Pret;
                 M += sigma * bar.A_Pret * bar.Y;
             }
-            QVERIFY2(std::fabs(Tab_SilaMoment_A[i].N - static_cast<double>(N)) <= 1e-9 * largestN,
+            QVERIFY2(std::fabs(state.Tab_SilaMoment_A[i].N - static_cast<double>(N)) <= 1e-9 * largestN,
                      qPrintable(QString("N of entry %1: %2, expected %3")
                                     .arg(i)
-                                    .arg(Tab_SilaMoment_A[i].N, 0, 'g', 17)
+                                    .arg(state.Tab_SilaMoment_A[i].N, 0, 'g', 17)
                                     .arg(double(N), 0, 'g', 17)));
-            QVERIFY2(std::fabs(Tab_SilaMoment_A[i].M - static_cast<double>(M)) <= 1e-9 * largestM,
+            QVERIFY2(std::fabs(state.Tab_SilaMoment_A[i].M - static_cast<double>(M)) <= 1e-9 * largestM,
                      qPrintable(QString("M of entry %1: %2, expected %3")
                                     .arg(i)
-                                    .arg(Tab_SilaMoment_A[i].M, 0, 'g', 17)
+                                    .arg(state.Tab_SilaMoment_A[i].M, 0, 'g', 17)
                                     .arg(double(M), 0, 'g', 17)));
         }
     }
@@ -230,13 +231,13 @@ private slots:
         host.set(Field::fireDepth, "0,03");
         const auto differences = [&](int cells) {
             host.set(Field::gridX, std::to_string(cells)).set(Field::gridY, std::to_string(cells));
-            integrationOptions.exact = false;
+            state.integrationOptions.exact = false;
             zw::test::calculate(host);
-            const TTab_SilaMoment grid = Tab_SilaMoment_A, gridFire = Tab_SilaMoment_Pozar[0];
-            integrationOptions.exact = true;
+            const TTab_SilaMoment grid = state.Tab_SilaMoment_A, gridFire = state.Tab_SilaMoment_Pozar[0];
+            state.integrationOptions.exact = true;
             zw::test::calculate(host);
-            const CurveDifference normal = largestDifference(grid, Tab_SilaMoment_A);
-            const CurveDifference fire = largestDifference(gridFire, Tab_SilaMoment_Pozar[0]);
+            const CurveDifference normal = largestDifference(grid, state.Tab_SilaMoment_A);
+            const CurveDifference fire = largestDifference(gridFire, state.Tab_SilaMoment_Pozar[0]);
             return std::array<double, 4>{normal.N.percent, normal.M.percent, fire.N.percent, fire.M.percent};
         };
         const auto coarse = differences(50), fine = differences(400);
@@ -268,25 +269,25 @@ private slots:
         QFETCH(bool, fireDeducts);
         FakeHost host;
         host.set(Field::fireDepth, fireDepth.toStdString());
-        integrationOptions = {exact, false};
+        state.integrationOptions = {exact, false};
         zw::test::calculate(host);
-        const TTab_SilaMoment gross = Tab_SilaMoment_B, grossFire = Tab_SilaMoment_Pozar[1];
-        integrationOptions = {exact, true};
+        const TTab_SilaMoment gross = state.Tab_SilaMoment_B, grossFire = state.Tab_SilaMoment_Pozar[1];
+        state.integrationOptions = {exact, true};
         zw::test::calculate(host);
 
         // The entries round to 1e-16 of a few thousand kN; the deduction is some 6,5 kN.
         const auto near = [](double value, double expected) { return std::fabs(value - expected) <= 1e-11 * 1e4; };
-        const double A = 2.02 / 10000, rs = Tab_Pret_B[0].Y;
-        QVERIFY2(near(gross[50].N - Tab_SilaMoment_B[50].N, Fcd * A),
-                 qPrintable(QString::number(gross[50].N - Tab_SilaMoment_B[50].N, 'g', 17)));
-        QVERIFY2(near(gross[50].M - Tab_SilaMoment_B[50].M, Fcd * A * rs),
-                 qPrintable(QString::number(gross[50].M - Tab_SilaMoment_B[50].M, 'g', 17)));
+        const double A = 2.02 / 10000, rs = state.Tab_Pret_B[0].Y;
+        QVERIFY2(near(gross[50].N - state.Tab_SilaMoment_B[50].N, state.Fcd * A),
+                 qPrintable(QString::number(gross[50].N - state.Tab_SilaMoment_B[50].N, 'g', 17)));
+        QVERIFY2(near(gross[50].M - state.Tab_SilaMoment_B[50].M, state.Fcd * A * rs),
+                 qPrintable(QString::number(gross[50].M - state.Tab_SilaMoment_B[50].M, 'g', 17)));
         // Nearly pure tension: no concrete stress at any bar, nothing deducted.
-        QCOMPARE(Tab_SilaMoment_B[0].N, gross[0].N);
-        QVERIFY(Obliczono_Pozar == (fireDepth != "0"));
-        if (Obliczono_Pozar) {
-            const double deducted = grossFire[50].N - Tab_SilaMoment_Pozar[1][50].N;
-            QVERIFY2(near(deducted, fireDeducts ? Fcd * A : 0.0), qPrintable(QString::number(deducted, 'g', 17)));
+        QCOMPARE(state.Tab_SilaMoment_B[0].N, gross[0].N);
+        QVERIFY(state.Obliczono_Pozar == (fireDepth != "0"));
+        if (state.Obliczono_Pozar) {
+            const double deducted = grossFire[50].N - state.Tab_SilaMoment_Pozar[1][50].N;
+            QVERIFY2(near(deducted, fireDeducts ? state.Fcd * A : 0.0), qPrintable(QString::number(deducted, 'g', 17)));
         }
     }
 

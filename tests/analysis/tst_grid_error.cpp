@@ -4,7 +4,7 @@
 #include "calculation_host_support.h"
 
 #include "analysis/grid_error.h"
-#include "analysis/unt_struktury.h"
+#include "state_support.h"
 
 #include <QtTest>
 
@@ -12,6 +12,7 @@
 
 using namespace zw;
 using zw::test::FakeHost;
+using zw::test::state;
 
 Q_DECLARE_METATYPE(zw::PairCheck)
 
@@ -76,17 +77,17 @@ private slots:
     {
         FakeHost host;
         host.set(Field::fireDepth, "0,04").set(Field::gridX, "10").set(Field::gridY, "10");
-        integrationOptions = {};
+        state.integrationOptions = {};
         const CheckedCurves grid = zw::test::calculate(host).value().curves;
-        const CheckedCurves exact = exactCurvesOfLastRun();
-        QVERIFY(!integrationOptions.exact);
+        const CheckedCurves exact = exactCurvesOfLastRun(state);
+        QVERIFY(!state.integrationOptions.exact);
         QVERIFY(grid.fire);
-        QVERIFY(same(lastResults().value().curves, grid));
+        QVERIFY(same(lastResults(state).value().curves, grid));
         QVERIFY(!same(exact.A, grid.A));
 
-        integrationOptions.exact = true;
+        state.integrationOptions.exact = true;
         const CheckedCurves run = zw::test::calculate(host).value().curves;
-        integrationOptions = {};
+        state.integrationOptions = {};
         QVERIFY(same(exact, run));
     }
 };

@@ -4,7 +4,7 @@
 #include "calculation_host_support.h"
 
 #include "analysis/load_cases.h"
-#include "analysis/unt_struktury.h"
+#include "state_support.h"
 
 #include <QtTest>
 
@@ -14,6 +14,7 @@
 
 using namespace zw;
 using zw::test::FakeHost;
+using zw::test::state;
 
 Q_DECLARE_METATYPE(zw::TTab_SilaMoment)
 
@@ -72,22 +73,22 @@ class tst_load_cases : public QObject {
         FakeHost host;
         host.set(Field::fireDepth, "0,04").set(Field::barCount, "6");
         zw::test::calculate(host);
-        QVERIFY(Obliczono_Pozar);
+        QVERIFY(state.Obliczono_Pozar);
     }
 
     static std::array<RealCurve, 4> stateCurves()
     {
-        return {{{"A", &Tab_SilaMoment_A},
-                 {"B", &Tab_SilaMoment_B},
-                 {"fire A", &Tab_SilaMoment_Pozar[0]},
-                 {"fire B", &Tab_SilaMoment_Pozar[1]}}};
+        return {{{"A", &state.Tab_SilaMoment_A},
+                 {"B", &state.Tab_SilaMoment_B},
+                 {"fire A", &state.Tab_SilaMoment_Pozar[0]},
+                 {"fire B", &state.Tab_SilaMoment_Pozar[1]}}};
     }
 
 private slots:
     void initTestCase()
     {
-        resetState();
-        setStartState();
+        resetState(state);
+        setStartState(state);
     }
 
     void momentCapacity_data()
@@ -130,8 +131,8 @@ private slots:
         QTest::addColumn<double>("eta");
         QTest::newRow("M axis") << kDiamond << 0.0 << 25.0 << 0.5;
         QTest::newRow("M axis, outside") << kDiamond << 0.0 << 100.0 << 2.0;
-        QTest::newRow("negative MEd as its size") << kDiamond << 0.0 << -25.0 << 0.5;
-        QTest::newRow("negative MEd, compression") << kBox << 25.0 << -50.0 << 0.5;
+        QTest::newRow("negative state.MEd as its size") << kDiamond << 0.0 << -25.0 << 0.5;
+        QTest::newRow("negative state.MEd, compression") << kBox << 25.0 << -50.0 << 0.5;
         QTest::newRow("through a corner") << kBox << 50.0 << 50.0 << 0.5;
         QTest::newRow("side, tension") << kBox << -30.0 << 150.0 << 1.5;
         QTest::newRow("top") << kBox << 50.0 << 10.0 << 0.5;
@@ -244,8 +245,8 @@ private slots:
         const std::array<TTab_SilaMoment, 2> handFire{kZigzag, kFold};
         const TTab_SilaMoment wide = polyline({{0, -1e308}, {1e308, -1e307}, {10, 0}, {-1e308, 1e307}, {0, 1e308}});
         const std::array<TTab_SilaMoment, 2> wideFire{wide, kBox};
-        const CheckedCurves curves = curveSet == 0
-                                         ? CheckedCurves{Tab_SilaMoment_A, Tab_SilaMoment_B, Tab_SilaMoment_Pozar}
+        const CheckedCurves curves = curveSet == 0   ? CheckedCurves{state.Tab_SilaMoment_A, state.Tab_SilaMoment_B,
+                                                                   state.Tab_SilaMoment_Pozar}
                                      : curveSet == 1 ? CheckedCurves{levelTop, kHigh, handFire}
                                                      : CheckedCurves{wide, kDiamond, wideFire};
         std::vector<LoadCase> cases{{"origin", 0, 0}, {"huge", 1e300, 1e300}, {"tiny", -1e-300, 1e-300}};

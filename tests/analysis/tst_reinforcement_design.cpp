@@ -11,6 +11,7 @@
 #include <QtTest>
 
 using namespace zw;
+using zw::test::state;
 
 namespace {
 
@@ -38,7 +39,7 @@ std::optional<double> governingEta(test::FakeHost host, const BarSet &bars, cons
     host.set(Field::barCount, std::to_string(bars.nb));
     host.set(Field::barArea, formatGeneral(bars.A0_cm2));
     host.set(Field::cover, formatGeneral(bars.a_m));
-    const CalculationResults results = runCalculation(host, options).value();
+    const CalculationResults results = runCalculation(state, host, options).value();
     double eta = 0;
     for (const ColumnCaseCheck &check :
          checkColumnCases(columnSection(results.inputs), kMember, kCases, results.curves)) {
@@ -61,7 +62,7 @@ class tst_reinforcement_design : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { startAfresh(); }
+    void init() { startAfresh(state); }
 
     void answerIsTheLightestSetTheCheckPasses_data()
     {
@@ -106,7 +107,7 @@ private slots:
         test::FakeHost host = column();
         const CalculationResults before = test::calculate(host).value();
         designReinforcement(host, {.exact = true}, kMember, kCases, {});
-        const std::optional<CalculationResults> after = lastResults();
+        const std::optional<CalculationResults> after = lastResults(state);
         QVERIFY(after);
         QVERIFY(same(after->curves.A, before.curves.A));
         QVERIFY(same((*after->curves.fire)[1], (*before.curves.fire)[1]));
@@ -115,7 +116,7 @@ private slots:
         // Also when the section cannot be computed: the fire depth beyond the radius.
         host.set(Field::fireDepth, "0,3");
         QVERIFY_THROWS_EXCEPTION(Error, designReinforcement(host, {}, kMember, kCases, {}));
-        QVERIFY(same(lastResults()->curves.A, before.curves.A));
+        QVERIFY(same(lastResults(state)->curves.A, before.curves.A));
     }
 };
 

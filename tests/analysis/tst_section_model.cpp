@@ -3,8 +3,8 @@
 
 #include "analysis/concrete_law.h"
 #include "analysis/section_grid.h"
-#include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
+#include "state_support.h"
 
 #include <QtTest>
 
@@ -13,6 +13,7 @@
 #include <string>
 
 using namespace zw;
+using zw::test::state;
 
 class tst_section_model : public QObject {
     Q_OBJECT
@@ -20,8 +21,8 @@ class tst_section_model : public QObject {
 private slots:
     void init()
     {
-        resetState();
-        setStartState();
+        resetState(state);
+        setStartState(state);
     }
 
     void depthTableHoldsTheNearestDoubles()
@@ -39,13 +40,14 @@ private slots:
         QCOMPARE(texts.size(), std::size_t{129});
         QCOMPARE(texts[124], std::string("4.8"));
 
-        TGlobal::Wypelnij_Tab_Ksi();
-        QCOMPARE(Tab_Ksi.size(), std::size_t{129});
+        TGlobal::Wypelnij_Tab_Ksi(state);
+        QCOMPARE(state.Tab_Ksi.size(), std::size_t{129});
         for (std::size_t i = 0; i < texts.size(); ++i)
-            QVERIFY2(
-                Tab_Ksi[i] == std::strtod(texts[i].c_str(), nullptr),
-                qPrintable(
-                    QString("entry %1 should be %2, is %3").arg(i).arg(texts[i].c_str()).arg(Tab_Ksi[i], 0, 'g', 17)));
+            QVERIFY2(state.Tab_Ksi[i] == std::strtod(texts[i].c_str(), nullptr),
+                     qPrintable(QString("entry %1 should be %2, is %3")
+                                    .arg(i)
+                                    .arg(texts[i].c_str())
+                                    .arg(state.Tab_Ksi[i], 0, 'g', 17)));
     }
 
     void concreteLawParameters_data()
@@ -83,28 +85,28 @@ private slots:
 
     void defaultGrid()
     {
-        Podzial_X = 50;
-        Podzial_Y = 100;
-        Srednica = 0.5 + 1e-8;
-        Promien = Srednica / 2;
-        TGlobal::Wypelnij_Tab_Zero();
-        QCOMPARE(Tab_Zero.size(), std::size_t{100});
-        const double dx = Srednica / 50, dy = Srednica / 100;
+        state.Podzial_X = 50;
+        state.Podzial_Y = 100;
+        state.Srednica = 0.5 + 1e-8;
+        state.Promien = state.Srednica / 2;
+        TGlobal::Wypelnij_Tab_Zero(state);
+        QCOMPARE(state.Tab_Zero.size(), std::size_t{100});
+        const double dx = state.Srednica / 50, dy = state.Srednica / 100;
         int inside = 0;
-        for (std::size_t i = 0; i < Tab_Zero.size(); ++i) {
-            QCOMPARE(Tab_Zero[i].size(), std::size_t{50});
+        for (std::size_t i = 0; i < state.Tab_Zero.size(); ++i) {
+            QCOMPARE(state.Tab_Zero[i].size(), std::size_t{50});
             for (std::size_t j = 0; j < 50; ++j) {
-                const TKomorka &c = Tab_Zero[i][j];
-                QVERIFY(std::fabs(c.X - ((double(j) + 0.5) * dx - Promien)) < 1e-16);
-                QVERIFY(std::fabs(c.Y - (Promien - (double(i) + 0.5) * dy)) < 1e-16);
-                QCOMPARE(c.Wewnatrz, std::hypot(c.X, c.Y) <= Promien);
+                const TKomorka &c = state.Tab_Zero[i][j];
+                QVERIFY(std::fabs(c.X - ((double(j) + 0.5) * dx - state.Promien)) < 1e-16);
+                QVERIFY(std::fabs(c.Y - (state.Promien - (double(i) + 0.5) * dy)) < 1e-16);
+                QCOMPARE(c.Wewnatrz, std::hypot(c.X, c.Y) <= state.Promien);
                 inside += c.Wewnatrz;
             }
         }
         // Top-left cell: centre near the corner of the enclosing square, outside.
-        QVERIFY(std::fabs(Tab_Zero[0][0].X - (dx / 2 - Promien)) < 1e-16);
-        QVERIFY(std::fabs(Tab_Zero[0][0].Y - (Promien - dy / 2)) < 1e-16);
-        QVERIFY(!Tab_Zero[0][0].Wewnatrz);
+        QVERIFY(std::fabs(state.Tab_Zero[0][0].X - (dx / 2 - state.Promien)) < 1e-16);
+        QVERIFY(std::fabs(state.Tab_Zero[0][0].Y - (state.Promien - dy / 2)) < 1e-16);
+        QVERIFY(!state.Tab_Zero[0][0].Wewnatrz);
         // The circle takes π/4 of the square.
         QVERIFY(std::fabs(inside / 5000.0 - M_PI / 4) < 0.01);
     }
@@ -113,39 +115,39 @@ private slots:
     {
         // A 3-4-5 triangle in exact binary numbers: with a diameter of 48 over 3 × 8
         // cells (16 × 6) but a radius of 5, cell [1][0] has its centre at (3, −4).
-        Srednica = 48;
-        Promien = 5;
-        Podzial_X = 3;
-        Podzial_Y = 8;
-        TGlobal::Wypelnij_Tab_Zero();
-        QCOMPARE(Tab_Zero[1][0].X, 3.0);
-        QCOMPARE(Tab_Zero[1][0].Y, -4.0);
-        QVERIFY(Tab_Zero[1][0].Wewnatrz); // on the full circle: inside
+        state.Srednica = 48;
+        state.Promien = 5;
+        state.Podzial_X = 3;
+        state.Podzial_Y = 8;
+        TGlobal::Wypelnij_Tab_Zero(state);
+        QCOMPARE(state.Tab_Zero[1][0].X, 3.0);
+        QCOMPARE(state.Tab_Zero[1][0].Y, -4.0);
+        QVERIFY(state.Tab_Zero[1][0].Wewnatrz); // on the full circle: inside
 
-        Promien_Pozar = 5;
-        TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
-        QVERIFY(!Tab_BetonMasa_Pozar[1][0]); // on the reduced circle: outside
-        QCOMPARE(Tryb_Pozar, 1);
-        Promien_Pozar = std::nextafter(5.0, 6.0);
-        TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
-        QVERIFY(Tab_BetonMasa_Pozar[1][0]);
+        state.Promien_Pozar = 5;
+        TGlobal::Wypelnij_Tab_BetonMasa_Pozar(state);
+        QVERIFY(!state.Tab_BetonMasa_Pozar[1][0]); // on the reduced circle: outside
+        QCOMPARE(state.Tryb_Pozar, 1);
+        state.Promien_Pozar = std::nextafter(5.0, 6.0);
+        TGlobal::Wypelnij_Tab_BetonMasa_Pozar(state);
+        QVERIFY(state.Tab_BetonMasa_Pozar[1][0]);
     }
 
     void fireMaskWithDefaults()
     {
-        Podzial_X = 50;
-        Podzial_Y = 100;
-        Srednica = 0.5 + 1e-8;
-        Promien = Srednica / 2;
-        Promien_Pozar = (Srednica - 2 * 0.05) / 2;
-        TGlobal::Wypelnij_Tab_Zero();
-        TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
-        QCOMPARE(Tab_BetonMasa_Pozar.size(), std::size_t{100});
+        state.Podzial_X = 50;
+        state.Podzial_Y = 100;
+        state.Srednica = 0.5 + 1e-8;
+        state.Promien = state.Srednica / 2;
+        state.Promien_Pozar = (state.Srednica - 2 * 0.05) / 2;
+        TGlobal::Wypelnij_Tab_Zero(state);
+        TGlobal::Wypelnij_Tab_BetonMasa_Pozar(state);
+        QCOMPARE(state.Tab_BetonMasa_Pozar.size(), std::size_t{100});
         for (std::size_t i = 0; i < 100; ++i) {
-            QCOMPARE(Tab_BetonMasa_Pozar[i].size(), std::size_t{50});
+            QCOMPARE(state.Tab_BetonMasa_Pozar[i].size(), std::size_t{50});
             for (std::size_t j = 0; j < 50; ++j)
-                QCOMPARE(bool(Tab_BetonMasa_Pozar[i][j]),
-                         std::hypot(Tab_Zero[i][j].X, Tab_Zero[i][j].Y) < Promien_Pozar);
+                QCOMPARE(bool(state.Tab_BetonMasa_Pozar[i][j]),
+                         std::hypot(state.Tab_Zero[i][j].X, state.Tab_Zero[i][j].Y) < state.Promien_Pozar);
         }
     }
 
@@ -166,17 +168,17 @@ private slots:
         QFETCH(bool, withBars);
         QFETCH(double, reducedRadius);
         QFETCH(bool, inside);
-        Srednica = 10;
-        Promien = 5;
-        Otulina = 1;
-        Podzial_X = Podzial_Y = 2;
-        Promien_Pozar = reducedRadius;
+        state.Srednica = 10;
+        state.Promien = 5;
+        state.Otulina = 1;
+        state.Podzial_X = state.Podzial_Y = 2;
+        state.Promien_Pozar = reducedRadius;
         if (withBars)
-            Tab_Pret_A = {{0, 4, 0.5, 0.785}};
-        TGlobal::Wypelnij_Tab_Zero();
-        Prety_W_Rdzeniu = !inside;
-        TGlobal::Wypelnij_Tab_BetonMasa_Pozar();
-        QCOMPARE(Prety_W_Rdzeniu, inside);
+            state.Tab_Pret_A = {{0, 4, 0.5, 0.785}};
+        TGlobal::Wypelnij_Tab_Zero(state);
+        state.Prety_W_Rdzeniu = !inside;
+        TGlobal::Wypelnij_Tab_BetonMasa_Pozar(state);
+        QCOMPARE(state.Prety_W_Rdzeniu, inside);
     }
 
     void gridLimits_data()
@@ -211,23 +213,23 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(QString, message);
-        Srednica = 0.5;
-        Promien = 0.25;
-        Podzial_X = 3;
-        Podzial_Y = 2;
-        TGlobal::Wypelnij_Tab_Zero();
-        Podzial_X = x;
-        Podzial_Y = y;
+        state.Srednica = 0.5;
+        state.Promien = 0.25;
+        state.Podzial_X = 3;
+        state.Podzial_Y = 2;
+        TGlobal::Wypelnij_Tab_Zero(state);
+        state.Podzial_X = x;
+        state.Podzial_Y = y;
         try {
-            TGlobal::Wypelnij_Tab_Zero();
+            TGlobal::Wypelnij_Tab_Zero(state);
             QFAIL("the grid was accepted");
         } catch (const Error &e) {
             QCOMPARE(QString::fromUtf8(e.what()), message);
             QCOMPARE(dynamic_cast<const OutOfMemoryError *>(&e) != nullptr, x >= 0 && y >= 0);
         }
         // Rejected before anything was allocated: the earlier grid is untouched.
-        QCOMPARE(Tab_Zero.size(), std::size_t{2});
-        QCOMPARE(Tab_Zero[0].size(), std::size_t{3});
+        QCOMPARE(state.Tab_Zero.size(), std::size_t{2});
+        QCOMPARE(state.Tab_Zero[0].size(), std::size_t{3});
     }
 
     void zeroDivision_data()
@@ -242,19 +244,19 @@ private slots:
     {
         QFETCH(int, x);
         QFETCH(int, y);
-        Srednica = 0.5;
-        Promien = 0.25;
-        Podzial_X = x;
-        Podzial_Y = y;
-        QVERIFY_THROWS_EXCEPTION(FloatingPointError, TGlobal::Wypelnij_Tab_Zero());
+        state.Srednica = 0.5;
+        state.Promien = 0.25;
+        state.Podzial_X = x;
+        state.Podzial_Y = y;
+        QVERIFY_THROWS_EXCEPTION(FloatingPointError, TGlobal::Wypelnij_Tab_Zero(state));
         try {
-            TGlobal::Wypelnij_Tab_Zero();
+            TGlobal::Wypelnij_Tab_Zero(state);
         } catch (const FloatingPointError &e) {
             QCOMPARE(std::string(e.what()), std::string("Floating point division by zero"));
         }
         // The table was sized before the cell size failed.
-        QCOMPARE(Tab_Zero.size(), std::size_t(y));
-        for (const auto &row : Tab_Zero)
+        QCOMPARE(state.Tab_Zero.size(), std::size_t(y));
+        for (const auto &row : state.Tab_Zero)
             QCOMPARE(row.size(), std::size_t(x));
     }
 };

@@ -96,7 +96,6 @@ void tst_ReportDesign::searchSection()
     QFETCH(QStringList, absent);
     std::optional<ReportedSearch> reported;
     if (search) {
-        startAfresh();
         TextFieldsHost texts;
         for (const auto &[control, text] : kColumn)
             texts.setText(test::fieldOf(control), text.toStdString());

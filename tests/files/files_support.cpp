@@ -59,12 +59,11 @@ QStringList readTexts(const InputSetReading &reading)
 
 CalculationResults calculateDirectly(const FieldTexts &texts, const IntegrationOptions &options)
 {
-    startAfresh();
     TextFieldsHost host;
     for (const auto &[control, text] : texts)
         host.setText(fieldOf(control), text.toStdString());
     host.redrawSection();
-    std::optional<CalculationResults> results = runCalculation(host, options);
+    std::optional<CalculationResults> results = runCalculation(host.state(), host, options);
     if (!results)
         QTest::qFail("the calculation gave no curves", __FILE__, __LINE__);
     return results.value_or(CalculationResults{});

@@ -54,8 +54,7 @@ std::string fireDepthMessage()
 {
     TextFieldsHost host;
     host.setText(Field::fireDepth, "0,3");
-    startAfresh();
-    runCalculation(host, {});
+    runCalculation(host.state(), host, {});
     return host.messages().empty() ? std::string() : host.messages().front();
 }
 

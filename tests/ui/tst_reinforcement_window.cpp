@@ -63,7 +63,6 @@ private slots:
     void init()
     {
         installLanguage(0); // the window alone, in the program's start language
-        startAfresh();
         texts_ = TextFieldsHost();
         texts_.setText(Field::fck, "30");
         texts_.setText(Field::gammaC, "1,5");
