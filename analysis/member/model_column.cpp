@@ -12,6 +12,11 @@ namespace zw {
 
 namespace {
 
+// Newton's iterations on the deflection before the column is taken as not in equilibrium.
+// Away from the loss of equilibrium a handful converge; next to it each only halves the
+// error, and 40 still take an error of 1 m below the tolerance (2^-40 ≈ 1e-12).
+constexpr int kIterations = 40;
+
 // κ(M) from the rising branch of a curve: the points up to the largest moment, each kept
 // only where the moment exceeds all before it.
 class CurvatureOfMoment {
@@ -85,7 +90,9 @@ public:
         const double h = l0_ / m;
         const double c = h * h / 12 / 1000;
         std::vector<double> sub(nodes), diag(nodes), super(nodes), rhs(nodes);
-        for (int iteration = 0; iteration < 100; ++iteration) {
+        double smallestStep = std::numeric_limits<double>::infinity();
+        int wandering = 0;
+        for (int iteration = 0; iteration < kIterations; ++iteration) {
             for (std::size_t j = 0; j < nodes; ++j) {
                 M[j] = M0[j] + N * y[j];
                 if (M[j] >= 0) {
@@ -126,6 +133,14 @@ public:
             }
             if (largestStep <= 1e-13 + 1e-11 * largestY)
                 return shapeOf(M0, N, y);
+            // Converging, the steps shrink (next to the loss of equilibrium by half each);
+            // steps no smaller than the smallest yet, three times running, wander.
+            if (largestStep < smallestStep) {
+                smallestStep = largestStep;
+                wandering = 0;
+            } else if (++wandering == 3) {
+                return std::nullopt;
+            }
         }
         return std::nullopt;
     }
