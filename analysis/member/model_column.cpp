@@ -287,10 +287,11 @@ GeneralMethod generalMethod(const ColumnSection &section, const ColumnMember &me
     result.resolved = resolveCase(loadCase, member);
     result.concrete = generalConcrete(section.fck, concreteDesignStrength(section), member.phiEf);
     result.segments = std::max(2, settings.segments + settings.segments % 2);
+    result.curvePoints = std::max(3, settings.curvePoints);
     result.ei = checked::finite(member.l0 / 400);
     for (const BarLayout layout : {BarLayout::A, BarLayout::B}) {
         ModelColumn column(bentSection(section, layout, options.net), result.concrete, member, result.resolved,
-                           result.segments, settings.curvePoints);
+                           result.segments, result.curvePoints);
         result.layouts[layout == BarLayout::A ? 0 : 1] = solveLayout(column);
     }
     result.governing = result.layouts[1].lambdaFail < result.layouts[0].lambdaFail ? BarLayout::B : BarLayout::A;

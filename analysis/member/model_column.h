@@ -53,6 +53,7 @@ struct GeneralMethod {
     ResolvedCase resolved;
     GeneralConcrete concrete;
     int segments = 0;
+    int curvePoints = 0; // of each moment–curvature curve
     double ei = 0;                        // m, l0 / 400
     std::array<GeneralLayout, 2> layouts; // A, B
     BarLayout governing = BarLayout::A;   // the smaller λfail

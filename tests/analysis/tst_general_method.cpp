@@ -7,6 +7,7 @@
 
 #include "calculation_host_support.h"
 
+#include "analysis/member/general_derivation.h"
 #include "analysis/member/model_column.h"
 #include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
@@ -391,6 +392,95 @@ private slots:
         if (a.MEdII())
             COMPARE_NEAR(*a.MEdII(), *b.MEdII(), 1e-3);
         COMPARE_NEAR(a.eta(), b.eta(), 1e-3);
+    }
+
+    // The derivation of a result whose numbers are given: the law's values by hand, then each
+    // layout's line as its outcome is, MEd,II and the governing layout's verdict.
+    void derivationInEquilibrium()
+    {
+        GeneralMethod g;
+        g.concrete = generalConcrete(30, 18, 1);
+        g.segments = 64;
+        g.curvePoints = 100;
+        g.ei = 0.0175;
+        g.layouts[0] = {ColumnShape{168.8633, 3.5, 0.028409, 0.028409}, 250.5, CurveEnd::UltimateStrain, 1.23102,
+                        1 / 1.23102};
+        g.layouts[1] = {ColumnShape{168.8625, 3.5, 0.028408, 0.028408}, 251.25, CurveEnd::UltimateStrain, 1.23279,
+                        1 / 1.23279};
+        g.governing = BarLayout::A;
+        const std::vector<std::string> lines = generalDerivation(kExample, member(7, 1), g, inEnglish);
+        const std::vector<std::string> expected{
+            "General method (EN 1992-1-1 5.8.6): model column pinned at both ends, concrete by (3.14) with design "
+            "values",
+            "fcm = fck + 8 = 38,0000 MPa; Ecm = 22 · (fcm/10)^0,3 = 32,8366 GPa; Ecd = Ecm / 1,2 = 27,3638 GPa",
+            "εc1 = min(0,7 · fcm^0,31; 2,8) = 2,1619 ‰",
+            "εcu1 = 3,5 ‰ (fck < 50 MPa)",
+            "Creep (5.8.6(4)): εc1' = εc1 · (1 + φef) = 2,1619 · (1 + 1) = 4,3238 ‰; εcu1' = εcu1 · (1 + φef) = "
+            "7,0000 ‰",
+            "k = 1,05 · Ecd · εc1 / fcd = 1,05 · 27,3638 · 2,1619 / 18,0000 = 3,4508; σc = fcd · (k η − η²) / (1 + "
+            "(k − 2) η), η = ε / εc1'",
+            "ei = l0 / 400 = 7 / 400 = 0,0175 m, as a sine over the length (5.2(7))",
+            "64 segments of 0,10938 m; κ(M) from the rising branch of the moment–curvature curve at the axial force, "
+            "100 points",
+            "Layout A: Mmax = 250,50 kNm at NEd; in equilibrium: y(l0/2) = 28,41 mm, largest moment 168,86 kNm at s "
+            "= 3,5 m with y = 28,41 mm; λfail = 1,2310",
+            "Layout B: Mmax = 251,25 kNm at NEd; in equilibrium: y(l0/2) = 28,41 mm, largest moment 168,86 kNm at s "
+            "= 3,5 m with y = 28,41 mm; λfail = 1,2327",
+            "MEd,II = 168,86 kNm",
+            "Governing layout A (the smaller λfail): ηgeneral = 1 / λfail = 1 / 1,2310 = 0,8124: holds",
+        };
+        QCOMPARE(lines, expected);
+    }
+
+    // C50 (εcu1 of the higher classes), no equilibrium in layout A, NEd beyond the section
+    // in layout B, which governs; λfail is shown rounded down and η up.
+    void derivationWithoutEquilibrium()
+    {
+        const ColumnSection section{0.5, 0.05, 50, 1.5, 434.78, 200, 8, 3.1416};
+        GeneralMethod g;
+        g.concrete = generalConcrete(50, 30, 0.5);
+        g.segments = 64;
+        g.curvePoints = 100;
+        g.ei = 0.03;
+        g.layouts[0] = {std::nullopt, 310.2, CurveEnd::UltimateStrain, 0.48852, 1 / 0.48852};
+        g.layouts[1] = {std::nullopt, 0, CurveEnd::BeyondSection, 0.48768, 1 / 0.48768};
+        g.governing = BarLayout::B;
+        const std::vector<std::string> lines = generalDerivation(section, member(12, 0.5), g, inEnglish);
+        const std::vector<std::string> expected{
+            "General method (EN 1992-1-1 5.8.6): model column pinned at both ends, concrete by (3.14) with design "
+            "values",
+            "fcm = fck + 8 = 58,0000 MPa; Ecm = 22 · (fcm/10)^0,3 = 37,2779 GPa; Ecd = Ecm / 1,2 = 31,0649 GPa",
+            "εc1 = min(0,7 · fcm^0,31; 2,8) = 2,4647 ‰",
+            "εcu1 = 2,8 + 27 · ((98 − fcm)/100)^4 = 3,4912 ‰",
+            "Creep (5.8.6(4)): εc1' = εc1 · (1 + φef) = 2,4647 · (1 + 0,5) = 3,6970 ‰; εcu1' = εcu1 · (1 + φef) = "
+            "5,2368 ‰",
+            "k = 1,05 · Ecd · εc1 / fcd = 1,05 · 31,0649 · 2,4647 / 30,0000 = 2,6798; σc = fcd · (k η − η²) / (1 + "
+            "(k − 2) η), η = ε / εc1'",
+            "ei = l0 / 400 = 12 / 400 = 0,03 m, as a sine over the length (5.2(7))",
+            "64 segments of 0,1875 m; κ(M) from the rising branch of the moment–curvature curve at the axial force, "
+            "100 points",
+            "Layout A: Mmax = 310,20 kNm at NEd; no equilibrium under the design loads; λfail = 0,4885",
+            "Layout B: NEd beyond the section, no moment–curvature curve; λfail = 0,4876",
+            "MEd,II = — (no equilibrium)",
+            "Governing layout B (the smaller λfail): ηgeneral = 1 / λfail = 1 / 0,4876 = 2,0506: fails",
+        };
+        QCOMPARE(lines, expected);
+    }
+
+    // Every pattern goes through the translator, and the numbers are put into what it gives.
+    void derivationTranslated()
+    {
+        GeneralMethod g;
+        g.concrete = generalConcrete(30, 18, 0);
+        g.segments = 64;
+        g.curvePoints = 100;
+        const Translator marked = [](const char *, const char *english) { return "«" + std::string(english) + "»"; };
+        const std::vector<std::string> lines = generalDerivation(kExample, member(0, 0), g, marked);
+        QCOMPARE(lines.size(), std::size_t{12});
+        for (const std::string &line : lines)
+            QVERIFY2(line.starts_with("«"), line.c_str());
+        QCOMPARE(lines[2], std::string("«εc1 = min(0,7 · fcm^0,31; 2,8) = 2,1619 ‰»"));
+        QVERIFY(lines.back().ends_with(": «holds»»"));
     }
 };
 
