@@ -16,6 +16,10 @@ double barAngle(BarLayout layout, int k, int n)
 
 BentSection bentSection(const ColumnSection &s, BarLayout layout, bool net)
 {
+    // No circle, a negative bar area, strength or modulus, or a negative count has no
+    // meaning; caught here, they would give a plausible curve of nothing.
+    if (!(s.D > 0) || !(s.A0 >= 0) || !(s.fyd >= 0) || !(s.Es >= 0) || s.nb < 0)
+        throw FloatingPointError(kInvalidOperation);
     BentSection b;
     b.D = checked::finite(s.D);
     b.A0 = checked::finite(s.A0 / 1e4); // cm² to m²

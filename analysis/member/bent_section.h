@@ -28,7 +28,9 @@ struct BentSection {
 // by half a spacing, so its two top bars straddle the axis (as the curves lay them out).
 double barAngle(BarLayout layout, int k, int n);
 
-// The section typed, its bars in `layout` on the circle of radius D/2 − a.
+// The section typed, its bars in `layout` on the circle of radius D/2 − a. A diameter not
+// above 0, or a negative bar area, fyd, Es or bar count raises "Invalid floating point
+// operation".
 BentSection bentSection(const ColumnSection &section, BarLayout layout, bool net);
 
 // The same section turned upside down, for the moments of the other sign. For an even bar

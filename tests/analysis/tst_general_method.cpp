@@ -156,6 +156,45 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(FloatingPointError, generalConcrete(fck, fcd, phiEf));
     }
 
+    // Inputs without meaning stop the method with the arithmetic's message instead of giving
+    // a number.
+    void meaninglessInput_data()
+    {
+        QTest::addColumn<ColumnSection>("section");
+        QTest::addColumn<double>("l0");
+        QTest::addColumn<double>("NEd");
+        ColumnSection s = kExample;
+        QTest::newRow("diameter 0") << (s.D = 0, s) << 5.0 << 1000.0;
+        s = kExample;
+        QTest::newRow("negative diameter") << (s.D = -0.5, s) << 5.0 << 1000.0;
+        s = kExample;
+        QTest::newRow("negative bar area") << (s.A0 = -1, s) << 5.0 << 1000.0;
+        s = kExample;
+        QTest::newRow("negative fyd") << (s.fyd = -435, s) << 5.0 << 1000.0;
+        s = kExample;
+        QTest::newRow("γc 0") << (s.gammaC = 0, s) << 5.0 << 1000.0;
+        QTest::newRow("negative length") << kExample << -5.0 << 1000.0;
+        QTest::newRow("NEd not a number") << kExample << 5.0 << std::nan("");
+        QTest::newRow("NEd infinite") << kExample << 5.0 << HUGE_VAL;
+    }
+
+    void meaninglessInput()
+    {
+        QFETCH(ColumnSection, section);
+        QFETCH(double, l0);
+        QFETCH(double, NEd);
+        QVERIFY_THROWS_EXCEPTION(FloatingPointError, generalMethod(section, member(l0, 1), loadCase(NEd, 50, 50), {}));
+    }
+
+    // A huge moment is carried by no factor worth a number: η is infinite, and the search ends.
+    void hugeMoment()
+    {
+        const GeneralMethod g = generalMethod(kExample, member(5, 1), loadCase(1000, 1e150, 1e150), {});
+        QVERIFY(!g.MEdII());
+        QVERIFY(std::isinf(g.eta()));
+        QVERIFY(!g.holds());
+    }
+
     // The bars lie where the curves' calculation lays them out, for both layouts.
     void barsAsTheCalculationLaysThem()
     {
