@@ -262,6 +262,7 @@ MomentCurvature momentCurvature(const BentSection &section, const GeneralConcret
     // curvature (the regular end at εcu1'), else on whether N is carried at all.
     double carried = 0;
     CurvePoint last = *start;
+    // About the curvature of εcu1' at the top with a yielded bar (2,5 ‰) at the bottom.
     double beyond = checked::div(concrete.epsCu1Ef + 2.5, section.D);
     for (int doubling = 0;; ++doubling) {
         const std::optional<CurvePoint> p = solver.solve(beyond, last.eps0);

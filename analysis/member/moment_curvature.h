@@ -6,8 +6,9 @@
 // lies above it).
 //
 // Units: ε in ‰, κ in 1/km (‰ per m, so that ε0 + κ y is in ‰), y in m, N in kN, M in kNm.
-// The concrete of the compressed depth is integrated by Gauss–Legendre after y = R sin θ
-// (the chord width's square root ends disappear), split where the law passes its peak.
+// The concrete of the compressed depth is integrated by Gauss–Legendre after y = ±(R − t²)
+// (the chord width's square-root ends disappear), split at the centre and where the law
+// passes its peak: about 1e-10 of the forces.
 
 #include "analysis/member/bent_section.h"
 #include "analysis/member/general_concrete.h"
