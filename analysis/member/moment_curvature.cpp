@@ -145,8 +145,23 @@ public:
     // ε0 up to the top fibre's limit carries N.
     std::optional<CurvePoint> solve(double kappa, double guess) const
     {
-        double lo = lowest(kappa), hi = limit(kappa);
-        bool hiCarries = false; // whether N is known to be carried at hi
+        return search(kappa, lowest(kappa), limit(kappa), false, guess);
+    }
+
+    // The point at κ = 0, the smallest ε0 carrying N found by scanning up from the lowest.
+    std::optional<CurvePoint> solveStraight() const
+    {
+        double lo = lowest(0), hi = limit(0);
+        if (!bracket(0, lo, hi))
+            return std::nullopt;
+        return search(0, lo, hi, true, (lo + hi) / 2);
+    }
+
+private:
+    // Newton's method from the guess within [lo, hi], N not carried at lo, and carried at hi
+    // when `hiCarries`.
+    std::optional<CurvePoint> search(double kappa, double lo, double hi, bool hiCarries, double guess) const
+    {
         double x = std::clamp(guess, lo, hi);
         SectionForces f = sectionForces(s_, c_, x, kappa);
         for (int iteration = 0; iteration < 200; ++iteration) {
@@ -180,16 +195,6 @@ public:
         return CurvePoint{kappa, f.M, x};
     }
 
-    // The point at κ = 0, the smallest ε0 carrying N found by scanning up from the lowest.
-    std::optional<CurvePoint> solveStraight() const
-    {
-        double lo = lowest(0), hi = limit(0);
-        if (!bracket(0, lo, hi))
-            return std::nullopt;
-        return solve(0, (lo + hi) / 2);
-    }
-
-private:
     // With N not carried at lo: hi becomes the top fibre's limit when that carries N, else the
     // first of evenly spaced samples from lo up that does (lo the one before); false when none does.
     bool bracket(double kappa, double &lo, double &hi) const

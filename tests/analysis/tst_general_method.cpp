@@ -253,13 +253,15 @@ private slots:
         QTest::addColumn<CurveEnd>("end");
         QTest::addColumn<double>("kappaEnd"); // 1/km
         QTest::addColumn<double>("topStrain");
-        QTest::addColumn<double>("Mmax"); // kNm
+        QTest::addColumn<double>("Mmax");           // kNm
+        QTest::addColumn<double>("straightStrain"); // ‰, ε0 at κ = 0, the smallest carrying N
         QTest::newRow("N 1000 kN, φef 1")
-            << 1000.0 << 1.0 << CurveEnd::UltimateStrain << 33.2384050268 << 7.0 << 293.006729036;
+            << 1000.0 << 1.0 << CurveEnd::UltimateStrain << 33.2384050268 << 7.0 << 293.006729036 << 0.335455107357;
         QTest::newRow("N 0: the largest moment at the end")
-            << 0.0 << 0.0 << CurveEnd::UltimateStrain << 28.6040327088 << 3.5 << 193.156766556;
+            << 0.0 << 0.0 << CurveEnd::UltimateStrain << 28.6040327088 << 3.5 << 193.156766556 << 0.0;
         QTest::newRow("N 4550 kN: no longer carried")
-            << 4550.0 << 0.0 << CurveEnd::AxialForceNotCarried << 2.63274998659 << 3.08429212351 << 10.7785991603;
+            << 4550.0 << 0.0 << CurveEnd::AxialForceNotCarried << 2.63274998659 << 3.08429212351 << 10.7785991603
+            << 2.03150264703; // not 2,70, where the falling branch carries N again
     }
 
     void curveEnd()
@@ -279,6 +281,9 @@ private slots:
         QFETCH(double, Mmax);
         COMPARE_NEAR(curve.Mmax(), Mmax, 1e-6);
         QCOMPARE(curve.points.front().kappa, 0.0);
+        QFETCH(double, straightStrain);
+        QVERIFY2(std::fabs(curve.points.front().eps0 - straightStrain) <= 1e-9,
+                 qPrintable(differs(curve.points.front().eps0, straightStrain)));
         for (std::size_t i = 1; i < curve.points.size(); ++i)
             QVERIFY(curve.points[i].kappa > curve.points[i - 1].kappa);
     }
