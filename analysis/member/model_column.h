@@ -41,8 +41,9 @@ struct GeneralLayout {
     std::optional<ColumnShape> shape;            // at the design loads; none without equilibrium
     double Mmax = 0;                             // kNm, the largest moment of the curve at NEd (0 without a curve)
     CurveEnd curveEnd = CurveEnd::BeyondSection; // of the curve at NEd
-    // The largest λ (to a relative 1e-4) for which the column under λ NEd, λ M01, λ M02 is
-    // in equilibrium; +infinity when every λ is (a case without loads).
+    // The largest λ (to a relative 1e-4, from below) for which the column under λ NEd,
+    // λ M01, λ M02 is in equilibrium; +infinity when every λ up to 2^40 is (a case without
+    // loads), 0 (and η +infinity) when none down to 2^-40 is.
     double lambdaFail = 0;
     double eta = 0; // 1 / λfail
 
@@ -53,7 +54,7 @@ struct GeneralMethod {
     ResolvedCase resolved;
     GeneralConcrete concrete;
     int segments = 0;
-    int curvePoints = 0; // of each moment–curvature curve
+    int curvePoints = 0;                  // of each moment–curvature curve
     double ei = 0;                        // m, l0 / 400
     std::array<GeneralLayout, 2> layouts; // A, B
     BarLayout governing = BarLayout::A;   // the smaller λfail
