@@ -18,6 +18,11 @@ ColumnSection columnSection(const FieldValues &f)
             f[Field::barArea]};
 }
 
+double concreteDesignStrength(const ColumnSection &s)
+{
+    return checked::div(0.9 * s.fck, s.gammaC);
+}
+
 ResolvedCase resolveCase(const ColumnCase &c, const ColumnMember &member)
 {
     const double M01 = c.M01.value_or(c.MEd);

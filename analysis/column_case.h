@@ -26,6 +26,9 @@ struct ColumnSection {
 // The section of the main window's fields, whose units it shares.
 ColumnSection columnSection(const FieldValues &fields);
 
+// MPa, the design strength of the concrete as the curves take it: 0,9 · fck / γc.
+double concreteDesignStrength(const ColumnSection &section);
+
 enum class SecondOrderMethod { NominalCurvature, NominalStiffness };
 
 // The member the section belongs to; the values are the fields' start values.

@@ -90,7 +90,7 @@ const SectionConstants &DesignMoments::sectionConstants()
         return *constants_;
     const ColumnSection &s = section_;
     SectionConstants c;
-    c.fcd = div(0.9 * s.fck, s.gammaC);
+    c.fcd = concreteDesignStrength(s);
     c.epsYd = div(s.fyd, finite(s.Es * 1000)); // MPa over GPa
     c.Ac = finite(kPi * s.D * s.D / 4);
     c.As = finite(s.nb * (s.A0 / 1e4)); // cm² to m²

@@ -507,6 +507,57 @@
     </message>
 </context>
 <context>
+    <name>GeneralDerivation</name>
+    <message>
+        <source>General method (EN 1992-1-1 5.8.6): model column pinned at both ends, concrete by (3.14) with design values</source>
+        <translation>Metoda ogólna (EN 1992-1-1 5.8.6): słup modelowy przegubowo podparty na obu końcach, beton wg (3.14) z wartościami obliczeniowymi</translation>
+    </message>
+    <message>
+        <source>εcu1 = 3,5 ‰ (fck &lt; 50 MPa)</source>
+        <translation>εcu1 = 3,5 ‰ (fck &lt; 50 MPa)</translation>
+    </message>
+    <message>
+        <source>Creep (5.8.6(4)): εc1&apos; = εc1 · (1 + φef) = %1 · (1 + %2) = %3 ‰; εcu1&apos; = εcu1 · (1 + φef) = %4 ‰</source>
+        <translation>Pełzanie (5.8.6(4)): εc1&apos; = εc1 · (1 + φef) = %1 · (1 + %2) = %3 ‰; εcu1&apos; = εcu1 · (1 + φef) = %4 ‰</translation>
+    </message>
+    <message>
+        <source>ei = l0 / 400 = %1 / 400 = %2 m, as a sine over the length (5.2(7))</source>
+        <translation>ei = l0 / 400 = %1 / 400 = %2 m, sinusoidalnie na długości (5.2(7))</translation>
+    </message>
+    <message>
+        <source>%1 segments of %2 m; κ(M) from the rising branch of the moment–curvature curve at the axial force, %3 points</source>
+        <translation>%1 odcinków po %2 m; κ(M) z rosnącej gałęzi krzywej moment–krzywizna przy sile osiowej, %3 punktów</translation>
+    </message>
+    <message>
+        <source>Layout %1: NEd beyond the section, no moment–curvature curve; λfail = %2</source>
+        <translation>Układ %1: NEd poza nośnością przekroju, brak krzywej moment–krzywizna; λfail = %2</translation>
+    </message>
+    <message>
+        <source>Layout %1: Mmax = %2 kNm at NEd; in equilibrium: y(l0/2) = %3 mm, largest moment %4 kNm at s = %5 m with y = %6 mm; λfail = %7</source>
+        <translation>Układ %1: Mmax = %2 kNm przy NEd; równowaga: y(l0/2) = %3 mm, największy moment %4 kNm w s = %5 m przy y = %6 mm; λfail = %7</translation>
+    </message>
+    <message>
+        <source>Layout %1: Mmax = %2 kNm at NEd; no equilibrium under the design loads; λfail = %3</source>
+        <translation>Układ %1: Mmax = %2 kNm przy NEd; brak równowagi pod obciążeniami obliczeniowymi; λfail = %3</translation>
+    </message>
+    <message>
+        <source>Governing layout %1 (the smaller λfail): ηgeneral = 1 / λfail = 1 / %2 = %3: %4</source>
+        <translation>Miarodajny układ %1 (mniejsze λfail): ηgeneral = 1 / λfail = 1 / %2 = %3: %4</translation>
+    </message>
+    <message>
+        <source>MEd,II = — (no equilibrium)</source>
+        <translation>MEd,II = — (brak równowagi)</translation>
+    </message>
+    <message>
+        <source>holds</source>
+        <translation>spełnia</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>nie spełnia</translation>
+    </message>
+</context>
+<context>
     <name>GridError</name>
     <message>
         <source>Exact integration: %1 (grid: %2)</source>

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSourceDir = QStringLiteral(ZW_SOURCE_DIR);
@@ -37,6 +39,13 @@ QStringList includesIn(const QString &folder)
 QString folderOf(const QString &header)
 {
     return header.left(header.lastIndexOf(u'/'));
+}
+
+// Whether the header belongs to the folder or to one of its rooms (analysis/member is analysis).
+bool within(const QString &header, const QString &folder)
+{
+    const QString headerFolder = folderOf(header);
+    return headerFolder == folder || headerFolder.startsWith(folder + u'/');
 }
 
 } // namespace
@@ -71,7 +80,9 @@ private slots:
         QStringList wrong;
         for (const QString &include : includesIn(folder)) {
             const QString header = include.section(QStringLiteral(": "), 1);
-            if (folderOf(header) != folder && !below.contains(folderOf(header)))
+            if (!within(header, folder) && std::none_of(below.begin(), below.end(), [&](const QString &lower) {
+                    return within(header, lower);
+                }))
                 wrong << include;
         }
         QCOMPARE(wrong, QStringList{});
