@@ -681,6 +681,10 @@
         <translation>zawiera znak U+%1, którego format XML nie może zapisać</translation>
     </message>
     <message>
+        <source>begins with the invisible character U+%1, which loading would drop</source>
+        <translation>zaczyna się od niewidocznego znaku U+%1, który wczytanie by pominęło</translation>
+    </message>
+    <message>
         <source>%1, load case %2 (&quot;%3&quot;)</source>
         <translation>%1, przypadek obciążenia %2 (&quot;%3&quot;)</translation>
     </message>
