@@ -903,6 +903,10 @@
         <source>A larger section diameter or a higher concrete class.</source>
         <translation>Większa średnica przekroju lub wyższa klasa betonu.</translation>
     </message>
+    <message>
+        <source>The clear cover leaves the bars no room: a smaller clear cover.</source>
+        <translation>Otulina w świetle nie zostawia prętom miejsca: mniejsza otulina w świetle.</translation>
+    </message>
 </context>
 <context>
     <name>ReportValue</name>
@@ -914,12 +918,12 @@
 <context>
     <name>SearchSettings</name>
     <message>
-        <source>bar counts %1-%2 are not a range within %3-%4</source>
-        <translation>liczby prętów %1-%2 nie są zakresem w granicach %3-%4</translation>
+        <source>bar counts %1 are not a range within %2-%3</source>
+        <translation>liczby prętów %1 nie są zakresem w granicach %2-%3</translation>
     </message>
     <message>
-        <source>bar counts %1-%2 hold no even count and odd counts are not allowed</source>
-        <translation>liczby prętów %1-%2 nie obejmują liczby parzystej, a nieparzyste nie są dozwolone</translation>
+        <source>bar counts %1 hold no even count and odd counts are not allowed</source>
+        <translation>liczby prętów %1 nie obejmują liczby parzystej, a nieparzyste nie są dozwolone</translation>
     </message>
     <message>
         <source>the list holds %1 bar diameters, not 1 to %2</source>
