@@ -83,8 +83,8 @@ struct BarSet {
 BarSet barsOfArea(int nb, double A0_cm2, double a_m);
 BarSet barsOfDiameter(int nb, double phi_mm, double a_m);
 
-double barArea_cm2(double phi_mm);        // π φ² / 4
-double barDiameter_mm(double A0_cm2);     // √(4 A0 / π)
+double barArea_cm2(double phi_mm);    // π φ² / 4
+double barDiameter_mm(double A0_cm2); // √(4 A0 / π)
 
 // mm: the nominal diameters of reinforcing bars from 6 to 50 mm, the series of EN 10080
 // with 18 and 22 mm, which Polish practice keeps.

@@ -30,10 +30,9 @@ void checkBarCounts(const SearchSettings &settings)
 {
     if (settings.barsFrom < kSearchFewestBars || settings.barsTo > kSearchMostBars
         || settings.barsFrom > settings.barsTo)
-        throw SearchSettingsError(SearchSetting::BarCounts,
-                                  QT_TRANSLATE_NOOP("SearchSettings", "bar counts %1 are not a range within %2-%3"),
-                                  {countsText(settings), std::to_string(kSearchFewestBars),
-                                   std::to_string(kSearchMostBars)});
+        throw SearchSettingsError(
+            SearchSetting::BarCounts, QT_TRANSLATE_NOOP("SearchSettings", "bar counts %1 are not a range within %2-%3"),
+            {countsText(settings), std::to_string(kSearchFewestBars), std::to_string(kSearchMostBars)});
     if (!settings.oddBars && settings.barsFrom == settings.barsTo && settings.barsFrom % 2 != 0)
         throw SearchSettingsError(
             SearchSetting::BarCounts,
@@ -133,9 +132,9 @@ bool keepsSpacing(const DetailingChecks &rules)
 bool coverLeavesNoRoom(const std::vector<CandidateOutcome> &candidates, const SearchSection &section,
                        const SearchSettings &settings)
 {
-    if (!settings.clearCover_m
-        || std::any_of(candidates.begin(), candidates.end(),
-                       [](const CandidateOutcome &c) { return keepsSpacing(c.rules); }))
+    if (!settings.clearCover_m || std::any_of(candidates.begin(), candidates.end(), [](const CandidateOutcome &c) {
+            return keepsSpacing(c.rules);
+        }))
         return false;
     const double smallest_m = settings.detailing.cMin_mm / 1000;
     return std::any_of(candidates.begin(), candidates.end(), [&](const CandidateOutcome &c) {

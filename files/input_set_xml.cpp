@@ -245,7 +245,7 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
     QDomElement root = document.createElement(kRoot);
     document.appendChild(root);
     for (std::size_t k = 0; k < kElementCount; ++k) {
-        const QString text = k < texts.size() ? typedText(texts[k])
+        const QString text = k < texts.size()                                             ? typedText(texts[k])
                              : integration.*kIntegrationElements[k - texts.size()].option ? QStringLiteral("1")
                                                                                           : QStringLiteral("0");
         if (const auto c = forbiddenCharacter(text))

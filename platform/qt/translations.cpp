@@ -21,8 +21,7 @@ constexpr std::array<const char *, 2> kLanguageCodes{"pl", "en"};
 // dialogs in English.
 class LanguageTexts : public QTranslator {
 public:
-    explicit LanguageTexts(int jezyk)
-        : code_(QString::fromLatin1(kLanguageCodes.at(static_cast<std::size_t>(jezyk))))
+    explicit LanguageTexts(int jezyk) : code_(QString::fromLatin1(kLanguageCodes.at(static_cast<std::size_t>(jezyk))))
     {
     }
 
@@ -35,8 +34,7 @@ public:
         });
     }
 
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
     {
         load();
         const QString own = own_.translate(context, sourceText, disambiguation, n);

@@ -125,9 +125,9 @@ private slots:
     {
         const DetailingChecks checks = checkDetailing({kD, 434.78, 1500}, barsOfArea(8, 3.1416, 0.05), {});
         const std::vector<std::pair<double, double>> expected{
-            {25.1328, 3.926990817},             // As, max(3,45002, 3,92699) cm²
-            {25.1328, 78.53981634},             // As, 0,04 Ac
-            {8, 4},                             // bars
+            {25.1328, 3.926990817},   // As, max(3,45002, 3,92699) cm²
+            {25.1328, 78.53981634},   // As, 0,04 Ac
+            {8, 4},                   // bars
             {20, 12},                 // φ: 3,1416 cm² is within 1 % of φ20's π 20² / 4; φmin
             {153.073372946 - 20, 21}, // 2 · 200 · sin(π/8) − φ, dg + 5
             {50 - 10, 0},             // a − φ/2, cmin
@@ -184,7 +184,7 @@ private slots:
     // needs one exactly.
     void nominalDiameter_data()
     {
-        QTest::addColumn<double>("A0"); // cm²
+        QTest::addColumn<double>("A0");  // cm²
         QTest::addColumn<double>("phi"); // mm
         const double pi = 3.14159265358979323846;
         const double phi12Area = pi * 144 / 4 / 100; // 1,1309734 cm²

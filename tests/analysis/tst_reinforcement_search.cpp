@@ -385,10 +385,10 @@ private slots:
             << 4 << 16 << start << 1e308 << "clear cover 1E308 m is not within 0 and the radius 0,25 m";
         QTest::newRow("a thin bar") << 4 << 16 << QList<double>{5, 12} << kNone
                                     << "bar diameter 5 mm is not within 6-50 mm";
-        QTest::newRow("one negative count") << -4 << -4 << start << kNone
-                                            << "bar counts -4 are not a range within 4-16";
-        QTest::newRow("a range beyond the bounds") << 3 << 20 << start << kNone
-                                                   << "bar counts 3-20 are not a range within 4-16";
+        QTest::newRow("one negative count")
+            << -4 << -4 << start << kNone << "bar counts -4 are not a range within 4-16";
+        QTest::newRow("a range beyond the bounds")
+            << 3 << 20 << start << kNone << "bar counts 3-20 are not a range within 4-16";
         QTest::newRow("one odd count") << 5 << 5 << start << kNone
                                        << "bar counts 5 hold no even count and odd counts are not allowed";
     }
@@ -427,8 +427,8 @@ private slots:
         QTest::addColumn<SearchHint>("hint");
         QTest::newRow("0,24 m: the cover") << 0.24 << 0.0 << SearchHint::SmallerClearCover;
         QTest::newRow("0,23 m, bars on the centre: the cover") << 0.23 << 0.0 << SearchHint::SmallerClearCover;
-        QTest::newRow("0,24 m, cmin 245 mm: not the cover") << 0.24 << 245.0
-                                                             << SearchHint::LargerSectionOrConcreteClass;
+        QTest::newRow("0,24 m, cmin 245 mm: not the cover")
+            << 0.24 << 245.0 << SearchHint::LargerSectionOrConcreteClass;
     }
 
     void clearCoverLeavingNoRoom()

@@ -308,7 +308,8 @@ void tst_InputSet::byteOrderMarkIsRefusedInEveryText()
     QFETCH(QString, named);
     writeInputSetXml(path_, test::inputTexts(kStartTexts));
     const QByteArray before = readBytes(path_);
-    const std::string text = "\xEF\xBB\xBF" "6";
+    const std::string text = "\xEF\xBB\xBF"
+                             "6";
     MemberTexts member = startMemberTexts();
     TitleTexts title;
     std::vector<LoadCase> cases;

@@ -43,9 +43,9 @@ struct Files {
     QStringList placed(QStringList options) const
     {
         const std::pair<const char *, const char *> names[]{
-            {"INPUT", "slup.txt"},  {"NARROW", "waski.txt"},  {"WIDE", "szeroki.txt"}, {"PHI12", "fi12.txt"},
-            {"PHI16", "fi16.txt"},  {"CASES", "cases.csv"},   {"TABLE", "table.csv"},  {"REPORT", "raport.pdf"},
-            {"OUTDIR", "wyniki"}};
+            {"INPUT", "slup.txt"},  {"NARROW", "waski.txt"},  {"WIDE", "szeroki.txt"},
+            {"PHI12", "fi12.txt"},  {"PHI16", "fi16.txt"},    {"CASES", "cases.csv"},
+            {"TABLE", "table.csv"}, {"REPORT", "raport.pdf"}, {"OUTDIR", "wyniki"}};
         for (const auto &[name, file] : names)
             options.replaceInStrings(QRegularExpression(QStringLiteral("^%1$").arg(name)), dir.filePath(file));
         return options;
@@ -105,13 +105,11 @@ private slots:
                            "bar_count; 8,00; 4,00; bars; OK", "bar_diameter; 20,00; 25,00; mm; NOT OK"}
             << QString();
         // The table areas stand for their nominal bars, which keep φmin.
-        QTest::newRow("8 bars of 1,13 cm²: φ12") << QStringList{"--detailing", "PHI12"} << 0
-                                                 << QStringList{rules,
-                                                                "as_min; 9,04; 3,93; cm2; OK",
-                                                                "as_max; 9,04; 78,54; cm2; OK",
-                                                                "bar_count; 8,00; 4,00; bars; OK",
-                                                                "bar_diameter; 12,00; 12,00; mm; OK"}
-                                                 << QString();
+        QTest::newRow("8 bars of 1,13 cm²: φ12")
+            << QStringList{"--detailing", "PHI12"} << 0
+            << QStringList{rules, "as_min; 9,04; 3,93; cm2; OK", "as_max; 9,04; 78,54; cm2; OK",
+                           "bar_count; 8,00; 4,00; bars; OK", "bar_diameter; 12,00; 12,00; mm; OK"}
+            << QString();
         QTest::newRow("8 bars of 2,01 cm² against φmin 16 with load cases")
             << QStringList{"--detailing", "--phi-min", "16", "--loads", "CASES", "--loads-output", "TABLE", "PHI16"}
             << 0
@@ -188,14 +186,12 @@ private slots:
             << (QStringList(design) << "--clear-cover"
                                     << "1E308")
             << 2 << "--clear-cover: otulina w świetle 1E308 m nie leży między 0 a promieniem 0,25 m";
-        QTest::newRow("one negative bar count")
-            << (QStringList(design) << "--bars"
-                                    << "-4")
-            << 2 << "--bars: liczby prętów -4 nie są zakresem w granicach 4-16";
-        QTest::newRow("one odd bar count")
-            << (QStringList(design) << "--bars"
-                                    << "5")
-            << 2 << "--bars: liczby prętów 5 nie obejmują liczby parzystej";
+        QTest::newRow("one negative bar count") << (QStringList(design) << "--bars"
+                                                                        << "-4")
+                                                << 2 << "--bars: liczby prętów -4 nie są zakresem w granicach 4-16";
+        QTest::newRow("one odd bar count") << (QStringList(design) << "--bars"
+                                                                   << "5")
+                                           << 2 << "--bars: liczby prętów 5 nie obejmują liczby parzystej";
         QTest::newRow("21 entries of two diameters")
             << (QStringList(design) << "--diameters"
                                     << "12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,16")
