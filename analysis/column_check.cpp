@@ -1,5 +1,7 @@
 #include "analysis/column_check.h"
 
+#include "analysis/indexed_curve.h"
+
 #include <limits>
 
 namespace zw {
@@ -36,6 +38,12 @@ Verdict ColumnCaseCheck::verdict() const
 std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
                                               const std::vector<ColumnCase> &cases, const CheckedCurves &curves)
 {
+    return checkColumnCases(section, member, cases, IndexedCurves(curves));
+}
+
+std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
+                                              const std::vector<ColumnCase> &cases, const IndexedCurves &curves)
+{
     std::vector<ColumnCaseCheck> checks;
     checks.reserve(cases.size());
     // The points on the curves: (design moment, NEd), or (|M02|, NEd) for the MRd alone when
@@ -63,15 +71,14 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
         if (curves.fire)
             firePoints.push_back({{}, check.resolved.NEdFi, check.resolved.MEdFi});
     }
-    const std::vector<LoadCaseCheck> normal = checkLoadCases(normalPoints, {curves.A, curves.B, std::nullopt});
-    const std::vector<LoadCaseCheck> fire = curves.fire
-                                                ? checkLoadCases(firePoints, {(*curves.fire)[0], (*curves.fire)[1], std::nullopt})
-                                                : std::vector<LoadCaseCheck>{};
+    const std::vector<PairCheck> normal = checkPairs(normalPoints, curves.A, curves.B);
+    const std::vector<PairCheck> fire = curves.fire ? checkPairs(firePoints, (*curves.fire)[0], (*curves.fire)[1])
+                                                    : std::vector<PairCheck>{};
 
     constexpr double kBuckles = std::numeric_limits<double>::infinity();
     for (std::size_t k = 0; k < cases.size(); ++k) {
         ColumnCaseCheck &check = checks[k];
-        const PairCheck &pair = normal[k].normal;
+        const PairCheck &pair = normal[k];
         check.MRdA = pair.A.MRd;
         check.MRdB = pair.B.MRd;
         if (check.MEdd)
@@ -79,13 +86,19 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
         else if (check.branch == DesignMomentBranch::Buckles)
             check.normal = PairCheck{{pair.A.MRd, kBuckles}, {pair.B.MRd, kBuckles}, kBuckles, false};
         if (curves.fire)
-            check.fire = fire[k].normal;
+            check.fire = fire[k];
     }
     return checks;
 }
 
 ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
                                 const CheckedCurves &curves)
+{
+    return checkColumnCases(section, member, {loadCase}, curves).front();
+}
+
+ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
+                                const IndexedCurves &curves)
 {
     return checkColumnCases(section, member, {loadCase}, curves).front();
 }

@@ -54,9 +54,16 @@ struct ColumnCaseFailure : FloatingPointError {
     std::size_t caseIndex;
 };
 
+// Against the curves of a run, prepared once for the cases of the call.
 std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
                                               const std::vector<ColumnCase> &cases, const CheckedCurves &curves);
 ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
                                 const CheckedCurves &curves);
+// Against curves prepared before (indexed_curve.h), for a caller that checks cases against
+// the same curves again and again; the same answers bit for bit.
+std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
+                                              const std::vector<ColumnCase> &cases, const IndexedCurves &curves);
+ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
+                                const IndexedCurves &curves);
 
 } // namespace zw

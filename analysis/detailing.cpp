@@ -50,7 +50,7 @@ std::string_view detailingRuleKey(DetailingRule rule)
 
 BarSet barsOfArea(int nb, double A0_cm2, double a_m)
 {
-    return {nb, barDiameter_mm(A0_cm2), A0_cm2, a_m};
+    return {nb, nominalBarDiameter_mm(A0_cm2), A0_cm2, a_m};
 }
 
 BarSet barsOfDiameter(int nb, double phi_mm, double a_m)
@@ -66,6 +66,16 @@ double barArea_cm2(double phi_mm)
 double barDiameter_mm(double A0_cm2)
 {
     return std::sqrt(4 * A0_cm2 * 100 / std::numbers::pi);
+}
+
+double nominalBarDiameter_mm(double A0_cm2)
+{
+    for (const double phi : kStandardBarDiameters_mm) {
+        const double table_cm2 = barArea_cm2(phi);
+        if (std::fabs(A0_cm2 - table_cm2) <= kNominalAreaShare * table_cm2)
+            return phi;
+    }
+    return barDiameter_mm(A0_cm2);
 }
 
 double steelArea_cm2(const BarSet &bars)

@@ -79,11 +79,24 @@ struct BarSet {
     double a_m = 0;    // m, cover to the bar centre
 };
 
+// The diameter is the nominal one the area stands for (nominalBarDiameter_mm).
 BarSet barsOfArea(int nb, double A0_cm2, double a_m);
 BarSet barsOfDiameter(int nb, double phi_mm, double a_m);
 
-double barArea_cm2(double phi_mm);        // π φ² / 4
-double barDiameter_mm(double A0_cm2);     // √(4 A0 / π)
+double barArea_cm2(double phi_mm);    // π φ² / 4
+double barDiameter_mm(double A0_cm2); // √(4 A0 / π)
+
+// mm: the nominal diameters of reinforcing bars from 6 to 50 mm, the series of EN 10080
+// with 18 and 22 mm, which Polish practice keeps.
+inline constexpr std::array<double, 14> kStandardBarDiameters_mm{6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40, 50};
+// Engineers type the area of one bar from a table rounded to two decimals (1,13 cm² for
+// φ12), whose √(4 A0 / π) misses the nominal diameter (11,996 mm) by enough to fail φ ≥ φmin.
+// An area within this share of a standard bar's π φ² / 4 stands for that bar: the table's
+// rounded areas stay within it down to φ6 (0,28 cm², 0,97 % below 0,2827 cm²).
+inline constexpr double kNominalAreaShare = 0.01;
+// mm: the standard diameter whose π φ² / 4 lies within kNominalAreaShare of A0 (relative to
+// the table area, at most 1 % off), else the exact √(4 A0 / π).
+double nominalBarDiameter_mm(double A0_cm2);
 double steelArea_cm2(const BarSet &bars); // nb · A0
 double concreteArea_m2(double D_m);       // π D² / 4
 

@@ -121,6 +121,13 @@ std::optional<double> IndexedCurve::momentCapacityAt(double N) const
     return best;
 }
 
+IndexedCurves::IndexedCurves(const CheckedCurves &curves)
+    : A(curves.A), B(curves.B),
+      fire(curves.fire ? std::optional(std::array{IndexedCurve((*curves.fire)[0]), IndexedCurve((*curves.fire)[1])})
+                       : std::nullopt)
+{
+}
+
 double IndexedCurve::utilisationAlongRay(double N, double M) const
 {
     if (M == 0 || curve_.size() < 2)

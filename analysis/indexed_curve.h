@@ -4,7 +4,9 @@
 // N or a ray instead of among all 128.
 
 #include "analysis/calculation_records.h"
+#include "analysis/load_cases.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -50,6 +52,18 @@ private:
     std::vector<std::uint32_t> nearOrigin_;
     SegmentLookup byN_;     // by the N each segment spans
     SegmentLookup byAngle_; // by the angle, seen from the origin, that each segment spans
+};
+
+// The curves of a run prepared for the checks of load cases: preparing the four curves
+// takes as long as checking a few hundred cases, so a caller that checks cases against the
+// same curves again and again (a table whose cases change, each case of a list one by one)
+// prepares them once, when the curves come, and keeps them with them.
+struct IndexedCurves {
+    explicit IndexedCurves(const CheckedCurves &curves);
+
+    IndexedCurve A;
+    IndexedCurve B;
+    std::optional<std::array<IndexedCurve, 2>> fire; // layout A, then B
 };
 
 } // namespace zw

@@ -37,23 +37,27 @@ PairCheck pairCheck(const CurveCheck &A, const CurveCheck &B)
     return {A, B, eta, eta <= 1};
 }
 
-// Checks every case against curves of one kind: plain (TTab_SilaMoment) or indexed.
+// A case against a curve of one kind: plain (TTab_SilaMoment) or indexed.
+template <typename Curve>
+CurveCheck curveCheck(const Curve &curve, const LoadCase &c)
+{
+    if constexpr (std::is_same_v<Curve, IndexedCurve>)
+        return {curve.momentCapacityAt(c.NEd), curve.utilisationAlongRay(c.NEd, c.MEd)};
+    else
+        return {momentCapacityAt(curve, c.NEd), utilisationAlongRay(curve, c.NEd, c.MEd)};
+}
+
+// Checks every case against curves of one kind.
 template <typename Curve>
 std::vector<LoadCaseCheck> checkAll(const std::vector<LoadCase> &cases, const Curve &A, const Curve &B,
                                     const Curve *fireA, const Curve *fireB)
 {
-    const auto check = [](const Curve &curve, const LoadCase &c) -> CurveCheck {
-        if constexpr (std::is_same_v<Curve, IndexedCurve>)
-            return {curve.momentCapacityAt(c.NEd), curve.utilisationAlongRay(c.NEd, c.MEd)};
-        else
-            return {momentCapacityAt(curve, c.NEd), utilisationAlongRay(curve, c.NEd, c.MEd)};
-    };
     std::vector<LoadCaseCheck> checks;
     checks.reserve(cases.size());
     for (const LoadCase &c : cases) {
-        LoadCaseCheck result{pairCheck(check(A, c), check(B, c)), std::nullopt};
+        LoadCaseCheck result{pairCheck(curveCheck(A, c), curveCheck(B, c)), std::nullopt};
         if (fireA)
-            result.fire = pairCheck(check(*fireA, c), check(*fireB, c));
+            result.fire = pairCheck(curveCheck(*fireA, c), curveCheck(*fireB, c));
         checks.push_back(result);
     }
     return checks;
@@ -71,12 +75,22 @@ LoadCaseCheck checkLoadCase(const LoadCase &loadCase, const CheckedCurves &curve
 
 std::vector<LoadCaseCheck> checkLoadCases(const std::vector<LoadCase> &cases, const CheckedCurves &curves)
 {
-    // Each curve is prepared once for all the cases.
-    const IndexedCurve A(curves.A), B(curves.B);
-    if (!curves.fire)
-        return checkAll<IndexedCurve>(cases, A, B, nullptr, nullptr);
-    const IndexedCurve fireA((*curves.fire)[0]), fireB((*curves.fire)[1]);
-    return checkAll(cases, A, B, &fireA, &fireB);
+    return checkLoadCases(cases, IndexedCurves(curves));
+}
+
+std::vector<LoadCaseCheck> checkLoadCases(const std::vector<LoadCase> &cases, const IndexedCurves &curves)
+{
+    const auto &fire = curves.fire;
+    return checkAll(cases, curves.A, curves.B, fire ? &(*fire)[0] : nullptr, fire ? &(*fire)[1] : nullptr);
+}
+
+std::vector<PairCheck> checkPairs(const std::vector<LoadCase> &cases, const IndexedCurve &A, const IndexedCurve &B)
+{
+    std::vector<PairCheck> checks;
+    checks.reserve(cases.size());
+    for (const LoadCase &c : cases)
+        checks.push_back(pairCheck(curveCheck(A, c), curveCheck(B, c)));
+    return checks;
 }
 
 } // namespace zw

@@ -79,7 +79,15 @@ struct CheckedCurves {
     std::optional<std::array<TTab_SilaMoment, 2>> fire;
 };
 
+class IndexedCurve;
+struct IndexedCurves; // indexed_curve.h
+
 LoadCaseCheck checkLoadCase(const LoadCase &loadCase, const CheckedCurves &curves);
+// The curves prepared once for all the cases.
 std::vector<LoadCaseCheck> checkLoadCases(const std::vector<LoadCase> &cases, const CheckedCurves &curves);
+// The same against curves prepared before (IndexedCurves), the same answers bit for bit.
+std::vector<LoadCaseCheck> checkLoadCases(const std::vector<LoadCase> &cases, const IndexedCurves &curves);
+// Each case against one pair of prepared curves: layouts A and B, or the two fire curves.
+std::vector<PairCheck> checkPairs(const std::vector<LoadCase> &cases, const IndexedCurve &A, const IndexedCurve &B);
 
 } // namespace zw

@@ -1,10 +1,9 @@
 #include "analysis/reinforcement_search.h"
 
 #include "analysis/parallel.h"
+#include "platform/numbers/number_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -15,45 +14,49 @@ namespace zw {
 
 namespace {
 
-// The shortest text of a value, the same in every locale.
+// A value as the fields write it, with the decimal comma ("0,25", "1E308"), in every
+// language; one that is not a number as "nan".
 std::string number(double value)
 {
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-    return std::string(text.data(), end);
+    return std::isfinite(value) ? formatGeneral(value) : std::to_string(value);
+}
+
+// Bar counts as typed: "4-16", or "8" for one count.
+std::string countsText(const SearchSettings &settings)
+{
+    const std::string from = std::to_string(settings.barsFrom);
+    return settings.barsFrom == settings.barsTo ? from : from + "-" + std::to_string(settings.barsTo);
 }
 
 void checkBarCounts(const SearchSettings &settings)
 {
     if (settings.barsFrom < kSearchFewestBars || settings.barsTo > kSearchMostBars
         || settings.barsFrom > settings.barsTo)
-        throw SearchSettingsError(SearchSetting::BarCounts,
-                                  QT_TRANSLATE_NOOP("SearchSettings", "bar counts %1-%2 are not a range within %3-%4"),
-                                  {std::to_string(settings.barsFrom), std::to_string(settings.barsTo),
-                                   std::to_string(kSearchFewestBars), std::to_string(kSearchMostBars)});
+        throw SearchSettingsError(
+            SearchSetting::BarCounts, QT_TRANSLATE_NOOP("SearchSettings", "bar counts %1 are not a range within %2-%3"),
+            {countsText(settings), std::to_string(kSearchFewestBars), std::to_string(kSearchMostBars)});
     if (!settings.oddBars && settings.barsFrom == settings.barsTo && settings.barsFrom % 2 != 0)
         throw SearchSettingsError(
             SearchSetting::BarCounts,
-            QT_TRANSLATE_NOOP("SearchSettings", "bar counts %1-%2 hold no even count and odd counts are not allowed"),
-            {std::to_string(settings.barsFrom), std::to_string(settings.barsTo)});
+            QT_TRANSLATE_NOOP("SearchSettings", "bar counts %1 hold no even count and odd counts are not allowed"),
+            {countsText(settings)});
 }
 
-// The list's diameters, ascending, each once.
+// The list's diameters, ascending, each once; a list is judged by its distinct diameters.
 std::vector<double> checkedDiameters(const SearchSettings &settings)
 {
-    const auto &list = settings.diameters_mm;
-    if (list.empty() || list.size() > kMostDiameters)
-        throw SearchSettingsError(SearchSetting::Diameters,
-                                  QT_TRANSLATE_NOOP("SearchSettings", "the list holds %1 bar diameters, not 1 to %2"),
-                                  {std::to_string(list.size()), std::to_string(kMostDiameters)});
-    for (double phi : list)
+    std::vector<double> diameters = settings.diameters_mm;
+    for (double phi : diameters)
         if (!(phi >= kThinnestBar_mm && phi <= kThickestBar_mm))
             throw SearchSettingsError(SearchSetting::Diameters,
                                       QT_TRANSLATE_NOOP("SearchSettings", "bar diameter %1 mm is not within %2-%3 mm"),
                                       {number(phi), number(kThinnestBar_mm), number(kThickestBar_mm)});
-    std::vector<double> diameters = list;
     std::sort(diameters.begin(), diameters.end());
     diameters.erase(std::unique(diameters.begin(), diameters.end()), diameters.end());
+    if (diameters.empty() || diameters.size() > kMostDiameters)
+        throw SearchSettingsError(SearchSetting::Diameters,
+                                  QT_TRANSLATE_NOOP("SearchSettings", "the list holds %1 bar diameters, not 1 to %2"),
+                                  {std::to_string(diameters.size()), std::to_string(kMostDiameters)});
     return diameters;
 }
 
@@ -120,8 +123,33 @@ std::pair<bool, double> closeness(const CandidateOutcome &candidate)
     return {true, std::numeric_limits<double>::infinity()};
 }
 
-SearchHint hint(const std::vector<CandidateOutcome> &candidates)
+bool keepsSpacing(const DetailingChecks &rules)
 {
+    return rules[static_cast<std::size_t>(DetailingRule::BarSpacing)].holds;
+}
+
+// The clear cover asked for leaves no bar set room on its circle (each breaks the spacing
+// rule of 8.2(2), or lies beyond the centre), where the settings' smallest clear cover cmin
+// would leave some: the cover is the cause.
+bool coverLeavesNoRoom(const std::vector<CandidateOutcome> &candidates, const SearchSection &section,
+                       const SearchSettings &settings)
+{
+    if (!settings.clearCover_m || std::any_of(candidates.begin(), candidates.end(), [](const CandidateOutcome &c) {
+            return keepsSpacing(c.rules);
+        }))
+        return false;
+    const double smallest_m = settings.detailing.cMin_mm / 1000;
+    return std::any_of(candidates.begin(), candidates.end(), [&](const CandidateOutcome &c) {
+        const BarSet closer = barsOfDiameter(c.bars.nb, c.bars.phi_mm, smallest_m + c.bars.phi_mm / 2 / 1000);
+        return keepsSpacing(checkDetailing(section.section, closer, settings.detailing));
+    });
+}
+
+SearchHint hint(const std::vector<CandidateOutcome> &candidates, const SearchSection &section,
+                const SearchSettings &settings)
+{
+    if (coverLeavesNoRoom(candidates, section, settings))
+        return SearchHint::SmallerClearCover;
     const auto needsRoomOnly = [](const CandidateOutcome &c) {
         return std::all_of(c.rules.begin(), c.rules.end(), [](const DetailingCheck &rule) {
             return rule.holds || rule.rule == DetailingRule::MaximumSteel || rule.rule == DetailingRule::BarSpacing;
@@ -164,7 +192,7 @@ SearchResult searchWith(const SearchSection &section, const SearchSettings &sett
         result.candidates.begin(), result.candidates.end(),
         [](const CandidateOutcome &x, const CandidateOutcome &y) { return closeness(x) < closeness(y); });
     result.closest = static_cast<std::size_t>(closest - result.candidates.begin()); // the settings give a set
-    result.hint = hint(result.candidates);
+    result.hint = hint(result.candidates, section, settings);
     return result;
 }
 

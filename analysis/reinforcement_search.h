@@ -109,6 +109,9 @@ enum class SearchHint {
     DetailingSettings,
     // No bar set carries every case.
     LargerSectionOrConcreteClass,
+    // The clear cover given leaves no bar set room between its bars, where the smallest
+    // clear cover of the settings would leave some.
+    SmallerClearCover,
 };
 
 // What a hint says.
@@ -123,6 +126,9 @@ inline constexpr std::array kSearchHintTexts{
              QT_TRANSLATE_NOOP("ReinforcementSearch", "Change the detailing settings or the diameter list.")},
     HintText{SearchHint::LargerSectionOrConcreteClass,
              QT_TRANSLATE_NOOP("ReinforcementSearch", "A larger section diameter or a higher concrete class.")},
+    HintText{
+        SearchHint::SmallerClearCover,
+        QT_TRANSLATE_NOOP("ReinforcementSearch", "The clear cover leaves the bars no room: a smaller clear cover.")},
 };
 std::string searchHintText(SearchHint hint, Translator translator); // empty for None
 

@@ -1128,10 +1128,11 @@ int main(int argc, char *argv[])
                                  "[INPUT]");
 
     // Every message after this speaks the language of --lang, a mistake on the command line
-    // too; a --lang that is neither is told in English, the language of the code.
+    // too; a --lang that is neither is told in English, the language of the code. A run that
+    // writes only numbers never reads the translations.
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (const std::optional<int> language = languageOf(parser.value(options.lang)))
-        zw::installLanguage(*language);
+        zw::installLanguage(*language, zw::LanguageLoading::FirstText);
     if (!parsed) {
         zw::cli::tell(parser.errorText().toStdString());
         return kExitUsage;

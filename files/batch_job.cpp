@@ -143,18 +143,20 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
     const std::vector<OptionField> options = optionFields(job);
     for (const OptionField &option : options)
         host.setText(option.field, option.text);
-    const std::string source = job.inputFile.isEmpty()
-                                   ? QCoreApplication::translate("BatchJob", "the start values").toStdString()
-                                   : fileLabel(job.inputFile);
+    // Named only in a message: a run without one reads no translations.
+    const auto source = [&] {
+        return job.inputFile.isEmpty() ? QCoreApplication::translate("BatchJob", "the start values").toStdString()
+                                       : fileLabel(job.inputFile);
+    };
     const std::vector<InputIssue> issues = reviewInputs(givenTexts(host));
     if (warn) {
         for (const std::string &replaced : replacedValues(reading, options))
-            warn(source + ", " + replaced);
+            warn(source() + ", " + replaced);
         for (const InputIssue &issue : issues)
             if (const QString what = substitutionWarning(issue); !what.isEmpty())
-                warn(source + ", " + fieldLabel(issue.field, translated) + ": " + what.toStdString());
+                warn(source() + ", " + fieldLabel(issue.field, translated) + ": " + what.toStdString());
         for (const std::string &option : replacedOptions(reading, job.integration))
-            warn(source + ", " + option);
+            warn(source() + ", " + option);
     }
 
     // A failure traced to fields is told with the fields' names and texts.
@@ -162,7 +164,7 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
         try {
             step();
         } catch (const FailureSources &sources) {
-            throw Error(describeSources(sources, options, host, source) + ": "
+            throw Error(describeSources(sources, options, host, source()) + ": "
                         + dynamic_cast<const std::exception &>(sources).what());
         }
     };
@@ -172,7 +174,7 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
         results = runCalculation(host.state(), host, job.integration);
     });
     if (!results)
-        throw Error(source + ", " + fieldLabel(Field::fireDepth, translated) + " '" + host.text(Field::fireDepth)
+        throw Error(source() + ", " + fieldLabel(Field::fireDepth, translated) + " '" + host.text(Field::fireDepth)
                     + "': " + host.messages().back());
     host.enableResultButtons();
     results->inputFile = job.inputFile.toStdString();

@@ -6,6 +6,7 @@
 #include "platform/numbers/number_text.h"
 
 #include <QDomDocument>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -46,11 +47,23 @@ std::string elementLabel(const QString &path, std::string_view element)
                    {fileLabel(path), std::string(element)});
 }
 
+constexpr char16_t kByteOrderMark = 0xFEFF;
+
+// A text as typed. QString::fromStdString drops a leading U+FEFF, which the check of
+// forbiddenCharacter must see.
+QString typedText(const std::string &text)
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(QByteArrayView(text));
+}
+
 // XML cannot carry control characters but for tab, line feed and carriage return, nor
 // U+FFFE and U+FFFF; line ends would come back as line feeds, so a field's text may hold
-// only the tab of those. (Texts come from UTF-8, which holds no half surrogate pair.)
+// only the tab of those. (Texts come from UTF-8, which holds no half surrogate pair.) A
+// leading U+FEFF reads as a byte-order mark, which every conversion of the loaded text drops.
 std::optional<char16_t> forbiddenCharacter(const QString &text)
 {
+    if (text.startsWith(QChar(kByteOrderMark)))
+        return kByteOrderMark;
     for (const QChar c : text)
         if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() >= 0xFFFE)
             return c.unicode();
@@ -61,6 +74,11 @@ std::optional<char16_t> forbiddenCharacter(const QString &text)
 std::string holdsForbiddenCharacter(char16_t c)
 {
     const std::string code = QString::number(c, 16).rightJustified(4, u'0').toUpper().toStdString();
+    if (c == kByteOrderMark)
+        return message(
+            "InputSetXml",
+            QT_TRANSLATE_NOOP("InputSetXml", "begins with the invisible character U+%1, which loading would drop"),
+            {code});
     return c < 0x20 ? message(
                "InputSetXml",
                QT_TRANSLATE_NOOP("InputSetXml", "holds the control character U+%1, which the XML format cannot store"),
@@ -191,7 +209,7 @@ QStringList caseLines(const std::vector<LoadCase> &loadCases)
     lines.append(QStringLiteral("  <%1>").arg(kCasesElement));
     for (std::size_t i = 0; i < loadCases.size(); ++i) {
         const LoadCase &loadCase = loadCases[i];
-        const QString name = QString::fromStdString(loadCase.name);
+        const QString name = typedText(loadCase.name);
         if (const auto c = forbiddenCharacter(name))
             throw FileError(message("InputSetXml",
                                     QT_TRANSLATE_NOOP("InputSetXml", "The name of load case %1 %2; rename the case"),
@@ -227,7 +245,7 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
     QDomElement root = document.createElement(kRoot);
     document.appendChild(root);
     for (std::size_t k = 0; k < kElementCount; ++k) {
-        const QString text = k < texts.size() ? QString::fromStdString(texts[k])
+        const QString text = k < texts.size()                                             ? typedText(texts[k])
                              : integration.*kIntegrationElements[k - texts.size()].option ? QStringLiteral("1")
                                                                                           : QStringLiteral("0");
         if (const auto c = forbiddenCharacter(text))
@@ -243,7 +261,7 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
         const std::string &typed = member[static_cast<std::size_t>(row.id)];
         if (typed == row.startText)
             continue;
-        const QString text = QString::fromStdString(typed);
+        const QString text = typedText(typed);
         if (const auto c = forbiddenCharacter(text))
             throw FileError(message("InputSetXml",
                                     QT_TRANSLATE_NOOP("InputSetXml", "The text of %1 %2; remove it from the field"),
@@ -254,7 +272,7 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
     }
     // The title block's texts that are typed: a file without them stays as it was.
     for (const TitleFieldRow &row : kTitleFields) {
-        const QString text = QString::fromStdString(title[static_cast<std::size_t>(row.id)]);
+        const QString text = typedText(title[static_cast<std::size_t>(row.id)]);
         if (text.isEmpty())
             continue;
         if (const auto c = forbiddenCharacter(text))

@@ -486,7 +486,9 @@ void LoadCaseModel::setCurves(std::optional<CheckedCurves> curves, const ColumnS
 {
     const bool fire = curves ? curves->fire.has_value() : fireColumns_;
     beginResetModel();
-    curves_ = std::move(curves);
+    curves_.reset();
+    if (curves)
+        curves_.emplace(*curves);
     exactCurves_.reset();
     section_ = section;
     fireColumns_ = fire;
@@ -515,7 +517,9 @@ void LoadCaseModel::setLanguage(int jezyk)
 
 void LoadCaseModel::setExactCurves(std::optional<CheckedCurves> exact)
 {
-    exactCurves_ = std::move(exact);
+    exactCurves_.reset();
+    if (exact)
+        exactCurves_.emplace(*exact);
     recheckGridErrors();
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }

@@ -10,6 +10,7 @@
 
 #include "analysis/chart_value.h"
 #include "analysis/column_check.h"
+#include "analysis/indexed_curve.h"
 #include "analysis/load_cases.h"
 #include "analysis/member_fields.h"
 
@@ -147,8 +148,9 @@ private:
     std::optional<ColumnCaseCheck> designCheck_;
     QString textNEd_;
     QString textMEd_;
-    std::optional<CheckedCurves> curves_;
-    std::optional<CheckedCurves> exactCurves_;
+    // Prepared once per set of curves for every check against them.
+    std::optional<IndexedCurves> curves_;
+    std::optional<IndexedCurves> exactCurves_;
     // Beside checks_ and designCheck_: the exact check of a case the grid misjudges.
     std::vector<std::optional<ColumnCaseCheck>> gridErrors_;
     std::optional<ColumnCaseCheck> designGridError_;

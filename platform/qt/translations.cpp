@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 namespace zw {
 
@@ -14,32 +15,56 @@ namespace {
 // The languages by the caption table's column: the code of their translation files.
 constexpr std::array<const char *, 2> kLanguageCodes{"pl", "en"};
 
-// The program's own translations, and Qt's for its dialogs and buttons.
-std::unique_ptr<QTranslator> ownTexts;
-std::unique_ptr<QTranslator> qtTexts;
+// The program's own translations of a language, and Qt's for its dialogs and buttons, read
+// when they are installed or else when the first text is asked for. English, the language
+// of the code, has no file of its own; a system without Qt's translations leaves Qt's
+// dialogs in English.
+class LanguageTexts : public QTranslator {
+public:
+    explicit LanguageTexts(int jezyk) : code_(QString::fromLatin1(kLanguageCodes.at(static_cast<std::size_t>(jezyk))))
+    {
+    }
 
-// A translator for the file, or none when there is no such file (English, the language of
-// the code, has none of its own; a system without Qt's translations leaves Qt's dialogs in
-// English).
-std::unique_ptr<QTranslator> loaded(const QString &name, const QString &folder)
-{
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(name, folder))
-        return nullptr;
-    QCoreApplication::installTranslator(translator.get());
-    return translator;
-}
+    void load() const
+    {
+        // Texts may be asked for by several threads of a batch at once.
+        std::call_once(loaded_, [this] {
+            (void)own_.load(QStringLiteral("zerwinta_") + code_, QStringLiteral(":/i18n"));
+            (void)qt_.load(QStringLiteral("qtbase_") + code_, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        });
+    }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        load();
+        const QString own = own_.translate(context, sourceText, disambiguation, n);
+        return own.isNull() ? qt_.translate(context, sourceText, disambiguation, n) : own;
+    }
+
+    // Not known before reading; one that says it is empty raises no language change.
+    bool isEmpty() const override { return false; }
+
+private:
+    const QString code_;
+    mutable std::once_flag loaded_;
+    mutable QTranslator own_;
+    mutable QTranslator qt_;
+};
+
+std::unique_ptr<LanguageTexts> installed;
 
 } // namespace
 
-void installLanguage(int jezyk)
+void installLanguage(int jezyk, LanguageLoading loading)
 {
-    // Removed by their destructors, each raising the language change the new ones raise too.
-    ownTexts.reset();
-    qtTexts.reset();
-    const QString code = QString::fromLatin1(kLanguageCodes.at(static_cast<std::size_t>(jezyk)));
-    qtTexts = loaded(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    ownTexts = loaded(QStringLiteral("zerwinta_") + code, QStringLiteral(":/i18n"));
+    // The one before is removed by its destructor, raising the language change the new one raises too.
+    installed.reset();
+    installed = std::make_unique<LanguageTexts>(jezyk);
+    // Read here, outside the application's lock on its translators, which reading a file
+    // within a translation would take a second time.
+    if (loading == LanguageLoading::Now)
+        installed->load();
+    QCoreApplication::installTranslator(installed.get());
 }
 
 std::string translated(const char *context, const char *english)

@@ -8,10 +8,15 @@
 
 namespace zw {
 
+// When the translation files are read: at once, or when the first text is asked for, so
+// that a run which writes no text does not pay for them. Only a program that installs one
+// language before any other thread asks for a text may wait for the first text.
+enum class LanguageLoading { Now, FirstText };
+
 // Installs the translations of a language, 0 Polish, 1 English (the column of the caption
 // table), in place of the ones installed before. Windows made afterwards, and texts fetched
 // afterwards, speak it; open windows refresh their texts on the language change.
-void installLanguage(int jezyk);
+void installLanguage(int jezyk, LanguageLoading loading = LanguageLoading::Now);
 
 // The installed language's text for an English text of the calculation core, marked there
 // with its context for the translation tools.

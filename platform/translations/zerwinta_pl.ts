@@ -732,6 +732,10 @@
         <translation>zawiera znak U+%1, którego format XML nie może zapisać</translation>
     </message>
     <message>
+        <source>begins with the invisible character U+%1, which loading would drop</source>
+        <translation>zaczyna się od niewidocznego znaku U+%1, który wczytanie by pominęło</translation>
+    </message>
+    <message>
         <source>%1, load case %2 (&quot;%3&quot;)</source>
         <translation>%1, przypadek obciążenia %2 (&quot;%3&quot;)</translation>
     </message>
@@ -950,6 +954,10 @@
         <source>A larger section diameter or a higher concrete class.</source>
         <translation>Większa średnica przekroju lub wyższa klasa betonu.</translation>
     </message>
+    <message>
+        <source>The clear cover leaves the bars no room: a smaller clear cover.</source>
+        <translation>Otulina w świetle nie zostawia prętom miejsca: mniejsza otulina w świetle.</translation>
+    </message>
 </context>
 <context>
     <name>ReportValue</name>
@@ -961,12 +969,12 @@
 <context>
     <name>SearchSettings</name>
     <message>
-        <source>bar counts %1-%2 are not a range within %3-%4</source>
-        <translation>liczby prętów %1-%2 nie są zakresem w granicach %3-%4</translation>
+        <source>bar counts %1 are not a range within %2-%3</source>
+        <translation>liczby prętów %1 nie są zakresem w granicach %2-%3</translation>
     </message>
     <message>
-        <source>bar counts %1-%2 hold no even count and odd counts are not allowed</source>
-        <translation>liczby prętów %1-%2 nie obejmują liczby parzystej, a nieparzyste nie są dozwolone</translation>
+        <source>bar counts %1 hold no even count and odd counts are not allowed</source>
+        <translation>liczby prętów %1 nie obejmują liczby parzystej, a nieparzyste nie są dozwolone</translation>
     </message>
     <message>
         <source>the list holds %1 bar diameters, not 1 to %2</source>

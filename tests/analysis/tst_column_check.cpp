@@ -3,9 +3,12 @@
 // curves whose answers are plain.
 
 #include "analysis/column_check.h"
+#include "analysis/indexed_curve.h"
+#include "calculation_host_support.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -531,6 +534,68 @@ private slots:
         QCOMPARE(list.size(), std::size_t(2));
         QVERIFY(sameEta(etaOf(list[1].normal), eta) && sameEta(etaOf(list[1].fire), etaFire));
         QCOMPARE(list[1].verdict(), verdict);
+    }
+
+    // The same cases against curves prepared once and kept, as the load-case table keeps
+    // them: each alone and in a list, the same numbers and verdicts.
+    void checkAgainstPreparedCurves_data() { check_data(); }
+
+    void checkAgainstPreparedCurves()
+    {
+        QFETCH(ColumnSection, section);
+        QFETCH(ColumnMember, member);
+        QFETCH(ColumnCase, typed);
+        QFETCH(bool, fire);
+        QFETCH(double, eta);
+        QFETCH(double, etaFire);
+        QFETCH(Verdict, verdict);
+        const IndexedCurves prepared(CheckedCurves{kCurveA, kCurveB, fire ? std::optional(kFireCurves) : std::nullopt});
+        for (int k = 0; k < 2; ++k) { // the second time against the curves already used
+            const ColumnCaseCheck c = checkColumnCase(section, member, typed, prepared);
+            QCOMPARE(c.MRdA, std::optional<double>(200));
+            QCOMPARE(c.MRdB, std::optional<double>(250));
+            QVERIFY2(sameEta(etaOf(c.normal), eta), qPrintable(QString::number(etaOf(c.normal), 'g', 17)));
+            QVERIFY2(sameEta(etaOf(c.fire), etaFire), qPrintable(QString::number(etaOf(c.fire), 'g', 17)));
+            if (c.fire) { // each fire curve of its own, where NEd,fi lies within them
+                QCOMPARE(c.fire->A.MRd, std::optional<double>(100));
+                QCOMPARE(c.fire->B.MRd, std::optional<double>(120));
+            }
+            QCOMPARE(c.verdict(), verdict);
+            const std::vector<ColumnCaseCheck> list = checkColumnCases(section, member, {example(), typed}, prepared);
+            QVERIFY(sameEta(etaOf(list[1].normal), eta) && sameEta(etaOf(list[1].fire), etaFire));
+            QCOMPARE(list[1].verdict(), verdict);
+        }
+    }
+
+    // A computed fire run's four curves prepared once give every case of a spread the answer
+    // the curves give as the run hands them over, bit for bit, alone or in the list.
+    void preparedCurvesOfARunGiveTheSameAnswers()
+    {
+        const CheckedCurves curves = test::fireRunCurves();
+        const IndexedCurves prepared(curves);
+        std::vector<ColumnCase> cases;
+        for (int k = 0; k < 200; ++k) {
+            ColumnCase c = loadCase(-2000 + 60 * k, (k % 7 - 3) * 45.5, (k % 3 - 1) * 20.25);
+            if (k % 4 == 0)
+                c = withFire(c, 0.6 * c.NEd, 0.5 * c.MEd);
+            cases.push_back(c);
+        }
+        const auto same = [](const ColumnCaseCheck &x, const ColumnCaseCheck &y) {
+            const auto etas = [](const ColumnCaseCheck &c) {
+                return std::vector<double>{etaOf(c.normal), etaOf(c.fire)};
+            };
+            const std::vector<double> ex = etas(x), ey = etas(y);
+            return x.MRdA == y.MRdA && x.MRdB == y.MRdB && x.MEdd == y.MEdd && x.verdict() == y.verdict()
+                   && std::equal(ex.begin(), ex.end(), ey.begin(),
+                                 [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); });
+        };
+        const std::vector<ColumnCaseCheck> asGiven = checkColumnCases(kExample, kCurvatureMember, cases, curves);
+        const std::vector<ColumnCaseCheck> list = checkColumnCases(kExample, kCurvatureMember, cases, prepared);
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            QVERIFY2(same(list[k], asGiven[k]), qPrintable(QString::number(k)));
+            QVERIFY2(same(checkColumnCase(kExample, kCurvatureMember, cases[k], prepared), asGiven[k]),
+                     qPrintable(QString::number(k)));
+        }
     }
 
     // Garbage or huge numbers raise the arithmetic's message with the case they came from,

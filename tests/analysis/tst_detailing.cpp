@@ -125,12 +125,12 @@ private slots:
     {
         const DetailingChecks checks = checkDetailing({kD, 434.78, 1500}, barsOfArea(8, 3.1416, 0.05), {});
         const std::vector<std::pair<double, double>> expected{
-            {25.1328, 3.926990817},             // As, max(3,45002, 3,92699) cm²
-            {25.1328, 78.53981634},             // As, 0,04 Ac
-            {8, 4},                             // bars
-            {20.000023384, 12},                 // φ = √(4 · 314,16 / π) mm, φmin
-            {153.073372946 - 20.000023384, 21}, // 2 · 200 · sin(π/8) − φ, dg + 5
-            {50 - 10.000011692, 0},             // a − φ/2, cmin
+            {25.1328, 3.926990817},   // As, max(3,45002, 3,92699) cm²
+            {25.1328, 78.53981634},   // As, 0,04 Ac
+            {8, 4},                   // bars
+            {20, 12},                 // φ: 3,1416 cm² is within 1 % of φ20's π 20² / 4; φmin
+            {153.073372946 - 20, 21}, // 2 · 200 · sin(π/8) − φ, dg + 5
+            {50 - 10, 0},             // a − φ/2, cmin
         };
         const std::vector<DetailingUnit> units{
             DetailingUnit::SquareCentimetre, DetailingUnit::SquareCentimetre, DetailingUnit::Bars,
@@ -177,6 +177,74 @@ private slots:
         QFETCH(std::vector<double>, NEd);
         QFETCH(double, largest);
         QCOMPARE(largestCompression_kN(NEd), largest);
+    }
+
+    // The diameter a typed area stands for: the standard bar whose table area π φ² / 4 lies
+    // within 1 % of it, else the exact √(4 A0 / π). Areas from the closed form where a row
+    // needs one exactly.
+    void nominalDiameter_data()
+    {
+        QTest::addColumn<double>("A0");  // cm²
+        QTest::addColumn<double>("phi"); // mm
+        const double pi = 3.14159265358979323846;
+        const double phi12Area = pi * 144 / 4 / 100; // 1,1309734 cm²
+        QTest::newRow("1,13 cm²: 12 mm") << 1.13 << 12.0;
+        QTest::newRow("2,01 cm²: 16 mm") << 2.01 << 16.0;
+        QTest::newRow("3,14 cm²: 20 mm") << 3.14 << 20.0;
+        QTest::newRow("the start value 2,02 cm² (0,47 % above φ16's): 16 mm") << 2.02 << 16.0;
+        QTest::newRow("0,28 cm², 0,97 % below φ6's: 6 mm") << 0.28 << 6.0;
+        QTest::newRow("19,63 cm²: 50 mm") << 19.63 << 50.0;
+        QTest::newRow("2,54 cm²: 18 mm") << 2.54 << 18.0;
+        QTest::newRow("3,80 cm²: 22 mm") << 3.80 << 22.0;
+        // 12 √1,015 = 12,0896650 mm
+        QTest::newRow("1,5 % above φ12's: exact") << phi12Area * 1.015 << 12.089665007765932;
+        QTest::newRow("0,999 % above: 12 mm") << phi12Area * 1.00999 << 12.0;
+        QTest::newRow("0,999 % below: 12 mm") << phi12Area * 0.99001 << 12.0;
+        // 12 √1,01001 = 12,05991 mm, 12 √0,98999 = 11,93979 mm
+        QTest::newRow("1,001 % above: exact") << phi12Area * 1.01001 << 12.059910447428704;
+        QTest::newRow("1,001 % below: exact") << phi12Area * 0.98999 << 11.939788942858245;
+        // Between φ25 (4,9087 cm²) and φ28 (6,1575 cm²): √(4 · 550 / π) = 26,4628 mm.
+        QTest::newRow("between two standard bars: exact") << 5.5 << 26.462837142006137;
+        QTest::newRow("no area") << 0.0 << 0.0;
+    }
+
+    void nominalDiameter()
+    {
+        QFETCH(double, A0);
+        QFETCH(double, phi);
+        QVERIFY2(near(nominalBarDiameter_mm(A0), phi), qPrintable(QString::number(nominalBarDiameter_mm(A0), 'g', 17)));
+        QVERIFY2(near(barsOfArea(8, A0, 0.05).phi_mm, phi), "a bar set of the area has another diameter");
+        QVERIFY(std::isnan(nominalBarDiameter_mm(std::nan(""))));
+    }
+
+    // The cases: 8 bars of 1,13 cm² keep φmin = 12 mm, of 2,01 cm² φmin = 16 mm, and
+    // the rule shows the nominal diameter.
+    void typedTableAreaKeepsMinimumDiameter_data()
+    {
+        QTest::addColumn<double>("A0");
+        QTest::addColumn<double>("phiMin");
+        QTest::newRow("8 x 1,13 cm², φmin 12") << 1.13 << 12.0;
+        QTest::newRow("8 x 2,01 cm², φmin 16") << 2.01 << 16.0;
+    }
+
+    void typedTableAreaKeepsMinimumDiameter()
+    {
+        QFETCH(double, A0);
+        QFETCH(double, phiMin);
+        DetailingSettings settings;
+        settings.phiMin_mm = phiMin;
+        const DetailingChecks checks = checkDetailing({kD, 435, 0}, barsOfArea(8, A0, 0.05), settings);
+        const DetailingCheck &c = checks[static_cast<std::size_t>(DetailingRule::BarDiameter)];
+        QCOMPARE(c.value, phiMin);
+        QVERIFY(c.holds);
+    }
+
+    // A bar set the search applies to the section (its area written as the fields write it)
+    // reads back as the diameter of the list.
+    void standardBarsReadBack()
+    {
+        for (const double phi : kStandardBarDiameters_mm)
+            QCOMPARE(nominalBarDiameter_mm(barArea_cm2(phi)), phi);
     }
 
     void barAreaAndDiameter()

@@ -351,6 +351,101 @@ private slots:
         QCOMPARE(searchCandidates(settings, 0.5, 0.05).size(), std::size_t{2 * 7});
     }
 
+    // A list is judged by its distinct diameters: 21 entries of two diameters are two.
+    void aListOfTwentyOneEntriesWithRepeatsIsTwoDiameters()
+    {
+        SearchSettings settings;
+        settings.diameters_mm.assign(20, 12);
+        settings.diameters_mm.push_back(16);
+        QCOMPARE(searchCandidates(settings, 0.5, 0.05).size(), std::size_t{2 * 7});
+        settings.diameters_mm.clear();
+        for (int i = 0; i < 21; ++i)
+            settings.diameters_mm.push_back(6 + 2 * (i % 21));
+        try {
+            searchCandidates(settings, 0.5, 0.05);
+            QFAIL("21 distinct diameters were accepted");
+        } catch (const SearchSettingsError &e) {
+            QCOMPARE(QString::fromStdString(e.said(inEnglish)), "the list holds 21 bar diameters, not 1 to 20");
+        }
+    }
+
+    // The messages quote the settings as typed: numbers as the fields write them, with the
+    // decimal comma, and one bar count as itself.
+    void refusalMessages_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<double>>("diameters");
+        QTest::addColumn<double>("clearCover");
+        QTest::addColumn<QString>("message");
+        const QList<double> start{12, 16};
+        QTest::newRow("a clear cover beyond the radius")
+            << 4 << 16 << start << 0.3 << "clear cover 0,3 m is not within 0 and the radius 0,25 m";
+        QTest::newRow("the largest clear cover")
+            << 4 << 16 << start << 1e308 << "clear cover 1E308 m is not within 0 and the radius 0,25 m";
+        QTest::newRow("a thin bar") << 4 << 16 << QList<double>{5, 12} << kNone
+                                    << "bar diameter 5 mm is not within 6-50 mm";
+        QTest::newRow("one negative count")
+            << -4 << -4 << start << kNone << "bar counts -4 are not a range within 4-16";
+        QTest::newRow("a range beyond the bounds")
+            << 3 << 20 << start << kNone << "bar counts 3-20 are not a range within 4-16";
+        QTest::newRow("one odd count") << 5 << 5 << start << kNone
+                                       << "bar counts 5 hold no even count and odd counts are not allowed";
+    }
+
+    void refusalMessages()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<double>, diameters);
+        QFETCH(double, clearCover);
+        QFETCH(QString, message);
+        SearchSettings settings;
+        settings.barsFrom = from;
+        settings.barsTo = to;
+        settings.diameters_mm.assign(diameters.begin(), diameters.end());
+        if (!std::isnan(clearCover))
+            settings.clearCover_m = clearCover;
+        try {
+            searchCandidates(settings, 0.5, 0.05);
+            QFAIL("the settings were accepted");
+        } catch (const SearchSettingsError &e) {
+            QCOMPARE(QString::fromStdString(e.said(inEnglish)), message);
+        }
+    }
+
+    // A clear cover of 0,24 m in 0,5 m leaves each bar circle a radius of at most 4 mm,
+    // 0,25 − 0,24 − φ/2: no set has room between its bars, where with cmin = 0 (a = φ/2)
+    // 4 bars of 12 mm have 2 · 244 · sin(π/4) − 12 = 333 mm. The cover is the cause.
+    // With cmin = 245 mm no smaller cover is allowed either, and the hint is the one of the
+    // cases: η = 0,2 / (As rs) is 50 / As ≥ 2,76 for 12 mm (rs = 4 mm, As ≤ 18,1 cm²) and
+    // 100 / As ≥ 3,1 for 16 mm; thicker bars lie on the centre.
+    void clearCoverLeavingNoRoom_data()
+    {
+        QTest::addColumn<double>("clearCover");
+        QTest::addColumn<double>("cMin");
+        QTest::addColumn<SearchHint>("hint");
+        QTest::newRow("0,24 m: the cover") << 0.24 << 0.0 << SearchHint::SmallerClearCover;
+        QTest::newRow("0,23 m, bars on the centre: the cover") << 0.23 << 0.0 << SearchHint::SmallerClearCover;
+        QTest::newRow("0,24 m, cmin 245 mm: not the cover")
+            << 0.24 << 245.0 << SearchHint::LargerSectionOrConcreteClass;
+    }
+
+    void clearCoverLeavingNoRoom()
+    {
+        QFETCH(double, clearCover);
+        QFETCH(double, cMin);
+        QFETCH(SearchHint, hint);
+        SearchSettings settings;
+        settings.clearCover_m = clearCover;
+        settings.detailing.cMin_mm = cMin;
+        const SearchResult result = searchReinforcement(section(1), settings, Model{1});
+        QVERIFY(!result.answer);
+        QCOMPARE(result.hint, hint);
+        QCOMPARE(QString::fromStdString(searchHintText(SearchHint::SmallerClearCover, inEnglish)),
+                 "The clear cover leaves the bars no room: a smaller clear cover.");
+    }
+
     void evaluatorGivingAnotherCaseCount()
     {
         QVERIFY_THROWS_EXCEPTION(std::logic_error, searchReinforcement(section(2), {}, Model{1}));

@@ -55,6 +55,8 @@ private slots:
     void xmlFormatRoundTrip();
     void xmlFormatRefusesControlCharacters_data();
     void xmlFormatRefusesControlCharacters();
+    void byteOrderMarkIsRefusedInEveryText_data();
+    void byteOrderMarkIsRefusedInEveryText();
     void readingXmlFormat_data();
     void readingXmlFormat();
     void readingIntegrationOptions_data();
@@ -263,6 +265,11 @@ void tst_InputSet::xmlFormatRefusesControlCharacters_data()
     QTest::newRow("unit separator") << QString("\u001F435") << "U+001F";
     QTest::newRow("U+FFFE, which XML forbids") << QString("435\uFFFE") << "U+FFFE";
     QTest::newRow("U+FFFF, which XML forbids") << QString("4\uFFFF35") << "U+FFFF";
+    // Read back, a leading U+FEFF is a byte-order mark, which every conversion of the text
+    // drops (a QString of a literal too, hence the QChar).
+    const QChar byteOrderMark(0xFEFF);
+    QTest::newRow("U+FEFF at the start, which loading drops") << byteOrderMark + QString("435") << "U+FEFF";
+    QTest::newRow("U+FEFF within is stored") << QString("4") + byteOrderMark + "35" << QString();
     QTest::newRow("a tab is stored") << QString("435\t") << QString();
     QTest::newRow("U+FFFD is stored") << QString("435\uFFFD") << QString();
 }
@@ -282,6 +289,44 @@ void tst_InputSet::xmlFormatRefusesControlCharacters()
         QVERIFY2(!refused.isEmpty() && message.contains("fyd") && message.contains(refused), e.what());
         QVERIFY(!QFile::exists(path_));
     }
+}
+
+// A member text, a title text and a load case's name that begin with U+FEFF are refused as
+// a field's text is, naming the text, and the file saved before stays.
+void tst_InputSet::byteOrderMarkIsRefusedInEveryText_data()
+{
+    QTest::addColumn<int>("where"); // 0 member, 1 title, 2 case name
+    QTest::addColumn<QString>("named");
+    QTest::newRow("member text") << 0 << "l0";
+    QTest::newRow("title text") << 1 << "projekt";
+    QTest::newRow("load case name") << 2 << "load case 1";
+}
+
+void tst_InputSet::byteOrderMarkIsRefusedInEveryText()
+{
+    QFETCH(int, where);
+    QFETCH(QString, named);
+    writeInputSetXml(path_, test::inputTexts(kStartTexts));
+    const QByteArray before = readBytes(path_);
+    const std::string text = "\xEF\xBB\xBF"
+                             "6";
+    MemberTexts member = startMemberTexts();
+    TitleTexts title;
+    std::vector<LoadCase> cases;
+    if (where == 0)
+        member[static_cast<std::size_t>(MemberField::length)] = text;
+    else if (where == 1)
+        title[static_cast<std::size_t>(TitleField::project)] = text;
+    else
+        cases.push_back({text, 1, 1});
+    try {
+        writeInputSetXml(path_, test::inputTexts(kStartTexts), cases, {}, member, title);
+        QFAIL("a text beginning with U+FEFF was saved");
+    } catch (const FileError &e) {
+        const QString message = QString::fromUtf8(e.what());
+        QVERIFY2(message.contains(named) && message.contains("U+FEFF"), e.what());
+    }
+    QCOMPARE(readBytes(path_), before);
 }
 
 void tst_InputSet::readingXmlFormat_data()

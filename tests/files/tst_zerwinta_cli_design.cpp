@@ -23,9 +23,12 @@ const QByteArray kCases = "K1; 2200; 180; 90\nK2; 600; 100\n";
 // The same bars in a 0,3 m column, where no bar set carries K1, and in a 0,6 m one.
 const QByteArray kNarrowColumn = "0,3\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n3,1416\r\n";
 const QByteArray kWideColumn = "0,6\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n3,1416\r\n";
+// 8 bars of the table areas of φ12 (1,13 cm²) and φ16 (2,01 cm²) in the first column.
+const QByteArray kPhi12Column = "0,5\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n1,13\r\n";
+const QByteArray kPhi16Column = "0,5\r\n0,05\r\n30\r\n1,5\r\n434,78\r\n200\r\n0\r\n434,78\r\n200\r\n8\r\n2,01\r\n";
 
-// The run's files in a new folder: INPUT, NARROW, WIDE, CASES, TABLE, REPORT and OUTDIR
-// in `options` stand for them.
+// The run's files in a new folder: INPUT, NARROW, WIDE, PHI12, PHI16, CASES, TABLE, REPORT
+// and OUTDIR in `options` stand for them.
 struct Files {
     QTemporaryDir dir;
     Files()
@@ -33,12 +36,15 @@ struct Files {
         test::writeBytes(dir.filePath("slup.txt"), kColumn);
         test::writeBytes(dir.filePath("waski.txt"), kNarrowColumn);
         test::writeBytes(dir.filePath("szeroki.txt"), kWideColumn);
+        test::writeBytes(dir.filePath("fi12.txt"), kPhi12Column);
+        test::writeBytes(dir.filePath("fi16.txt"), kPhi16Column);
         test::writeBytes(dir.filePath("cases.csv"), kCases);
     }
     QStringList placed(QStringList options) const
     {
         const std::pair<const char *, const char *> names[]{
-            {"INPUT", "slup.txt"},  {"NARROW", "waski.txt"},  {"WIDE", "szeroki.txt"}, {"CASES", "cases.csv"},
+            {"INPUT", "slup.txt"},  {"NARROW", "waski.txt"},  {"WIDE", "szeroki.txt"},
+            {"PHI12", "fi12.txt"},  {"PHI16", "fi16.txt"},    {"CASES", "cases.csv"},
             {"TABLE", "table.csv"}, {"REPORT", "raport.pdf"}, {"OUTDIR", "wyniki"}};
         for (const auto &[name, file] : names)
             options.replaceInStrings(QRegularExpression(QStringLiteral("^%1$").arg(name)), dir.filePath(file));
@@ -98,6 +104,18 @@ private slots:
             << QStringList{rules, "as_min; 25,13; 5,06; cm2; OK", "as_max; 25,13; 78,54; cm2; OK",
                            "bar_count; 8,00; 4,00; bars; OK", "bar_diameter; 20,00; 25,00; mm; NOT OK"}
             << QString();
+        // The table areas stand for their nominal bars, which keep φmin.
+        QTest::newRow("8 bars of 1,13 cm²: φ12")
+            << QStringList{"--detailing", "PHI12"} << 0
+            << QStringList{rules, "as_min; 9,04; 3,93; cm2; OK", "as_max; 9,04; 78,54; cm2; OK",
+                           "bar_count; 8,00; 4,00; bars; OK", "bar_diameter; 12,00; 12,00; mm; OK"}
+            << QString();
+        QTest::newRow("8 bars of 2,01 cm² against φmin 16 with load cases")
+            << QStringList{"--detailing", "--phi-min", "16", "--loads", "CASES", "--loads-output", "TABLE", "PHI16"}
+            << 0
+            << QStringList{rules, "as_min; 16,08; 5,06; cm2; OK", "as_max; 16,08; 78,54; cm2; OK",
+                           "bar_count; 8,00; 4,00; bars; OK", "bar_diameter; 16,00; 16,00; mm; OK"}
+            << QString();
         QTest::newRow("a rule that fails without load cases: printed only")
             << QStringList{"--detailing", "--phi-min", "25", "INPUT"} << 0
             << QStringList{rules, "as_min; 25,13; 3,93; cm2; OK"} << QString();
@@ -145,6 +163,57 @@ private slots:
         QVERIFY2(run.exitCode == exitCode, qPrintable(QString::number(run.exitCode) + " " + run.err));
         const QStringList out = QString::fromUtf8(run.out).split("\r\n");
         QVERIFY2(out.mid(0, lines.size()) == lines, run.out.constData());
+        if (error.isEmpty())
+            QCOMPARE(run.err, QString());
+        else
+            QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    }
+
+    // The search's mistakes and hints as a Polish user reads them, without --lang: numbers
+    // with a decimal comma, one bar count as itself, a diameter list counted by its distinct
+    // values, and a clear cover that leaves the bars no room named as the cause.
+    void polishMessages_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        const QStringList design{"--loads", "CASES", "--l0", "6", "--phi-ef", "1", "--design"};
+        QTest::newRow("a clear cover beyond the radius")
+            << (QStringList(design) << "--clear-cover"
+                                    << "0,3")
+            << 2 << "--clear-cover: otulina w świetle 0,3 m nie leży między 0 a promieniem 0,25 m";
+        QTest::newRow("the largest clear cover")
+            << (QStringList(design) << "--clear-cover"
+                                    << "1E308")
+            << 2 << "--clear-cover: otulina w świetle 1E308 m nie leży między 0 a promieniem 0,25 m";
+        QTest::newRow("one negative bar count") << (QStringList(design) << "--bars"
+                                                                        << "-4")
+                                                << 2 << "--bars: liczby prętów -4 nie są zakresem w granicach 4-16";
+        QTest::newRow("one odd bar count") << (QStringList(design) << "--bars"
+                                                                   << "5")
+                                           << 2 << "--bars: liczby prętów 5 nie obejmują liczby parzystej";
+        QTest::newRow("21 entries of two diameters")
+            << (QStringList(design) << "--diameters"
+                                    << "12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,16")
+            << 0 << QString();
+        // 0,24 m leaves each bar circle at most 4 mm of radius in 0,5 m.
+        QTest::newRow("a clear cover that leaves no room")
+            << (QStringList(design) << "--clear-cover"
+                                    << "0,24")
+            << 3
+            << "żaden zestaw prętów nie spełnia wszystkich przypadków obciążenia i zasad konstrukcyjnych. Otulina w "
+               "świetle nie zostawia prętom miejsca: mniejsza otulina w świetle.";
+    }
+
+    void polishMessages()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        const Files files;
+        QVERIFY(files.dir.isValid());
+        const Run run = runCli(files.placed(options << "INPUT"));
+        QVERIFY2(run.exitCode == exitCode, qPrintable(QString::number(run.exitCode) + " " + run.err));
         if (error.isEmpty())
             QCOMPARE(run.err, QString());
         else
