@@ -471,12 +471,12 @@ std::int32_t positiveWholeNumber(const QCommandLineParser &parser, const QComman
     return value;
 }
 
-// A number option's text with a decimal point read as the decimal comma, so that "7.5"
-// reads as "7,5" does; a text with a comma keeps it.
+// A number option's text with its one decimal point read as the decimal comma, so that
+// "7.5" reads as "7,5" does; any other text is kept as typed, for its message to quote.
 std::string numberOption(const QCommandLineParser &parser, const QCommandLineOption &option)
 {
     QString text = parser.value(option);
-    if (!text.contains(u','))
+    if (!text.contains(u',') && text.count(u'.') == 1)
         text.replace(u'.', u',');
     return text.toStdString();
 }
