@@ -18,17 +18,37 @@ namespace zw {
 // The inputs of a case first, in the order a results table writes them, then the results,
 // which a reader passes over.
 enum class CaseColumn : std::uint8_t {
-    name, NEd, MEd, M01, MEdz, M01z, NEdFi, MEdFi,
-    lambda, lambdaLim, MEdd, MRdA, MRdB, etaA, etaB, eta, verdict, MRdFireA, MRdFireB, etaFire, verdictFire, note,
+    name,
+    NEd,
+    MEd,
+    M01,
+    MEdz,
+    M01z,
+    NEdFi,
+    MEdFi,
+    lambda,
+    lambdaLim,
+    MEdd,
+    MRdA,
+    MRdB,
+    etaA,
+    etaB,
+    eta,
+    verdict,
+    MRdFireA,
+    MRdFireB,
+    etaFire,
+    verdictFire,
+    note,
 };
 
 struct CaseColumnNames {
     CaseColumn column;
-    std::string_view name;   // the results table's header, without its unit
-    std::string_view unit;   // "kN", "kNm" or none
-    const char *captionPl;   // the load-case window's caption, its unit in brackets
+    std::string_view name; // the results table's header, without its unit
+    std::string_view unit; // "kN", "kNm" or none
+    const char *captionPl; // the load-case window's caption, its unit in brackets
     const char *captionEn;
-    std::string_view alias;  // a shorter name spreadsheets use, or none
+    std::string_view alias;                    // a shorter name spreadsheets use, or none
     std::optional<double> LoadCase::*optional; // where an optional input goes
 };
 

@@ -346,8 +346,8 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
     // Lines end in CR LF, LF or a lone CR.
     const QStringList lines = text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
     std::vector<LoadCase> cases;
-    std::optional<ColumnPlaces> places; // set by the first line that is not blank
-    bool named = false;                 // by a header
+    std::optional<ColumnPlaces> places;           // set by the first line that is not blank
+    bool named = false;                           // by a header
     std::map<std::string, qsizetype> firstLineOf; // of each name, to tell of a name given twice
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const auto bad = [&](const std::string &what) {
@@ -476,8 +476,7 @@ QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::ve
             add({input});
     if (columns.member)
         add({CaseColumn::lambda, CaseColumn::lambdaLim, CaseColumn::MEdd});
-    add({CaseColumn::MRdA, CaseColumn::MRdB, CaseColumn::etaA, CaseColumn::etaB, CaseColumn::eta,
-         CaseColumn::verdict});
+    add({CaseColumn::MRdA, CaseColumn::MRdB, CaseColumn::etaA, CaseColumn::etaB, CaseColumn::eta, CaseColumn::verdict});
     if (columns.fire)
         add({CaseColumn::NEdFi, CaseColumn::MEdFi, CaseColumn::MRdFireA, CaseColumn::MRdFireB, CaseColumn::etaFire,
              CaseColumn::verdictFire});

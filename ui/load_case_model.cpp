@@ -440,11 +440,11 @@ QString LoadCaseModel::cellProblem(const QModelIndex &index, const QString &text
     } catch (const FloatingPointError &e) {
         return QString::fromUtf8(e.what()) + QStringLiteral(": '") + text + u'\'';
     }
-    return optionalInput(column) ? tr("'%1' is not a number: type it with a decimal comma or point (120,5 or 4 500), "
-                                      "or leave the cell empty")
-                                       .arg(text)
-                                 : tr("'%1' is not a number: type it with a decimal comma or point (120,5 or 4 500)")
-                                       .arg(text);
+    return optionalInput(column)
+               ? tr("'%1' is not a number: type it with a decimal comma or point (120,5 or 4 500), "
+                    "or leave the cell empty")
+                     .arg(text)
+               : tr("'%1' is not a number: type it with a decimal comma or point (120,5 or 4 500)").arg(text);
 }
 
 void LoadCaseModel::setCase(std::size_t at, LoadCase loadCase)

@@ -378,7 +378,8 @@ void Tfrm_Obwiednia::showFireSteel()
 {
     const bool fire = results_ && results_->design.fire;
     lbl_StalPozar_->setText(
-        fire ? QString::fromStdString(zw::fireSteelText(results_->design.barsInsideReduced, zw::translated)) : QString());
+        fire ? QString::fromStdString(zw::fireSteelText(results_->design.barsInsideReduced, zw::translated))
+             : QString());
 }
 
 void Tfrm_Obwiednia::lbe_skok_MN_Change()

@@ -667,10 +667,12 @@ void tst_MainWindow::fireSteelBesideTheFireFields_data()
     QTest::addColumn<QString>("english");
     QTest::newRow("no fire") << "0" << QString() << QString();
     QTest::newRow("bars inside the reduced section")
-        << "0,03" << "pręty wewnątrz przekroju zredukowanego: krzywe pożarowe z fyd i Es"
+        << "0,03"
+        << "pręty wewnątrz przekroju zredukowanego: krzywe pożarowe z fyd i Es"
         << "bars inside the reduced section: fire curves with fyd and Es";
     QTest::newRow("bars outside the reduced section")
-        << "0,08" << "pręty poza przekrojem zredukowanym: krzywe pożarowe z fyd,fi i Es,fi"
+        << "0,08"
+        << "pręty poza przekrojem zredukowanym: krzywe pożarowe z fyd,fi i Es,fi"
         << "bars outside the reduced section: fire curves with fyd,fi and Es,fi";
 }
 
