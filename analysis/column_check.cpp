@@ -2,6 +2,7 @@
 
 #include "analysis/indexed_curve.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zw {
@@ -13,6 +14,15 @@ Verdict verdictOf(const std::optional<PairCheck> &check)
     if (!check)
         return Verdict::None;
     return check->holds ? Verdict::Holds : Verdict::Fails;
+}
+
+// kN, the largest N of a curve (its pure compression); -infinity for an empty one.
+double largestN(const TTab_SilaMoment &curve)
+{
+    double largest = -std::numeric_limits<double>::infinity();
+    for (const TSilaMoment &point : curve)
+        largest = std::max(largest, point.N);
+    return largest;
 }
 
 } // namespace
@@ -76,6 +86,7 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
                                                     : std::vector<PairCheck>{};
 
     constexpr double kBuckles = std::numeric_limits<double>::infinity();
+    const double NRdMax = std::min(largestN(curves.A), largestN(curves.B));
     for (std::size_t k = 0; k < cases.size(); ++k) {
         ColumnCaseCheck &check = checks[k];
         const PairCheck &pair = normal[k];
@@ -87,6 +98,8 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
             check.normal = PairCheck{{pair.A.MRd, kBuckles}, {pair.B.MRd, kBuckles}, kBuckles, false};
         if (curves.fire)
             check.fire = fire[k];
+        if (check.resolved.NEd > NRdMax)
+            check.NRdMax = NRdMax;
     }
     return checks;
 }

@@ -36,6 +36,9 @@ struct ColumnCaseCheck {
     std::optional<PairCheck> normal;
     // The fire curves along the ray through (NEd,fi, MEd,fi), first order; none without fire curves.
     std::optional<PairCheck> fire;
+    // kN, NRd,max, the largest axial force the normal curves carry (the smaller of layouts A
+    // and B), when NEd is above it: the case lies beyond the curves' N range and has no MRd.
+    std::optional<double> NRdMax;
 
     Verdict normalVerdict() const;
     Verdict fireVerdict() const; // None without fire curves

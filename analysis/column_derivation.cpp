@@ -80,6 +80,9 @@ enum class Ph : int {
     NoLength,
     NotValid,
     OutsideRange,
+    AboveSquash,
+    MomentDoubled,
+    NearBuckling,
 };
 
 // The patterns in Ph's order. A pattern that is a formula alone reads the same in every
@@ -152,9 +155,16 @@ constexpr std::array kPhrases{
     QT_TRANSLATE_NOOP("ColumnDerivation", "empty (no member)"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "%1: “%2” is not a valid value; no verdict"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "%1: %2 is outside %3 … %4; no verdict"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "NEd = %1 kN above NRd,max = %2 kN: the section cannot carry the axial force, "
+                                          "so there is no MRd at NEd"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "MEd,d / M0e = %1 / %2 = %3 > 2: the second-order moment more than doubles "
+                                          "the first-order one; the result depends strongly on the method (consider the "
+                                          "general method, EN 1992-1-1 5.8.6)"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "NEd / NB = %1 / %2 = %3 > 0,7: close to buckling; the result depends strongly "
+                                          "on the method (consider the general method, EN 1992-1-1 5.8.6)"),
 };
 // clang-format on
-static_assert(kPhrases.size() == static_cast<std::size_t>(Ph::OutsideRange) + 1);
+static_assert(kPhrases.size() == static_cast<std::size_t>(Ph::NearBuckling) + 1);
 
 // The numbers as the derivation writes them: forces and moments with two decimals, ratios
 // with four, lengths in m with three, values typed by the user as typed.
@@ -177,6 +187,18 @@ std::string typed(double v)
 std::string small(double v)
 {
     return formatSignificant(v, 5);
+}
+// A bar's area in cm², to four significant digits as tables give it.
+std::string barArea(double v)
+{
+    return formatSignificant(v, 4);
+}
+// A number written after an operator: a negative one in parentheses, "1,7 − (−0,5000)".
+std::string operand(std::string number)
+{
+    if (number.starts_with('-'))
+        return "(−" + number.substr(1) + ")";
+    return number;
 }
 
 class Lines {
@@ -236,8 +258,9 @@ void caseLines(Lines &out, const ColumnCase &c, const ResolvedCase &r)
     if (c.MEdz) {
         const double M01 = c.M01.value_or(c.MEd);
         const double M01z = c.M01z.value_or(*c.MEdz);
-        out.add(Ph::TwoAxes, {kNm(c.MEd), kNm(*c.MEdz), kNm(std::hypot(c.MEd, *c.MEdz))});
-        out.add(Ph::TwoAxesOther, {kNm(M01), kNm(M01z), kNm(std::hypot(M01, M01z)), kNm(r.swapped ? r.M02 : r.M01)});
+        out.add(Ph::TwoAxes, {operand(kNm(c.MEd)), operand(kNm(*c.MEdz)), kNm(std::hypot(c.MEd, *c.MEdz))});
+        out.add(Ph::TwoAxesOther, {operand(kNm(M01)), operand(kNm(M01z)), kNm(std::hypot(M01, M01z)),
+                                   kNm(r.swapped ? r.M02 : r.M01)});
     } else {
         out.add(Ph::OneAxis, {kNm(r.M02), kNm(r.M01)});
     }
@@ -249,7 +272,7 @@ void slendernessLines(Lines &out, const ColumnSection &s, const ColumnMember &m,
                       const SectionConstants &c, const Slenderness &k)
 {
     out.add(Ph::Fcd, {typed(s.fck), typed(s.gammaC), small(c.fcd)});
-    out.add(Ph::AcAs, {typed(s.D), small(c.Ac), std::to_string(s.nb), typed(s.A0), small(c.As * 1e4)});
+    out.add(Ph::AcAs, {typed(s.D), small(c.Ac), std::to_string(s.nb), barArea(s.A0), small(c.As * 1e4)});
     out.add(Ph::EpsRs, {typed(s.fyd), typed(s.Es), small(c.epsYd), typed(s.D), typed(s.a), metres(c.rs)});
     out.add(Ph::N, {kNm(r.NEd), small(c.Ac), small(c.fcd), ratio(k.n)});
     out.add(Ph::Omega, {small(c.As), typed(s.fyd), small(c.Ac), small(c.fcd), ratio(k.omega)});
@@ -261,7 +284,7 @@ void slendernessLines(Lines &out, const ColumnSection &s, const ColumnMember &m,
     out.add(Ph::A, {typed(m.phiEf), ratio(k.A)});
     out.add(Ph::B, {ratio(k.omega), ratio(k.B)});
     if (m.braced)
-        out.add(Ph::CBraced, {ratio(k.rm), ratio(k.C)});
+        out.add(Ph::CBraced, {operand(ratio(k.rm)), ratio(k.C)});
     else
         out.add(Ph::CUnbraced);
     out.add(Ph::LambdaLim, {ratio(k.A), ratio(k.B), ratio(k.C), ratio(k.n), formatFixed(k.lambdaLim, 2)});
@@ -290,6 +313,14 @@ void curvatureLines(Lines &out, const ColumnSection &s, const ColumnMember &m, c
     out.governs(winner({{"M0e + M2", v.M0eM2}, {"m02", k.m02}, {"m01 + 0,5 M2", v.m01M2}, {"NEd · e0", k.NEdE0}}));
 }
 
+// A design moment more than twice the first-order one it magnifies.
+void methodNote(Lines &out, const DesignMoment &d)
+{
+    constexpr double kDoubled = 2;
+    if (d.value && d.M0e && *d.M0e > 0 && *d.value / *d.M0e > kDoubled)
+        out.add(Ph::MomentDoubled, {kNm(*d.value), kNm(*d.M0e), ratio(*d.value / *d.M0e)});
+}
+
 void stiffnessLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const ResolvedCase &r,
                     const SectionConstants &c, const Slenderness &k, const DesignMoment &d)
 {
@@ -313,6 +344,10 @@ void stiffnessLines(Lines &out, const ColumnSection &s, const ColumnMember &m, c
     out.add(Ph::Magnification, {kNm(v.NB), kNm(r.NEd), ratio(v.magnification)});
     out.add(Ph::MaxStiffness, {kNm(v.magnified), kNm(k.m02), kNm(k.NEdE0), kNm(*d.value)});
     out.governs(winner({{"M0e · (1 + …)", v.magnified}, {"m02", k.m02}, {"NEd · e0", k.NEdE0}}));
+    // Near NB the magnification grows without bound: a small change of EI moves the result.
+    constexpr double kNearBuckling = 0.7;
+    if (r.NEd / v.NB > kNearBuckling)
+        out.add(Ph::NearBuckling, {kNm(r.NEd), kNm(v.NB), ratio(r.NEd / v.NB)});
 }
 
 void designLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const ResolvedCase &r)
@@ -342,6 +377,7 @@ void designLines(Lines &out, const ColumnSection &s, const ColumnMember &m, cons
         curvatureLines(out, s, m, r, c, k, *d.curvature, *d.value);
     else
         stiffnessLines(out, s, m, r, c, k, d);
+    methodNote(out, d);
 }
 
 } // namespace
@@ -360,6 +396,8 @@ std::vector<std::string> columnDerivation(const ColumnSection &section, const Co
                             verdict(check.normal->holds)});
     else
         out.add(Ph::CheckNone, {capacity(check.MRdA), capacity(check.MRdB)});
+    if (check.NRdMax)
+        out.add(Ph::AboveSquash, {kNm(r.NEd), kNm(*check.NRdMax)});
     if (check.fire) {
         out.add(Ph::Fire, {typed(member.etaFi)});
         if (r.NEdFiTyped)

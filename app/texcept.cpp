@@ -56,5 +56,8 @@ int zerwinta(int argc, char **argv)
     // load-case window with a cell being edited stayed open and the process kept running.
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, [] { QCoreApplication::exit(0); });
     frm_Obwiednia->show();
+    // `zerwinta FILE`, as a file manager starts it: the file loaded as "Wczytaj dane" loads it.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        zw::guard(frm_Obwiednia.get(), [&] { frm_Obwiednia->openInputFile(arguments.at(1)); });
     return QApplication::exec();
 }

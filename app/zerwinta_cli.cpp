@@ -90,8 +90,8 @@ decimal comma.
 calculation (FILE.svg and FILE.pdf draw it as lines and texts, at 96 pixels to the inch),
 at --chart-size (the chart window's picture is 482x460 when it opens), with
 the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
-design point of --ned and --med (numbers with a decimal comma) as after "Pokaż (NEd, MEd)",
-and the cases of --loads as markers labelled with their names.
+design point of --ned and --med (numbers with a decimal comma or point) as after
+"Pokaż (NEd, MEd)", and the cases of --loads as markers labelled with their names.
 
 --exact integrates the concrete over the true circle (Gauss-Legendre, split at the
 neutral axis, at the level of epsilon_c2 and at the circle's edge) instead of summing it
@@ -127,13 +127,16 @@ half-written by a killed batch are removed by the next batch of the same outputs
 --loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
 MEd; M01" (kN and kNm, compression positive, M01 optional), separated by ";" or a tab,
 numbers with a decimal comma or point, thousands perhaps split by blanks ("5 000"), blank
-lines ignored, at most 10000 cases; the first line is a header when its NEd and MEd are
-words without digits, otherwise a case. A header that names the columns NEd and MEd
-places the columns by their names, in any order and letter case, a unit in brackets
-allowed: name, NEd, MEd, M01 (the other end's first-order moment; empty: MEd, a constant
-moment), MEdz and M01z (about the second axis; empty: 0 and MEdz), NEd_fi and MEd_fi (the
-fire forces; empty: --eta-fi times NEd and times the first-order moment); other columns
-are ignored, so a results table reads back as its cases. UTF-8, UTF-16 after its
+lines ignored, at most 10000 cases; the first line is a header when it names a column
+after its first field or when its NEd and MEd are words without digits, otherwise a case.
+A header places the columns by their names, in any order and letter case, a unit in
+square or round brackets allowed (the column's own): name, NEd, MEd, M01 (the other end's
+first-order moment; empty: MEd, a constant moment), MEdz and M01z (about the second axis;
+empty: 0 and MEdz), NEd_fi and MEd_fi (the fire forces; empty: --eta-fi times NEd and
+times the first-order moment), also N and M, or the load-case window's captions in
+Polish or English; the results table's columns and a "note" are passed over, so a results
+table reads back as its cases. A header naming any other column is refused, naming it.
+A name given to two cases is warned of with both lines. UTF-8, UTF-16 after its
 byte-order mark, or else Windows-1250 with a warning. A name starting with =, +, - or @
 is written after an apostrophe, "'=A1", which reading the table back removes. Each case
 is checked in the plane of its resultant moment; with --l0 as a column (EN 1992-1-1 5.8):
@@ -148,14 +151,15 @@ goes to standard output instead of the curves (the curves still go to -o), or to
 --loads-output FILE: "name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict", with
 the optional inputs that any case gave after MEd ("M01; MEdz; M01z"), with a member
 "lambda; lambda_lim; MEd_d" before MRd_A, and with a fire depth followed by "; NEd_fi;
-MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire"; "; " between the fields, lambda
-with 2 decimals, forces and moments with 3, eta with 4, decimal comma, verdicts OK and
-NOT OK, "inf" for a case no scale of which the curve reaches and for a column that
+MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire", and when a case lies above the
+squash load a last column "note", "NEd above NRd,max = ... kN"; "; " between the
+fields, lambda with 2 decimals, forces and moments with 3, eta with 4, decimal comma,
+verdicts OK and NOT OK, "inf" for a case no scale of which the curve reaches and for a column that
 buckles, an empty field for a value that does not exist. A case that the nominal
 stiffness method does not apply to (reinforcement ratio below 0,002) has an empty
 verdict, and standard error says why. The member options need --loads; their numbers are
-written with a decimal comma, and one that is not plausible is a mistake on the command
-line. A bad line of CASES.csv is an error naming the line, before anything is written.
+written with a decimal comma or point, and one that is not plausible is a mistake on the
+command line. A bad line of CASES.csv is an error naming the line, before anything is written.
 With --batch the same cases and member are checked for every input, each table named with
 the ending of --loads-output (default _loads.csv).
 The exit status is 3 instead of 0 when a load case does not hold or has no verdict, when
@@ -467,6 +471,16 @@ std::int32_t positiveWholeNumber(const QCommandLineParser &parser, const QComman
     return value;
 }
 
+// A number option's text with its one decimal point read as the decimal comma, so that
+// "7.5" reads as "7,5" does; any other text is kept as typed, for its message to quote.
+std::string numberOption(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    QString text = parser.value(option);
+    if (!text.contains(u',') && text.count(u'.') == 1)
+        text.replace(u'.', u',');
+    return text.toStdString();
+}
+
 zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options &options)
 {
     const QStringList inputs = parser.positionalArguments();
@@ -479,9 +493,9 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
     job.stepM = positiveWholeNumber(parser, options.stepM);
     job.stepN = positiveWholeNumber(parser, options.stepN);
     if (parser.isSet(options.ned))
-        job.designN = parser.value(options.ned).toStdString();
+        job.designN = numberOption(parser, options.ned);
     if (parser.isSet(options.med))
-        job.designM = parser.value(options.med).toStdString();
+        job.designM = numberOption(parser, options.med);
     job.integration = {parser.isSet(options.exact), parser.isSet(options.net)};
     return job;
 }
@@ -505,7 +519,7 @@ zw::MemberReading memberFromCommandLine(const QCommandLineParser &parser, const 
                                  .toStdString());
         // A flag's option stands for the opposite of its start.
         const std::string text = row.kind == zw::MemberFieldKind::flag ? (row.startText == "1" ? "0" : "1")
-                                                                       : parser.value(option).toStdString();
+                                                                       : numberOption(parser, option);
         zw::MemberTexts alone = zw::startMemberTexts();
         alone[k] = texts[k] = text;
         std::vector<zw::MemberProblem> problems;
@@ -516,13 +530,13 @@ zw::MemberReading memberFromCommandLine(const QCommandLineParser &parser, const 
         }
         if (problems.empty())
             continue;
-        const QString typed = QString::fromStdString(text);
+        const QString typed = parser.value(option);
         QString why;
         if (row.kind == zw::MemberFieldKind::choice)
             why = QCoreApplication::translate("CommandLine", "%1: '%2' is neither %3 nor %4")
                       .arg(name, typed, qText(zw::kMethodChoices.front().text), qText(zw::kMethodChoices.back().text));
         else if (problems.front().kind == zw::MemberProblemKind::notValid)
-            why = QCoreApplication::translate("CommandLine", "%1: '%2' is not a number (with a decimal comma, as 0,5)")
+            why = QCoreApplication::translate("CommandLine", "%1: '%2' is not a number (as 0,5 or 0.5)")
                       .arg(name, typed);
         else
             why = QCoreApplication::translate("CommandLine", "%1: '%2' is not from %3 to %4, the plausible range of %5")
@@ -550,7 +564,7 @@ zw::SearchSettings searchFromCommandLine(const QCommandLineParser &parser, const
         if (!parser.isSet(option))
             return;
         try {
-            apply(parser.value(option).toStdString());
+            apply(&option == &options.clearCover ? numberOption(parser, option) : parser.value(option).toStdString());
         } catch (const zw::SearchSettingsError &e) {
             throw UsageError((optionName(option) + ": ").toStdString() + e.said(zw::translated));
         }

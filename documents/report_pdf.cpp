@@ -3,6 +3,7 @@
 #include "analysis/column_derivation.h"
 #include "analysis/concrete_law.h"
 #include "analysis/design_text.h"
+#include "analysis/fire_steel_text.h"
 #include "analysis/detailing.h"
 #include "analysis/grid_error.h"
 #include "analysis/integration_description.h"
@@ -312,14 +313,11 @@ private:
         }
         row(c, {"Dfi", QStringLiteral("= D − 2 · g = %1 − 2 · %2 = %3 m")
                            .arg(num(in(Field::diameter)), num(in(Field::fireDepth)), num(v_.reducedDiameter))});
-        if (v_.barsInsideReduced) {
-            row(c, {tr("fire"), tr("bars inside the reduced section: fire curves with fyd and Es")});
-        } else {
-            row(c, {tr("fire"), tr("bars outside the reduced section: fire curves with fyd,fi and Es,fi")});
+        row(c, {tr("fire"), QString::fromStdString(fireSteelText(v_.barsInsideReduced, translated))});
+        if (!v_.barsInsideReduced)
             row(c,
                 {"εyd,fi", QStringLiteral("= fyd,fi / Es,fi = %1 MPa / %2 GPa = %3 ‰")
                                .arg(num(in(Field::fydFire)), num(in(Field::steelModulusFire)), num(v_.epsYdFire, 4))});
-        }
     }
 
     void results()

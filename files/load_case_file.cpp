@@ -1,6 +1,7 @@
 #include "files/load_case_file.h"
 
 #include "files/file_access.h"
+#include "files/load_case_columns.h"
 #include "files/message_text.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -111,125 +113,141 @@ std::optional<QStringList> splitFields(const QString &line)
     return fields;
 }
 
-// A number with a decimal comma or point, its whole part perhaps in groups of three digits
-// split by blanks or (narrow) no-break spaces ("1 500,5"); nothing for any other text. A
-// number beyond a double throws the overflow of parseReal.
-std::optional<double> number(const QString &field)
+// A field as a message quotes it: control characters as "?", at most 40 characters.
+std::string shown(const QString &field)
 {
-    static const QRegularExpression separator(QStringLiteral("[ \\x{00A0}\\x{202F}]"));
-    static const QRegularExpression grouped(
-        QStringLiteral("^[+-]?[0-9]{1,3}([ \\x{00A0}\\x{202F}][0-9]{3})+([,.][0-9]*)?$"));
-    QString text = field;
-    if (grouped.match(text).hasMatch())
-        text.remove(separator);
-    if (text.contains('.')) {
-        if (text.contains(','))
-            return std::nullopt;
-        text.replace('.', ',');
-    }
-    const std::optional<long double> value = parseReal(text.toStdString());
-    if (!value)
-        return std::nullopt;
-    return static_cast<double>(*value);
+    constexpr qsizetype kShown = 40;
+    QString text = field.left(kShown);
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control)
+            c = '?';
+    return text.toStdString() + (field.size() > kShown ? "..." : "");
 }
-
-// The inputs of a case as a cases file's header and a results table name their columns,
-// in the order a table writes them, with the units a table's header gives them.
-enum class Input : std::uint8_t { name, NEd, MEd, M01, MEdz, M01z, NEdFi, MEdFi };
-
-struct InputColumn {
-    Input input;
-    std::string_view header;
-    std::string_view unit;
-    std::optional<double> LoadCase::*optional; // where an optional input goes
-};
-
-constexpr std::array kInputColumns{
-    InputColumn{Input::name, "name", "", nullptr},
-    InputColumn{Input::NEd, "NEd", "kN", nullptr},
-    InputColumn{Input::MEd, "MEd", "kNm", nullptr},
-    InputColumn{Input::M01, kOptionalCaseInputs[0].name, kOptionalCaseInputs[0].unit, kOptionalCaseInputs[0].value},
-    InputColumn{Input::MEdz, kOptionalCaseInputs[1].name, kOptionalCaseInputs[1].unit, kOptionalCaseInputs[1].value},
-    InputColumn{Input::M01z, kOptionalCaseInputs[2].name, kOptionalCaseInputs[2].unit, kOptionalCaseInputs[2].value},
-    InputColumn{Input::NEdFi, kOptionalCaseInputs[3].name, kOptionalCaseInputs[3].unit, kOptionalCaseInputs[3].value},
-    InputColumn{Input::MEdFi, kOptionalCaseInputs[4].name, kOptionalCaseInputs[4].unit, kOptionalCaseInputs[4].value},
-};
-
-constexpr const InputColumn &inputColumn(Input input)
-{
-    return kInputColumns[static_cast<std::size_t>(input)];
-}
-
-static_assert([] {
-    for (std::size_t i = 0; i < kInputColumns.size(); ++i)
-        if (static_cast<std::size_t>(kInputColumns[i].input) != i)
-            return false;
-    return true;
-}());
 
 // Where each input stands in a line: the index of its field, or none.
-using ColumnPlaces = std::array<std::optional<qsizetype>, kInputColumns.size()>;
+using ColumnPlaces = std::array<std::optional<qsizetype>, kCaseInputColumns>;
 
-std::optional<qsizetype> &placeOf(ColumnPlaces &places, Input input)
+std::optional<qsizetype> &placeOf(ColumnPlaces &places, CaseColumn input)
 {
     return places[static_cast<std::size_t>(input)];
 }
 
-// Without a header naming the columns: "name; NEd; MEd" and, unless after a header of
-// other words, "; M01".
-ColumnPlaces placesInOrder(bool afterHeader)
+// Without a header: "name; NEd; MEd; M01".
+ColumnPlaces placesInOrder()
 {
     ColumnPlaces places;
-    placeOf(places, Input::name) = 0;
-    placeOf(places, Input::NEd) = 1;
-    placeOf(places, Input::MEd) = 2;
-    if (!afterHeader)
-        placeOf(places, Input::M01) = 3;
+    placeOf(places, CaseColumn::name) = 0;
+    placeOf(places, CaseColumn::NEd) = 1;
+    placeOf(places, CaseColumn::MEd) = 2;
+    placeOf(places, CaseColumn::M01) = 3;
     return places;
 }
 
-// The input a header's field names: its text, without a unit in brackets at its end, is
-// the input's name in any letter case.
-std::optional<Input> inputNamed(const QString &field)
+QLatin1StringView latin1(std::string_view text)
 {
-    static const QRegularExpression unit(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
-    const QString text = QString(field).remove(unit);
-    for (const InputColumn &column : kInputColumns)
-        if (text.compare(QLatin1String(column.header.data(), qsizetype(column.header.size())), Qt::CaseInsensitive)
-            == 0)
-            return column.input;
+    return QLatin1StringView(text.data(), qsizetype(text.size()));
+}
+
+// A header's field as its name and the unit in brackets (square or round) after it.
+std::pair<QString, QString> nameAndUnit(const QString &field)
+{
+    static const QRegularExpression unit(QStringLiteral("^(.*?)\\s*(?:\\[([^\\]]*)\\]|\\(([^)]*)\\))$"));
+    const QRegularExpressionMatch match = unit.match(field);
+    if (!match.hasMatch())
+        return {field, QString()};
+    return {match.captured(1), match.hasCaptured(2) ? match.captured(2).trimmed() : match.captured(3).trimmed()};
+}
+
+// The column a header's name stands for: a table's name, a window's caption or an alias,
+// without their units, in any letter case.
+std::optional<CaseColumn> columnNamed(const QString &name)
+{
+    const auto is = [&](QString known) { return !known.isEmpty() && name.compare(known, Qt::CaseInsensitive) == 0; };
+    for (const CaseColumnNames &column : kCaseColumns)
+        if (is(latin1(column.name)) || is(latin1(column.alias))
+            || is(nameAndUnit(QString::fromUtf8(column.captionPl)).first)
+            || is(nameAndUnit(QString::fromUtf8(column.captionEn)).first))
+            return column.column;
     return std::nullopt;
 }
 
-// The places of a first line that names the columns NEd and MEd, nothing for any other.
-// Without a column "name" the first one names the cases, unless it holds an input.
-ColumnPlaces namedPlaces(const QStringList &fields, bool &named, std::string &twice)
+// The names a header may give the inputs, for a message.
+std::string knownInputNames()
 {
-    ColumnPlaces places;
-    for (qsizetype k = 0; k < fields.size(); ++k)
-        if (const std::optional<Input> input = inputNamed(fields[k])) {
-            std::optional<qsizetype> &place = placeOf(places, *input);
-            if (place && twice.empty())
-                twice = inputColumn(*input).header;
-            place = k;
-        }
-    named = placeOf(places, Input::NEd) && placeOf(places, Input::MEd);
-    if (named && !placeOf(places, Input::name)
-        && std::none_of(places.begin(), places.end(), [](const auto &place) { return place == 0; }))
-        placeOf(places, Input::name) = 0;
-    return places;
+    std::string names;
+    for (std::size_t k = 0; k < kCaseInputColumns; ++k)
+        names += (k ? ", " : "") + std::string(kCaseColumns[k].name);
+    return names;
 }
 
-// A first line is a header when its NEd and MEd fields are words: present, not empty, no
-// digit in them. Anything else is a case, so a case that does not read is never dropped.
+// A first line is a header when it names a column after its first field, or when its NEd
+// and MEd fields are words: present, not empty, no digit in them. Anything else is a case,
+// so a case that does not read is never dropped.
 bool isHeader(const QStringList &fields)
 {
+    for (qsizetype k = 1; k < fields.size(); ++k)
+        if (columnNamed(nameAndUnit(fields[k]).first))
+            return true;
     if (fields.size() < 3)
         return false;
     for (const qsizetype k : {1, 2})
         if (fields[k].isEmpty() || std::any_of(fields[k].begin(), fields[k].end(), [](QChar c) { return c.isDigit(); }))
             return false;
     return true;
+}
+
+// The places of the inputs a header names. Every field names a known column (the results
+// are passed over), or is empty; the first one names the cases whatever its text when no
+// other does. A column named twice, one not known, a unit other than the column's and a
+// header without NEd or MEd throw what is wrong.
+ColumnPlaces namedPlaces(const QStringList &fields, const std::function<FileError(const std::string &)> &bad)
+{
+    const auto wrong = [&](const char *pattern, std::initializer_list<std::string> values) {
+        return bad(message("LoadCaseFile", pattern, values));
+    };
+    const auto unknown = [&](const QString &field) {
+        return wrong(QT_TRANSLATE_NOOP("LoadCaseFile", "the header names the column '%1', which is not known; the "
+                                                       "columns read are %2, also as the load-case window's captions "
+                                                       "name them, and the results table's columns are passed over; "
+                                                       "nothing was read"),
+                     {shown(field), knownInputNames()});
+    };
+    ColumnPlaces places;
+    std::optional<qsizetype> unknownFirst;
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        if (fields[k].isEmpty() && k > 0)
+            continue;
+        const auto [name, unit] = nameAndUnit(fields[k]);
+        const std::optional<CaseColumn> column = columnNamed(name);
+        if (!column) {
+            if (k == 0) {
+                unknownFirst = k;
+                continue;
+            }
+            throw unknown(fields[k]);
+        }
+        const CaseColumnNames &names = caseColumn(*column);
+        if (!unit.isEmpty() && !names.unit.empty() && unit.compare(latin1(names.unit), Qt::CaseInsensitive) != 0)
+            throw wrong(QT_TRANSLATE_NOOP("LoadCaseFile", "the header gives %1 in %2, but it is read in %3"),
+                        {std::string(names.name), shown(unit), std::string(names.unit)});
+        if (static_cast<std::size_t>(*column) >= kCaseInputColumns)
+            continue;
+        std::optional<qsizetype> &place = placeOf(places, *column);
+        if (place)
+            throw wrong(QT_TRANSLATE_NOOP("LoadCaseFile", "the header names the column %1 twice"),
+                        {std::string(names.name)});
+        place = k;
+    }
+    if (unknownFirst) {
+        if (placeOf(places, CaseColumn::name))
+            throw unknown(fields[0]);
+        placeOf(places, CaseColumn::name) = 0;
+    }
+    for (const CaseColumn needed : {CaseColumn::NEd, CaseColumn::MEd})
+        if (!placeOf(places, needed))
+            throw wrong(QT_TRANSLATE_NOOP("LoadCaseFile", "the header names no column %1"),
+                        {std::string(caseColumn(needed).name)});
+    return places;
 }
 
 // A number in the table: fixed decimals and a decimal comma, zero without a minus sign.
@@ -244,17 +262,6 @@ std::string fixed(double value, int decimals)
 std::string utilisation(double eta)
 {
     return std::isinf(eta) ? fixed(eta, 4) : formatFixedUp(eta, 4);
-}
-
-// A field as a message quotes it: control characters as "?", at most 40 characters.
-std::string shown(const QString &field)
-{
-    constexpr qsizetype kShown = 40;
-    QString text = field.left(kShown);
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control)
-            c = '?';
-    return text.toStdString() + (field.size() > kShown ? "..." : "");
 }
 
 // A force or moment, or an empty field for a value that does not exist.
@@ -276,11 +283,17 @@ std::string verdictField(Verdict verdict)
     return {};
 }
 
-// A column of an input as a table's header names it: "NEd [kN]".
-std::string inputHeader(Input input)
+// A column as a table's header names it: "NEd [kN]".
+std::string columnHeader(CaseColumn input)
 {
-    const InputColumn &column = inputColumn(input);
-    return std::string(column.header) + (column.unit.empty() ? "" : " [" + std::string(column.unit) + "]");
+    const CaseColumnNames &column = caseColumn(input);
+    return std::string(column.name) + (column.unit.empty() ? "" : " [" + std::string(column.unit) + "]");
+}
+
+// A case above the squash load as the table's note says it, in every language alike.
+std::string squashNote(double NRdMax)
+{
+    return "NEd above NRd,max = " + fixed(NRdMax, 3) + " kN";
 }
 
 // A name as a field: quoted when it holds a separator or a quote, and after an apostrophe
@@ -333,8 +346,9 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
     // Lines end in CR LF, LF or a lone CR.
     const QStringList lines = text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
     std::vector<LoadCase> cases;
-    std::optional<ColumnPlaces> places; // set by the first line that is not blank
-    bool named = false;                 // by a header naming them
+    std::optional<ColumnPlaces> places;           // set by the first line that is not blank
+    bool named = false;                           // by a header
+    std::map<std::string, qsizetype> firstLineOf; // of each name, to tell of a name given twice
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const auto bad = [&](const std::string &what) {
             return FileError(message("LoadCaseFile", QT_TRANSLATE_NOOP("LoadCaseFile", "%1, line %2: %3"),
@@ -346,24 +360,18 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
         if (!fields)
             throw bad(message("LoadCaseFile", QT_TRANSLATE_NOOP("LoadCaseFile", "a double quote is not closed"), {}));
         if (!places) {
-            std::string twice;
-            places = namedPlaces(*fields, named, twice);
-            if (named && !twice.empty())
-                throw bad(message("LoadCaseFile",
-                                  QT_TRANSLATE_NOOP("LoadCaseFile", "the header names the column %1 twice"), {twice}));
-            const bool header = named || isHeader(*fields);
-            if (!named)
-                places = placesInOrder(header);
-            if (header)
+            named = isHeader(*fields);
+            places = named ? namedPlaces(*fields, bad) : placesInOrder();
+            if (named)
                 continue;
         }
-        const auto field = [&](Input input) -> std::optional<QString> {
+        const auto field = [&](CaseColumn input) -> std::optional<QString> {
             const std::optional<qsizetype> place = placeOf(*places, input);
             return place && *place < fields->size() ? std::optional((*fields)[*place]) : std::nullopt;
         };
         LoadCase c;
-        c.name = field(Input::name).value_or(QString()).toStdString();
-        const qsizetype needed = 1 + std::max(*placeOf(*places, Input::NEd), *placeOf(*places, Input::MEd));
+        c.name = field(CaseColumn::name).value_or(QString()).toStdString();
+        const qsizetype needed = 1 + std::max(*placeOf(*places, CaseColumn::NEd), *placeOf(*places, CaseColumn::MEd));
         if (fields->size() < needed) {
             const std::string found = fields->size() == 1
                                           ? message("LoadCaseFile", QT_TRANSLATE_NOOP("LoadCaseFile", "found 1 field"))
@@ -378,18 +386,19 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
                                 {found}));
         }
         try {
-            for (const InputColumn &column : kInputColumns) {
-                const std::optional<QString> typed = field(column.input);
-                if (column.input == Input::name || (column.optional && (!typed || typed->isEmpty())))
+            for (std::size_t i = 1; i < kCaseInputColumns; ++i) {
+                const CaseColumnNames &column = kCaseColumns[i];
+                const std::optional<QString> typed = field(column.column);
+                if (column.optional && (!typed || typed->isEmpty()))
                     continue;
-                const std::optional<double> value = number(*typed);
+                const std::optional<double> value = readCaseNumber(*typed);
                 if (!value)
                     throw bad(message("LoadCaseFile", QT_TRANSLATE_NOOP("LoadCaseFile", "%1 '%2' is not a number"),
-                                      {std::string(column.header), shown(*typed)}));
+                                      {std::string(column.name), shown(*typed)}));
                 if (column.optional)
                     c.*column.optional = value;
                 else
-                    (column.input == Input::NEd ? c.NEd : c.MEd) = *value;
+                    (column.column == CaseColumn::NEd ? c.NEd : c.MEd) = *value;
             }
         } catch (const FloatingPointError &e) {
             throw bad(message("LoadCaseFile",
@@ -400,6 +409,15 @@ std::vector<LoadCase> parseLoadCases(const QByteArray &bytes, const QString &fil
             throw bad(message("LoadCaseFile",
                               QT_TRANSLATE_NOOP("LoadCaseFile", "more than %1 load cases, the most a list holds"),
                               {std::to_string(kMaxLoadCases)}));
+        if (!c.name.empty()) {
+            const auto [first, isNew] = firstLineOf.emplace(c.name, k + 1);
+            if (!isNew && warn)
+                warn(message("LoadCaseFile",
+                             QT_TRANSLATE_NOOP("LoadCaseFile",
+                                               "%1, line %2: the load case '%3' has the name of the one on line %4"),
+                             {zw::fileLabel(fileLabel), std::to_string(k + 1), shown(QString::fromStdString(c.name)),
+                              std::to_string(first->second)}));
+        }
         cases.push_back(std::move(c));
     }
     if (cases.empty())
@@ -443,18 +461,27 @@ QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::ve
 {
     if (checks.size() != cases.size())
         throw Error("The load cases and their checks differ in number");
-    const std::array optionalInputs{std::pair(columns.M01, Input::M01), std::pair(columns.MEdz, Input::MEdz),
-                                    std::pair(columns.M01z, Input::M01z)};
-    std::vector<std::string> header{inputHeader(Input::name), inputHeader(Input::NEd), inputHeader(Input::MEd)};
+    const std::array optionalInputs{std::pair(columns.M01, CaseColumn::M01), std::pair(columns.MEdz, CaseColumn::MEdz),
+                                    std::pair(columns.M01z, CaseColumn::M01z)};
+    // A case above the squash load says so in words, beside its empty MRd.
+    const bool notes = std::any_of(checks.begin(), checks.end(), [](const ColumnCaseCheck &c) { return c.NRdMax; });
+    std::vector<std::string> header;
+    const auto add = [&header](std::initializer_list<CaseColumn> added) {
+        for (const CaseColumn column : added)
+            header.push_back(columnHeader(column));
+    };
+    add({CaseColumn::name, CaseColumn::NEd, CaseColumn::MEd});
     for (const auto &[wanted, input] : optionalInputs)
         if (wanted)
-            header.push_back(inputHeader(input));
+            add({input});
     if (columns.member)
-        header.insert(header.end(), {"lambda", "lambda_lim", "MEd_d [kNm]"});
-    header.insert(header.end(), {"MRd_A [kNm]", "MRd_B [kNm]", "eta_A", "eta_B", "eta", "verdict"});
+        add({CaseColumn::lambda, CaseColumn::lambdaLim, CaseColumn::MEdd});
+    add({CaseColumn::MRdA, CaseColumn::MRdB, CaseColumn::etaA, CaseColumn::etaB, CaseColumn::eta, CaseColumn::verdict});
     if (columns.fire)
-        header.insert(header.end(), {inputHeader(Input::NEdFi), inputHeader(Input::MEdFi), "MRd_fire_A [kNm]",
-                                     "MRd_fire_B [kNm]", "eta_fire", "verdict_fire"});
+        add({CaseColumn::NEdFi, CaseColumn::MEdFi, CaseColumn::MRdFireA, CaseColumn::MRdFireB, CaseColumn::etaFire,
+             CaseColumn::verdictFire});
+    if (notes)
+        add({CaseColumn::note});
     std::string text;
     addLine(text, header);
     std::vector<std::string> fields;
@@ -464,7 +491,7 @@ QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::ve
         fields = {nameField(c.name), fixed(c.NEd, 3), fixed(c.MEd, 3)};
         for (const auto &[wanted, input] : optionalInputs)
             if (wanted)
-                fields.push_back(forceField(c.*inputColumn(input).optional));
+                fields.push_back(forceField(c.*caseColumn(input).optional));
         if (columns.member) {
             const auto slenderness = [](const std::optional<double> &value) {
                 return value ? fixed(*value, 2) : std::string();
@@ -484,6 +511,8 @@ QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::ve
             fields.push_back(fixed(check.resolved.MEdFi, 3));
             addPairFields(fields, fire.A.MRd, fire.B.MRd, fire, check.fireVerdict(), false);
         }
+        if (notes)
+            fields.push_back(check.NRdMax ? squashNote(*check.NRdMax) : std::string());
         addLine(text, fields);
     }
     return QByteArray::fromStdString(text);
@@ -524,6 +553,29 @@ std::string tableNameField(const std::string &name)
 std::string tableUtilisationField(double eta)
 {
     return utilisation(eta);
+}
+
+} // namespace zw
+
+namespace zw {
+
+std::optional<double> readCaseNumber(const QString &field)
+{
+    static const QRegularExpression separator(QStringLiteral("[ \\x{00A0}\\x{202F}]"));
+    static const QRegularExpression grouped(
+        QStringLiteral("^[+-]?[0-9]{1,3}([ \\x{00A0}\\x{202F}][0-9]{3})+([,.][0-9]*)?$"));
+    QString text = field;
+    if (grouped.match(text).hasMatch())
+        text.remove(separator);
+    if (text.contains('.')) {
+        if (text.contains(','))
+            return std::nullopt;
+        text.replace('.', ',');
+    }
+    const std::optional<long double> value = parseReal(text.toStdString());
+    if (!value)
+        return std::nullopt;
+    return static_cast<double>(*value);
 }
 
 } // namespace zw

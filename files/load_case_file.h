@@ -3,26 +3,28 @@
 // the table of a check's results, which reads back as its cases.
 //
 // Reading: fields separated by ";" or a tab (a field in double quotes may hold either, ""
-// standing for one quote), numbers with a decimal comma or point, blanks around fields
+// standing for one quote), numbers as readCaseNumber reads them, blanks around fields
 // dropped, UTF-8 (with or without BOM) or, when the bytes are not UTF-8, Windows-1250 as
 // Polish spreadsheets save it, or UTF-16 after its byte-order mark (a spreadsheet's
-// "Unicode text"). A number's whole part may be split into groups of three digits by
-// blanks or no-break spaces ("5 000"). The first line that is not blank is a header when
-// its second and third fields are words (not empty, no digit in them) or when it names
-// the columns NEd and MEd; any other line is a case. A header that names NEd and MEd
-// places the columns by their names ("name", "NEd", "MEd", "M01", "MEdz", "M01z", "NEd_fi",
-// "MEd_fi", in any letter case, a unit in brackets after them allowed);
-// columns of other names are ignored, so a results table reads back as its cases, and
-// without a column "name" the first column names the case unless it holds an input.
-// Without such a header the columns are "name; NEd; MEd; M01" (after a header of other
-// words "name; NEd; MEd") and further fields are ignored. An empty optional field is an
-// input not given. Blank lines are ignored. At most kMaxLoadCases cases are read.
+// "Unicode text"). The first line that is not blank is a header when a field after its
+// first names a column (load_case_columns.h) or when its second and third fields are words
+// (not empty, no digit in them); any other line is a case. A header names each column by
+// any of its names, in any letter case, a unit in brackets ("[kN]" or "(kN)") after it
+// allowed, which must be the column's own; the results' columns are passed over, so a
+// results table or a table copied out of the load-case window reads back as its cases.
+// Without a column "name" the first column names the cases unless it holds an input. A
+// header naming a column not known, a column twice or not NEd and MEd is refused whole.
+// Without a header the columns are "name; NEd; MEd; M01". Fields beyond the header's or
+// those four, and those under an empty header field, are ignored. An empty optional field
+// is an input not given. Blank lines are ignored. At most kMaxLoadCases cases are read. A
+// case named as an earlier one is told to the warning.
 //
 // The table: a header line, then per case
 //   name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict
 // with the optional inputs that any case gave after MEd ("M01; MEdz; M01z"), with a member
 // "lambda; lambda_lim; MEd_d" before MRd_A, and with fire curves
-// "; NEd_fi; MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire" at the end; "; "
+// "; NEd_fi; MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire" after them, and when a case
+// lies above the squash load "; note" last, "NEd above NRd,max = … kN"; "; "
 // between fields, decimal comma, slendernesses with 2 decimals, forces and moments with
 // 3, utilisations with 4 (rounded up), "inf" for a case that the curve carries at no scale
 // and for a column that buckles, an empty field for a value that does not exist, verdicts
@@ -40,6 +42,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,12 @@ inline constexpr qint64 kLoadCaseFileLimit = 4 * 1024 * 1024;
 
 // The most load cases a list holds, in every file and paste.
 inline constexpr std::size_t kMaxLoadCases = 10'000;
+
+// A number of a cases file and a load-case table's cell: a decimal comma or point, its whole
+// part perhaps split into groups of three digits by blanks or (narrow) no-break spaces
+// ("1 500,5"); nothing for any other text. A number beyond a double throws the overflow
+// FloatingPointError.
+std::optional<double> readCaseNumber(const QString &text);
 
 // Receives what the user should know about a file that was read all the same (one line).
 using LoadCaseWarning = std::function<void(const std::string &)>;

@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
 # The icon renderer, and the validators and package tools of the install test.
 packages+=(qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev file)
+# The install test takes the project file's MIME type into a MIME database and asks GIO.
+packages+=(shared-mime-info libglib2.0-bin)
 # Python's csv module reads the exported CSV table in the tests.
 packages+=(python3)
 # The real-display test: an X server, a window manager and the tools that drive and photograph it.

@@ -27,6 +27,8 @@ const QColor kFailingRow(255, 214, 170);
 const QColor kDesignPointRow(235, 235, 235);
 // The η cell of a case that the grid misjudges.
 const QColor kGridErrorCell(255, 240, 120);
+// The name cell of a case named as another.
+const QColor kSameNameCell(255, 200, 200);
 
 QString fixed(double value, int decimals)
 {
@@ -77,29 +79,29 @@ std::string oneLine(QString name)
 
 constexpr int kSlendernessDecimals = 2;
 
-// The columns of the column check: their captions, symbols alike in both languages, and
-// what the header's tip says of them.
+// The columns of the column check: their captions (load_case_columns.h), and what the
+// header's tip says of them.
 struct ColumnCheckCaption {
     LoadCaseModel::Column column;
-    const char *caption;
+    CaseColumn caption;
     const char *tip;
 };
 // clang-format off
 constexpr std::array kColumnCheckCaptions{
-    ColumnCheckCaption{LoadCaseModel::ColM01, "M01 [kNm]",
+    ColumnCheckCaption{LoadCaseModel::ColM01, CaseColumn::M01,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "moment at the other end; empty: MEd (a constant moment)")},
-    ColumnCheckCaption{LoadCaseModel::ColMEdz, "MEdz [kNm]",
+    ColumnCheckCaption{LoadCaseModel::ColMEdz, CaseColumn::MEdz,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "moment about the second axis; empty: 0")},
-    ColumnCheckCaption{LoadCaseModel::ColM01z, "M01z [kNm]",
+    ColumnCheckCaption{LoadCaseModel::ColM01z, CaseColumn::M01z,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "its moment at the other end; empty: MEdz")},
-    ColumnCheckCaption{LoadCaseModel::ColNEdFi, "NEd,fi [kN]",
+    ColumnCheckCaption{LoadCaseModel::ColNEdFi, CaseColumn::NEdFi,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "the fire's axial force; empty: ηfi · NEd")},
-    ColumnCheckCaption{LoadCaseModel::ColMEdFi, "MEd,fi [kNm]",
+    ColumnCheckCaption{LoadCaseModel::ColMEdFi, CaseColumn::MEdFi,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "the fire's moment (first order); empty: ηfi · M02")},
-    ColumnCheckCaption{LoadCaseModel::ColLambda, "λ", QT_TRANSLATE_NOOP("zw::LoadCaseModel", "slenderness l0 / i")},
-    ColumnCheckCaption{LoadCaseModel::ColLambdaLim, "λlim",
+    ColumnCheckCaption{LoadCaseModel::ColLambda, CaseColumn::lambda, QT_TRANSLATE_NOOP("zw::LoadCaseModel", "slenderness l0 / i")},
+    ColumnCheckCaption{LoadCaseModel::ColLambdaLim, CaseColumn::lambdaLim,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "limit slenderness (EN 1992-1-1 5.8.3.1)")},
-    ColumnCheckCaption{LoadCaseModel::ColMEdd, "MEd,d [kNm]",
+    ColumnCheckCaption{LoadCaseModel::ColMEdd, CaseColumn::MEdd,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "design moment with the second-order effects")},
 };
 // clang-format on
@@ -294,11 +296,26 @@ QVariant LoadCaseModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return column == ColName ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                  : QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+        QStringList tips;
+        if (column == ColName && !designRow) {
+            QStringList rows;
+            for (const int other : sameNameRows(userRow))
+                rows << QString::number(other);
+            if (!rows.isEmpty())
+                tips << tr("Another case has this name: row %1").arg(rows.join(QStringLiteral(", ")));
+        }
+        if (!check)
+            return tips.isEmpty() ? QVariant() : QVariant(tips.join(u'\n'));
         if (gridErrorShown)
-            return QString::fromStdString(gridErrorNote(*check, **gridError, translated));
-        return {};
+            tips << QString::fromStdString(gridErrorNote(*check, **gridError, translated));
+        if (const QString tip = resultTip(*check); !tip.isEmpty())
+            tips << tip;
+        return tips.isEmpty() ? QVariant() : QVariant(tips.join(u'\n'));
+    }
     case Qt::BackgroundRole:
+        if (column == ColName && !designRow && !sameNameRows(userRow).empty())
+            return kSameNameCell;
         if (gridErrorShown && (column == ColEta || column == ColEtaFire))
             return kGridErrorCell;
         if (check && !noVerdict_ && check->verdict() == Verdict::Fails)
@@ -331,7 +348,8 @@ QVariant LoadCaseModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     const Column column = columnAt(section);
     const auto k = static_cast<std::size_t>(column);
-    return k < kCaptions.size() ? napis(kCaptions[k], jezyk_) : QString::fromUtf8(columnCheckCaption(column)->caption);
+    return k < kCaptions.size() ? napis(kCaptions[k], jezyk_)
+                                : QString::fromUtf8(caseCaption(columnCheckCaption(column)->caption, jezyk_));
 }
 
 Qt::ItemFlags LoadCaseModel::flags(const QModelIndex &index) const
@@ -354,23 +372,18 @@ bool LoadCaseModel::setData(const QModelIndex &index, const QVariant &value, int
     // cell keeps its value.
     guard(this, [&] {
         LoadCase edited = before;
-        const std::string text = value.toString().toStdString();
-        const auto number = [&text] {
-            try {
-                return static_cast<double>(readRealStrict(text));
-            } catch (const FloatingPointError &e) {
-                throw FloatingPointError(std::string(e.what()) + ": '" + text + "'");
-            }
-        };
+        const QString text = value.toString();
+        if (const QString why = cellProblem(index, text); !why.isEmpty())
+            throw ConversionError(why.toStdString());
+        const auto number = [&text] { return *readCaseNumber(text.trimmed()); };
         if (column == ColName)
-            edited.name = oneLine(value.toString());
+            edited.name = oneLine(text);
         else if (column == ColNEd)
             edited.NEd = number();
         else if (column == ColMEd)
             edited.MEd = number();
         else
-            edited.*optionalInput(column) = value.toString().trimmed().isEmpty() ? std::nullopt
-                                                                                 : std::optional(number());
+            edited.*optionalInput(column) = text.trimmed().isEmpty() ? std::nullopt : std::optional(number());
         std::optional<ColumnCaseCheck> checked = checks_.empty() ? std::nullopt : check(edited);
         store(at, std::move(edited), std::move(checked));
         changed = true;
@@ -378,6 +391,60 @@ bool LoadCaseModel::setData(const QModelIndex &index, const QVariant &value, int
     if (changed)
         emit caseEdited(at, before);
     return changed;
+}
+
+QString LoadCaseModel::resultTip(const ColumnCaseCheck &check) const
+{
+    if (!check.NRdMax)
+        return {};
+    return tr("NEd above NRd,max = %1 kN: the section cannot carry the axial force")
+        .arg(fixed(*check.NRdMax, kForceDecimals));
+}
+
+std::vector<int> LoadCaseModel::sameNameRows(std::size_t at) const
+{
+    if (!rowsOfNames_) {
+        std::unordered_map<std::string, std::vector<int>> rows;
+        for (std::size_t k = 0; k < cases_.size(); ++k)
+            if (!cases_[k].name.empty())
+                rows[cases_[k].name].push_back(static_cast<int>(k) + 1);
+        std::erase_if(rows, [](const auto &entry) { return entry.second.size() < 2; });
+        rowsOfNames_ = std::move(rows);
+    }
+    const auto found = rowsOfNames_->find(cases_[at].name);
+    if (found == rowsOfNames_->end())
+        return {};
+    std::vector<int> others = found->second;
+    std::erase(others, static_cast<int>(at) + 1);
+    return others;
+}
+
+void LoadCaseModel::namesChanged()
+{
+    rowsOfNames_.reset();
+    if (!cases_.empty())
+        emit dataChanged(index(1, ColName), index(rowCount() - 1, ColName));
+}
+
+QString LoadCaseModel::cellProblem(const QModelIndex &index, const QString &text) const
+{
+    if (!index.isValid() || index.column() >= columnCount())
+        return {};
+    const Column column = columnAt(index.column());
+    const QString trimmed = text.trimmed();
+    if (column == ColName || (optionalInput(column) && trimmed.isEmpty()))
+        return {};
+    try {
+        if (readCaseNumber(trimmed))
+            return {};
+    } catch (const FloatingPointError &e) {
+        return QString::fromUtf8(e.what()) + QStringLiteral(": '") + text + u'\'';
+    }
+    return optionalInput(column)
+               ? tr("'%1' is not a number: type it with a decimal comma or point (120,5 or 4 500), "
+                    "or leave the cell empty")
+                     .arg(text)
+               : tr("'%1' is not a number: type it with a decimal comma or point (120,5 or 4 500)").arg(text);
 }
 
 void LoadCaseModel::setCase(std::size_t at, LoadCase loadCase)
@@ -393,6 +460,7 @@ void LoadCaseModel::setCase(std::size_t at, LoadCase loadCase)
 
 void LoadCaseModel::store(std::size_t at, LoadCase loadCase, std::optional<ColumnCaseCheck> checked)
 {
+    const bool renamed = cases_[at].name != loadCase.name;
     cases_[at] = std::move(loadCase);
     bool everyRow = false;
     if (checked) {
@@ -405,6 +473,8 @@ void LoadCaseModel::store(std::size_t at, LoadCase loadCase, std::optional<Colum
     }
     const int row = static_cast<int>(at) + 1;
     emit dataChanged(index(everyRow ? 0 : row, 0), index(everyRow ? rowCount() - 1 : row, columnCount() - 1));
+    if (renamed)
+        namesChanged();
     relayout();
 }
 
@@ -412,6 +482,7 @@ void LoadCaseModel::setCases(std::vector<LoadCase> cases)
 {
     beginResetModel();
     cases_ = std::move(cases);
+    rowsOfNames_.reset();
     recheckAll();
     columns_ = layout();
     endResetModel();
@@ -440,6 +511,7 @@ void LoadCaseModel::insertCases(std::size_t at, const std::vector<LoadCase> &cas
             gridErrors_.insert(gridErrors_.begin() + static_cast<std::ptrdiff_t>(at + k),
                                gridErrorOf(cases[k], added[k]));
     endInsertRows();
+    namesChanged();
 }
 
 void LoadCaseModel::removeRowsOf(std::vector<int> rows)
@@ -468,6 +540,7 @@ void LoadCaseModel::removeRowsOf(std::vector<int> rows)
         recheckAll();
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
+    namesChanged();
 }
 
 void LoadCaseModel::setDesignPoint(std::optional<LoadCase> point, const QString &textNEd, const QString &textMEd)

@@ -6,7 +6,9 @@
 // there are some. With a member (l0 > 0) the table also shows the cases' other end and
 // second-axis moments and λ, λlim and the design moment MEd,d; with fire curves, the fire
 // forces. The checks are computed once per change of a case, the member or the curves,
-// never while painting; while the curves are out of date the result cells are blank.
+// never while painting; while the curves are out of date the result cells are blank. A
+// name given to more than one case is marked on its cell, its tooltip naming the other
+// rows; a case above the squash load says so in its tooltip.
 
 #include "analysis/chart_value.h"
 #include "analysis/column_check.h"
@@ -17,6 +19,8 @@
 #include <QAbstractTableModel>
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zw {
@@ -68,9 +72,13 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // A name, or an NEd or MEd that is a number with the decimal comma; the optional inputs
-    // also take an empty text. Anything else is refused.
+    // A name, or an NEd or MEd that is a number as a cases file writes it (readCaseNumber:
+    // a decimal comma or point, thousands split by blanks); the optional inputs also take an
+    // empty text. Anything else is refused with cellProblem's words.
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    // Why `text` typed into the cell at `index` would be refused, in the window's language;
+    // empty when it reads.
+    QString cellProblem(const QModelIndex &index, const QString &text) const;
 
     // The user's cases, without the design point.
     const std::vector<LoadCase> &cases() const { return cases_; }
@@ -140,6 +148,12 @@ private:
     void recheckAll();
     void checkDesignPoint();
     QString inputText(const LoadCase &loadCase, Column column) const;
+    // The other table rows of cases named as the user's case `at`; none for an empty name.
+    std::vector<int> sameNameRows(std::size_t at) const;
+    // The names changed: their marks are found again, and every name cell is shown anew.
+    void namesChanged();
+    // What a row's tooltip says beside its grid error: a load above the squash load.
+    QString resultTip(const ColumnCaseCheck &check) const;
     QString resultText(const ColumnCaseCheck &check, Column column) const;
 
     std::vector<LoadCase> cases_;
@@ -162,6 +176,8 @@ private:
     bool fireColumns_ = false;
     bool noVerdict_ = false;
     std::vector<Column> columns_ = layout();
+    // The table rows of each name given to more than one case, found when first asked for.
+    mutable std::optional<std::unordered_map<std::string, std::vector<int>>> rowsOfNames_;
     int jezyk_ = 0;
 };
 

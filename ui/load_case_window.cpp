@@ -6,6 +6,7 @@
 #include "packaging/program_icon.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
+#include "ui/case_cell_delegate.h"
 #include "ui/input_issue_text.h"
 #include "ui/load_case_commands.h"
 #include "ui/unt_language.h"
@@ -63,6 +64,7 @@ LoadCaseWindow::LoadCaseWindow()
     : model_(new LoadCaseModel(this)), undoStack_(new QUndoStack(this)), table_(new QTableView(this)),
       lbl_BrakWerdyktu_(new QLabel(this)), memberFields_(new MemberFieldsPanel(this)),
       titleFields_(new TitleFieldsPanel(this)), detailing_(new DetailingPanel(this)), problems_(new QLabel(this)),
+      delegate_(new CaseCellDelegate(*model_, this)), lbl_Komorka_(new QLabel(this)),
       details_(new QPlainTextEdit(this)), btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)),
       btn_WczytajCsv_(new QPushButton(this)), btn_ZapiszCsv_(new QPushButton(this)),
       btn_Zbrojenie_(new QPushButton(this)), ofd_WczytajCsv_(csvDialog(false)), sfd_ZapiszCsv_(csvDialog(true))
@@ -88,6 +90,17 @@ LoadCaseWindow::LoadCaseWindow()
     connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::fitColumns);
     connect(model_, &QAbstractItemModel::headerDataChanged, this, &LoadCaseWindow::fitColumns);
     table_->installEventFilter(this);
+    table_->setItemDelegate(delegate_);
+    // A click elsewhere in the table would commit the open editor: it waits for a number.
+    table_->viewport()->installEventFilter(this);
+    lbl_Komorka_->setObjectName(QStringLiteral("lbl_Komorka_"));
+    lbl_Komorka_->setStyleSheet(QStringLiteral("color: #b00000"));
+    lbl_Komorka_->setWordWrap(true);
+    lbl_Komorka_->hide();
+    connect(delegate_, &CaseCellDelegate::refused, this, [this](const QString &why) {
+        lbl_Komorka_->setText(why);
+        lbl_Komorka_->setVisible(!why.isEmpty());
+    });
 
     btn_Dodaj_->setObjectName(QStringLiteral("btn_Dodaj_"));
     btn_Usun_->setObjectName(QStringLiteral("btn_Usun_"));
@@ -125,6 +138,7 @@ LoadCaseWindow::LoadCaseWindow()
     layout->addLayout(member);
     layout->addWidget(lbl_BrakWerdyktu_);
     layout->addWidget(problems_);
+    layout->addWidget(lbl_Komorka_);
     layout->addWidget(splitter, 1);
     connect(memberFields_, &MemberFieldsPanel::textsChanged, model_, &LoadCaseModel::setMemberTexts);
 
@@ -219,6 +233,11 @@ void LoadCaseWindow::setCases(std::vector<LoadCase> cases)
 QString LoadCaseWindow::problemsText() const
 {
     return problems_->text();
+}
+
+QString LoadCaseWindow::cellProblemText() const
+{
+    return lbl_Komorka_->text();
 }
 
 QString LoadCaseWindow::detailsText() const
@@ -343,12 +362,18 @@ void LoadCaseWindow::importCsv()
     const auto choice = chooseFileRemembered(this, ofd_WczytajCsv_);
     if (!choice)
         return;
-    std::vector<LoadCase> read = readLoadCases(choice->fileName, [this](const std::string &warning) {
-        choices().message(this, QString::fromUtf8(kTytulAplikacji), QString::fromStdString(warning));
-    });
+    QStringList warnings;
+    std::vector<LoadCase> read = readLoadCases(
+        choice->fileName, [&warnings](const std::string &warning) { warnings << QString::fromStdString(warning); });
     std::vector<LoadCase> before = model_->cases();
     model_->setCases(read);
     undoStack_->push(new ReplaceCasesCommand(*model_, std::move(before), std::move(read)));
+    // In one box, the first lines of a long list.
+    constexpr qsizetype kShownWarnings = 10;
+    if (warnings.size() > kShownWarnings)
+        warnings = warnings.mid(0, kShownWarnings) << tr("… and %1 more").arg(warnings.size() - kShownWarnings);
+    if (!warnings.isEmpty())
+        choices().message(this, QString::fromUtf8(kTytulAplikacji), warnings.join(u'\n'));
 }
 
 void LoadCaseWindow::exportCsv()
@@ -367,6 +392,11 @@ void LoadCaseWindow::exportCsv()
 
 bool LoadCaseWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == table_->viewport() && event->type() == QEvent::MouseButtonPress
+        && !delegate_->openEditorProblem().isEmpty()) {
+        delegate_->openEditor()->setFocus();
+        return true;
+    }
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Paste)) {

@@ -27,6 +27,8 @@ class QUndoStack;
 
 namespace zw {
 
+class CaseCellDelegate;
+
 class LoadCaseWindow : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +49,8 @@ public:
     void setCases(std::vector<LoadCase> cases);
     // The lines below the member fields that say why there is no verdict, and the details pane.
     QString problemsText() const;
+    // Why the text typed into a cell was not taken; empty once it reads.
+    QString cellProblemText() const;
     QString detailsText() const;
     void setLanguage(int jezyk);
     // The inputs of the curves that were not taken as given or are not plausible: while
@@ -93,6 +97,8 @@ private:
     TitleFieldsPanel *const titleFields_;
     DetailingPanel *const detailing_;
     QLabel *const problems_;
+    CaseCellDelegate *const delegate_;
+    QLabel *const lbl_Komorka_;
     QPlainTextEdit *const details_;
     QPushButton *const btn_Dodaj_;
     QPushButton *const btn_Usun_;

@@ -19,12 +19,14 @@
 #include "ui/input_issue_text.h"
 #include "ui/load_case_model.h"
 #include "ui/load_case_window.h"
+#include "ui/recent_files_setting.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wydruk.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
@@ -85,6 +87,14 @@ void Tfrm_Obwiednia::createFileCommands()
     ofd_Wczytaj_ = fileDialog(false);
     sfd_ZapiszMN_ = fileDialog(true);
     setFileDialogTexts();
+    // Where the last run left off: its files listed, its last folder proposed.
+    recentFiles_ = zw::rememberedRecentFiles().mid(0, kRecentFiles);
+    ofd_Wczytaj_.history = recentFiles_;
+    if (!recentFiles_.isEmpty()) {
+        const QDir folder = QFileInfo(recentFiles_.front()).dir();
+        for (zw::FileDialogSettings *dialog : {&sfd_Zapisz_, &ofd_Wczytaj_, &sfd_ZapiszMN_})
+            dialog->fileName = folder.filePath(dialog->fileName);
+    }
     frm_Wydruk = new Tfrm_Wydruk(this);
     projectTexts_ = zw::inputTexts(*this);
     // Every change of the load cases may make them differ from the project file.
@@ -144,6 +154,7 @@ void Tfrm_Obwiednia::useProjectFile(const QString &path, bool xml, std::vector<z
     recentFiles_.prepend(path);
     recentFiles_ = recentFiles_.mid(0, kRecentFiles);
     ofd_Wczytaj_.history = recentFiles_;
+    zw::rememberRecentFiles(recentFiles_);
     showProjectFile();
 }
 
@@ -152,6 +163,7 @@ bool Tfrm_Obwiednia::saveInputSet(bool askForName)
     QString path = projectPath_;
     bool xml = projectXml_;
     if (askForName || path.isEmpty()) {
+        proposeXmlWhenNeeded();
         const auto choice = zw::chooseFileRemembered(this, sfd_Zapisz_);
         if (!choice)
             return false;
@@ -172,6 +184,19 @@ bool Tfrm_Obwiednia::saveInputSet(bool askForName)
     if (!leftOut.isEmpty())
         message(zw::napis(zw::Napis::TylkoXml, Jezyk).arg(leftOut.join(QStringLiteral(", "))).toStdString());
     return true;
+}
+
+// A project that holds more than the text format keeps is proposed as XML, under the same
+// name with its suffix.
+void Tfrm_Obwiednia::proposeXmlWhenNeeded()
+{
+    const bool more = !leftOutOfTextFile().isEmpty() || frm_Przypadki->model().memberTexts() != zw::startMemberTexts();
+    if (!more || xmlFormat(sfd_Zapisz_.fileName, sfd_Zapisz_.filterIndex))
+        return;
+    sfd_Zapisz_.filterIndex = kXmlFilter;
+    const QFileInfo name(sfd_Zapisz_.fileName);
+    if (hasSuffix(name.fileName(), u"txt"))
+        sfd_Zapisz_.fileName = name.dir().filePath(name.completeBaseName() + QStringLiteral(".xml"));
 }
 
 QStringList Tfrm_Obwiednia::leftOutOfTextFile() const
@@ -222,7 +247,19 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
     const auto choice = zw::chooseFileRemembered(this, ofd_Wczytaj_);
     if (!choice)
         return;
-    const zw::InputSetReading reading = zw::readInputSetFile(choice->fileName);
+    openInputSet(choice->fileName, choice->filterIndex);
+}
+
+void Tfrm_Obwiednia::openInputFile(const QString &path)
+{
+    // As though chosen in the open dialog, which then proposes it again.
+    ofd_Wczytaj_.fileName = QFileInfo(path).absoluteFilePath();
+    openInputSet(ofd_Wczytaj_.fileName, ofd_Wczytaj_.filterIndex);
+}
+
+void Tfrm_Obwiednia::openInputSet(const QString &path, int filterIndex)
+{
+    const zw::InputSetReading reading = zw::readInputSetFile(path);
 
     // Field by field in table order, each with the ordinary change handling; a field that
     // already holds its text does not change, so loading the set on screen keeps the results.
@@ -236,11 +273,10 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
         frm_Przypadki->setMemberTexts(*reading.member);
     if (reading.title)
         frm_Przypadki->setTitleTexts(*reading.title);
-    setInputFile(choice->fileName);
+    setInputFile(path);
     // An XML file stays XML, as it holds more than a text file can; a text file is kept in
     // the format its name or the filter tells (text keeps the eleven values all the same).
-    useProjectFile(choice->fileName,
-                   reading.integration.has_value() || xmlFormat(choice->fileName, choice->filterIndex),
+    useProjectFile(path, reading.integration.has_value() || xmlFormat(path, filterIndex),
                    reading.loadCases ? frm_Przypadki->model().cases() : std::vector<zw::LoadCase>());
     repaint();
 }

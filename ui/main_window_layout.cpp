@@ -157,6 +157,14 @@ void Tfrm_Obwiednia::createControls()
     lbl_Wersja_->setFont(versionFont);
     lbl_Wersja_->setGeometry(260, 186, 39, 16);
 
+    // In the free strip between the fire fields and the file buttons, two lines of small text.
+    lbl_StalPozar_ = new QLabel(d);
+    lbl_StalPozar_->setObjectName(QStringLiteral("lbl_StalPozar_"));
+    lbl_StalPozar_->setFont(formFont(9));
+    lbl_StalPozar_->setWordWrap(true);
+    lbl_StalPozar_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_StalPozar_->setGeometry(125, 207, 200, 22);
+
     pnl_Pozar_ = addPanel(d, QStringLiteral("pnl_Pozar_"), QRect(270, 115, 33, 61));
     img_Pozar_ = addPicture(pnl_Pozar_, QStringLiteral("img_Pozar_"), zw::ImageControl::Fit::Centre);
 

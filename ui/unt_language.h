@@ -5,6 +5,7 @@
 
 #include "about_settings.h"
 #include "files/chart_format.h"
+#include "files/load_case_columns.h"
 #include "packaging/program_info.h"
 
 #include <QString>
@@ -15,6 +16,12 @@ namespace zw {
 
 // The program's title: the caption of every message box.
 inline constexpr const char *kTytulAplikacji = "Zerwinta";
+
+// A load-case column's caption in Polish (0) or English (1), which the files read back.
+constexpr const char *caseCaption(CaseColumn column, int jezyk)
+{
+    return jezyk == 0 ? caseColumn(column).captionPl : caseColumn(column).captionEn;
+}
 
 // The table and its row names are laid out by hand, a row a line.
 // clang-format off
@@ -50,19 +57,19 @@ inline constexpr std::array<const char *, 102> Napisy{
     "Raport PDF…", "PDF report…",                                                       // 24, chart window
     "Przypadki obciążenia", "Load cases",                                               // 25, load-case window
     "z pól NEd, MEd", "from the NEd, MEd fields",                                       // 26
-    "Nazwa", "Name",                                                                    // 27
-    "NEd [kN]", "NEd [kN]",                                                             // 28
-    "MEd [kNm]", "MEd [kNm]",                                                           // 29
-    "MRd A [kNm]", "MRd A [kNm]",                                                       // 30
-    "MRd B [kNm]", "MRd B [kNm]",                                                       // 31
-    "η A", "η A",                                                                       // 32
-    "η B", "η B",                                                                       // 33
-    "η", "η",                                                                           // 34
-    "Wynik", "Verdict",                                                                 // 35
-    "MRd pożar A [kNm]", "MRd fire A [kNm]",                                            // 36
-    "MRd pożar B [kNm]", "MRd fire B [kNm]",                                            // 37
-    "η pożar", "η fire",                                                                // 38
-    "Wynik pożar", "Verdict fire",                                                      // 39
+    caseCaption(CaseColumn::name, 0), caseCaption(CaseColumn::name, 1),                 // 27
+    caseCaption(CaseColumn::NEd, 0), caseCaption(CaseColumn::NEd, 1),                   // 28
+    caseCaption(CaseColumn::MEd, 0), caseCaption(CaseColumn::MEd, 1),                   // 29
+    caseCaption(CaseColumn::MRdA, 0), caseCaption(CaseColumn::MRdA, 1),                 // 30
+    caseCaption(CaseColumn::MRdB, 0), caseCaption(CaseColumn::MRdB, 1),                 // 31
+    caseCaption(CaseColumn::etaA, 0), caseCaption(CaseColumn::etaA, 1),                 // 32
+    caseCaption(CaseColumn::etaB, 0), caseCaption(CaseColumn::etaB, 1),                 // 33
+    caseCaption(CaseColumn::eta, 0), caseCaption(CaseColumn::eta, 1),                   // 34
+    caseCaption(CaseColumn::verdict, 0), caseCaption(CaseColumn::verdict, 1),           // 35
+    caseCaption(CaseColumn::MRdFireA, 0), caseCaption(CaseColumn::MRdFireA, 1),         // 36
+    caseCaption(CaseColumn::MRdFireB, 0), caseCaption(CaseColumn::MRdFireB, 1),         // 37
+    caseCaption(CaseColumn::etaFire, 0), caseCaption(CaseColumn::etaFire, 1),           // 38
+    caseCaption(CaseColumn::verdictFire, 0), caseCaption(CaseColumn::verdictFire, 1),   // 39
     "spełnia", "holds",                                                                 // 40
     "nie spełnia", "fails",                                                             // 41
     "Dodaj", "Add",                                                                     // 42

@@ -3,6 +3,7 @@
 #include "analysis/column_case.h"
 #include "analysis/field_defaults.h"
 #include "analysis/field_rules.h"
+#include "analysis/fire_steel_text.h"
 #include "analysis/grid_error.h"
 #include "analysis/input_review.h"
 #include "analysis/member_fields.h"
@@ -226,7 +227,12 @@ void Tfrm_Obwiednia::setText(zw::Field field, const std::string &text)
         const QScopedValueRollback correcting(correcting_, true);
         upd_Liczba_Pret_->setPosition(zw::readInteger(text, upd_Liczba_Pret_->position()));
     } else {
-        this->field(field)->setText(QString::fromStdString(text));
+        QLineEdit *edit = this->field(field);
+        edit->setText(QString::fromStdString(text));
+        // A text longer than the field shows its start, where its digits that matter are;
+        // a field being typed in keeps its cursor.
+        if (!edit->hasFocus())
+            edit->setCursorPosition(0);
     }
     // Also when the field already shows it (a minus dropped from what it was given before).
     given_[static_cast<std::size_t>(field)] = text;
@@ -307,6 +313,7 @@ void Tfrm_Obwiednia::Ustaw_Jezyk()
     btn_Wczytaj_->setText(text(Napis::Wczytaj));
     btn_Zapisz_->setText(text(Napis::Zapisz));
     setCaption(lbl_Wersja_, text(Napis::Wersja));
+    showFireSteel();
     img_LogoQeld_->setToolTip(text(Napis::LogoHint));
     for (const zw::FieldRow &row : zw::kMainWindowFields)
         markFallback(row.id);
@@ -363,7 +370,16 @@ void Tfrm_Obwiednia::resultsOutOfDate()
     frm_Przypadki->model().setCurves(std::nullopt);
     frm_Przypadki->setInputIssues({});
     frm_Wykres->resultsOutOfDate();
+    showFireSteel();
     repaintChart();
+}
+
+void Tfrm_Obwiednia::showFireSteel()
+{
+    const bool fire = results_ && results_->design.fire;
+    lbl_StalPozar_->setText(
+        fire ? QString::fromStdString(zw::fireSteelText(results_->design.barsInsideReduced, zw::translated))
+             : QString());
 }
 
 void Tfrm_Obwiednia::lbe_skok_MN_Change()
@@ -410,6 +426,7 @@ void Tfrm_Obwiednia::takeResults(std::optional<zw::CalculationResults> results)
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(true);
     frm_Wykres->setResults(*results_);
+    showFireSteel();
 }
 
 void Tfrm_Obwiednia::setInputFile(const QString &fileName)

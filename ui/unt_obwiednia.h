@@ -95,6 +95,8 @@ public:
     void img_LogoQeld_Click();
     void img_Polski_Click();
     void img_English_Click();
+    // A file given to the program (`zerwinta FILE`), loaded as "Wczytaj dane" loads it.
+    void openInputFile(const QString &path);
     void t_Licznik_Timer();
 
 protected:
@@ -126,6 +128,8 @@ private:
     void redrawSection();
     // The results no longer match the inputs: flags cleared, result buttons off, chart blank.
     void resultsOutOfDate();
+    // The steel values of the fire curves of the current results, none without them.
+    void showFireSteel();
     // The input file the fields hold, for the report.
     void setInputFile(const QString &fileName);
     // The load cases are checked against the curves of the results, or shown blank
@@ -178,6 +182,8 @@ private:
 
     zw::UpDown *upd_Liczba_Pret_ = nullptr;
     QLabel *lbl_Wersja_ = nullptr;
+    // Below the fire fields: which steel values the last calculation's fire curves took.
+    QLabel *lbl_StalPozar_ = nullptr;
     zw::ImageControl *img_Przekroj_ = nullptr;
     zw::ImageControl *img_Pozar_ = nullptr;
     zw::ImageControl *img_Polski_ = nullptr;
@@ -208,6 +214,8 @@ private:
     void setFileDialogTexts();
     void btn_Zapisz_Click();
     void btn_Wczytaj_Click();
+    // Loads the input set of `path`, chosen under the open dialog's filter `filterIndex`.
+    void openInputSet(const QString &path, int filterIndex);
     void btn_ZapiszMN_Click();
     void btn_Wydruk_Click();
     zw::FileDialogSettings sfd_Zapisz_;
@@ -227,6 +235,8 @@ private:
     // The captions of what a text file leaves out: the fields without a line that differ
     // from their defaults, the integration options that are on, the load cases.
     QStringList leftOutOfTextFile() const;
+    // The save dialog's filter and name set to XML when the project holds more than text keeps.
+    void proposeXmlWhenNeeded();
     void useProjectFile(const QString &path, bool xml, std::vector<zw::LoadCase> cases);
     bool unsavedChanges() const;
     // The caption with the file's name and the modified mark.
@@ -242,7 +252,7 @@ private:
     zw::MemberTexts projectMember_ = zw::startMemberTexts();
     // The report's title block as the project file holds it (empty for a text file).
     zw::TitleTexts projectTitle_ = {};
-    QStringList recentFiles_; // the open dialog's history, most recent first
+    QStringList recentFiles_; // the open dialog's history, most recent first, kept across runs
     QShortcut *sc_Zapisz_ = nullptr;
     QShortcut *sc_Wczytaj_ = nullptr;
     // The flags and the logo from the keyboard: Ctrl+Shift+P, Ctrl+Shift+E, F1.

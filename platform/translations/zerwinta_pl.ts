@@ -177,6 +177,18 @@
         <source>%1: %2 is outside %3 … %4; no verdict</source>
         <translation>%1: %2 poza zakresem %3 … %4; brak wyniku</translation>
     </message>
+    <message>
+        <source>NEd = %1 kN above NRd,max = %2 kN: the section cannot carry the axial force, so there is no MRd at NEd</source>
+        <translation>NEd = %1 kN powyżej NRd,max = %2 kN: przekrój nie przeniesie siły osiowej, więc przy NEd nie ma MRd</translation>
+    </message>
+    <message>
+        <source>MEd,d / M0e = %1 / %2 = %3 &gt; 2: the second-order moment more than doubles the first-order one; the result depends strongly on the method (consider the general method, EN 1992-1-1 5.8.6)</source>
+        <translation>MEd,d / M0e = %1 / %2 = %3 &gt; 2: moment drugiego rzędu ponad dwukrotnie przewyższa moment pierwszego rzędu; wynik silnie zależy od metody (rozważ metodę ogólną, EN 1992-1-1 5.8.6)</translation>
+    </message>
+    <message>
+        <source>NEd / NB = %1 / %2 = %3 &gt; 0,7: close to buckling; the result depends strongly on the method (consider the general method, EN 1992-1-1 5.8.6)</source>
+        <translation>NEd / NB = %1 / %2 = %3 &gt; 0,7: blisko utraty stateczności; wynik silnie zależy od metody (rozważ metodę ogólną, EN 1992-1-1 5.8.6)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -245,8 +257,8 @@
         <translation>%1: &apos;%2&apos; nie jest ani %3, ani %4</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not a number (with a decimal comma, as 0,5)</source>
-        <translation>%1: &apos;%2&apos; nie jest liczbą (z przecinkiem dziesiętnym, jak 0,5)</translation>
+        <source>%1: &apos;%2&apos; is not a number (as 0,5 or 0.5)</source>
+        <translation>%1: &apos;%2&apos; nie jest liczbą (jak 0,5 lub 0.5)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not from %3 to %4, the plausible range of %5</source>
@@ -555,6 +567,17 @@
     <message>
         <source>fails</source>
         <translation>nie spełnia</translation>
+    </message>
+</context>
+<context>
+    <name>FireSteel</name>
+    <message>
+        <source>bars inside the reduced section: fire curves with fyd and Es</source>
+        <translation>pręty wewnątrz przekroju zredukowanego: krzywe pożarowe z fyd i Es</translation>
+    </message>
+    <message>
+        <source>bars outside the reduced section: fire curves with fyd,fi and Es,fi</source>
+        <translation>pręty poza przekrojem zredukowanym: krzywe pożarowe z fyd,fi i Es,fi</translation>
     </message>
 </context>
 <context>
@@ -888,6 +911,22 @@
     <message>
         <source>%1 holds more than %2 bytes, which no list of load cases is; nothing was pasted</source>
         <translation>%1 ma więcej niż %2 bajtów, więcej niż jakakolwiek lista przypadków obciążenia; nic nie wklejono</translation>
+    </message>
+    <message>
+        <source>the header names the column &apos;%1&apos;, which is not known; the columns read are %2, also as the load-case window&apos;s captions name them, and the results table&apos;s columns are passed over; nothing was read</source>
+        <translation>nagłówek podaje kolumnę &apos;%1&apos;, której program nie zna; czytane są kolumny %2, także pod nazwami z nagłówków okna przypadków obciążenia, a kolumny tabeli wyników są pomijane; nic nie wczytano</translation>
+    </message>
+    <message>
+        <source>the header gives %1 in %2, but it is read in %3</source>
+        <translation>nagłówek podaje %1 w %2, a kolumna jest czytana w %3</translation>
+    </message>
+    <message>
+        <source>the header names no column %1</source>
+        <translation>nagłówek nie podaje kolumny %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the load case &apos;%3&apos; has the name of the one on line %4</source>
+        <translation>%1, wiersz %2: przypadek obciążenia &apos;%3&apos; ma tę samą nazwę co przypadek z wiersza %4</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1286,22 @@
         <source>The load cases have no verdict: %1</source>
         <translation>Przypadki obciążenia nie mają werdyktu: %1</translation>
     </message>
+    <message>
+        <source>Another case has this name: row %1</source>
+        <translation>Inny przypadek ma tę samą nazwę: wiersz %1</translation>
+    </message>
+    <message>
+        <source>NEd above NRd,max = %1 kN: the section cannot carry the axial force</source>
+        <translation>NEd powyżej NRd,max = %1 kN: przekrój nie przeniesie siły osiowej</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number: type it with a decimal comma or point (120,5 or 4 500), or leave the cell empty</source>
+        <translation>&apos;%1&apos; nie jest liczbą: wpisz ją z przecinkiem lub kropką dziesiętną (120,5 lub 4 500) albo zostaw pole puste</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number: type it with a decimal comma or point (120,5 or 4 500)</source>
+        <translation>&apos;%1&apos; nie jest liczbą: wpisz ją z przecinkiem lub kropką dziesiętną (120,5 lub 4 500)</translation>
+    </message>
 </context>
 <context>
     <name>zw::LoadCaseWindow</name>
@@ -1266,6 +1321,10 @@
     <message>
         <source>The load cases&apos; results are out of date: calculate the curves first (%1)</source>
         <translation>Wyniki przypadków obciążenia są nieaktualne: najpierw oblicz krzywe (%1)</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… i %1 więcej</translation>
     </message>
 </context>
 <context>
@@ -1340,14 +1399,6 @@
     <message>
         <source>no fire (burning depth 0)</source>
         <translation>bez pożaru (głębokość opalenia 0)</translation>
-    </message>
-    <message>
-        <source>bars inside the reduced section: fire curves with fyd and Es</source>
-        <translation>pręty wewnątrz przekroju zredukowanego: krzywe pożarowe z fyd i Es</translation>
-    </message>
-    <message>
-        <source>bars outside the reduced section: fire curves with fyd,fi and Es,fi</source>
-        <translation>pręty poza przekrojem zredukowanym: krzywe pożarowe z fyd,fi i Es,fi</translation>
     </message>
     <message>
         <source>Results</source>

@@ -4,11 +4,14 @@
 // where it was left, and "Koniec" ends the program with status 0, also while a new load
 // case is being typed in the load-case window, which goes with it. F1 opens the about box,
 // Shift+F10 and the Menu key the chart window's menu. Started again after
-// Ctrl+Shift+E, the program comes up in English. The test starts the server and the
-// window manager itself, so it needs no display of its own.
+// Ctrl+Shift+E, the program comes up in English. Numbers typed into the load-case table
+// as a person types them ("4 500", "20.5") go where they are typed, one that does not
+// read keeps its cell's editor, and the saved project holds them. The test starts the
+// server and the window manager itself, so it needs no display of its own.
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,6 +34,8 @@ const QString kAboutTitle = QStringLiteral("^Zerwinta$");
 const QString kLoadCaseTitle = QStringLiteral("^Przypadki obciążenia$");
 // The main window's title in English.
 const QString kEnglishTitle = QStringLiteral("^N-M interaction curve");
+const QString kEnglishLoadCaseTitle = QStringLiteral("^Load cases$");
+const QString kEnglishSaveTitle = QStringLiteral("^Saving data$");
 
 // The centre of "Koniec" in the main window's client area: button panel at (5, 270),
 // button at (265, 43), 120 × 25.
@@ -80,6 +85,7 @@ private slots:
     void keyboardOpensTheAboutBoxAndTheChartMenu();
     void koniecAsksAndEndsTheProgramWhileACaseIsTyped();
     void startsInTheLanguageChosenLast();
+    void typedCellsKeepWhatIsTyped();
 
 private:
     // Starts the program and answers the about box it shows at start; the main window is
@@ -408,6 +414,50 @@ void tst_RealDisplay::startsInTheLanguageChosenLast()
     startProgram(kEnglishTitle);
     QCOMPARE(visibleWindows(kTitle), QStringList());
     endProgram();
+}
+
+// Typed key by key into the new case's cells: Tab goes on to the next cell's editor; "1x"
+// does not read, so Tab leaves its editor open and the keys after it mend it there.
+void tst_RealDisplay::typedCellsKeepWhatIsTyped()
+{
+    QCOMPARE(program_.state(), QProcess::NotRunning);
+    startProgram(kEnglishTitle);
+    click(mainWindow_, kPrzypadki);
+    WAIT_COMPARE(visibleWindows(kEnglishLoadCaseTitle).size(), qsizetype(1));
+    const QString loadCases = visibleWindows(kEnglishLoadCaseTitle).front();
+    click(loadCases, kDodaj);
+    const auto typeText = [&](const QString &text) {
+        x("xdotool", {"windowactivate", "--sync", loadCases, "type", "--delay", "100", text});
+    };
+    const auto key = [&](const QString &name) {
+        x("xdotool", {"windowactivate", "--sync", loadCases, "key", "--clearmodifiers", "--delay", "100", name});
+    };
+    typeText("K1");
+    key("Tab");
+    typeText("4 500");
+    key("Tab");
+    typeText("1x");
+    key("Tab");
+    key("BackSpace");
+    typeText("20.5");
+    key("Return");
+
+    // "Exit" asks to save; the save dialog proposes XML for the case, and takes a path typed.
+    const QString saved = dir_.filePath("typed.xml");
+    click(mainWindow_, kKoniec);
+    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(1));
+    x("xdotool", {"windowactivate", "--sync", visibleWindows(kAboutTitle).front(), "key", "--clearmodifiers", "Return"});
+    WAIT_COMPARE(visibleWindows(kEnglishSaveTitle).size(), qsizetype(1));
+    const QString dialog = visibleWindows(kEnglishSaveTitle).front();
+    x("xdotool", {"windowactivate", "--sync", dialog, "key", "--clearmodifiers", "ctrl+a"});
+    x("xdotool", {"windowactivate", "--sync", dialog, "type", "--delay", "50", saved});
+    x("xdotool", {"windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Return"});
+    QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
+    QCOMPARE(program_.exitCode(), 0);
+    QFile file(saved);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(saved + " was not saved"));
+    const QByteArray project = file.readAll();
+    QVERIFY2(project.contains(R"(<przypadek nazwa="K1" NEd="4500" MEd="120,5"/>)"), project.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_RealDisplay)

@@ -19,6 +19,7 @@ using namespace zw;
 
 Q_DECLARE_METATYPE(std::vector<zw::LoadCase>)
 Q_DECLARE_METATYPE(zw::ColumnCaseCheck)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -97,8 +98,6 @@ private slots:
                                                                           "500,5;-2\xE2\x80\xAF"
                                                                           "000.25\n")
                                                             << QStringList{"K1|1500.5|-2000.25"};
-        QTest::newRow("a header of words with blanks")
-            << QByteArray("Nazwa; Siła osiowa; Moment zginający\nK1;1;2\n") << QStringList{"K1|1|2"};
         const QString utf16 = QString::fromUtf8("Nazwa;NEd;MEd\r\nŚciana ż;1 500;-2,5\r\n");
         QTest::newRow("UTF-16 LE after its byte-order mark")
             << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(utf16))
@@ -118,8 +117,24 @@ private slots:
         QTest::newRow("no header: M01 fourth, empty when not given, further fields ignored")
             << QByteArray("P1; 1500; 80; 40\nP2; 1500; 80;\nP3; 1; 2; ; x\nP4; 3; 4\n")
             << QStringList{"P1|1500|80|M01=40", "P2|1500|80", "P3|1|2", "P4|3|4"};
-        QTest::newRow("a header of other words: three columns")
-            << QByteArray("Nazwa; Siła; Moment; Uwagi\nK1; 1; 2; pilne\n") << QStringList{"K1|1|2"};
+        // A table copied out of the load-case window, headers and results included.
+        QTest::newRow("the window's Polish captions, fire forces included")
+            << QByteArray("Nazwa\tNEd [kN]\tMEd [kNm]\tM01 [kNm]\tMEdz [kNm]\tM01z [kNm]\tNEd,fi [kN]\tMEd,fi "
+                          "[kNm]\tλ\tλlim\tMEd,d [kNm]\tMRd A [kNm]\tMRd B [kNm]\tη A\tη B\tη\tWynik\tMRd pożar A "
+                          "[kNm]\tMRd pożar B [kNm]\tη pożar\tWynik pożar\n"
+                          "K1\t4 500,000\t120,000\t-60,000\t10,000\t\t3 150,000\t84,000\t48,00\t39,05\t200,000\t"
+                          "—\t—\t∞\t∞\tnie spełnia\t—\t—\t1,2\tspełnia\n")
+            << QStringList{"K1|4500|120|M01=-60|MEdz=10|NEd_fi=3150|MEd_fi=84"};
+        QTest::newRow("the window's English captions")
+            << QByteArray("Name\tNEd [kN]\tMEd [kNm]\tNEd,fi [kN]\tMEd,fi [kNm]\tMRd A [kNm]\tMRd B "
+                          "[kNm]\tη A\tη B\tη\tVerdict\tMRd fire A [kNm]\tMRd fire B [kNm]\tη fire\tVerdict fire\n"
+                          "K2\t100\t5\t70\t3,5\t1\t1\t0,1\t0,1\t0,1\tholds\t1\t1\t0,1\tholds\n")
+            << QStringList{"K2|100|5|NEd_fi=70|MEd_fi=3.5"};
+        QTest::newRow("units in round brackets, the fourth column read")
+            << QByteArray("name;NEd (kN);MEd (kNm);M01 (kNm)\nK1;1500;100;330\n")
+            << QStringList{"K1|1500|100|M01=330"};
+        QTest::newRow("short names N and M, a note passed over")
+            << QByteArray("Case;N;M;Note\nc;7;8;to check\n") << QStringList{"c|7|8"};
     }
 
     void readsCases()
@@ -173,6 +188,25 @@ private slots:
             << QByteArray("a; 1; 2; x\n") << "\"cases.csv\", line 1: M01 'x' is not a number";
         QTest::newRow("a named optional input not a number") << QByteArray("name; NEd; MEd; NEd_fi\na; 1; 2; 1 0\n")
                                                              << "\"cases.csv\", line 2: NEd_fi '1 0' is not a number";
+        const QString unknown = "\"cases.csv\", line 1: the header names the column '%1', which is not known; the "
+                                "columns read are name, NEd, MEd, M01, MEdz, M01z, NEd_fi, MEd_fi, also as the "
+                                "load-case window's captions name them, and the results table's columns are passed "
+                                "over; nothing was read";
+        QTest::newRow("a misspelt column") << QByteArray("name;NEd;MEd;MEd_z\nK3;100;20;30\n")
+                                           << unknown.arg("MEd_z");
+        QTest::newRow("a header of words: none known")
+            << QByteArray("case;axial;moment;other end\nK1;1500;100;330\n") << unknown.arg("axial");
+        QTest::newRow("a header of words with blanks")
+            << QByteArray("Nazwa; Siła osiowa; Moment zginający\nK1;1;2\n") << unknown.arg("Siła osiowa");
+        QTest::newRow("a header of other words: three columns")
+            << QByteArray("Nazwa; Siła; Moment; Uwagi\nK1; 1; 2; pilne\n") << unknown.arg("Siła");
+        QTest::newRow("a first column of any title beside a name column")
+            << QByteArray("Pile; name; NEd; MEd\nP; K1; 1; 2\n") << unknown.arg("Pile");
+        QTest::newRow("a unit not the column's")
+            << QByteArray("name; NEd [MN]; MEd [kNm]\nK1; 1,5; 2\n")
+            << "\"cases.csv\", line 1: the header gives NEd in MN, but it is read in kN";
+        QTest::newRow("a header without MEd") << QByteArray("name; NEd; M01\nK1; 1; 2\n")
+                                              << "\"cases.csv\", line 1: the header names no column MEd";
         QTest::newRow("a column named twice") << QByteArray("name; NEd; MEd; ned [kN]\na; 1; 2; 3\n")
                                               << "\"cases.csv\", line 1: the header names the column NEd twice";
         QTest::newRow("fewer fields than the header places NEd and MEd at")
@@ -193,6 +227,42 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         QCOMPARE(fileErrorOf([&] { parseLoadCases(bytes, "cases.csv"); }), message);
+    }
+
+    // A table's cell and a file's field read numbers alike.
+    void readsNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<double>>("value");
+        QTest::newRow("decimal comma") << "120,5" << std::optional(120.5);
+        QTest::newRow("decimal point") << "120.5" << std::optional(120.5);
+        QTest::newRow("thousands split by a blank") << "4 500" << std::optional(4500.0);
+        QTest::newRow("thousands and decimals") << "4 500,5" << std::optional(4500.5);
+        QTest::newRow("no-break space") << QString::fromUtf8("-12\u00A0345.25") << std::optional(-12345.25);
+        QTest::newRow("narrow no-break space") << QString::fromUtf8("1\u202F000") << std::optional(1000.0);
+        QTest::newRow("exponent") << "1e3" << std::optional(1000.0);
+        QTest::newRow("comma and point") << "1,000.5" << std::optional<double>();
+        QTest::newRow("groups of two") << "45 00" << std::optional<double>();
+        QTest::newRow("two commas") << "1,2,3" << std::optional<double>();
+        QTest::newRow("a word") << "abc" << std::optional<double>();
+        QTest::newRow("empty") << "" << std::optional<double>();
+    }
+
+    void readsNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<double>, value);
+        QCOMPARE(readCaseNumber(text), value);
+    }
+
+    // A name given twice is read all the same, and the warning names both lines.
+    void warnsOfNamesGivenTwice()
+    {
+        QStringList told;
+        const auto cases = parseLoadCases("name;NEd;MEd\nK1;1;2\nK2;3;4\n\nK1;5;6\n;7;8\n;9;10\n", "cases.csv",
+                                          [&](const std::string &w) { told << QString::fromStdString(w); });
+        QCOMPARE(told, QStringList{"\"cases.csv\", line 5: the load case 'K1' has the name of the one on line 2"});
+        QCOMPARE(cases.size(), std::size_t(5));
     }
 
     void readsFiles()
@@ -329,6 +399,24 @@ private slots:
                             + results + "; 1050,000; 56,000; 250,000; ; 0,3100; OK\r\n");
         QCOMPARE(describe(parseLoadCases(table, "table.csv")),
                  QStringList{"P1|1500|80|M01=40|MEdz=-5|NEd_fi=1050|MEd_fi=56"});
+    }
+
+    // A case above the squash load: its note says NRd,max; the other cases' note is empty,
+    // and the table still reads back as its cases.
+    void notesASquashLoad()
+    {
+        const std::vector<LoadCase> cases{{"P1", 9000, 10}, {"P2", 100, 10}};
+        std::vector<ColumnCaseCheck> checks(2);
+        checks[1].MRdA = checks[1].MRdB = 1;
+        checks[1].normal = PairCheck{{1, 0.5}, {1, 0.5}, 0.5, true};
+        checks[0].normal = PairCheck{{std::nullopt, 1.2}, {std::nullopt, 1.2}, 1.2, false};
+        checks[0].NRdMax = 8123.4567;
+        const QByteArray table = formatLoadCaseTable(cases, checks, loadCaseColumns(cases, {}, false));
+        const QList<QByteArray> lines = table.split('\n');
+        QCOMPARE(lines[0], "name; NEd [kN]; MEd [kNm]; MRd_A [kNm]; MRd_B [kNm]; eta_A; eta_B; eta; verdict; note\r");
+        QCOMPARE(lines[1], "P1; 9000,000; 10,000; ; ; 1,2000; 1,2000; 1,2000; NOT OK; NEd above NRd,max = 8123,457 kN\r");
+        QCOMPARE(lines[2], "P2; 100,000; 10,000; 1,000; 1,000; 0,5000; 0,5000; 0,5000; OK; \r");
+        QCOMPARE(describe(parseLoadCases(table, "table.csv")), (QStringList{"P1|9000|10", "P2|100|10"}));
     }
 
     // A name a spreadsheet would run as a formula is written after an apostrophe, which

@@ -125,6 +125,7 @@ private slots:
     void outputsAreWrittenAsASet();
     void overwritesAFileInAFolderClosedToNewFiles();
     void helpExplainsTheOptions();
+    void chartAsTheWindowDrawsIt_data();
     void chartAsTheWindowDrawsIt();
     void chartOfPartialFactorZero();
     void badChartOptions_data();
@@ -634,8 +635,16 @@ void tst_ZerwintaCli::helpExplainsTheOptions()
         QVERIFY2(run.out.contains(part), part);
 }
 
+void tst_ZerwintaCli::chartAsTheWindowDrawsIt_data()
+{
+    QTest::addColumn<QString>("med"); // the design moment as typed, 50,5 kNm
+    QTest::newRow("decimal comma") << "50,5";
+    QTest::newRow("decimal point") << "50.5";
+}
+
 void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
 {
+    QFETCH(QString, med);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     test::writeBytes(dir.filePath("dane_obwiednia.txt"),
@@ -643,7 +652,7 @@ void tst_ZerwintaCli::chartAsTheWindowDrawsIt()
     const QString png = dir.filePath("wykres.png");
 
     const Run run = runCli(withPaths({"--chart", png, "--chart-size", "400x300", "--step-m", "50", "--ned", "1500",
-                                      "--med", "50,5", "-o", "OUT", "INPUT"},
+                                      "--med", med, "-o", "OUT", "INPUT"},
                                      dir));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
@@ -694,8 +703,8 @@ void tst_ZerwintaCli::badChartOptions_data()
     QTest::newRow("step of zero") << QStringList{"--step-m", "0"} << 2 << "--step-m: '0'";
     QTest::newRow("design force not a number")
         << QStringList{"--ned", "abc", "--med", "50"} << 1 << "--ned 'abc': 'abc' is not a valid floating point value";
-    QTest::newRow("design moment with a point") << QStringList{"--ned", "1500", "--med", "50.5"} << 1
-                                                << "--med '50.5': '50.5' is not a valid floating point value";
+    QTest::newRow("design moment with two points") << QStringList{"--ned", "1500", "--med", "50.5.1"} << 1
+                                                   << "--med '50.5.1': '50.5.1' is not a valid floating point value";
     QTest::newRow("design moment beyond a double")
         << QStringList{"--ned", "1500", "--med", "1E400"} << 1 << "--med '1E400': Floating point overflow";
 }

@@ -105,6 +105,12 @@ bool matches(const QString &cell, std::optional<double> value, int decimals)
     return !cell.isEmpty() && std::fabs(cellNumber(cell) - *value) <= 0.5 * std::pow(10.0, -decimals) + 1e-9;
 }
 
+// A number as the table writes it: fixed decimals, a decimal comma.
+QString fixedText(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(u'.', u',');
+}
+
 // A utilisation is rounded up: never below the value, less than a unit of its last decimal above.
 bool matchesUp(const QString &cell, double value, int decimals)
 {
@@ -151,7 +157,15 @@ private slots:
         if (fire)
             header << QStringList{"NEd_fi [kN]",      "MEd_fi [kNm]", "MRd_fire_A [kNm]",
                                   "MRd_fire_B [kNm]", "eta_fire",     "verdict_fire"};
+        // "Beyond" lies above the squash load, NRd,max the largest N of the two curves.
+        header << "note";
         QCOMPARE(rows.value(0), header);
+        double largestA = -1e300, largestB = -1e300;
+        for (const TSilaMoment &point : direct.A)
+            largestA = std::max(largestA, point.N);
+        for (const TSilaMoment &point : direct.B)
+            largestB = std::max(largestB, point.N);
+        const QString squashNote = "NEd above NRd,max = " + fixedText(std::min(largestA, largestB), 3) + " kN";
 
         const std::vector<LoadCase> cases{{"G1", 1500, 50},  {"G2", 3000.5, -120.25}, {"T", -200, 10},
                                           {"Big", 100, 500}, {"Axis", 500, 0},        {"Beyond", 99999, 1}};
@@ -197,6 +211,8 @@ private slots:
         }
         QCOMPARE(failing, fire ? 4 : 2); // Big and Beyond, in fire too
         QCOMPARE(rows[6][3], QString()); // Beyond: NEd over every curve, no MRd
+        for (qsizetype row = 1; row < rows.size(); ++row)
+            QCOMPARE(rows[row].back(), row == 6 ? squashNote : QString());
     }
 
     void exitStatus_data()
@@ -261,6 +277,10 @@ private slots:
                                   << QByteArray("name; NEd; MEd; M01; MEdz; M01z\nP1; 1500; 48; 24; 64; 32\n")
                                   << "39,05"
                                   << "163,031";
+        // Read as "6,0" and "1,0": the same member.
+        QTest::newRow("numbers with a decimal point")
+            << QStringList{"--l0", "6.0", "--phi-ef", "1.0"} << named << "39,05"
+            << "163,031";
         // C = 0,7: a lower limit, the same second-order moment.
         QTest::newRow("unbraced") << QStringList{"--unbraced"} << named << "22,78"
                                   << "163,031";
@@ -337,6 +357,10 @@ private slots:
         QTest::newRow("bad MEd") << QByteArray("name;NEd;MEd\na;1;2\nb;3;x\n") << "cases.csv\", line 3: MEd 'x'";
         QTest::newRow("no case") << QByteArray("name;NEd;MEd\n") << "cases.csv\" holds no load case";
         QTest::newRow("too large") << QByteArray(4 * 1024 * 1024 + 1, '\n') << "cases.csv\" is larger than";
+        QTest::newRow("a column no reader knows")
+            << QByteArray("name;NEd;MEd;MEd_z\nK3;100;20;30\n")
+            << "cases.csv\", line 1: the header names the column 'MEd_z', which is not known; the columns read are "
+               "name, NEd, MEd, M01, MEdz, M01z, NEd_fi, MEd_fi";
         QTest::newRow("a case beyond the arithmetic")
             << QByteArray("name;NEd;MEd\na;1;2\nb;1E300;-1E300\n") << "load case 'b' (case 2): Floating point overflow";
     }
@@ -358,6 +382,33 @@ private slots:
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(test::readBytes(dir.filePath("wyniki.txt")), QByteArray("earlier results\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"cases.csv", "dane.txt", "wyniki.txt"}));
+    }
+
+    // A name given twice is warned of with both lines; a case above the squash load says
+    // NRd,max in the table's last column; a results table read back gives the same table.
+    void namesTwiceAndSquashLoads()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString cases = dir.filePath("cases.csv");
+        test::writeBytes(cases, "name;NEd;MEd\nK1;1000;100\nK2;20000;0\nK1;500;50\n");
+        test::writeBytes(dir.filePath("dane.txt"), kStartTextFile);
+        const Run run = runCli({"--lang", "en", "--loads", cases, dir.filePath("dane.txt")});
+        QCOMPARE(run.exitCode, 3); // K2 fails
+        QCOMPARE(run.err, "zerwinta-cli: warning: \"" + cases
+                              + "\", line 4: the load case 'K1' has the name of the one on line 2\n");
+        QString error;
+        const QList<QStringList> rows = readTableWithPython(run.out, &error);
+        QVERIFY2(rows.size() == 4, qPrintable(error));
+        QCOMPARE(rows[0].back(), "note");
+        QCOMPARE(rows[1].back(), QString());
+        QVERIFY2(rows[2].back().startsWith("NEd above NRd,max = ") && rows[2].back().endsWith(" kN"),
+                 qPrintable(rows[2].back()));
+        QCOMPARE(rows[2].at(rows[0].indexOf("MRd_A [kNm]")), QString());
+        // The table, read back as cases, checks to the same table.
+        test::writeBytes(dir.filePath("table.csv"), run.out);
+        const Run again = runCli({"--lang", "en", "--loads", dir.filePath("table.csv"), dir.filePath("dane.txt")});
+        QCOMPARE(again.out, run.out);
     }
 
     // A cases file that is not UTF-8 is told of once, also by a batch of several workers,
@@ -398,8 +449,8 @@ private slots:
             << QStringList{"--loads", "CASES", "--accuracy", "INPUT"} << "both print to standard output";
         QTest::newRow("a member without cases")
             << QStringList{"--unbraced", "INPUT"} << "--unbraced needs --loads, the file of the load cases";
-        QTest::newRow("a decimal point") << QStringList{"--loads", "CASES", "--l0", "6.5", "INPUT"}
-                                         << "--l0: '6.5' is not a number (with a decimal comma, as 0,5)";
+        QTest::newRow("two decimal points") << QStringList{"--loads", "CASES", "--l0", "6.5.1", "INPUT"}
+                                            << "--l0: '6.5.1' is not a number (as 0,5 or 0.5)";
         QTest::newRow("a negative length") << QStringList{"--loads", "CASES", "--l0", "-6", "INPUT"}
                                            << "--l0: '-6' is not from 0 to 100, the plausible range of Effective "
                                               "length l0 [m]";

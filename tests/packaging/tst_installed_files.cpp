@@ -4,7 +4,10 @@
 
 #include "packaging/program_info.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -55,6 +58,8 @@ private slots:
     void installedCommandLineDrawsCharts();
     void desktopEntryPassesItsValidator();
     void metadataPassesItsValidator();
+    void projectFilesAreKnownByTheirRootElement_data();
+    void projectFilesAreKnownByTheirRootElement();
     void manualPageRenders();
     void manualPageExplainsEveryHelpOption_data();
     void manualPageExplainsEveryHelpOption();
@@ -98,6 +103,7 @@ void tst_InstalledFiles::installsTheProgramFiles_data()
     QTest::newRow("desktop entry") << QStringLiteral("share/applications/%1.desktop").arg(kAppId) << 0;
     QTest::newRow("metadata") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId) << 0;
     QTest::newRow("manual page") << QStringLiteral("share/man/man1/zerwinta-cli.1") << 0;
+    QTest::newRow("project file type") << QStringLiteral("share/mime/packages/%1.xml").arg(kAppId) << 0;
     QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/zerwinta.svg") << 0;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         QTest::addRow("icon %d", size) << QStringLiteral("share/icons/hicolor/%1x%1/apps/zerwinta.png").arg(size)
@@ -142,8 +148,9 @@ void tst_InstalledFiles::desktopEntryPassesItsValidator()
     QFile file(entry);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromUtf8(file.readAll());
-    for (const char *line : {"Exec=zerwinta\n", "Icon=zerwinta\n", "Categories=Science;Engineering;\n",
-                             "GenericName[pl]=Krzywe interakcji N-M\n"})
+    // A file manager opens a project with the program, which loads the file it is given.
+    for (const char *line : {"Exec=zerwinta %f\n", "MimeType=application/x-zerwinta-project;\n", "Icon=zerwinta\n",
+                             "Categories=Science;Engineering;\n", "GenericName[pl]=Krzywe interakcji N-M\n"})
         QVERIFY2(text.contains(QString::fromUtf8(line)), line);
 }
 
@@ -155,6 +162,49 @@ void tst_InstalledFiles::metadataPassesItsValidator()
     VERIFY_RAN(validation);
     QVERIFY2(!validation.out.contains(QLatin1String("W: ")) && !validation.out.contains(QLatin1String("E: ")),
              qPrintable(validation.out));
+}
+
+// The installed MIME type, taken into a user's MIME database as the desktop's tools take it,
+// tells a project by its root element from any other XML file.
+void tst_InstalledFiles::projectFilesAreKnownByTheirRootElement_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("a project") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<dane_obwiednia>\n"
+                                             "    <Srednica>0,5</Srednica>\n</dane_obwiednia>\n")
+                               << QStringLiteral("application/x-zerwinta-project");
+    QTest::newRow("other XML") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config><a/></config>\n")
+                               << QStringLiteral("application/xml");
+    QTest::newRow("other XML naming the root element in a comment")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!-- not a dane_obwiednia -->\n<config/>\n")
+        << QStringLiteral("application/xml");
+}
+
+void tst_InstalledFiles::projectFilesAreKnownByTheirRootElement()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, type);
+    const QString data = scratch_.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(data + QStringLiteral("/mime/packages")));
+    const QString package = QStringLiteral("share/mime/packages/%1.xml").arg(kAppId);
+    QFile::remove(data + QStringLiteral("/mime/packages/") + QFileInfo(package).fileName());
+    QVERIFY(QFile::copy(installed(package), data + QStringLiteral("/mime/packages/") + QFileInfo(package).fileName()));
+    VERIFY_RAN(run(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")}));
+    const QString file = scratch_.filePath(QStringLiteral("project.xml"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(content);
+    out.close();
+    QProcess gio;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/share"));
+    gio.setProcessEnvironment(environment);
+    gio.start(QStringLiteral("gio"), {QStringLiteral("info"), QStringLiteral("-a"),
+                                      QStringLiteral("standard::content-type"), file});
+    QVERIFY(gio.waitForFinished(60000));
+    const QString info = QString::fromUtf8(gio.readAllStandardOutput());
+    QVERIFY2(info.contains(QStringLiteral("standard::content-type: ") + type + u'\n'), qPrintable(info));
 }
 
 void tst_InstalledFiles::manualPageRenders()

@@ -52,6 +52,8 @@ private slots:
     void detailsOfEachBranch_data();
     void detailsOfEachBranch();
     void memberTravelsInTheProject();
+    void noMethodNoteWhereTheMethodMattersLittle_data();
+    void noMethodNoteWhereTheMethodMattersLittle();
 
 private:
     zw::LoadCaseWindow *window() const { return f_->window->loadCaseWindow(); }
@@ -265,6 +267,23 @@ void tst_ColumnCheckWindow::detailsOfEachBranch_data()
     QTest::newRow("unbraced, double curvature")
         << QStringList{"6", "0", "0", "curvature"} << QList<double>{1500, 80, -40} << 0 << bars << "0"
         << QStringList{"rm = M01 / M02 = -40,00 / 80,00 = -0,5000", "C = 0,7 (słup nieusztywniony)"};
+    QTest::newRow("braced, double curvature: a negative rm in parentheses")
+        << example << QList<double>{1500, 80, -40} << 0 << bars << "0"
+        << QStringList{"C = 1,7 − rm = 1,7 − (−0,5000) = 2,2000 (słup usztywniony)"};
+    QTest::newRow("a bar's area to four significant digits")
+        << example << exampleForces << 0 << QStringList{"16", "1,13097335529233"} << "0"
+        << QStringList{"As = nb · A0 = 16 · 1,131 cm² = 18,096 cm²"};
+    QTest::newRow("above the squash load")
+        << QStringList{"", "1", "1", "curvature"} << QList<double>{20000, 80, 40} << 0 << bars << "0"
+        << QStringList{"Przy NEd: MRd A = — kNm, MRd B = — kNm", "NEd = 20000,00 kN powyżej NRd,max = "};
+    QTest::newRow("the second-order moment more than doubles the first-order one")
+        << QStringList{"9", "1", "1", "curvature"} << exampleForces << 0 << bars << "0"
+        << QStringList{"MEd,d / M0e = ", "> 2: moment drugiego rzędu ponad dwukrotnie przewyższa moment pierwszego "
+                                         "rzędu; wynik silnie zależy od metody"};
+    QTest::newRow("close to buckling under nominal stiffness")
+        << QStringList{"11", "1", "1", "stiffness"} << exampleForces << 1 << bars << "0"
+        << QStringList{"NEd / NB = 1500,00 / ", "> 0,7: close to buckling; the result depends strongly on the method "
+                                                "(consider the general method, EN 1992-1-1 5.8.6)"};
     QTest::newRow("fire") << example << exampleForces << 0 << bars << "0,05"
                           << QStringList{"Pożar, pierwszy rząd (bez imperfekcji i efektów drugiego rzędu), poziom "
                                          "obciążenia ηfi = 0,7:",
@@ -296,6 +315,31 @@ void tst_ColumnCheckWindow::detailsOfEachBranch()
     for (const QString &line : lines)
         QVERIFY2(details.contains(line), qPrintable(line + "\n--- not in ---\n" + details));
     QVERIFY(f_->errors.messages.isEmpty());
+}
+
+void tst_ColumnCheckWindow::noMethodNoteWhereTheMethodMattersLittle_data()
+{
+    QTest::addColumn<QStringList>("member");
+    // The worked example: MEd,d = 163,03 kNm against M0e = 0,6 · 102,50 + 0,4 · 62,50 =
+    // 86,50 kNm, 1,88 times; by stiffness NB is far above NEd = 1500 kN.
+    QTest::newRow("nominal curvature, 1,88 times") << QStringList{"6", "1", "1", "curvature"};
+    QTest::newRow("nominal stiffness, far from NB") << QStringList{"6", "1", "1", "stiffness"};
+}
+
+void tst_ColumnCheckWindow::noMethodNoteWhereTheMethodMattersLittle()
+{
+    QFETCH(QStringList, member);
+    f_->edit("lbe_Liczba_Pret_")->setText("8");
+    f_->edit("lbe_Pole_Pret")->setText("3,1416");
+    model().setCases({exampleCase(1500, 80, 40)});
+    for (const MemberField field :
+         {MemberField::length, MemberField::creepRatio, MemberField::braced, MemberField::method})
+        setMember(field, member[static_cast<int>(field)]);
+    calculate();
+    window()->table()->selectRow(1);
+    const QString details = window()->detailsText();
+    QVERIFY2(details.contains("MEd,d = max("), qPrintable(details));
+    QVERIFY2(!details.contains("zależy od metody"), qPrintable(details));
 }
 
 // Saved as XML with the project, loaded back into the fields and the check; a file

@@ -13,6 +13,7 @@
 #include "ui/load_case_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -74,6 +75,11 @@ private slots:
     void fireColumnsWithFireCurves();
     void editingChecksTheNumber_data();
     void editingChecksTheNumber();
+    void typedCellsReadAsPasteDoes();
+    void aCellThatDoesNotReadKeepsItsEditor();
+    void theWindowsOwnTablePastesBackWhole_data();
+    void theWindowsOwnTablePastesBackWhole();
+    void sameNamesAndSquashLoadsAreSaid();
     void pasteAddAndDelete();
     void badPastePastesNothing();
     void pasteIsBounded_data();
@@ -97,6 +103,13 @@ private:
     QString cell(int row, int column) const { return model().index(row, column).data().toString(); }
     // Every cell of the table as shown, a row a line, the columns' captions first.
     QString tableTexts() const;
+    // The cells of the user's rows with the captions above them, as a person copies them
+    // out of the window into a spreadsheet: tab-separated, a row a line.
+    QString copiedTable() const;
+    // Types into whatever has the keyboard focus, as the keys of a person land.
+    void typeKeys(const QString &text) const;
+    void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    void showWindow() const;
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers) const { QTest::keyClick(table(), key, modifiers); }
     void calculate() const { f_->button("btn_Oblicz_")->click(); }
     void click(const char *name) const
@@ -127,6 +140,34 @@ QString tst_LoadCaseWindow::tableTexts() const
         lines << cells.join(u'|');
     }
     return lines.join(u'\n');
+}
+
+QString tst_LoadCaseWindow::copiedTable() const
+{
+    const QStringList lines = tableTexts().split(u'\n');
+    QStringList copied{lines.front()};
+    copied += lines.mid(2); // the design point's row is not a case
+    return copied.join(u'\n').replace(u'|', u'\t');
+}
+
+void tst_LoadCaseWindow::typeKeys(const QString &text) const
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+void tst_LoadCaseWindow::typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void tst_LoadCaseWindow::showWindow() const
+{
+    zw::LoadCaseWindow *window = f_->window->loadCaseWindow();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    table()->setFocus();
 }
 
 void tst_LoadCaseWindow::buttonOpensTheWindowInTheFreePlace()
@@ -283,7 +324,11 @@ void tst_LoadCaseWindow::editingChecksTheNumber_data()
     QTest::newRow("MEd negative") << int(LoadCaseModel::ColMEd) << "-12,5"
                                   << "-12,500" << false;
     QTest::newRow("NEd with a point") << int(LoadCaseModel::ColNEd) << "1500.25"
-                                      << "1000,000" << true;
+                                      << "1500,250" << false;
+    QTest::newRow("NEd in groups of three") << int(LoadCaseModel::ColNEd) << "4 500,5"
+                                            << "4500,500" << false;
+    QTest::newRow("NEd a word") << int(LoadCaseModel::ColNEd) << "abc"
+                                << "1000,000" << true;
     QTest::newRow("MEd beyond a double") << int(LoadCaseModel::ColMEd) << "1E400"
                                          << "100,000" << true;
     QTest::newRow("name on one line") << int(LoadCaseModel::ColName) << "a\tb\nc"
@@ -303,6 +348,138 @@ void tst_LoadCaseWindow::editingChecksTheNumber()
     QCOMPARE(f_->errors.messages.size(), refused ? 1 : 0);
     if (refused)
         QVERIFY2(f_->errors.messages.front().contains(typed), qPrintable(f_->errors.messages.front()));
+}
+
+// A cell takes every number a paste takes: thousands split by a blank, a decimal point; Tab
+// goes on to the next cell's editor, where the next keys land.
+void tst_LoadCaseWindow::typedCellsReadAsPasteDoes()
+{
+    model().setCases({kCases[0]});
+    showWindow();
+    table()->setCurrentIndex(model().index(1, LoadCaseModel::ColNEd));
+    typeKeys("4 500,5");
+    QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    typeKey(Qt::Key_Tab);
+    QCOMPARE(cell(1, LoadCaseModel::ColNEd), "4500,500");
+    typeKeys("120.5");
+    typeKey(Qt::Key_Return); // committed once the key is handled, as the delegate queues it
+    QTRY_COMPARE(cell(1, LoadCaseModel::ColMEd), "120,500");
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+    QCOMPARE(f_->window->loadCaseWindow()->cellProblemText(), QString());
+}
+
+// A text that does not read stays in its open editor, the window says why in its language,
+// the case keeps its value, and neither Tab nor a click on another cell moves the keys on.
+void tst_LoadCaseWindow::aCellThatDoesNotReadKeepsItsEditor()
+{
+    model().setCases({kCases[0]});
+    showWindow();
+    zw::LoadCaseWindow *window = f_->window->loadCaseWindow();
+    table()->setCurrentIndex(model().index(1, LoadCaseModel::ColNEd));
+    typeKeys("12x");
+    typeKey(Qt::Key_Tab);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), "12x");
+    QCOMPARE(cell(1, LoadCaseModel::ColNEd), "1000,000");
+    QCOMPARE(window->cellProblemText(), "'12x' nie jest liczbą: wpisz ją z przecinkiem lub kropką dziesiętną (120,5 "
+                                        "lub 4 500)");
+    QVERIFY(f_->errors.messages.isEmpty());
+
+    // A click on the name cell leaves the editor where it is, with its text.
+    const QRect name = table()->visualRect(model().index(1, LoadCaseModel::ColName));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, name.center());
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(editor->text(), "12x");
+    QCOMPARE(table()->currentIndex(), model().index(1, LoadCaseModel::ColNEd));
+
+    // Mended, it goes in.
+    typeKey(Qt::Key_Backspace);
+    typeKeys("5");
+    typeKey(Qt::Key_Return);
+    QTRY_COMPARE(cell(1, LoadCaseModel::ColNEd), "125,000");
+    QCOMPARE(cell(1, LoadCaseModel::ColMEd), "100,000");
+    QCOMPARE(window->cellProblemText(), QString());
+
+    // In English the window says it in English.
+    f_->window->img_English_Click();
+    table()->setCurrentIndex(model().index(1, LoadCaseModel::ColMEd));
+    table()->setFocus();
+    typeKeys("1,2,3");
+    typeKey(Qt::Key_Return);
+    QTest::qWait(10);
+    QCOMPARE(window->cellProblemText(),
+             "'1,2,3' is not a number: type it with a decimal comma or point (120,5 or 4 500)");
+    QCOMPARE(cell(1, LoadCaseModel::ColMEd), "100,000");
+}
+
+void tst_LoadCaseWindow::theWindowsOwnTablePastesBackWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Polish captions") << 0;
+    QTest::newRow("English captions") << 1;
+}
+
+// Copied out of the window with its captions, the table pastes back as the same cases,
+// fire forces and the member's moments included.
+void tst_LoadCaseWindow::theWindowsOwnTablePastesBackWhole()
+{
+    QFETCH(int, language);
+    if (language == 1)
+        f_->window->img_English_Click();
+    std::vector<LoadCase> cases{kCases[0], kCases[1]};
+    cases[0].M01 = -40;
+    cases[0].MEdz = 15;
+    cases[0].NEdFi = 650;
+    cases[1].MEdFi = 80.5;
+    model().setCases(cases);
+    f_->edit("lbe_Glebokosc_")->setText("0,05");
+    calculate();
+    QVERIFY(model().columnIndex(LoadCaseModel::ColNEdFi) > 0);
+    QVERIFY(model().columnIndex(LoadCaseModel::ColM01) > 0);
+    const QString copied = copiedTable();
+    model().setCases({});
+    QGuiApplication::clipboard()->setText(copied);
+    table()->setCurrentIndex(model().index(0, 0));
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+    QCOMPARE(model().cases(), cases);
+}
+
+// Two cases of one name are marked on their name cells, each tooltip naming the other row;
+// a case above the squash load says NRd,max, the curves' largest N, in its tooltip and its
+// derivation, not only "—".
+void tst_LoadCaseWindow::sameNamesAndSquashLoadsAreSaid()
+{
+    const QColor sameName(255, 200, 200);
+    model().setCases({{"K1", 1000, 100}, {"K2", 1000, 50}, {"K1", 20000, 0}});
+    calculate();
+    const auto nameCell = [&](int row, int role) { return model().index(row, LoadCaseModel::ColName).data(role); };
+    QCOMPARE(nameCell(1, Qt::BackgroundRole).value<QColor>(), sameName);
+    QCOMPARE(nameCell(3, Qt::BackgroundRole).value<QColor>(), sameName);
+    QVERIFY(nameCell(2, Qt::BackgroundRole).value<QColor>() != sameName);
+    QCOMPARE(nameCell(1, Qt::ToolTipRole).toString(), "Inny przypadek ma tę samą nazwę: wiersz 3");
+    QVERIFY(!nameCell(2, Qt::ToolTipRole).isValid());
+
+    double largestA = -1e300, largestB = -1e300;
+    for (const auto &point : f_->curves().A)
+        largestA = std::max(largestA, point.N);
+    for (const auto &point : f_->curves().B)
+        largestB = std::max(largestB, point.N);
+    const double NRdMax = std::min(largestA, largestB);
+    const QString squash = "NEd powyżej NRd,max = " + fixed(NRdMax, 3) + " kN: przekrój nie przeniesie siły osiowej";
+    QCOMPARE(cell(3, LoadCaseModel::ColMRdA), "—");
+    QCOMPARE(model().index(3, LoadCaseModel::ColMRdA).data(Qt::ToolTipRole).toString(), squash);
+    QCOMPARE(nameCell(3, Qt::ToolTipRole).toString(), "Inny przypadek ma tę samą nazwę: wiersz 1\n" + squash);
+    QVERIFY(!model().index(1, LoadCaseModel::ColMRdA).data(Qt::ToolTipRole).isValid());
+    table()->setCurrentIndex(model().index(3, LoadCaseModel::ColName));
+    const QString details = f_->window->loadCaseWindow()->detailsText();
+    QVERIFY2(details.contains("NEd = 20000,00 kN powyżej NRd,max = " + fixed(NRdMax, 2) + " kN"), qPrintable(details));
+
+    // Renamed, neither is marked any more.
+    QVERIFY(model().setData(model().index(3, LoadCaseModel::ColName), "K3", Qt::EditRole));
+    QVERIFY(nameCell(1, Qt::BackgroundRole).value<QColor>() != sameName);
+    QVERIFY(!nameCell(1, Qt::ToolTipRole).isValid());
 }
 
 void tst_LoadCaseWindow::pasteAddAndDelete()

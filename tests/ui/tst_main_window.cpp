@@ -82,6 +82,8 @@ private slots:
     void exitCloses();
     void fallbackMarks_data();
     void fallbackMarks();
+    void fireSteelBesideTheFireFields_data();
+    void fireSteelBesideTheFireFields();
 
 private:
     std::unique_ptr<MainWindowFixture> f;
@@ -652,6 +654,52 @@ void tst_MainWindow::fallbackMarks()
     QVERIFY(!f->window->fallbackMarked(edit));
     QCOMPARE(edit->toolTip(), hint);
     QCOMPARE(edit->parentWidget()->grab().toImage().pixelColor(left) == QColor(255, 128, 0), false);
+}
+
+// Below the fire fields the window says which steel values the fire curves took: the bars
+// of a cover a = 0,05 m (radius 8 mm) stay inside the reduced section while the burning
+// depth is at most 0,05 − 0,008 = 0,042 m, and keep fyd and Es; deeper, they take the fire
+// values. In the free strip, whole, over no other control, in the window's language.
+void tst_MainWindow::fireSteelBesideTheFireFields_data()
+{
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QString>("polish");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("no fire") << "0" << QString() << QString();
+    QTest::newRow("bars inside the reduced section")
+        << "0,03"
+        << "pręty wewnątrz przekroju zredukowanego: krzywe pożarowe z fyd i Es"
+        << "bars inside the reduced section: fire curves with fyd and Es";
+    QTest::newRow("bars outside the reduced section")
+        << "0,08"
+        << "pręty poza przekrojem zredukowanym: krzywe pożarowe z fyd,fi i Es,fi"
+        << "bars outside the reduced section: fire curves with fyd,fi and Es,fi";
+}
+
+void tst_MainWindow::fireSteelBesideTheFireFields()
+{
+    QFETCH(QString, depth);
+    QFETCH(QString, polish);
+    QFETCH(QString, english);
+    f->edit("lbe_Otulina_")->setText("0,05");
+    f->edit("lbe_Pole_Pret")->setText("2,0106");
+    f->edit("lbe_Glebokosc_")->setText(depth);
+    const auto *label = f->window->findChild<QLabel *>("lbl_StalPozar_");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString());
+    f->button("btn_Oblicz_")->click();
+    QCOMPARE(label->text(), polish);
+    f->window->img_English_Click();
+    QCOMPARE(label->text(), english);
+    // The whole text in its strip, no control moved or covered.
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QStringLiteral("%1 pixels high").arg(label->heightForWidth(label->width()))));
+    for (const QWidget *sibling : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (sibling != label && sibling->isVisible())
+            QVERIFY2(!sibling->geometry().intersects(label->geometry()), qPrintable(sibling->objectName()));
+    // Out of date with the inputs, it says nothing.
+    f->edit("lbe_Glebokosc_")->setText("0,02");
+    QCOMPARE(label->text(), QString());
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -7,10 +7,13 @@
 #include "rgb_support.h"
 
 #include "files/results_export.h"
+#include "ui/load_case_window.h"
 #include "ui/unt_wykres.h"
 #include "ui/up_down.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -102,6 +105,10 @@ private slots:
     void dialogs_data();
     void dialogs();
     void eachDialogRemembersItsOwnChoice();
+    void dialogsStartWhereTheLastRunLeftOff();
+    void saveProposesXmlForWhatTextDrops_data();
+    void saveProposesXmlForWhatTextDrops();
+    void aFileGivenToTheProgramIsLoaded();
     void cancelledDialogs();
     void savingUnderAllFiles_data();
     void savingUnderAllFiles();
@@ -223,6 +230,79 @@ void tst_MainWindowFiles::dialogs()
     QCOMPARE(second.fileName, chosen);
     QCOMPARE(second.filterIndex, 2);
     QCOMPARE(second.title, title);
+    QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
+}
+
+// The program started again lists the input files of the runs before, most recent first,
+// and its file dialogs start in the folder of the last one.
+void tst_MainWindowFiles::dialogsStartWhereTheLastRunLeftOff()
+{
+    QVERIFY(QDir(dir->path()).mkpath("piles/site"));
+    const QString first = dir->filePath("first.xml");
+    const QString last = dir->filePath("piles/site/pal.xml");
+    clickWithFile("btn_Zapisz_", first, kXmlFilter);
+    clickWithFile("btn_Zapisz_", last, kXmlFilter);
+    f->start();
+    f->choices.fileDialogs.clear();
+    QTest::mouseClick(f->button("btn_Wczytaj_"), Qt::LeftButton); // cancelled
+    QTest::mouseClick(f->button("btn_Zapisz_"), Qt::LeftButton);  // cancelled
+    QCOMPARE(f->choices.fileDialogs.size(), 2);
+    QCOMPARE(f->choices.fileDialogs[0].history, (QStringList{last, first}));
+    for (const FileDialogSettings &dialog : f->choices.fileDialogs)
+        QCOMPARE(QFileInfo(dialog.fileName).absolutePath(), dir->filePath("piles/site"));
+    QCOMPARE(QFileInfo(f->choices.fileDialogs[1].fileName).fileName(), QStringLiteral("dane_obwiednia"));
+}
+
+void tst_MainWindowFiles::saveProposesXmlForWhatTextDrops_data()
+{
+    QTest::addColumn<QByteArray>("what"); // what the project holds beyond the eleven values
+    QTest::addColumn<int>("filter");
+    QTest::newRow("nothing: text") << QByteArray() << kTextFilter;
+    QTest::newRow("a load case") << QByteArray("case") << kXmlFilter;
+    QTest::newRow("member data") << QByteArray("member") << kXmlFilter;
+    QTest::newRow("a title") << QByteArray("title") << kXmlFilter;
+    QTest::newRow("a field without a line") << QByteArray("field") << kXmlFilter;
+}
+
+// Loaded from a text file, the project is proposed as text again unless it now holds what
+// a text file would drop: then as XML, under the same name with ".xml".
+void tst_MainWindowFiles::saveProposesXmlForWhatTextDrops()
+{
+    QFETCH(QByteArray, what);
+    QFETCH(int, filter);
+    const QString text = dir->filePath("pal.txt");
+    writeFile(text, kStartTextFile);
+    clickWithFile("btn_Wczytaj_", text, kTextFilter);
+    LoadCaseWindow &cases = *f->window->loadCaseWindow();
+    if (what == "case")
+        cases.setCases({{"K1", 1500, 80}});
+    if (what == "member")
+        cases.setMemberTexts({"7,5", "1,2", "1", "curvature", "0,7", "12", "16", "0"});
+    if (what == "title") {
+        TitleTexts title{};
+        title[0] = "Pale";
+        cases.setTitleTexts(title);
+    }
+    if (what == "field")
+        f->edit("lbe_NEd_")->setText("1234");
+    QTest::mouseClick(f->button("btn_Zapisz_"), Qt::LeftButton); // cancelled
+    QCOMPARE(f->choices.fileDialogs.size(), 2);
+    const FileDialogSettings proposed = f->choices.fileDialogs[1];
+    QCOMPARE(proposed.filterIndex, filter);
+    QCOMPARE(proposed.fileName, dir->filePath(filter == kXmlFilter ? "pal.xml" : "pal.txt"));
+}
+
+// `zerwinta FILE`: the file loaded as "Wczytaj dane" loads it, the project's file.
+void tst_MainWindowFiles::aFileGivenToTheProgramIsLoaded()
+{
+    const QString path = dir->filePath("pal.xml");
+    writeFile(path, xmlFile(fileElements()));
+    f->window->openInputFile(path);
+    QCOMPARE(fieldTexts(), kFileTexts);
+    QVERIFY2(f->window->windowTitle().contains("pal.xml"), qPrintable(f->window->windowTitle()));
+    QVERIFY(!f->window->isWindowModified());
+    QTest::mouseClick(f->button("btn_Wczytaj_"), Qt::LeftButton); // cancelled
+    QCOMPARE(f->choices.fileDialogs.back().fileName, path);
     QVERIFY2(f->errors.messages.isEmpty(), qPrintable(f->errors.messages.join(u'\n')));
 }
 

@@ -2,6 +2,7 @@
 // show, and that a name's ".txt" or ".xml" decides the format over the filter chosen.
 
 #include "collected_errors_support.h"
+#include "settings_support.h"
 
 #include "ui/unt_obwiednia.h"
 #include "ui/unt_wykres.h"
@@ -58,6 +59,8 @@ private:
         QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
     }
 
+    // The files saved here are kept as the next run's recent files: in the test's own settings.
+    IsolatedSettings settings;
     std::unique_ptr<CollectedErrors> errors;
     std::unique_ptr<Tfrm_Obwiednia> window;
     QTemporaryDir dir;

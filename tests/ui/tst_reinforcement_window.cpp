@@ -122,6 +122,8 @@ private slots:
         QCOMPARE(f.edit("lbe_Liczba_Pret_")->text(), table->item(0, 0)->text());
         const double A0 = barArea_cm2(table->item(0, 1)->text().toDouble());
         QCOMPARE(f.edit("lbe_Pole_Pret")->text(), QString::fromStdString(formatGeneral(A0)));
+        // The field, narrower than the area's seventeen digits, shows them from the start.
+        QCOMPARE(f.edit("lbe_Pole_Pret")->cursorPosition(), 0);
         // As any edit: the curves are out of date until "Obliczenia".
         QVERIFY(f.resultButtonsDisabled());
         QVERIFY(!cases.model().hasResults());
