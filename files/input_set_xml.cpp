@@ -165,6 +165,15 @@ struct CaseTexts {
     std::array<std::optional<QString>, kOptionalCaseInputs.size()> optional; // absent: an empty field
 };
 
+// "nazwa, NEd, MEd, M01, …": the attributes of a load case, for a warning about one misspelt.
+std::string knownCaseAttributes()
+{
+    std::string names = std::string(kNameAttribute) + ", " + kNEdAttribute + ", " + kMEdAttribute;
+    for (const OptionalCaseInput &input : kOptionalCaseInputs)
+        names += ", " + std::string(input.name);
+    return names;
+}
+
 std::string caseLabel(const QString &path, std::size_t index, const QString &name)
 {
     return message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1, load case %2 (\"%3\")"),
@@ -220,9 +229,9 @@ std::optional<std::string> titleLengthProblem(const QString &text)
 
 } // namespace
 
-QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases,
-                             IntegrationOptions integration, const MemberTexts &member, const TitleTexts &title)
+QByteArray formatInputSetXml(const Project &project)
 {
+    const auto &[texts, integration, loadCases, member, title] = project;
     QDomDocument document;
     QDomElement root = document.createElement(kRoot);
     document.appendChild(root);
@@ -285,10 +294,9 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
     return bytes;
 }
 
-void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases,
-                      IntegrationOptions integration, const MemberTexts &member, const TitleTexts &title)
+void writeInputSetXml(const QString &path, const Project &project)
 {
-    saveFileContents(path, formatInputSetXml(texts, loadCases, integration, member, title));
+    saveFileContents(path, formatInputSetXml(project));
 }
 
 InputSetReading readInputSetXml(const QString &path)
@@ -318,6 +326,14 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
     bool inCases = false;    // and is being read
     std::vector<CaseTexts> cases;
     bool tooManyCases = false;
+    // What the file holds that this program does not write, each name once, in file order.
+    std::vector<QString> unknownElements;
+    std::vector<QString> unknownCaseElements;
+    std::vector<std::pair<QString, std::size_t>> unknownAttributes; // with the first case that has it
+    const auto noteOnce = [](std::vector<QString> &names, const QString &name) {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
     int depth = 0;
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
@@ -347,6 +363,8 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                 if (current)
                     current->present = true;
                 inCases = !casesFound && xml.qualifiedName() == QLatin1String(kCasesElement);
+                if (!content && xml.qualifiedName() != QLatin1String(kCasesElement))
+                    noteOnce(unknownElements, xml.qualifiedName().toString());
                 casesFound = casesFound || inCases;
             } else if (depth == 3 && inCases && xml.qualifiedName() == QLatin1String(kCaseElement)) {
                 // Counted before they are kept, so a hostile file costs no more memory than allowed.
@@ -362,7 +380,22 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                         CaseTexts{attribute(kNameAttribute), attribute(kNEdAttribute), attribute(kMEdAttribute), {}});
                     for (std::size_t k = 0; k < kOptionalCaseInputs.size(); ++k)
                         c.optional[k] = attribute(std::string(kOptionalCaseInputs[k].name).c_str());
+                    for (const QXmlStreamAttribute &each : xml.attributes()) {
+                        const QStringView name = each.qualifiedName();
+                        const bool known = name == QLatin1String(kNameAttribute) || name == QLatin1String(kNEdAttribute)
+                                           || name == QLatin1String(kMEdAttribute)
+                                           || std::any_of(kOptionalCaseInputs.begin(), kOptionalCaseInputs.end(),
+                                                          [&](const OptionalCaseInput &input) {
+                                                              return name == qName(input.name);
+                                                          });
+                        if (!known
+                            && std::none_of(unknownAttributes.begin(), unknownAttributes.end(),
+                                            [&](const auto &noted) { return noted.first == name; }))
+                            unknownAttributes.emplace_back(name.toString(), cases.size() - 1);
+                    }
                 }
+            } else if (depth == 3 && inCases) {
+                noteOnce(unknownCaseElements, xml.qualifiedName().toString());
             } else if (depth == 3 && current) {
                 ++current->nodes;
                 current->lastNodeIsText = false;
@@ -478,6 +511,24 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
             return {{}, 0, elementLabel(path, element) + ": the text " + *problem};
         title[k] = text->toStdString();
     }
+    for (const QString &name : unknownElements)
+        reading.warnings.push_back(message(
+            "InputSetXml",
+            QT_TRANSLATE_NOOP("InputSetXml", "%1: the element <%2> is not one this program knows; it was passed over"),
+            {fileLabel(path), name.toStdString()}));
+    for (const QString &name : unknownCaseElements)
+        reading.warnings.push_back(
+            message("InputSetXml",
+                    QT_TRANSLATE_NOOP("InputSetXml",
+                                      "%1: the element <%2> in <%3> is not one this program knows; it was passed over"),
+                    {fileLabel(path), name.toStdString(), kCasesElement}));
+    for (const auto &[name, index] : unknownAttributes)
+        reading.warnings.push_back(message(
+            "InputSetXml",
+            QT_TRANSLATE_NOOP("InputSetXml",
+                              "%1: the attribute %2 is not one this program knows; it was passed over (known: %3)"),
+            {caseLabel(path, index, cases[index].name.value_or(QString())), name.toStdString(),
+             knownCaseAttributes()}));
     if (!casesFound)
         return reading;
     if (tooManyCases)

@@ -86,7 +86,7 @@ void Tfrm_Obwiednia::createFileCommands()
     sfd_ZapiszMN_ = fileDialog(true);
     setFileDialogTexts();
     frm_Wydruk = new Tfrm_Wydruk(this);
-    projectTexts_ = zw::inputTexts(*this);
+    savedProject_.texts = zw::inputTexts(*this);
     // Every change of the load cases may make them differ from the project file.
     const zw::LoadCaseModel *cases = &frm_Przypadki->model();
     const auto show = [this] { showProjectFile(); };
@@ -108,11 +108,15 @@ void Tfrm_Obwiednia::setFileDialogTexts()
                               "All files|*.*"));
 }
 
+zw::Project Tfrm_Obwiednia::currentProject() const
+{
+    return {zw::inputTexts(*this), frm_Wykres->integrationOptions(), frm_Przypadki->model().cases(),
+            frm_Przypadki->model().memberTexts(), frm_Przypadki->titleTexts()};
+}
+
 bool Tfrm_Obwiednia::unsavedChanges() const
 {
-    return zw::inputTexts(*this) != projectTexts_ || frm_Wykres->integrationOptions() != projectIntegration_
-           || frm_Przypadki->model().cases() != projectCases_ || frm_Przypadki->model().memberTexts() != projectMember_
-           || frm_Przypadki->titleTexts() != projectTitle_;
+    return currentProject() != savedProject_;
 }
 
 void Tfrm_Obwiednia::showProjectFile()
@@ -133,11 +137,8 @@ void Tfrm_Obwiednia::useProjectFile(const QString &path, bool xml, std::vector<z
     projectPath_ = path;
     projectXml_ = xml;
     // What the file holds: a text file stands for the defaults of all it leaves out.
-    projectTexts_ = xml ? zw::inputTexts(*this) : zw::keptInTextFormat(zw::inputTexts(*this));
-    projectIntegration_ = xml ? frm_Wykres->integrationOptions() : zw::IntegrationOptions{};
-    projectCases_ = std::move(cases);
-    projectMember_ = xml ? frm_Przypadki->model().memberTexts() : zw::startMemberTexts();
-    projectTitle_ = xml ? frm_Przypadki->titleTexts() : zw::TitleTexts{};
+    savedProject_ = xml ? currentProject() : zw::keptInTextFormat(currentProject());
+    savedProject_.loadCases = std::move(cases);
     sfd_Zapisz_.fileName = path;
     sfd_Zapisz_.filterIndex = xml ? kXmlFilter : kTextFilter;
     recentFiles_.removeAll(path);
@@ -158,16 +159,15 @@ bool Tfrm_Obwiednia::saveInputSet(bool askForName)
         path = choice->fileName;
         xml = xmlFormat(path, choice->filterIndex);
     }
-    const std::vector<zw::LoadCase> &cases = frm_Przypadki->model().cases();
+    const zw::Project project = currentProject();
     if (xml)
-        zw::writeInputSetXml(path, zw::inputTexts(*this), cases, frm_Wykres->integrationOptions(),
-                             frm_Przypadki->model().memberTexts(), frm_Przypadki->titleTexts());
+        zw::writeInputSetXml(path, project);
     else
         zw::writeInputSetText(path, zw::inputTexts(*this));
     // Taken before the project file changes what the window differs from.
     const QStringList leftOut = xml ? QStringList() : leftOutOfTextFile();
     setInputFile(path);
-    useProjectFile(path, xml, xml ? cases : std::vector<zw::LoadCase>());
+    useProjectFile(path, xml, xml ? project.loadCases : std::vector<zw::LoadCase>());
     // The text format keeps its eleven lines: the user learns what was not saved.
     if (!leftOut.isEmpty())
         message(zw::napis(zw::Napis::TylkoXml, Jezyk).arg(leftOut.join(QStringLiteral(", "))).toStdString());
@@ -243,6 +243,14 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
                    reading.integration.has_value() || xmlFormat(choice->fileName, choice->filterIndex),
                    reading.loadCases ? frm_Przypadki->model().cases() : std::vector<zw::LoadCase>());
     repaint();
+    // What the file holds that the program passed over (a misspelt element, say) is told
+    // once the file is loaded.
+    if (!reading.warnings.empty()) {
+        QStringList warnings;
+        for (const std::string &warning : reading.warnings)
+            warnings << QString::fromStdString(warning);
+        message(warnings.join(u'\n').toStdString());
+    }
 }
 
 void Tfrm_Obwiednia::btn_ZapiszMN_Click()
