@@ -1,12 +1,14 @@
 #include "ui/reinforcement_window.h"
 
 #include "analysis/design_text.h"
+#include "analysis/input_review.h"
 #include "analysis/reinforcement_design.h"
 #include "analysis/search_settings_text.h"
 #include "packaging/program_icon.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/translations.h"
+#include "ui/input_issue_text.h"
 #include "ui/unt_language.h"
 
 #include <QCheckBox>
@@ -112,6 +114,7 @@ ReinforcementWindow::ReinforcementWindow(InputsProvider inputs)
 
 void ReinforcementWindow::setLanguage(int jezyk)
 {
+    jezyk_ = jezyk;
     setWindowTitle(text(T::Title));
     captions_[0]->setText(text(SearchCaption::Bars));
     captions_[1]->setText(text(SearchCaption::Diameters));
@@ -159,6 +162,24 @@ void ReinforcementWindow::search()
 {
     DesignInputs in = inputs_();
     const SearchSettings s = settings(in.detailing);
+    // No bar set is called passing on inputs the calculation does not take as typed, as the
+    // load-case table gives them no verdict; the bar fields (and with a clear cover the
+    // cover) are the search's own.
+    std::vector<InputIssue> issues = reviewInputs(givenTexts(in.texts));
+    std::erase_if(issues, [&](const InputIssue &issue) {
+        return issue.field == Field::barCount || issue.field == Field::barArea
+               || (issue.field == Field::cover && s.clearCover_m);
+    });
+    if (!issues.empty())
+        throw Error(noVerdictText(issues, jezyk_).toStdString());
+    if (!in.memberProblems.empty()) {
+        const MemberProblem &problem = in.memberProblems.front();
+        throw Error(tr("No search: the member data's field \"%1\" holds '%2', which the check cannot take; correct "
+                       "it in the load-case window")
+                        .arg(QCoreApplication::translate("MemberFields", memberFieldRow(problem.field).caption),
+                             QString::fromStdString(problem.text))
+                        .toStdString());
+    }
     Basis ranOn = basis(in, s);
     in.options.exact = exact_->isChecked();
     result_.reset();

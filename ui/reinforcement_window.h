@@ -36,6 +36,8 @@ struct DesignInputs {
     ColumnMember member;
     DetailingSettings detailing;
     std::vector<LoadCase> cases;
+    // The member fields the check cannot take: no search is run on them.
+    std::vector<MemberProblem> memberProblems;
 };
 
 class ReinforcementWindow : public QWidget {
@@ -97,6 +99,7 @@ private:
     IntegrationOptions options_;
     std::optional<Basis> basis_;
     std::vector<std::size_t> rows_; // the candidate of each table row
+    int jezyk_ = 0;
 };
 
 } // namespace zw
