@@ -1209,8 +1209,12 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
         throw UsageError(QCoreApplication::translate(
                              "CommandLine", "--loads-output needs --loads, the file of the load cases, or --check")
                              .toStdString());
+    // --design prints its table in place of the cases' table of --loads, whose cases it
+    // searches for; --check has no other purpose than its table.
     if (settings.checkTable)
-        for (const QCommandLineOption *printer : {&options.accuracy, &options.detailing})
+        for (const QCommandLineOption *printer : parser.isSet(options.check)
+                                                     ? QList{&options.accuracy, &options.detailing, &options.design}
+                                                     : QList{&options.accuracy, &options.detailing})
             if (parser.isSet(*printer) && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
                 throw UsageError(QCoreApplication::translate(
                                      "CommandLine", "%1 and %2 both print to standard output; give --loads-output FILE")

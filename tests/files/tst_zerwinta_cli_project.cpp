@@ -259,6 +259,9 @@ void tst_ZerwintaCliProject::optionsWithoutEffect_data()
         << kExampleMember << QStringList{"--check", "INPUT"} << 1 << "--check: \"INPUT\" holds no load cases";
     QTest::newRow("--check beside --loads")
         << cases << QStringList{"--check", "--loads", "CASES", "INPUT"} << 2 << "give one of them";
+    QTest::newRow("--check beside --design")
+        << kExampleMember + cases << QStringList{"--check", "--design", "INPUT"} << 2
+        << "--design and --check both print to standard output; give --loads-output FILE";
     QTest::newRow("a creep ratio without a length")
         << cases << QStringList{"--check", "--phi-ef", "1", "INPUT"} << 2
         << "--phi-ef has no effect without an effective length: give --l0 (\"INPUT\" has none)";

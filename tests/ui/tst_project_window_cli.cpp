@@ -156,9 +156,10 @@ void tst_ProjectWindowCli::loadingTellsWhatWasPassedOver()
     f.choices.fileAnswers.push_back({path, 1});
     f.button("btn_Wczytaj_")->click();
     QVERIFY2(f.errors.messages.isEmpty(), qPrintable(f.errors.messages.join('\n')));
+    // In the window's language, Polish at start.
     QCOMPARE(f.choices.messages.size(), 1);
     QCOMPARE(f.choices.messages[0].text,
-             "\"" + path + "\": the element <phi_ef> is not one this program knows; it was passed over");
+             "\"" + path + QStringLiteral("\": element <phi_ef> jest nieznany programowi; został pominięty"));
     // The rest is loaded: the member's length and the cases.
     QCOMPARE(f.window->loadCaseWindow()->model().memberTexts()[0], std::string("7,5"));
     QCOMPARE(f.window->loadCaseWindow()->model().cases().size(), std::size_t(4));
