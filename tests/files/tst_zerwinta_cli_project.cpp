@@ -73,6 +73,8 @@ private slots:
     void optionsWithoutEffect_data();
     void optionsWithoutEffect();
     void unknownElementIsWarned();
+    void projectValuesAreTheOptions_data();
+    void projectValuesAreTheOptions();
 
 private:
     QString project(const QByteArray &elements, const QString &name = "slup.xml")
@@ -328,6 +330,47 @@ void tst_ZerwintaCliProject::unknownElementIsWarned()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, "zerwinta-cli: warning: \"" + input
                           + "\": the element <phi_ef> is not one this program knows; it was passed over\n");
+}
+
+void tst_ZerwintaCliProject::projectValuesAreTheOptions_data()
+{
+    QTest::addColumn<QByteArray>("elements"); // the project's, beyond the section
+    QTest::addColumn<QStringList>("options"); // what gives the same run on the section alone
+    QTest::addColumn<QString>("output");      // the option of the compared output
+
+    QTest::newRow("grid") << QByteArray("  <podzial_X>20</podzial_X>\r\n  <podzial_Y>30</podzial_Y>\r\n")
+                          << QStringList{"--grid-x", "20", "--grid-y", "30"} << "-o";
+    QTest::newRow("exact integration") << QByteArray("  <calkowanie_dokladne>1</calkowanie_dokladne>\r\n")
+                                       << QStringList{"--exact"} << "-o";
+    QTest::newRow("net section") << QByteArray("  <przekroj_netto>1</przekroj_netto>\r\n") << QStringList{"--net"}
+                                 << "-o";
+    QTest::newRow("chart steps") << QByteArray("  <skok_M>50</skok_M>\r\n  <skok_N>500</skok_N>\r\n")
+                                 << QStringList{"--step-m", "50", "--step-n", "500"} << "--chart";
+    QTest::newRow("design point") << QByteArray("  <MEd>120</MEd>\r\n  <NEd>1500</NEd>\r\n")
+                                  << QStringList{"--ned", "1500", "--med", "120"} << "--chart";
+}
+
+// What the window computes and shows after loading the project, the command line's
+// options give on the section alone; and it is not what the section alone gives.
+void tst_ZerwintaCliProject::projectValuesAreTheOptions()
+{
+    QFETCH(QByteArray, elements);
+    QFETCH(QStringList, options);
+    QFETCH(QString, output);
+    const QString suffix = output == "--chart" ? ".png" : ".txt";
+    const QString stored = project(exampleElements() + elements, "stored.xml");
+    const QString bare = project(exampleElements(), "bare.xml");
+    const Run fromProject = runCli({output, dir_.filePath("project" + suffix), stored});
+    const Run fromOptions = runCli(QStringList{output, dir_.filePath("options" + suffix), bare} << options);
+    const Run alone = runCli({output, dir_.filePath("alone" + suffix), bare});
+    QCOMPARE(fromProject.err, QString());
+    QCOMPARE(fromProject.exitCode, 0);
+    QCOMPARE(fromOptions.exitCode, 0);
+    QCOMPARE(alone.exitCode, 0);
+    const QByteArray written = test::readBytes(dir_.filePath("project" + suffix));
+    QVERIFY(!written.isEmpty());
+    QVERIFY(written == test::readBytes(dir_.filePath("options" + suffix)));
+    QVERIFY(written != test::readBytes(dir_.filePath("alone" + suffix)));
 }
 
 QTEST_GUILESS_MAIN(tst_ZerwintaCliProject)
