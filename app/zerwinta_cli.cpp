@@ -35,6 +35,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -73,8 +74,10 @@ folder), is refused. Without INPUT the program's start values are used:
 An XML INPUT is a project, read whole as "Wczytaj dane" reads it: its integration
 options, grid, chart steps and design point (NEd or MEd other than 0) are the run's, its
 member data (l0, fi_ef, stezony, metoda, eta_fi, fi_min, dg, c_min) are the column check's
-and the detailing rules', its title block is the report's, and its load cases are the cases
-of --check, --report, --design, --detailing and the chart's markers. An option given beside
+and the detailing rules', its search settings (dobor_liczba_pretow, dobor_srednice,
+dobor_otulina, dobor_nieparzyste, dobor_dokladnie: "Dobierz zbrojenie") are those of
+--design, its title block is the report's, and its load cases are the cases of --check,
+--report, --design, --detailing and the chart's markers. An option given beside
 a value of the project wins, with a warning line naming both. An element of the root or a
 case attribute that the program does not know is passed over with a warning line naming
 it (other programs may add their own).
@@ -556,32 +559,33 @@ MemberOptionTexts memberFromCommandLine(const QCommandLineParser &parser, const 
     return texts;
 }
 
-// The search's settings of the options; a text that does not read or a setting outside its
-// bounds is a mistake on the command line, named by its option.
-zw::SearchSettings searchFromCommandLine(const QCommandLineParser &parser, const Options &options,
-                                         const zw::DetailingSettings &detailing)
+// The search's settings the options give (none for an option not given), in
+// kSearchFields' order; a text that does not read is a mistake on the command line, named
+// by its option.
+using SearchOptionTexts = std::array<std::optional<std::string>, zw::kSearchFieldCount>;
+
+SearchOptionTexts searchFromCommandLine(const QCommandLineParser &parser, const Options &options)
 {
-    for (const QCommandLineOption *option : {&options.diameters, &options.bars, &options.oddBars, &options.clearCover})
-        if (parser.isSet(*option) && !parser.isSet(options.design))
+    const std::array<const QCommandLineOption *, zw::kSearchFieldCount> given{
+        &options.bars, &options.diameters, &options.clearCover, &options.oddBars, nullptr};
+    SearchOptionTexts texts;
+    for (std::size_t k = 0; k < zw::kSearchFieldCount; ++k) {
+        const QCommandLineOption *option = given[k];
+        if (!option || !parser.isSet(*option))
+            continue;
+        if (!parser.isSet(options.design))
             throw UsageError(
                 QCoreApplication::translate("CommandLine", "%1 needs --design").arg(optionName(*option)).toStdString());
-    zw::SearchSettings settings;
-    settings.detailing = detailing;
-    settings.oddBars = parser.isSet(options.oddBars);
-    const auto read = [&](const QCommandLineOption &option, const auto &apply) {
-        if (!parser.isSet(option))
-            return;
+        texts[k] = option->valueName().isEmpty() ? std::string("1") : parser.value(*option).toStdString();
+        zw::SearchTexts alone = zw::startSearchTexts();
+        alone[k] = *texts[k];
         try {
-            apply(parser.value(option).toStdString());
+            zw::readSearchTexts(alone);
         } catch (const zw::SearchSettingsError &e) {
-            throw UsageError((optionName(option) + ": ").toStdString() + e.said(zw::translated));
+            throw UsageError((optionName(*option) + ": ").toStdString() + e.said(zw::translated));
         }
-    };
-    read(options.diameters, [&](const std::string &text) { settings.diameters_mm = zw::readDiameterList(text); });
-    read(options.bars,
-         [&](const std::string &text) { std::tie(settings.barsFrom, settings.barsTo) = zw::readBarRange(text); });
-    read(options.clearCover, [&](const std::string &text) { settings.clearCover_m = zw::readClearCover(text); });
-    return settings;
+    }
+    return texts;
 }
 
 QSize chartSize(const QCommandLineParser &parser, const Options &options)
@@ -642,10 +646,10 @@ struct OutputSettings {
     // The chart and report writers, loaded when a chart or a report is asked for.
     zw::DocumentWriters *documents = nullptr;
     const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads, in place of each project's own
-    bool checkTable = false;  // --loads or --check: the cases' table, and its verdict in the exit status
-    MemberOptionTexts member; // of the options, over each project's member
-    bool detailing = false;   // --detailing
-    std::optional<zw::SearchSettings> design; // --design, with each project's detailing settings
+    bool checkTable = false;                 // --loads or --check: the cases' table, and its verdict in the exit status
+    MemberOptionTexts member;                // of the options, over each project's member
+    bool detailing = false;                  // --detailing
+    std::optional<SearchOptionTexts> design; // --design, over each project's search settings
 };
 
 // The file of the inputs as messages name it, or the start values without one.
@@ -730,6 +734,7 @@ struct InputRun {
     zw::MemberTexts memberTexts;     // the project's, with the options' over them
     zw::MemberReading member;
     zw::TitleTexts title;
+    zw::SearchTexts search; // the project's, with the options' over them
 };
 
 // The option of a member field: "--phi-ef".
@@ -750,7 +755,9 @@ InputRun inputRun(const zw::BatchJob &job, const OutputSettings &settings)
             tellWarning(warning);
         project = reading.project();
     }
-    InputRun run{job, settings.loadCases ? *settings.loadCases : project.loadCases, project.member, {}, project.title};
+    InputRun run{
+        job,           settings.loadCases ? *settings.loadCases : project.loadCases, project.member, {}, project.title,
+        project.search};
     // The command line's flags can only switch an option on.
     run.job.integration.exact = job.integration.exact || project.integration.exact;
     run.job.integration.net = job.integration.net || project.integration.net;
@@ -776,6 +783,22 @@ InputRun inputRun(const zw::BatchJob &job, const OutputSettings &settings)
                                      : memberOptionName(row) + " " + QString::fromStdString(*option))
                             .toStdString());
         run.memberTexts[k] = *option;
+    }
+    for (std::size_t k = 0; settings.design && k < zw::kSearchFieldCount; ++k) {
+        const zw::SearchFieldRow &row = zw::kSearchFields[k];
+        const std::optional<std::string> &option = (*settings.design)[k];
+        if (!option)
+            continue;
+        const std::string &stored = project.search[k];
+        if (stored != row.startText && stored != *option)
+            tellWarning(QCoreApplication::translate(
+                            "CommandLine", "%1, element <%2>: '%3' is not taken: the command line sets it (%4)")
+                            .arg(source, qText(row.element), QString::fromStdString(stored),
+                                 row.id == zw::SearchField::oddBars
+                                     ? "--" + qText(row.option)
+                                     : "--" + qText(row.option) + " " + QString::fromStdString(*option))
+                            .toStdString());
+        run.search[k] = *option;
     }
     try {
         run.member = zw::readMember(run.memberTexts);
@@ -924,20 +947,28 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
             for (const std::string &note : loads->notes)
                 zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
     }
-    // Exact integration, as the search's own default; the section net or gross as asked.
-    const zw::IntegrationOptions searchIntegration{true, job.integration.net};
+    // The search's own choice of exact integration (the project's, exact at start); the
+    // section net or gross as asked.
+    const zw::IntegrationOptions searchIntegration{run.search[static_cast<std::size_t>(zw::SearchField::exact)] == "1",
+                                                   job.integration.net};
     std::optional<zw::cli::DesignTable> design;
-    zw::SearchSettings search = settings.design.value_or(zw::SearchSettings{});
+    zw::SearchSettings search;
     search.detailing = run.member.detailing;
     if (settings.design) {
         try {
+            search = zw::readSearchTexts(run.search, search);
             design = zw::cli::designTable(host, searchIntegration, run.member.member, run.cases, search);
         } catch (const zw::SearchSettingsError &e) {
-            // A setting beyond its bounds (which may hang on the section) is the option's mistake.
-            const char *option = e.setting == zw::SearchSetting::BarCounts   ? "--bars"
-                                 : e.setting == zw::SearchSetting::Diameters ? "--diameters"
-                                                                             : "--clear-cover";
-            throw UsageError(std::string(option) + ": " + e.said(zw::translated));
+            // A setting beyond its bounds (which may hang on the section) is the mistake of the
+            // option, or of the project's element, that gave it.
+            const zw::SearchField field = e.setting == zw::SearchSetting::BarCounts   ? zw::SearchField::bars
+                                          : e.setting == zw::SearchSetting::Diameters ? zw::SearchField::diameters
+                                                                                      : zw::SearchField::clearCover;
+            const zw::SearchFieldRow &row = zw::kSearchFields[static_cast<std::size_t>(field)];
+            if ((*settings.design)[static_cast<std::size_t>(field)])
+                throw UsageError("--" + std::string(row.option) + ": " + e.said(zw::translated));
+            throw zw::Error(QStringLiteral("%1, element <%2>: ").arg(source, qText(row.element)).toStdString()
+                            + e.said(zw::translated));
         }
     }
     // The output files as a set: either every one is written or none is changed.
@@ -1161,7 +1192,7 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
                             parser.isSet(options.detailing),
                             std::nullopt};
     // The detailing settings are each input's, with the member options over them.
-    const zw::SearchSettings search = searchFromCommandLine(parser, options, {});
+    const SearchOptionTexts search = searchFromCommandLine(parser, options);
     if (parser.isSet(options.design))
         settings.design = search;
     if (parser.isSet(options.check)) {

@@ -36,6 +36,7 @@ Project InputSetReading::project() const
     project.loadCases = loadCases.value_or(std::vector<LoadCase>{});
     project.member = member.value_or(startMemberTexts());
     project.title = title.value_or(TitleTexts{});
+    project.search = search.value_or(startSearchTexts());
     return project;
 }
 

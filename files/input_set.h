@@ -57,6 +57,9 @@ struct InputSetReading {
     // The report's title block, from an XML file (an absent element is an empty text); a
     // text file has none.
     std::optional<TitleTexts> title = std::nullopt;
+    // The search's settings, from an XML file (an absent element is its start text); a text
+    // file has none.
+    std::optional<SearchTexts> search = std::nullopt;
     // What this program's own file (an XML file with its root) holds that the program does
     // not know, an element or a case attribute, one line each naming the file: passed over,
     // as it may come from another writer, but told.

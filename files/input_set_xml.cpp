@@ -231,7 +231,7 @@ std::optional<std::string> titleLengthProblem(const QString &text)
 
 QByteArray formatInputSetXml(const Project &project)
 {
-    const auto &[texts, integration, loadCases, member, title] = project;
+    const auto &[texts, integration, loadCases, member, title, search] = project;
     QDomDocument document;
     QDomElement root = document.createElement(kRoot);
     document.appendChild(root);
@@ -271,6 +271,20 @@ QByteArray formatInputSetXml(const Project &project)
                             + "; remove it from the field");
         if (const auto problem = titleLengthProblem(text))
             throw FileError("The text of " + std::string(row.element) + " " + *problem + "; shorten it");
+        QDomElement element = document.createElement(qName(row.element));
+        element.appendChild(document.createTextNode(text));
+        root.appendChild(element);
+    }
+    // The search's settings that differ from the start: a file without them stays as it was.
+    for (const SearchFieldRow &row : kSearchFields) {
+        const std::string &typed = search[static_cast<std::size_t>(row.id)];
+        if (typed == row.startText)
+            continue;
+        const QString text = QString::fromStdString(typed);
+        if (const auto c = forbiddenCharacter(text))
+            throw FileError(message("InputSetXml",
+                                    QT_TRANSLATE_NOOP("InputSetXml", "The text of %1 %2; remove it from the field"),
+                                    {std::string(row.element), holdsForbiddenCharacter(*c)}));
         QDomElement element = document.createElement(qName(row.element));
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
@@ -320,6 +334,7 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
     std::array<ElementContent, kElementCount> contents;
     std::array<ElementContent, kMemberFieldCount> memberContents;
     std::array<ElementContent, kTitleFieldCount> titleContents;
+    std::array<ElementContent, kSearchFieldCount> searchContents;
     ElementContent *current = nullptr; // the child being read, when it is one of those
     bool rootFound = false;
     bool casesFound = false; // the first load-case list was met
@@ -353,11 +368,16 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                 const auto titleEntry = std::find_if(kTitleFields.begin(), kTitleFields.end(), [&](const auto &row) {
                     return xml.qualifiedName() == qName(row.element);
                 });
+                const auto searchEntry = std::find_if(kSearchFields.begin(), kSearchFields.end(), [&](const auto &row) {
+                    return xml.qualifiedName() == qName(row.element);
+                });
                 ElementContent *content = k < kElementCount ? &contents[k]
                                           : memberEntry != kMemberFields.end()
                                               ? &memberContents[memberEntry - kMemberFields.begin()]
                                           : titleEntry != kTitleFields.end()
                                               ? &titleContents[titleEntry - kTitleFields.begin()]
+                                          : searchEntry != kSearchFields.end()
+                                              ? &searchContents[searchEntry - kSearchFields.begin()]
                                               : nullptr;
                 current = content && !content->present ? content : nullptr;
                 if (current)
@@ -510,6 +530,18 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
         if (const auto problem = titleLengthProblem(*text))
             return {{}, 0, elementLabel(path, element) + ": the text " + *problem};
         title[k] = text->toStdString();
+    }
+    SearchTexts &search = reading.search.emplace(startSearchTexts());
+    for (std::size_t k = 0; k < kSearchFieldCount; ++k) {
+        if (!searchContents[k].present)
+            continue;
+        const auto text = singleText(searchContents[k]);
+        if (!text)
+            return {{},
+                    0,
+                    message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 does not contain a single text node"),
+                            {elementLabel(path, kSearchFields[k].element)})};
+        search[k] = text->toStdString();
     }
     for (const QString &name : unknownElements)
         reading.warnings.push_back(message(

@@ -2,7 +2,8 @@
 // The XML format of the input set: the declaration, the root <dane_obwiednia> and one
 // element per value, then one per integration option (kIntegrationElements), then one per
 // member field whose text is not its start text (named by kMemberFields' element), then one
-// per title text that is not empty (named by kTitleFields' element), indented
+// per title text that is not empty (named by kTitleFields' element), then one per search
+// setting whose text is not its start text (named by kSearchFields' element), indented
 // by two spaces, CR LF after every line, UTF-8 without a byte-order mark. A non-empty
 // load-case list follows them as one more element,
 //   <przypadki_obciazenia>

@@ -7,6 +7,7 @@
 #include "analysis/integration_options.h"
 #include "analysis/load_cases.h"
 #include "analysis/member_fields.h"
+#include "analysis/search_settings_text.h"
 #include "analysis/title_fields.h"
 
 #include <algorithm>
@@ -62,6 +63,7 @@ struct Project {
     std::vector<LoadCase> loadCases;      // the load-case window's table
     MemberTexts member = startMemberTexts();
     TitleTexts title = {}; // the report's title block
+    SearchTexts search = startSearchTexts(); // the reinforcement search's settings
 
     friend bool operator==(const Project &, const Project &) = default;
 };
@@ -71,7 +73,8 @@ struct Project {
 InputTexts keptInTextFormat(InputTexts texts);
 
 // What a text file keeps of `project`: its lines, and for all it leaves out what their
-// absence stands for (the element defaults, no options, no cases, the start member, no title).
+// absence stands for (the element defaults, no options, no cases, the start member, no title,
+// the start search settings).
 Project keptInTextFormat(const Project &project);
 
 } // namespace zw

@@ -19,6 +19,7 @@
 #include "ui/input_issue_text.h"
 #include "ui/load_case_model.h"
 #include "ui/load_case_window.h"
+#include "ui/reinforcement_window.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wydruk.h"
 #include "ui/unt_wykres.h"
@@ -95,6 +96,7 @@ void Tfrm_Obwiednia::createFileCommands()
     connect(cases, &zw::LoadCaseModel::rowsRemoved, this, show);
     connect(cases, &zw::LoadCaseModel::dataChanged, this, show);
     connect(frm_Przypadki->titleFields(), &zw::TitleFieldsPanel::textsChanged, this, show);
+    connect(frm_Zbrojenie.get(), &zw::ReinforcementWindow::searchTextsChanged, this, show);
 }
 
 void Tfrm_Obwiednia::setFileDialogTexts()
@@ -110,8 +112,9 @@ void Tfrm_Obwiednia::setFileDialogTexts()
 
 zw::Project Tfrm_Obwiednia::currentProject() const
 {
-    return {zw::inputTexts(*this), frm_Wykres->integrationOptions(), frm_Przypadki->model().cases(),
-            frm_Przypadki->model().memberTexts(), frm_Przypadki->titleTexts()};
+    return {zw::inputTexts(*this),          frm_Wykres->integrationOptions(),
+            frm_Przypadki->model().cases(), frm_Przypadki->model().memberTexts(),
+            frm_Przypadki->titleTexts(),    frm_Zbrojenie->searchTexts()};
 }
 
 bool Tfrm_Obwiednia::unsavedChanges() const
@@ -191,6 +194,8 @@ QStringList Tfrm_Obwiednia::leftOutOfTextFile() const
     for (const zw::TitleFieldRow &row : zw::kTitleFields)
         if (!title[static_cast<std::size_t>(row.id)].empty())
             leftOut << QCoreApplication::translate(zw::kTitleFieldsContext, row.caption);
+    if (frm_Zbrojenie->searchTexts() != zw::startSearchTexts())
+        leftOut << frm_Zbrojenie->windowTitle();
     return leftOut;
 }
 
@@ -236,6 +241,8 @@ void Tfrm_Obwiednia::btn_Wczytaj_Click()
         frm_Przypadki->setMemberTexts(*reading.member);
     if (reading.title)
         frm_Przypadki->setTitleTexts(*reading.title);
+    if (reading.search)
+        frm_Zbrojenie->setSearchTexts(*reading.search);
     setInputFile(choice->fileName);
     // An XML file stays XML, as it holds more than a text file can; a text file is kept in
     // the format its name or the filter tells (text keeps the eleven values all the same).

@@ -25,6 +25,7 @@ private slots:
     void init() { QVERIFY(dir_.isValid()); }
 
     void everyPartComesBack();
+    void searchSettingsAreElementsWhereTyped();
     void textFileKeepsItsLines();
     void unknownNamesAreWarned_data();
     void unknownNamesAreWarned();
@@ -49,6 +50,7 @@ Project fullProject()
     project.loadCases = {column, {"K2", 2500, 80}};
     project.member = {"7,5", "1,2", "0", "stiffness", "0,6", "16", "20", "25"};
     project.title = {"Most", "Pal P7", "J. Kowalski", ""};
+    project.search = {"6-12", "16, 20", "0,04", "1", "0"};
     return project;
 }
 
@@ -68,6 +70,7 @@ void tst_Project::everyPartComesBack()
     QVERIFY(read.loadCases == project.loadCases);
     QVERIFY(read.member == project.member);
     QVERIFY(read.title == project.title);
+    QVERIFY(read.search == project.search);
     QVERIFY(read == project);
     // Each part counts in the comparison that the modified mark rests on.
     Project other = project;
@@ -79,6 +82,31 @@ void tst_Project::everyPartComesBack()
     other = project;
     other.loadCases[1].MEdz = 1;
     QVERIFY(!(other == project));
+    other = project;
+    other.search[3] = "0";
+    QVERIFY(!(other == project));
+}
+
+void tst_Project::searchSettingsAreElementsWhereTyped()
+{
+    Project project = test::project(test::inputTexts(kStartTexts + kStartOtherTexts));
+    project.search[static_cast<std::size_t>(SearchField::diameters)] = "16, 20";
+    project.search[static_cast<std::size_t>(SearchField::exact)] = "0";
+    QCOMPARE(formatInputSetXml(project), xmlFile(kStartElements + kStartOtherElements
+                                                 + "  <dobor_srednice>16, 20</dobor_srednice>\r\n"
+                                                   "  <dobor_dokladnie>0</dobor_dokladnie>\r\n"));
+    // At their start texts no element is written: the file is the one of earlier versions.
+    QCOMPARE(formatInputSetXml(test::project(test::inputTexts(kStartTexts + kStartOtherTexts))),
+             xmlFile(kStartElements + kStartOtherElements));
+    const QString path = dir_.filePath("pal.xml");
+    writeBytes(path, xmlFile(kStartElements + "  <dobor_liczba_pretow>6-10</dobor_liczba_pretow>\r\n"));
+    const InputSetReading reading = readInputSetFile(path);
+    QVERIFY2(!reading.error, reading.error.value_or("").c_str());
+    QVERIFY(reading.warnings.empty());
+    SearchTexts expected = startSearchTexts();
+    expected[static_cast<std::size_t>(SearchField::bars)] = "6-10";
+    QVERIFY(reading.project().search == expected);
+    QCOMPARE(expected[static_cast<std::size_t>(SearchField::diameters)], std::string("12, 16, 20, 25, 28, 32, 40"));
 }
 
 void tst_Project::textFileKeepsItsLines()
@@ -98,6 +126,7 @@ void tst_Project::textFileKeepsItsLines()
     QVERIFY(read.loadCases.empty());
     QVERIFY(read.member == startMemberTexts());
     QVERIFY(read.title == TitleTexts{});
+    QVERIFY(read.search == startSearchTexts());
     // What the window compares with after saving as text: the lines, and what the file's
     // absence of the rest stands for.
     const Project kept = keptInTextFormat(project);
@@ -106,6 +135,7 @@ void tst_Project::textFileKeepsItsLines()
         QCOMPARE(kept.texts[k], std::string(fieldRow(kInputSet[k]).elementDefault));
     QVERIFY(kept.loadCases.empty() && kept.member == startMemberTexts() && kept.title == TitleTexts{});
     QVERIFY(kept.integration == IntegrationOptions{});
+    QVERIFY(kept.search == startSearchTexts());
 }
 
 void tst_Project::unknownNamesAreWarned_data()

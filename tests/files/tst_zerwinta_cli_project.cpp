@@ -73,6 +73,7 @@ private slots:
     void optionsWithoutEffect_data();
     void optionsWithoutEffect();
     void unknownElementIsWarned();
+    void designTakesTheProjectsSearchSettings();
     void projectValuesAreTheOptions_data();
     void projectValuesAreTheOptions();
 
@@ -371,6 +372,47 @@ void tst_ZerwintaCliProject::projectValuesAreTheOptions()
     QVERIFY(!written.isEmpty());
     QVERIFY(written == test::readBytes(dir_.filePath("options" + suffix)));
     QVERIFY(written != test::readBytes(dir_.filePath("alone" + suffix)));
+}
+
+// The search settings saved with the project are those of --design; an option over one
+// wins with a warning, and a saved text that does not read is named by its element.
+void tst_ZerwintaCliProject::designTakesTheProjectsSearchSettings()
+{
+    const QByteArray search =
+        "  <dobor_srednice>16</dobor_srednice>\r\n  <dobor_liczba_pretow>6-10</dobor_liczba_pretow>\r\n";
+    const QString stored = project(exampleElements() + kExampleMember + casesElement(kExampleCase) + search, "s.xml");
+    const QString bare = project(exampleElements(), "bare.xml");
+    const QString cases = dir_.filePath("cases.csv");
+    test::writeBytes(cases, "name; NEd; MEd; M01\nP1; 1500; 80; 40\n");
+    const Run fromProject = runCli({"--lang", "en", "--design", stored});
+    const Run fromOptions = runCli({"--lang", "en", "--design", "--loads", cases, "--loads-output",
+                                    dir_.filePath("t.csv"), "--l0", "6", "--phi-ef", "1", "--diameters", "16", "--bars",
+                                    "6-10", bare});
+    QCOMPARE(fromProject.err, QString());
+    QCOMPARE(fromProject.exitCode, fromOptions.exitCode);
+    QCOMPARE(fromProject.out, fromOptions.out);
+    const QList<QStringList> rows = cells(fromProject.out);
+    QVERIFY(rows.size() > 1);
+    for (int row = 1; row < rows.size(); ++row) {
+        QCOMPARE(cell(rows, row, "diameter"), QString("16"));
+        const int bars = cell(rows, row, "bars").toInt();
+        QVERIFY2(bars >= 6 && bars <= 10, qPrintable(cell(rows, row, "bars")));
+    }
+
+    const Run over = runCli({"--lang", "en", "--design", "--diameters", "20", stored});
+    QCOMPARE(over.err, "zerwinta-cli: warning: \"" + stored
+                           + "\", element <dobor_srednice>: '16' is not taken: the command line sets it (--diameters "
+                             "20)\n");
+    QCOMPARE(cell(cells(over.out), 1, "diameter"), QString("20"));
+
+    const QString bad = project(exampleElements() + kExampleMember + casesElement(kExampleCase)
+                                    + "  <dobor_srednice>16 mm</dobor_srednice>\r\n",
+                                "bad.xml");
+    const Run refused = runCli({"--lang", "en", "--design", bad});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.startsWith("zerwinta-cli: \"" + bad + "\", element <dobor_srednice>: "),
+             qPrintable(refused.err));
+    QVERIFY(refused.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_ZerwintaCliProject)

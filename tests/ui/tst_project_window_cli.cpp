@@ -100,6 +100,7 @@ private slots:
     void checkTableIsTheCommandLines();
     void loadingTellsWhatWasPassedOver();
     void noVerdictOnInputsNotTakenAsTyped();
+    void searchSettingsArePartOfTheProject();
 
 private:
     QTemporaryDir dir_;
@@ -209,6 +210,30 @@ void tst_ProjectWindowCli::noVerdictOnInputsNotTakenAsTyped()
     } catch (const Error &e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains("'6 m'"), e.what());
     }
+}
+
+// Loaded with the project, saved with it, and a change of them marks the project modified.
+void tst_ProjectWindowCli::searchSettingsArePartOfTheProject()
+{
+    const QString path = dir_.filePath("pal.xml");
+    writeFile(path, QByteArray(kProject).replace("<l0>", "<dobor_srednice>16, 20</dobor_srednice>\r\n  <l0>"));
+    MainWindowFixture f;
+    f.choices.fileAnswers.push_back({path, 1});
+    f.button("btn_Wczytaj_")->click();
+    QVERIFY2(f.errors.messages.isEmpty(), qPrintable(f.errors.messages.join('\n')));
+    ReinforcementWindow &search = *f.window->reinforcementWindow();
+    QCOMPARE(search.searchTexts()[static_cast<std::size_t>(SearchField::diameters)], std::string("16, 20"));
+    QVERIFY(!f.window->isWindowModified());
+    search.setSearchTexts({"6-10", "16, 20", "", "0", "1"});
+    QVERIFY(f.window->isWindowModified());
+    // "Zapisz dane" into the same file keeps them.
+    f.choices.fileAnswers.push_back({path, 1});
+    f.button("btn_Zapisz_")->click();
+    QVERIFY(!f.window->isWindowModified());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("  <dobor_liczba_pretow>6-10</dobor_liczba_pretow>\r\n"
+                                     "  <dobor_srednice>16, 20</dobor_srednice>\r\n"));
 }
 
 QTEST_MAIN(tst_ProjectWindowCli)
