@@ -86,7 +86,7 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
                                                     : std::vector<PairCheck>{};
 
     constexpr double kBuckles = std::numeric_limits<double>::infinity();
-    const double NRdMax = std::min(largestN(curves.A), largestN(curves.B));
+    const double NRdMax = std::min(largestN(curves.A.curve()), largestN(curves.B.curve()));
     for (std::size_t k = 0; k < cases.size(); ++k) {
         ColumnCaseCheck &check = checks[k];
         const PairCheck &pair = normal[k];

@@ -20,6 +20,7 @@ public:
 
     std::optional<double> momentCapacityAt(double N) const;
     double utilisationAlongRay(double N, double M) const;
+    const TTab_SilaMoment &curve() const { return curve_; }
 
     // The segments (by their first entry) whose key range [lo, hi] holds a key.
     struct KeyRange {

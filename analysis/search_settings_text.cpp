@@ -3,8 +3,27 @@
 #include "platform/numbers/number_text.h"
 
 #include <string>
+#include <tuple>
 
 namespace zw {
+
+SearchTexts startSearchTexts()
+{
+    SearchTexts texts;
+    for (std::size_t k = 0; k < kSearchFieldCount; ++k)
+        texts[k] = kSearchFields[k].startText;
+    return texts;
+}
+
+SearchSettings readSearchTexts(const SearchTexts &texts, SearchSettings settings)
+{
+    const auto text = [&](SearchField field) -> const std::string & { return texts[static_cast<std::size_t>(field)]; };
+    std::tie(settings.barsFrom, settings.barsTo) = readBarRange(text(SearchField::bars));
+    settings.diameters_mm = readDiameterList(text(SearchField::diameters));
+    settings.clearCover_m = readClearCover(text(SearchField::clearCover));
+    settings.oddBars = text(SearchField::oddBars) == "1";
+    return settings;
+}
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -69,6 +70,22 @@ standard error naming the file, the field, its text and what is taken instead. A
 file of fewer lines, and anything that is not a regular file (a pipe, a device, a
 folder), is refused. Without INPUT the program's start values are used:
   %1.
+
+An XML INPUT is a project, read whole as "Wczytaj dane" reads it: its integration
+options, grid, chart steps and design point (NEd or MEd other than 0) are the run's, its
+member data (l0, fi_ef, stezony, metoda, eta_fi, fi_min, dg, c_min) are the column check's
+and the detailing rules', its search settings (dobor_liczba_pretow, dobor_srednice,
+dobor_otulina, dobor_nieparzyste, dobor_dokladnie: "Dobierz zbrojenie") are those of
+--design, its title block is the report's, and its load cases are the cases of --check,
+--report, --design, --detailing and the chart's markers. An option given beside
+a value of the project wins, with a warning line naming both. An element of the root or a
+case attribute that the program does not know is passed over with a warning line naming
+it (other programs may add their own).
+
+--check prints the check table of the project's load cases, with the columns and the exit
+status of --loads (below), to standard output or to --loads-output FILE. --loads FILE
+checks the file's cases in place of the stored ones, and a warning says how many stored
+cases were set aside.
 
 Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one per
 neutral-axis depth from nearly pure tension to pure compression, each number written
@@ -157,11 +174,14 @@ fields, lambda with 2 decimals, forces and moments with 3, eta with 4, decimal c
 verdicts OK and NOT OK, "inf" for a case no scale of which the curve reaches and for a column that
 buckles, an empty field for a value that does not exist. A case that the nominal
 stiffness method does not apply to (reinforcement ratio below 0,002) has an empty
-verdict, and standard error says why. The member options need --loads; their numbers are
-written with a decimal comma or point, and one that is not plausible is a mistake on the
-command line. A bad line of CASES.csv is an error naming the line, before anything is written.
+verdict, and standard error says why. The member options need load cases (--loads or the
+project's) or --detailing, and --phi-ef, --unbraced and --method an effective length
+(--l0 or the project's); their numbers are written with a decimal comma or point, and one
+that is not plausible is a mistake on the command line. --eta-fi, and the fire forces of a
+case, without a fire depth are told by a warning; --grid-x and --grid-y with --design (which
+integrates exactly) need an output of the curves. A bad line of CASES.csv is an error naming the line, before anything is written.
 With --batch the same cases and member are checked for every input, each table named with
-the ending of --loads-output (default _loads.csv).
+the ending of --loads-output (default _loads.csv); --check checks each input's own cases.
 The exit status is 3 instead of 0 when a load case does not hold or has no verdict, when
 --design finds no bar set that passes, or when a rule of --detailing fails with --loads
 (with --batch: in any input, when every input was computed).
@@ -211,7 +231,8 @@ QString startTextOf(zw::Field field)
 // An option N whose default is the start text of the window's field.
 QCommandLineOption withStartText(const char *name, const char *description, zw::Field field)
 {
-    return {name, QString::fromUtf8(description) + "; default " + startTextOf(field) + ".", "N", startTextOf(field)};
+    return {name, QString::fromUtf8(description) + "; without it the input file's; default " + startTextOf(field) + ".",
+            "N", startTextOf(field)};
 }
 
 // The help text with the input files' elements, the text format's lines and the start
@@ -366,6 +387,8 @@ struct Options {
                              "Check the load cases of FILE (lines \"name; NEd; MEd\") against the curves (see "
                              "below).",
                              "FILE"};
+    QCommandLineOption check{"check", "Check the load cases stored in the project file INPUT against the curves, "
+                                      "as --loads checks those of its file."};
     QCommandLineOption loadsOutput{"loads-output",
                                    "Write the load cases' results table to FILE instead of standard output.", "FILE"};
     // The member data of the column check, one option per row of kMemberFields.
@@ -393,10 +416,10 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return QList<QCommandLineOption>{gridX,  gridY,     output, fireOutput,  csv,       chart,       chartSize,
-                                         stepM,  stepN,     ned,    med,         exact,     net,         accuracy,
-                                         report, lang,      batch,  batchWorker, loads,     loadsOutput, detailing,
-                                         design, diameters, bars,   oddBars,     clearCover}
+        return QList<QCommandLineOption>{gridX,     gridY,  output,    fireOutput,  csv,     chart,     chartSize,
+                                         stepM,     stepN,  ned,       med,         exact,   net,       accuracy,
+                                         report,    lang,   batch,     batchWorker, loads,   check,     loadsOutput,
+                                         detailing, design, diameters, bars,        oddBars, clearCover}
                + member;
     }
     // The options that name a file to write.
@@ -488,10 +511,14 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
         throw UsageError(QCoreApplication::translate("CommandLine", "Only one input file may be given").toStdString());
     zw::BatchJob job;
     job.inputFile = inputs.value(0);
-    job.gridX = positiveWholeNumber(parser, options.gridX);
-    job.gridY = positiveWholeNumber(parser, options.gridY);
-    job.stepM = positiveWholeNumber(parser, options.stepM);
-    job.stepN = positiveWholeNumber(parser, options.stepN);
+    // Without the option, the input's value, as the window has it after "Wczytaj dane".
+    const auto given = [&](const QCommandLineOption &option) {
+        return parser.isSet(option) ? std::optional(positiveWholeNumber(parser, option)) : std::nullopt;
+    };
+    job.gridX = given(options.gridX);
+    job.gridY = given(options.gridY);
+    job.stepM = given(options.stepM);
+    job.stepN = given(options.stepN);
     if (parser.isSet(options.ned))
         job.designN = numberOption(parser, options.ned);
     if (parser.isSet(options.med))
@@ -500,28 +527,26 @@ zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options 
     return job;
 }
 
-// The member and the detailing settings of the options, checked as the load-case window
-// checks its fields: a text that is not a number or not plausible is a mistake on the
-// command line.
-zw::MemberReading memberFromCommandLine(const QCommandLineParser &parser, const Options &options)
+// The member texts the options give (none for an option not given), each checked as the
+// load-case window checks its field: a text that is not a number or not plausible is a
+// mistake on the command line.
+using MemberOptionTexts = std::array<std::optional<std::string>, zw::kMemberFieldCount>;
+
+MemberOptionTexts memberFromCommandLine(const QCommandLineParser &parser, const Options &options)
 {
-    zw::MemberTexts texts = zw::startMemberTexts();
+    MemberOptionTexts texts;
     for (std::size_t k = 0; k < zw::kMemberFieldCount; ++k) {
         const zw::MemberFieldRow &row = zw::kMemberFields[k];
         const QCommandLineOption &option = options.member[qsizetype(k)];
         if (!parser.isSet(option))
             continue;
         const QString name = optionName(option);
-        if (!parser.isSet(options.loads) && !parser.isSet(options.detailing))
-            throw UsageError(QCoreApplication::translate("CommandLine",
-                                                         "%1 needs --loads, the file of the load cases, or --detailing")
-                                 .arg(name)
-                                 .toStdString());
         // A flag's option stands for the opposite of its start.
         const std::string text = row.kind == zw::MemberFieldKind::flag ? (row.startText == "1" ? "0" : "1")
                                                                        : numberOption(parser, option);
+        texts[k] = text;
         zw::MemberTexts alone = zw::startMemberTexts();
-        alone[k] = texts[k] = text;
+        alone[k] = text;
         std::vector<zw::MemberProblem> problems;
         try {
             problems = zw::readMember(alone).problems;
@@ -545,35 +570,38 @@ zw::MemberReading memberFromCommandLine(const QCommandLineParser &parser, const 
                            QCoreApplication::translate("MemberFields", row.caption));
         throw UsageError(why.toStdString());
     }
-    return zw::readMember(texts);
+    return texts;
 }
 
-// The search's settings of the options; a text that does not read or a setting outside its
-// bounds is a mistake on the command line, named by its option.
-zw::SearchSettings searchFromCommandLine(const QCommandLineParser &parser, const Options &options,
-                                         const zw::DetailingSettings &detailing)
+// The search's settings the options give (none for an option not given), in
+// kSearchFields' order; a text that does not read is a mistake on the command line, named
+// by its option.
+using SearchOptionTexts = std::array<std::optional<std::string>, zw::kSearchFieldCount>;
+
+SearchOptionTexts searchFromCommandLine(const QCommandLineParser &parser, const Options &options)
 {
-    for (const QCommandLineOption *option : {&options.diameters, &options.bars, &options.oddBars, &options.clearCover})
-        if (parser.isSet(*option) && !parser.isSet(options.design))
+    const std::array<const QCommandLineOption *, zw::kSearchFieldCount> given{
+        &options.bars, &options.diameters, &options.clearCover, &options.oddBars, nullptr};
+    SearchOptionTexts texts;
+    for (std::size_t k = 0; k < zw::kSearchFieldCount; ++k) {
+        const QCommandLineOption *option = given[k];
+        if (!option || !parser.isSet(*option))
+            continue;
+        if (!parser.isSet(options.design))
             throw UsageError(
                 QCoreApplication::translate("CommandLine", "%1 needs --design").arg(optionName(*option)).toStdString());
-    zw::SearchSettings settings;
-    settings.detailing = detailing;
-    settings.oddBars = parser.isSet(options.oddBars);
-    const auto read = [&](const QCommandLineOption &option, const auto &apply) {
-        if (!parser.isSet(option))
-            return;
+        texts[k] = option->valueName().isEmpty()           ? std::string("1")
+                   : option == &options.clearCover ? numberOption(parser, *option)
+                                                   : parser.value(*option).toStdString();
+        zw::SearchTexts alone = zw::startSearchTexts();
+        alone[k] = *texts[k];
         try {
-            apply(&option == &options.clearCover ? numberOption(parser, option) : parser.value(option).toStdString());
+            zw::readSearchTexts(alone);
         } catch (const zw::SearchSettingsError &e) {
-            throw UsageError((optionName(option) + ": ").toStdString() + e.said(zw::translated));
+            throw UsageError((optionName(*option) + ": ").toStdString() + e.said(zw::translated));
         }
-    };
-    read(options.diameters, [&](const std::string &text) { settings.diameters_mm = zw::readDiameterList(text); });
-    read(options.bars,
-         [&](const std::string &text) { std::tie(settings.barsFrom, settings.barsTo) = zw::readBarRange(text); });
-    read(options.clearCover, [&](const std::string &text) { settings.clearCover_m = zw::readClearCover(text); });
-    return settings;
+    }
+    return texts;
 }
 
 QSize chartSize(const QCommandLineParser &parser, const Options &options)
@@ -633,12 +661,11 @@ struct OutputSettings {
     bool accuracy = false; // the grid's differences from the exact curves instead of the results
     // The chart and report writers, loaded when a chart or a report is asked for.
     zw::DocumentWriters *documents = nullptr;
-    const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads
-    zw::ColumnMember member;                              // the load cases are checked as its columns
-    zw::MemberTexts memberTexts = zw::startMemberTexts(); // as the options give them, for the report
-    bool detailing = false;                               // --detailing
-    zw::DetailingSettings detailingSettings;
-    std::optional<zw::SearchSettings> design; // --design
+    const std::vector<zw::LoadCase> *loadCases = nullptr; // of --loads, in place of each project's own
+    bool checkTable = false;                 // --loads or --check: the cases' table, and its verdict in the exit status
+    MemberOptionTexts member;                // of the options, over each project's member
+    bool detailing = false;                  // --detailing
+    std::optional<SearchOptionTexts> design; // --design, over each project's search settings
 };
 
 // The file of the inputs as messages name it, or the start values without one.
@@ -662,8 +689,8 @@ zw::CalculationResults runJob(zw::TextFieldsHost &host, const zw::BatchJob &job,
     try {
         return warn ? zw::runBatchJob(host, job, tellWarning) : zw::runBatchJob(host, job);
     } catch (const zw::OutOfMemoryError &e) {
-        throw zw::OutOfMemoryError("--grid-x " + std::to_string(job.gridX) + " --grid-y " + std::to_string(job.gridY)
-                                   + ": " + e.what());
+        throw zw::OutOfMemoryError("--grid-x " + host.text(zw::Field::gridX) + " --grid-y "
+                                   + host.text(zw::Field::gridY) + ": " + e.what());
     }
 }
 
@@ -691,9 +718,9 @@ QByteArray accuracyReport(zw::BatchJob job)
     const zw::CalculationResults exact = runJob(host, job, false);
     QString report = QStringLiteral("Grid %1 x %2 (%3 section) against the exact integration, largest "
                                     "differences (grid - exact):\n")
-                         .arg(job.gridX)
-                         .arg(job.gridY)
-                         .arg(job.integration.net ? QStringLiteral("net") : QStringLiteral("gross"));
+                         .arg(QString::fromStdString(host.text(zw::Field::gridX)),
+                              QString::fromStdString(host.text(zw::Field::gridY)),
+                              job.integration.net ? QStringLiteral("net") : QStringLiteral("gross"));
     const auto line = [&](const char *curve, const zw::TTab_SilaMoment &g, const zw::TTab_SilaMoment &e) {
         const zw::CurveDifference d = zw::largestDifference(g, e);
         report += QStringLiteral("%1: %2; %3\n")
@@ -715,15 +742,112 @@ std::optional<zw::LoadCase> designPoint(const zw::CalculationResults &results)
     return point ? std::optional(zw::LoadCase{{}, point->N, point->M}) : std::nullopt;
 }
 
-// The report's title block as the job's input file holds it: an XML file's, none for a text file.
-zw::TitleTexts projectTitle(const zw::BatchJob &job)
+// What one input's run takes from its project and the options, as the window has it
+// after "Wczytaj dane" and the options typed over it.
+struct InputRun {
+    zw::BatchJob job;                // with the project's integration options
+    std::vector<zw::LoadCase> cases; // of --loads, else the project's
+    zw::MemberTexts memberTexts;     // the project's, with the options' over them
+    zw::MemberReading member;
+    zw::TitleTexts title;
+    zw::SearchTexts search; // the project's, with the options' over them
+};
+
+// The option of a member field: "--phi-ef".
+QString memberOptionName(const zw::MemberFieldRow &row)
 {
-    if (job.inputFile.isEmpty())
-        return {};
-    const zw::InputSetReading reading = zw::readInputSetFile(job.inputFile);
-    if (reading.error)
-        throw zw::Error(*reading.error);
-    return reading.title.value_or(zw::TitleTexts{});
+    return "--" + qText(row.option);
+}
+
+InputRun inputRun(const zw::BatchJob &job, const OutputSettings &settings)
+{
+    zw::Project project;
+    const QString source = startValuesOr(job.inputFile);
+    if (!job.inputFile.isEmpty()) {
+        const zw::InputSetReading reading = zw::readInputSetFile(job.inputFile);
+        if (reading.error)
+            throw zw::Error(*reading.error);
+        for (const std::string &warning : reading.warnings)
+            tellWarning(warning);
+        project = reading.project();
+    }
+    InputRun run{
+        job,           settings.loadCases ? *settings.loadCases : project.loadCases, project.member, {}, project.title,
+        project.search};
+    // The command line's flags can only switch an option on.
+    run.job.integration.exact = job.integration.exact || project.integration.exact;
+    run.job.integration.net = job.integration.net || project.integration.net;
+    if (settings.loadCases && !project.loadCases.empty())
+        tellWarning(QCoreApplication::translate("CommandLine",
+                                                "%1: the load cases stored in it (%2) are set aside; the cases of "
+                                                "--loads are checked in their place")
+                        .arg(source)
+                        .arg(project.loadCases.size())
+                        .toStdString());
+    for (std::size_t k = 0; k < zw::kMemberFieldCount; ++k) {
+        const zw::MemberFieldRow &row = zw::kMemberFields[k];
+        const std::optional<std::string> &option = settings.member[k];
+        if (!option)
+            continue;
+        const std::string &stored = project.member[k];
+        if (stored != row.startText && stored != *option)
+            tellWarning(QCoreApplication::translate(
+                            "CommandLine", "%1, element <%2>: '%3' is not taken: the command line sets it (%4)")
+                            .arg(source, qText(row.element), QString::fromStdString(stored),
+                                 row.kind == zw::MemberFieldKind::flag
+                                     ? memberOptionName(row)
+                                     : memberOptionName(row) + " " + QString::fromStdString(*option))
+                            .toStdString());
+        run.memberTexts[k] = *option;
+    }
+    for (std::size_t k = 0; settings.design && k < zw::kSearchFieldCount; ++k) {
+        const zw::SearchFieldRow &row = zw::kSearchFields[k];
+        const std::optional<std::string> &option = (*settings.design)[k];
+        if (!option)
+            continue;
+        const std::string &stored = project.search[k];
+        if (stored != row.startText && stored != *option)
+            tellWarning(QCoreApplication::translate(
+                            "CommandLine", "%1, element <%2>: '%3' is not taken: the command line sets it (%4)")
+                            .arg(source, qText(row.element), QString::fromStdString(stored),
+                                 row.id == zw::SearchField::oddBars
+                                     ? "--" + qText(row.option)
+                                     : "--" + qText(row.option) + " " + QString::fromStdString(*option))
+                            .toStdString());
+        run.search[k] = *option;
+    }
+    try {
+        run.member = zw::readMember(run.memberTexts);
+    } catch (const zw::FloatingPointError &e) {
+        throw zw::FloatingPointError(source.toStdString() + ": " + e.what());
+    }
+    return run;
+}
+
+// A member option that changes nothing in this run is a mistake on the command line: the
+// member data need cases to check (or the detailing rules), and the creep ratio, the
+// bracing and the method an effective length.
+void checkMemberOptionsTakeEffect(const InputRun &run, const OutputSettings &settings)
+{
+    for (std::size_t k = 0; k < zw::kMemberFieldCount; ++k) {
+        const zw::MemberFieldRow &row = zw::kMemberFields[k];
+        if (!settings.member[k])
+            continue;
+        if (run.cases.empty() && !settings.detailing)
+            throw UsageError(QCoreApplication::translate("CommandLine",
+                                                         "%1 needs --loads, the file of the load cases, or cases "
+                                                         "stored in the input file, or --detailing")
+                                 .arg(memberOptionName(row))
+                                 .toStdString());
+        const bool needsLength = row.id == zw::MemberField::creepRatio || row.id == zw::MemberField::braced
+                                 || row.id == zw::MemberField::method;
+        if (needsLength && !(run.member.member.l0 > 0))
+            throw UsageError(QCoreApplication::translate("CommandLine",
+                                                         "%1 has no effect without an effective length: give --l0 "
+                                                         "(%2 has none)")
+                                 .arg(memberOptionName(row), startValuesOr(run.job.inputFile))
+                                 .toStdString());
+    }
 }
 
 // A chart or report drawn from the job's values; a value too large to draw is told with
@@ -757,24 +881,70 @@ struct ComputedOutputs {
     bool allHold = true; // false when a load case does not hold
 };
 
-ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &settings, const OutputFiles &files,
+ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSettings &settings, const OutputFiles &files,
                                zw::SharedSync *shared)
 {
+    const InputRun run = inputRun(givenJob, settings);
+    const zw::BatchJob &job = run.job;
+    const QString source = startValuesOr(job.inputFile);
+    checkMemberOptionsTakeEffect(run, settings);
+    if (settings.checkTable && run.cases.empty())
+        throw zw::Error(
+            QCoreApplication::translate("CommandLine", "--check: %1 holds no load cases").arg(source).toStdString());
+    if (settings.design && run.cases.empty())
+        throw UsageError(QCoreApplication::translate("CommandLine",
+                                                     "--design needs --loads, the file of the load cases, or cases "
+                                                     "stored in the input file")
+                             .toStdString());
     const QByteArray accuracy = settings.accuracy ? accuracyReport(job) : QByteArray();
     zw::TextFieldsHost host;
     // A verdict is given only on inputs taken as given (so without a warning to tell).
-    const bool verdicts = settings.loadCases || !files.report.isEmpty() || settings.detailing;
+    const bool verdicts = settings.checkTable || !files.report.isEmpty() || settings.detailing || settings.design;
     zw::CalculationResults results = runJob(host, job, !verdicts);
-    if (verdicts && !results.inputIssues.empty()) {
-        const QString source = startValuesOr(job.inputFile);
-        throw NoVerdictError(zw::issueLines(results.inputIssues, zw::translated, [&](zw::Field field) {
+    if (verdicts && (!results.inputIssues.empty() || !run.member.problems.empty())) {
+        std::vector<std::string> lines = zw::issueLines(results.inputIssues, zw::translated, [&](zw::Field field) {
             return QCoreApplication::translate("CommandLine", "no verdict: %1, %2")
                 .arg(source, QString::fromStdString(zw::fieldLabel(field, zw::translated)))
                 .toStdString();
-        }));
+        });
+        // The project's member data as the load-case window's check withholds its verdict on them.
+        for (const zw::MemberProblem &problem : run.member.problems) {
+            const zw::MemberFieldRow &row = zw::memberFieldRow(problem.field);
+            lines.push_back(QCoreApplication::translate("CommandLine", "no verdict: %1, %2 (element <%3>): '%4' is %5")
+                                .arg(source, QCoreApplication::translate("MemberFields", row.caption),
+                                     qText(row.element), QString::fromStdString(problem.text),
+                                     problem.kind == zw::MemberProblemKind::notValid
+                                         ? QCoreApplication::translate("CommandLine", "not a value of this field")
+                                         : QCoreApplication::translate("CommandLine", "outside the plausible range %1")
+                                               .arg(QString::fromStdString(rangeText(row.range))))
+                                .toStdString());
+        }
+        throw NoVerdictError(lines);
+    }
+    // --eta-fi scales the cases' forces for the fire curves, which need a fire depth; one
+    // input of a batch may have them and another not, so this is a warning.
+    const std::size_t etaFi = static_cast<std::size_t>(zw::MemberField::fireLoadLevel);
+    if (settings.member[etaFi] && !results.curves.fire)
+        tellWarning(QCoreApplication::translate("CommandLine",
+                                                "%1: --eta-fi has no effect without fire curves: %2 '%3' is not "
+                                                "greater than 0")
+                        .arg(source, QString::fromStdString(zw::fieldLabel(zw::Field::fireDepth, zw::translated)),
+                             QString::fromStdString(host.text(zw::Field::fireDepth)))
+                        .toStdString());
+    if (verdicts && !results.curves.fire) {
+        const auto firePart = [](const zw::LoadCase &c) { return c.NEdFi || c.MEdFi; };
+        if (const auto given = std::count_if(run.cases.begin(), run.cases.end(), firePart))
+            tellWarning(QCoreApplication::translate("CommandLine",
+                                                    "%1: the fire forces NEd_fi and MEd_fi of %2 load cases are not "
+                                                    "checked: %3 '%4' is not greater than 0")
+                            .arg(source)
+                            .arg(given)
+                            .arg(QString::fromStdString(zw::fieldLabel(zw::Field::fireDepth, zw::translated)),
+                                 QString::fromStdString(host.text(zw::Field::fireDepth)))
+                            .toStdString());
     }
     // The report weighs the grid's error at the cases.
-    if (settings.loadCases && !files.report.isEmpty() && !results.integration.exact)
+    if (!run.cases.empty() && !files.report.isEmpty() && !results.integration.exact)
         results.exactCurves = zw::exactCurvesOfLastRun(host.state());
     const zw::CheckedCurves &curves = results.curves;
     const bool wantFire = !files.fire.isEmpty();
@@ -787,28 +957,38 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
 
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
-    if (settings.loadCases) {
-        loads = zw::cli::checkCases(*settings.loadCases, zw::columnSection(results.inputs), settings.member, curves);
-        for (const std::string &note : loads->notes)
-            zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
+    if (!run.cases.empty()) {
+        loads = zw::cli::checkCases(run.cases, zw::columnSection(results.inputs), run.member.member, curves);
+        if (verdicts)
+            for (const std::string &note : loads->notes)
+                zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
     }
-    // Exact integration, as the search's own default; the section net or gross as asked.
-    const zw::IntegrationOptions searchIntegration{true, job.integration.net};
+    // The search's own choice of exact integration (the project's, exact at start); the
+    // section net or gross as asked.
+    const zw::IntegrationOptions searchIntegration{run.search[static_cast<std::size_t>(zw::SearchField::exact)] == "1",
+                                                   job.integration.net};
     std::optional<zw::cli::DesignTable> design;
+    zw::SearchSettings search;
+    search.detailing = run.member.detailing;
     if (settings.design) {
         try {
-            design = zw::cli::designTable(host, searchIntegration, settings.member, *settings.loadCases,
-                                          *settings.design);
+            search = zw::readSearchTexts(run.search, search);
+            design = zw::cli::designTable(host, searchIntegration, run.member.member, run.cases, search);
         } catch (const zw::SearchSettingsError &e) {
-            // A setting beyond its bounds (which may hang on the section) is the option's mistake.
-            const char *option = e.setting == zw::SearchSetting::BarCounts   ? "--bars"
-                                 : e.setting == zw::SearchSetting::Diameters ? "--diameters"
-                                                                             : "--clear-cover";
-            throw UsageError(std::string(option) + ": " + e.said(zw::translated));
+            // A setting beyond its bounds (which may hang on the section) is the mistake of the
+            // option, or of the project's element, that gave it.
+            const zw::SearchField field = e.setting == zw::SearchSetting::BarCounts   ? zw::SearchField::bars
+                                          : e.setting == zw::SearchSetting::Diameters ? zw::SearchField::diameters
+                                                                                      : zw::SearchField::clearCover;
+            const zw::SearchFieldRow &row = zw::kSearchFields[static_cast<std::size_t>(field)];
+            if ((*settings.design)[static_cast<std::size_t>(field)])
+                throw UsageError("--" + std::string(row.option) + ": " + e.said(zw::translated));
+            throw zw::Error(QStringLiteral("%1, element <%2>: ").arg(source, qText(row.element)).toStdString()
+                            + e.said(zw::translated));
         }
     }
     // The output files as a set: either every one is written or none is changed.
-    ComputedOutputs computed{std::make_unique<zw::FileSet>(shared), {}, !loads || loads->allHold};
+    ComputedOutputs computed{std::make_unique<zw::FileSet>(shared), {}, !settings.checkTable || loads->allHold};
     zw::FileSet &outputs = *computed.files;
     if (!files.chart.isEmpty())
         outputs.add(files.chart, drawn("--chart", files.chart, job, [&] {
@@ -820,23 +1000,21 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
     if (!files.csv.isEmpty())
         outputs.add(files.csv, zw::formatResultsCsv(curves.A, curves.B, curves.fire ? &*curves.fire : nullptr));
     if (!files.report.isEmpty())
-        outputs.add(files.report, drawn("--report", files.report, job, [&] {
-                        return settings.documents->report(
-                            zw::reportValue(results),
-                            {QString::fromStdString(results.inputFile), QDateTime::currentDateTime(),
-                             designPoint(results),
-                             settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>(),
-                             settings.memberTexts, zw::columnSection(results.inputs),
-                             design ? std::optional(zw::ReportedSearch{*settings.design, searchIntegration,
-                                                                       design->result, *settings.loadCases})
-                                    : std::nullopt,
-                             projectTitle(job)});
-                    }));
+        outputs.add(
+            files.report, drawn("--report", files.report, job, [&] {
+                return settings.documents->report(
+                    zw::reportValue(results),
+                    {QString::fromStdString(results.inputFile), QDateTime::currentDateTime(), designPoint(results),
+                     run.cases, run.memberTexts, zw::columnSection(results.inputs),
+                     design ? std::optional(zw::ReportedSearch{search, searchIntegration, design->result, run.cases})
+                            : std::nullopt,
+                     run.title});
+            }));
     if (wantFire)
         outputs.add(files.fire, zw::formatResults((*curves.fire)[0], (*curves.fire)[1]));
     if (!files.results.isEmpty())
         outputs.add(files.results, curvesText);
-    if (loads && !files.loads.isEmpty())
+    if (settings.checkTable && !files.loads.isEmpty())
         outputs.add(files.loads, loads->table);
     // A table goes to its file with --batch, else to standard output.
     const auto table = [&](const QString &file, const QByteArray &text) {
@@ -846,11 +1024,9 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
             outputs.add(file, text);
     };
     if (settings.detailing) {
-        const zw::cli::DetailingTable rules = zw::cli::detailingTable(
-            results, settings.loadCases ? *settings.loadCases : std::vector<zw::LoadCase>(),
-            settings.detailingSettings);
+        const zw::cli::DetailingTable rules = zw::cli::detailingTable(results, run.cases, run.member.detailing);
         // With load cases a rule that fails fails the run as a case does.
-        computed.allHold = computed.allHold && (!settings.loadCases || rules.holds);
+        computed.allHold = computed.allHold && (run.cases.empty() || rules.holds);
         table(files.detailing, rules.table);
     } else if (design) {
         if (!design->passes)
@@ -860,7 +1036,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &job, const OutputSettings &se
         table(files.design, design->table);
     } else if (settings.accuracy)
         computed.standardOutput = accuracy;
-    else if (loads && files.loads.isEmpty())
+    else if (settings.checkTable && files.loads.isEmpty())
         computed.standardOutput = loads->table;
     else if (files.results.isEmpty())
         computed.standardOutput = curvesText;
@@ -904,7 +1080,10 @@ void checkNoClash(const QCommandLineParser &parser, const Options &options, cons
 int batchWorkers(const zw::BatchJob &job, qsizetype inputs)
 {
     const int wanted = static_cast<int>(std::min<qsizetype>(QThread::idealThreadCount(), inputs));
-    const std::uint64_t gridBytes = std::uint64_t(job.gridX) * std::uint64_t(job.gridY) * sizeof(zw::TKomorka);
+    // The options' grid, else the start one: the inputs' own grids are read by the workers.
+    const std::int32_t gridX = job.gridX.value_or(zw::startNumber(zw::Field::gridX));
+    const std::int32_t gridY = job.gridY.value_or(zw::startNumber(zw::Field::gridY));
+    const std::uint64_t gridBytes = std::uint64_t(gridX) * std::uint64_t(gridY) * sizeof(zw::TKomorka);
     const std::uint64_t budget = zw::cli::batchMemoryBudget();
     const int workers = zw::cli::workersWithinMemory(wanted, gridBytes, budget);
     if (workers < wanted)
@@ -919,8 +1098,8 @@ int batchWorkers(const zw::BatchJob &job, qsizetype inputs)
                                                          "memory is %6 MiB"))
                           .arg(workers)
                           .arg(wanted)
-                          .arg(job.gridX)
-                          .arg(job.gridY)
+                          .arg(gridX)
+                          .arg(gridY)
                           .arg(gridBytes >> 20)
                           .arg(budget >> 20)
                           .toStdString());
@@ -943,7 +1122,7 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     for (const QCommandLineOption *option : {&options.fireOutput, &options.chart, &options.csv, &options.report})
         if (parser.isSet(*option))
             endings.append({option, parser.value(*option)});
-    if (settings.loadCases)
+    if (settings.checkTable)
         endings.append({&options.loadsOutput,
                         parser.isSet(options.loadsOutput) ? parser.value(options.loadsOutput) : zw::cli::kLoadsEnding});
     if (settings.design)
@@ -1018,25 +1197,44 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
 int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWriters *documents)
 {
     const zw::BatchJob job = jobFromCommandLine(parser, options);
-    const zw::MemberReading member = memberFromCommandLine(parser, options);
     const QSize size = chartSize(parser, options);
     checkLanguage(parser, options);
     OutputSettings settings{size,
                             parser.isSet(options.accuracy),
                             documents,
                             nullptr,
-                            member.member,
-                            zw::memberTexts(member.member, member.detailing),
+                            parser.isSet(options.loads) || parser.isSet(options.check),
+                            memberFromCommandLine(parser, options),
                             parser.isSet(options.detailing),
-                            member.detailing,
                             std::nullopt};
-    const zw::SearchSettings search = searchFromCommandLine(parser, options, member.detailing);
-    if (parser.isSet(options.design)) {
-        if (!parser.isSet(options.loads))
-            throw UsageError(
-                QCoreApplication::translate("CommandLine", "--design needs --loads, the file of the load cases")
-                    .toStdString());
+    // The detailing settings are each input's, with the member options over them.
+    const SearchOptionTexts search = searchFromCommandLine(parser, options);
+    if (parser.isSet(options.design))
         settings.design = search;
+    if (parser.isSet(options.check)) {
+        if (parser.isSet(options.loads))
+            throw UsageError(QCoreApplication::translate("CommandLine",
+                                                         "--check checks the cases stored in the input file and "
+                                                         "--loads those of its own file: give one of them")
+                                 .toStdString());
+        if (parser.positionalArguments().isEmpty())
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "--check needs an input file that holds load cases")
+                    .toStdString());
+    }
+    // The search integrates exactly: the grid counts only for the outputs of the curves.
+    if (parser.isSet(options.design) && !parser.isSet(options.batch)) {
+        const QList<const QCommandLineOption *> outputs = options.outputs();
+        const bool gridOutput = std::any_of(outputs.begin(), outputs.end(),
+                                            [&](const QCommandLineOption *option) { return parser.isSet(*option); });
+        for (const QCommandLineOption *grid : {&options.gridX, &options.gridY})
+            if (parser.isSet(*grid) && !gridOutput)
+                throw UsageError(QCoreApplication::translate("CommandLine",
+                                                             "%1 has no effect with --design, which integrates "
+                                                             "exactly; the grid is that of -o, --fire-output, --csv, "
+                                                             "--chart, --report and --loads-output")
+                                     .arg(optionName(*grid))
+                                     .toStdString());
     }
     // Each of them prints to standard output instead of the curves (in a batch, writes each
     // input's table instead of them): one at a time.
@@ -1054,18 +1252,23 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     checkOutputNames(parser, options);
     // The cases are read before anything is computed, so a bad line writes nothing.
     std::vector<zw::LoadCase> loadCases;
-    if (parser.isSet(options.loadsOutput) && !parser.isSet(options.loads))
-        throw UsageError(
-            QCoreApplication::translate("CommandLine", "--loads-output needs --loads, the file of the load cases")
-                .toStdString());
-    if (parser.isSet(options.loads)) {
-        for (const QCommandLineOption *printer : {&options.accuracy, &options.detailing})
+    if (parser.isSet(options.loadsOutput) && !settings.checkTable)
+        throw UsageError(QCoreApplication::translate(
+                             "CommandLine", "--loads-output needs --loads, the file of the load cases, or --check")
+                             .toStdString());
+    // --design prints its table in place of the cases' table of --loads, whose cases it
+    // searches for; --check has no other purpose than its table.
+    if (settings.checkTable)
+        for (const QCommandLineOption *printer : parser.isSet(options.check)
+                                                     ? QList{&options.accuracy, &options.detailing, &options.design}
+                                                     : QList{&options.accuracy, &options.detailing})
             if (parser.isSet(*printer) && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
-                throw UsageError(
-                    QCoreApplication::translate(
-                        "CommandLine", "%1 and --loads both print to standard output; give --loads-output FILE")
-                        .arg(optionName(*printer))
-                        .toStdString());
+                throw UsageError(QCoreApplication::translate(
+                                     "CommandLine", "%1 and %2 both print to standard output; give --loads-output FILE")
+                                     .arg(optionName(*printer),
+                                          optionName(parser.isSet(options.loads) ? options.loads : options.check))
+                                     .toStdString());
+    if (parser.isSet(options.loads)) {
         // Told once, by the run that starts the batch's workers.
         const bool worker = parser.isSet(options.batchWorker);
         loadCases = zw::readLoadCases(parser.value(options.loads), worker ? zw::LoadCaseWarning() : tellWarning);

@@ -68,7 +68,7 @@ void BM_GeneralMethod(benchmark::State &state)
 
 void BM_NominalCurvature(benchmark::State &state)
 {
-    startAfresh();
+    startAfresh(zw::test::state);
     test::FakeHost host;
     const CheckedCurves curves = test::calculate(host).value().curves;
     const std::vector<ColumnCase> cases = spreadCases();

@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,12 +31,12 @@ struct OptionField {
 // half is 0).
 std::vector<OptionField> optionFields(const BatchJob &job)
 {
-    std::vector<OptionField> fields{
-        {Field::gridX, "--grid-x", std::to_string(job.gridX)},
-        {Field::gridY, "--grid-y", std::to_string(job.gridY)},
-        {Field::stepM, "--step-m", std::to_string(job.stepM)},
-        {Field::stepN, "--step-n", std::to_string(job.stepN)},
-    };
+    std::vector<OptionField> fields;
+    for (const auto &[field, option, value] :
+         {std::tuple{Field::gridX, "--grid-x", job.gridX}, std::tuple{Field::gridY, "--grid-y", job.gridY},
+          std::tuple{Field::stepM, "--step-m", job.stepM}, std::tuple{Field::stepN, "--step-n", job.stepN}})
+        if (value)
+            fields.push_back({field, option, std::to_string(*value)});
     if (job.designN || job.designM) {
         fields.push_back({Field::designForce, "--ned", job.designN.value_or("0")});
         fields.push_back({Field::designMoment, "--med", job.designM.value_or("0")});
@@ -180,7 +181,9 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
     results->inputFile = job.inputFile.toStdString();
     results->inputIssues = issues;
 
-    if (job.designN || job.designM)
+    // A file's design point is one that differs from what a file without it says.
+    const auto typedPoint = [&](Field field) { return host.text(field) != fieldRow(field).elementDefault; };
+    if (job.designN || job.designM || typedPoint(Field::designForce) || typedPoint(Field::designMoment))
         named([&] { results->designPoint = readDesignPoint(host.state(), host); });
     return std::move(*results);
 }

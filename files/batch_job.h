@@ -25,23 +25,25 @@ constexpr std::int32_t startNumber(Field field)
 
 struct BatchJob {
     QString inputFile; // an input file of either format; empty for the start texts
-    // The fields of the same names, each at least 1.
-    std::int32_t gridX = startNumber(Field::gridX); // grid columns across the diameter
-    std::int32_t gridY = startNumber(Field::gridY); // grid rows across the diameter
-    std::int32_t stepM = startNumber(Field::stepM); // chart grid step [kNm]
-    std::int32_t stepN = startNumber(Field::stepN); // chart grid step [kN]
+    // The fields of the same names, each at least 1; none: the input file's (the start
+    // value without one).
+    std::optional<std::int32_t> gridX; // grid columns across the diameter
+    std::optional<std::int32_t> gridY; // grid rows across the diameter
+    std::optional<std::int32_t> stepM; // chart grid step [kNm]
+    std::optional<std::int32_t> stepN; // chart grid step [kN]
     // The design point texts (Field::designForce, Field::designMoment) shown as after
-    // "Pokaż (NEd, MEd)"; without them no design point is shown.
+    // "Pokaż (NEd, MEd)"; without them the input file's, when it has one (NEd or MEd other
+    // than 0), else none is shown.
     std::optional<std::string> designN;
     std::optional<std::string> designM;
     IntegrationOptions integration; // the grid over the gross section unless chosen otherwise
 };
 
 // Starts the calculation afresh (as at program start), loads the input file, sets the grid
-// fields of `host` from the job (over the file's) and runs the calculation on `host` with
+// fields of `host` that the job gives (over the file's) and runs the calculation on `host` with
 // the job's integration options, as "Obliczenia" does; the fields then hold what the
 // window would show. Returns the run's results, naming the input file, with the design point read
-// strictly afterwards when the job has one. Throws Error naming the file and the value
+// strictly afterwards when the job or the file has one. Throws Error naming the file and the value
 // for an input file that cannot be loaded and for a fire depth larger than the radius,
 // and the calculation's failures with the fields they came from (by their name and element
 // in the file, or by the option that set them) and their texts. Before the calculation,

@@ -28,11 +28,16 @@ InputTexts inputTexts(const CalculationHost &host)
     return texts;
 }
 
-InputTexts keptInTextFormat(InputTexts texts)
+Project InputSetReading::project() const
 {
-    for (std::size_t k = kTextLines; k < kInputSet.size(); ++k)
-        texts[k] = fieldRow(kInputSet[k]).elementDefault;
-    return texts;
+    Project project;
+    std::copy(texts.begin(), texts.end(), project.texts.begin());
+    project.integration = integration.value_or(IntegrationOptions{});
+    project.loadCases = loadCases.value_or(std::vector<LoadCase>{});
+    project.member = member.value_or(startMemberTexts());
+    project.title = title.value_or(TitleTexts{});
+    project.search = search.value_or(startSearchTexts());
+    return project;
 }
 
 InputSetReading readInputFile(const QString &path,

@@ -5,10 +5,7 @@
 // Nothing is parsed on saving; on loading only the bar count and the options become numbers.
 
 #include "analysis/calculation_run.h"
-#include "analysis/integration_options.h"
-#include "analysis/load_cases.h"
-#include "analysis/member_fields.h"
-#include "analysis/title_fields.h"
+#include "files/project.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,46 +23,8 @@
 
 namespace zw {
 
-namespace detail {
-
-// The rows that carry an element, the text format's lines (in line order) first, then the
-// elements without a line in table order.
-constexpr auto inputSetFields()
-{
-    constexpr std::size_t size = static_cast<std::size_t>(
-        std::count_if(kMainWindowFields.begin(), kMainWindowFields.end(),
-                      [](const FieldRow &row) { return row.elementUse != ElementUse::none; }));
-    std::array<Field, size> fields{};
-    std::size_t k = 0;
-    for (const FieldRow &row : kMainWindowFields)
-        if (row.elementUse != ElementUse::none)
-            fields[k++] = row.id;
-    const auto place = [](Field field) {
-        const int textLine = fieldRow(field).textLine;
-        return std::pair(textLine > 0 ? textLine : std::numeric_limits<int>::max(), field);
-    };
-    std::sort(fields.begin(), fields.end(), [&](Field a, Field b) { return place(a) < place(b); });
-    return fields;
-}
-
-} // namespace detail
-
-// The fields an input file carries, in the order the files hold them.
-inline constexpr auto kInputSet = detail::inputSetFields();
-
-// How many of them the text format holds, one a line: the first ones of kInputSet.
-inline constexpr std::size_t kTextLines = static_cast<std::size_t>(
-    std::count_if(kInputSet.begin(), kInputSet.end(), [](Field field) { return fieldRow(field).textLine > 0; }));
-
-// The texts in kInputSet's order, UTF-8.
-using InputTexts = std::array<std::string, kInputSet.size()>;
-
 // The texts of the input set as the fields hold them now.
 InputTexts inputTexts(const CalculationHost &host);
-
-// What a text file holds of `texts`: its lines, and for the fields it leaves out the texts
-// their absence stands for (their element defaults).
-InputTexts keptInTextFormat(InputTexts texts);
 
 // The integration options' elements of the XML format, each 0 (off, also when absent) or 1.
 struct IntegrationElement {
@@ -98,6 +57,17 @@ struct InputSetReading {
     // The report's title block, from an XML file (an absent element is an empty text); a
     // text file has none.
     std::optional<TitleTexts> title = std::nullopt;
+    // The search's settings, from an XML file (an absent element is its start text); a text
+    // file has none.
+    std::optional<SearchTexts> search = std::nullopt;
+    // What this program's own file (an XML file with its root) holds that the program does
+    // not know, an element or a case attribute, one line each naming the file: passed over,
+    // as it may come from another writer, but told.
+    std::vector<std::string> warnings = {};
+
+    // The project the file holds, all that it leaves out at its start value (the window
+    // keeps what it holds instead); meaningful only with `texts`.
+    Project project() const;
 };
 
 // The UTF-8 byte-order mark that some editors put at a file's start.

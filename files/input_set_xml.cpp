@@ -183,6 +183,15 @@ struct CaseTexts {
     std::array<std::optional<QString>, kOptionalCaseInputs.size()> optional; // absent: an empty field
 };
 
+// "nazwa, NEd, MEd, M01, …": the attributes of a load case, for a warning about one misspelt.
+std::string knownCaseAttributes()
+{
+    std::string names = std::string(kNameAttribute) + ", " + kNEdAttribute + ", " + kMEdAttribute;
+    for (const OptionalCaseInput &input : kOptionalCaseInputs)
+        names += ", " + std::string(input.name);
+    return names;
+}
+
 std::string caseLabel(const QString &path, std::size_t index, const QString &name)
 {
     return message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1, load case %2 (\"%3\")"),
@@ -238,9 +247,9 @@ std::optional<std::string> titleLengthProblem(const QString &text)
 
 } // namespace
 
-QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases,
-                             IntegrationOptions integration, const MemberTexts &member, const TitleTexts &title)
+QByteArray formatInputSetXml(const Project &project)
 {
+    const auto &[texts, integration, loadCases, member, title, search] = project;
     QDomDocument document;
     QDomElement root = document.createElement(kRoot);
     document.appendChild(root);
@@ -284,6 +293,20 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
         element.appendChild(document.createTextNode(text));
         root.appendChild(element);
     }
+    // The search's settings that differ from the start: a file without them stays as it was.
+    for (const SearchFieldRow &row : kSearchFields) {
+        const std::string &typed = search[static_cast<std::size_t>(row.id)];
+        if (typed == row.startText)
+            continue;
+        const QString text = QString::fromStdString(typed);
+        if (const auto c = forbiddenCharacter(text))
+            throw FileError(message("InputSetXml",
+                                    QT_TRANSLATE_NOOP("InputSetXml", "The text of %1 %2; remove it from the field"),
+                                    {std::string(row.element), holdsForbiddenCharacter(*c)}));
+        QDomElement element = document.createElement(qName(row.element));
+        element.appendChild(document.createTextNode(text));
+        root.appendChild(element);
+    }
     QString body = document.toString(2);
     body.chop(1); // the line end after the root's end tag
     QStringList lines = body.split('\n');
@@ -303,10 +326,9 @@ QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase
     return bytes;
 }
 
-void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases,
-                      IntegrationOptions integration, const MemberTexts &member, const TitleTexts &title)
+void writeInputSetXml(const QString &path, const Project &project)
 {
-    saveFileContents(path, formatInputSetXml(texts, loadCases, integration, member, title));
+    saveFileContents(path, formatInputSetXml(project));
 }
 
 InputSetReading readInputSetXml(const QString &path)
@@ -330,12 +352,21 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
     std::array<ElementContent, kElementCount> contents;
     std::array<ElementContent, kMemberFieldCount> memberContents;
     std::array<ElementContent, kTitleFieldCount> titleContents;
+    std::array<ElementContent, kSearchFieldCount> searchContents;
     ElementContent *current = nullptr; // the child being read, when it is one of those
     bool rootFound = false;
     bool casesFound = false; // the first load-case list was met
     bool inCases = false;    // and is being read
     std::vector<CaseTexts> cases;
     bool tooManyCases = false;
+    // What the file holds that this program does not write, each name once, in file order.
+    std::vector<QString> unknownElements;
+    std::vector<QString> unknownCaseElements;
+    std::vector<std::pair<QString, std::size_t>> unknownAttributes; // with the first case that has it
+    const auto noteOnce = [](std::vector<QString> &names, const QString &name) {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
     int depth = 0;
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
@@ -355,16 +386,23 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                 const auto titleEntry = std::find_if(kTitleFields.begin(), kTitleFields.end(), [&](const auto &row) {
                     return xml.qualifiedName() == qName(row.element);
                 });
+                const auto searchEntry = std::find_if(kSearchFields.begin(), kSearchFields.end(), [&](const auto &row) {
+                    return xml.qualifiedName() == qName(row.element);
+                });
                 ElementContent *content = k < kElementCount ? &contents[k]
                                           : memberEntry != kMemberFields.end()
                                               ? &memberContents[memberEntry - kMemberFields.begin()]
                                           : titleEntry != kTitleFields.end()
                                               ? &titleContents[titleEntry - kTitleFields.begin()]
+                                          : searchEntry != kSearchFields.end()
+                                              ? &searchContents[searchEntry - kSearchFields.begin()]
                                               : nullptr;
                 current = content && !content->present ? content : nullptr;
                 if (current)
                     current->present = true;
                 inCases = !casesFound && xml.qualifiedName() == QLatin1String(kCasesElement);
+                if (!content && xml.qualifiedName() != QLatin1String(kCasesElement))
+                    noteOnce(unknownElements, xml.qualifiedName().toString());
                 casesFound = casesFound || inCases;
             } else if (depth == 3 && inCases && xml.qualifiedName() == QLatin1String(kCaseElement)) {
                 // Counted before they are kept, so a hostile file costs no more memory than allowed.
@@ -380,7 +418,22 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
                         CaseTexts{attribute(kNameAttribute), attribute(kNEdAttribute), attribute(kMEdAttribute), {}});
                     for (std::size_t k = 0; k < kOptionalCaseInputs.size(); ++k)
                         c.optional[k] = attribute(std::string(kOptionalCaseInputs[k].name).c_str());
+                    for (const QXmlStreamAttribute &each : xml.attributes()) {
+                        const QStringView name = each.qualifiedName();
+                        const bool known = name == QLatin1String(kNameAttribute) || name == QLatin1String(kNEdAttribute)
+                                           || name == QLatin1String(kMEdAttribute)
+                                           || std::any_of(kOptionalCaseInputs.begin(), kOptionalCaseInputs.end(),
+                                                          [&](const OptionalCaseInput &input) {
+                                                              return name == qName(input.name);
+                                                          });
+                        if (!known
+                            && std::none_of(unknownAttributes.begin(), unknownAttributes.end(),
+                                            [&](const auto &noted) { return noted.first == name; }))
+                            unknownAttributes.emplace_back(name.toString(), cases.size() - 1);
+                    }
                 }
+            } else if (depth == 3 && inCases) {
+                noteOnce(unknownCaseElements, xml.qualifiedName().toString());
             } else if (depth == 3 && current) {
                 ++current->nodes;
                 current->lastNodeIsText = false;
@@ -496,6 +549,36 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
             return {{}, 0, elementLabel(path, element) + ": the text " + *problem};
         title[k] = text->toStdString();
     }
+    SearchTexts &search = reading.search.emplace(startSearchTexts());
+    for (std::size_t k = 0; k < kSearchFieldCount; ++k) {
+        if (!searchContents[k].present)
+            continue;
+        const auto text = singleText(searchContents[k]);
+        if (!text)
+            return {{},
+                    0,
+                    message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 does not contain a single text node"),
+                            {elementLabel(path, kSearchFields[k].element)})};
+        search[k] = text->toStdString();
+    }
+    for (const QString &name : unknownElements)
+        reading.warnings.push_back(message(
+            "InputSetXml",
+            QT_TRANSLATE_NOOP("InputSetXml", "%1: the element <%2> is not one this program knows; it was passed over"),
+            {fileLabel(path), name.toStdString()}));
+    for (const QString &name : unknownCaseElements)
+        reading.warnings.push_back(
+            message("InputSetXml",
+                    QT_TRANSLATE_NOOP("InputSetXml",
+                                      "%1: the element <%2> in <%3> is not one this program knows; it was passed over"),
+                    {fileLabel(path), name.toStdString(), kCasesElement}));
+    for (const auto &[name, index] : unknownAttributes)
+        reading.warnings.push_back(message(
+            "InputSetXml",
+            QT_TRANSLATE_NOOP("InputSetXml",
+                              "%1: the attribute %2 is not one this program knows; it was passed over (known: %3)"),
+            {caseLabel(path, index, cases[index].name.value_or(QString())), name.toStdString(),
+             knownCaseAttributes()}));
     if (!casesFound)
         return reading;
     if (tooManyCases)

@@ -2,7 +2,8 @@
 // The XML format of the input set: the declaration, the root <dane_obwiednia> and one
 // element per value, then one per integration option (kIntegrationElements), then one per
 // member field whose text is not its start text (named by kMemberFields' element), then one
-// per title text that is not empty (named by kTitleFields' element), indented
+// per title text that is not empty (named by kTitleFields' element), then one per search
+// setting whose text is not its start text (named by kSearchFields' element), indented
 // by two spaces, CR LF after every line, UTF-8 without a byte-order mark. A non-empty
 // load-case list follows them as one more element,
 //   <przypadki_obciazenia>
@@ -28,15 +29,11 @@ namespace zw {
 // case; so do more than kMaxLoadCases
 // cases, a title text longer than kTitleFieldLength and a file larger than kInputFileLimit,
 // which could not be loaded either.
-QByteArray formatInputSetXml(const InputTexts &texts, const std::vector<LoadCase> &loadCases,
-                             IntegrationOptions integration = {}, const MemberTexts &member = startMemberTexts(),
-                             const TitleTexts &title = {});
+QByteArray formatInputSetXml(const Project &project);
 
 // Writes the file, replacing an existing one; FileError naming the file on failure.
 // A failed save leaves no partly written file behind.
-void writeInputSetXml(const QString &path, const InputTexts &texts, const std::vector<LoadCase> &loadCases = {},
-                      IntegrationOptions integration = {}, const MemberTexts &member = startMemberTexts(),
-                      const TitleTexts &title = {});
+void writeInputSetXml(const QString &path, const Project &project);
 
 // Reads the file (see readInputFile) and parses it.
 InputSetReading readInputSetXml(const QString &path);
@@ -47,7 +44,9 @@ InputSetReading readInputSetXml(const QString &path);
 // gives its default, a missing option is off, a missing member element its start text, a
 // missing title element an empty text.
 // Element order, other elements (those of later versions too), attributes and comments do
-// not matter. The reading's error is the first of: a file with an element of more than a
+// not change what is read; an element of the root, an element of the load-case list or a
+// case attribute that this program does not write is named in one of the reading's
+// warnings (once per name). The reading's error is the first of: a file with an element of more than a
 // few attributes (refused before it is parsed), one that is not well-formed, a missing
 // root, and in table order a missing mandatory element, an element (or member element) that
 // holds anything but text, a bar count that is not a whole number, then an option that is

@@ -35,6 +35,12 @@ void DetailingPanel::setChecks(std::optional<DetailingChecks> checks)
     showChecks();
 }
 
+void DetailingPanel::setNoVerdict(bool noVerdict)
+{
+    noVerdict_ = noVerdict;
+    showChecks();
+}
+
 QStringList DetailingPanel::rowTexts(DetailingRule rule) const
 {
     QStringList texts;
@@ -58,8 +64,9 @@ void DetailingPanel::showChecks()
         row[1]->setText(QString::fromStdString(detailingAmount(check.value, check.unit, translated)));
         row[2]->setText((check.kind == LimitKind::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ "))
                         + QString::fromStdString(detailingAmount(check.limit, check.unit, translated)));
-        row[3]->setText(napis(check.holds ? Napis::Spelnia : Napis::NieSpelnia, jezyk_));
-        row[3]->setStyleSheet(check.holds ? QString() : QStringLiteral("color: #c00000"));
+        row[3]->setText(noVerdict_ ? QStringLiteral("—")
+                                   : napis(check.holds ? Napis::Spelnia : Napis::NieSpelnia, jezyk_));
+        row[3]->setStyleSheet(check.holds || noVerdict_ ? QString() : QStringLiteral("color: #c00000"));
     }
 }
 

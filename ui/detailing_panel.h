@@ -20,6 +20,9 @@ public:
     explicit DetailingPanel(QWidget *parent = nullptr);
     void setLanguage(int jezyk);
     void setChecks(std::optional<DetailingChecks> checks);
+    // On inputs the calculation did not take as typed, the rules show their values and
+    // limits but no verdict ("—"), as the load-case table's verdicts.
+    void setNoVerdict(bool noVerdict);
     // The texts of a rule's row: caption, value, limit, verdict.
     QStringList rowTexts(DetailingRule rule) const;
 
@@ -29,6 +32,7 @@ private:
     std::array<std::array<QLabel *, 4>, kDetailingRuleCount> cells_{};
     std::optional<DetailingChecks> checks_;
     int jezyk_ = 0;
+    bool noVerdict_ = false;
 };
 
 } // namespace zw

@@ -209,6 +209,7 @@ void LoadCaseWindow::setInputIssues(std::vector<InputIssue> issues)
 {
     inputIssues_ = std::move(issues);
     model_->setNoVerdict(!inputIssues_.empty());
+    detailing_->setNoVerdict(!inputIssues_.empty());
     showInputIssues();
 }
 

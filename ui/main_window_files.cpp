@@ -20,6 +20,7 @@
 #include "ui/load_case_model.h"
 #include "ui/load_case_window.h"
 #include "ui/recent_files_setting.h"
+#include "ui/reinforcement_window.h"
 #include "ui/unt_language.h"
 #include "ui/unt_wydruk.h"
 #include "ui/unt_wykres.h"
@@ -96,7 +97,7 @@ void Tfrm_Obwiednia::createFileCommands()
             dialog->fileName = folder.filePath(dialog->fileName);
     }
     frm_Wydruk = new Tfrm_Wydruk(this);
-    projectTexts_ = zw::inputTexts(*this);
+    savedProject_.texts = zw::inputTexts(*this);
     // Every change of the load cases may make them differ from the project file.
     const zw::LoadCaseModel *cases = &frm_Przypadki->model();
     const auto show = [this] { showProjectFile(); };
@@ -105,6 +106,7 @@ void Tfrm_Obwiednia::createFileCommands()
     connect(cases, &zw::LoadCaseModel::rowsRemoved, this, show);
     connect(cases, &zw::LoadCaseModel::dataChanged, this, show);
     connect(frm_Przypadki->titleFields(), &zw::TitleFieldsPanel::textsChanged, this, show);
+    connect(frm_Zbrojenie.get(), &zw::ReinforcementWindow::searchTextsChanged, this, show);
 }
 
 void Tfrm_Obwiednia::setFileDialogTexts()
@@ -118,11 +120,16 @@ void Tfrm_Obwiednia::setFileDialogTexts()
                               "All files|*.*"));
 }
 
+zw::Project Tfrm_Obwiednia::currentProject() const
+{
+    return {zw::inputTexts(*this),          frm_Wykres->integrationOptions(),
+            frm_Przypadki->model().cases(), frm_Przypadki->model().memberTexts(),
+            frm_Przypadki->titleTexts(),    frm_Zbrojenie->searchTexts()};
+}
+
 bool Tfrm_Obwiednia::unsavedChanges() const
 {
-    return zw::inputTexts(*this) != projectTexts_ || frm_Wykres->integrationOptions() != projectIntegration_
-           || frm_Przypadki->model().cases() != projectCases_ || frm_Przypadki->model().memberTexts() != projectMember_
-           || frm_Przypadki->titleTexts() != projectTitle_;
+    return currentProject() != savedProject_;
 }
 
 void Tfrm_Obwiednia::showProjectFile()
@@ -143,11 +150,8 @@ void Tfrm_Obwiednia::useProjectFile(const QString &path, bool xml, std::vector<z
     projectPath_ = path;
     projectXml_ = xml;
     // What the file holds: a text file stands for the defaults of all it leaves out.
-    projectTexts_ = xml ? zw::inputTexts(*this) : zw::keptInTextFormat(zw::inputTexts(*this));
-    projectIntegration_ = xml ? frm_Wykres->integrationOptions() : zw::IntegrationOptions{};
-    projectCases_ = std::move(cases);
-    projectMember_ = xml ? frm_Przypadki->model().memberTexts() : zw::startMemberTexts();
-    projectTitle_ = xml ? frm_Przypadki->titleTexts() : zw::TitleTexts{};
+    savedProject_ = xml ? currentProject() : zw::keptInTextFormat(currentProject());
+    savedProject_.loadCases = std::move(cases);
     sfd_Zapisz_.fileName = path;
     sfd_Zapisz_.filterIndex = xml ? kXmlFilter : kTextFilter;
     recentFiles_.removeAll(path);
@@ -170,16 +174,15 @@ bool Tfrm_Obwiednia::saveInputSet(bool askForName)
         path = choice->fileName;
         xml = xmlFormat(path, choice->filterIndex);
     }
-    const std::vector<zw::LoadCase> &cases = frm_Przypadki->model().cases();
+    const zw::Project project = currentProject();
     if (xml)
-        zw::writeInputSetXml(path, zw::inputTexts(*this), cases, frm_Wykres->integrationOptions(),
-                             frm_Przypadki->model().memberTexts(), frm_Przypadki->titleTexts());
+        zw::writeInputSetXml(path, project);
     else
         zw::writeInputSetText(path, zw::inputTexts(*this));
     // Taken before the project file changes what the window differs from.
     const QStringList leftOut = xml ? QStringList() : leftOutOfTextFile();
     setInputFile(path);
-    useProjectFile(path, xml, xml ? cases : std::vector<zw::LoadCase>());
+    useProjectFile(path, xml, xml ? project.loadCases : std::vector<zw::LoadCase>());
     // The text format keeps its eleven lines: the user learns what was not saved.
     if (!leftOut.isEmpty())
         message(zw::napis(zw::Napis::TylkoXml, Jezyk).arg(leftOut.join(QStringLiteral(", "))).toStdString());
@@ -216,6 +219,8 @@ QStringList Tfrm_Obwiednia::leftOutOfTextFile() const
     for (const zw::TitleFieldRow &row : zw::kTitleFields)
         if (!title[static_cast<std::size_t>(row.id)].empty())
             leftOut << QCoreApplication::translate(zw::kTitleFieldsContext, row.caption);
+    if (frm_Zbrojenie->searchTexts() != zw::startSearchTexts())
+        leftOut << frm_Zbrojenie->windowTitle();
     return leftOut;
 }
 
@@ -273,12 +278,22 @@ void Tfrm_Obwiednia::openInputSet(const QString &path, int filterIndex)
         frm_Przypadki->setMemberTexts(*reading.member);
     if (reading.title)
         frm_Przypadki->setTitleTexts(*reading.title);
+    if (reading.search)
+        frm_Zbrojenie->setSearchTexts(*reading.search);
     setInputFile(path);
     // An XML file stays XML, as it holds more than a text file can; a text file is kept in
     // the format its name or the filter tells (text keeps the eleven values all the same).
     useProjectFile(path, reading.integration.has_value() || xmlFormat(path, filterIndex),
                    reading.loadCases ? frm_Przypadki->model().cases() : std::vector<zw::LoadCase>());
     repaint();
+    // What the file holds that the program passed over (a misspelt element, say) is told
+    // once the file is loaded.
+    if (!reading.warnings.empty()) {
+        QStringList warnings;
+        for (const std::string &warning : reading.warnings)
+            warnings << QString::fromStdString(warning);
+        message(warnings.join(u'\n').toStdString());
+    }
 }
 
 void Tfrm_Obwiednia::btn_ZapiszMN_Click()

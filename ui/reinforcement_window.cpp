@@ -1,12 +1,14 @@
 #include "ui/reinforcement_window.h"
 
 #include "analysis/design_text.h"
+#include "analysis/input_review.h"
 #include "analysis/reinforcement_design.h"
 #include "analysis/search_settings_text.h"
 #include "packaging/program_icon.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"
 #include "platform/qt/translations.h"
+#include "ui/input_issue_text.h"
 #include "ui/unt_language.h"
 
 #include <QCheckBox>
@@ -52,16 +54,19 @@ QString text(SearchCaption caption)
 } // namespace
 
 ReinforcementWindow::ReinforcementWindow(InputsProvider inputs)
-    : inputs_(std::move(inputs)), bars_(new QLineEdit(QStringLiteral("4-16"), this)), oddBars_(new QCheckBox(this)),
-      diameters_(new QLineEdit(QStringLiteral("12, 16, 20, 25, 28, 32, 40"), this)), clearCover_(new QLineEdit(this)),
-      exact_(new QCheckBox(this)), btn_Szukaj_(new QPushButton(this)), btn_Zastosuj_(new QPushButton(this)),
-      summary_(new QLabel(this)), table_(new QTableWidget(this))
+    : inputs_(std::move(inputs)), bars_(new QLineEdit(this)), oddBars_(new QCheckBox(this)),
+      diameters_(new QLineEdit(this)), clearCover_(new QLineEdit(this)), exact_(new QCheckBox(this)),
+      btn_Szukaj_(new QPushButton(this)), btn_Zastosuj_(new QPushButton(this)), summary_(new QLabel(this)),
+      table_(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("frm_Zbrojenie"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowIcon(programIcon());
-    // The search integrates exactly unless the user chooses the grid.
-    exact_->setChecked(true);
+    setSearchTexts(startSearchTexts());
+    for (QLineEdit *field : {bars_, diameters_, clearCover_})
+        connect(field, &QLineEdit::textChanged, this, &ReinforcementWindow::searchTextsChanged);
+    for (QCheckBox *box : {oddBars_, exact_})
+        connect(box, &QCheckBox::toggled, this, &ReinforcementWindow::searchTextsChanged);
 
     auto *counts = new QHBoxLayout;
     counts->addWidget(bars_);
@@ -112,6 +117,7 @@ ReinforcementWindow::ReinforcementWindow(InputsProvider inputs)
 
 void ReinforcementWindow::setLanguage(int jezyk)
 {
+    jezyk_ = jezyk;
     setWindowTitle(text(T::Title));
     captions_[0]->setText(text(SearchCaption::Bars));
     captions_[1]->setText(text(SearchCaption::Diameters));
@@ -149,16 +155,53 @@ Error ReinforcementWindow::named(const SearchSettingsError &e) const
 
 void ReinforcementWindow::readSettings(SearchSettings &s) const
 {
-    std::tie(s.barsFrom, s.barsTo) = readBarRange(bars_->text().toStdString());
-    s.oddBars = oddBars_->isChecked();
-    s.diameters_mm = readDiameterList(diameters_->text().toStdString());
-    s.clearCover_m = readClearCover(clearCover_->text().toStdString());
+    s = readSearchTexts(searchTexts(), s);
+}
+
+SearchTexts ReinforcementWindow::searchTexts() const
+{
+    SearchTexts texts;
+    const auto set = [&](SearchField field, const std::string &text) { texts[static_cast<std::size_t>(field)] = text; };
+    set(SearchField::bars, bars_->text().toStdString());
+    set(SearchField::diameters, diameters_->text().toStdString());
+    set(SearchField::clearCover, clearCover_->text().toStdString());
+    set(SearchField::oddBars, oddBars_->isChecked() ? "1" : "0");
+    set(SearchField::exact, exact_->isChecked() ? "1" : "0");
+    return texts;
+}
+
+void ReinforcementWindow::setSearchTexts(const SearchTexts &texts)
+{
+    const auto text = [&](SearchField field) { return QString::fromStdString(texts[static_cast<std::size_t>(field)]); };
+    bars_->setText(text(SearchField::bars));
+    diameters_->setText(text(SearchField::diameters));
+    clearCover_->setText(text(SearchField::clearCover));
+    oddBars_->setChecked(text(SearchField::oddBars) == u'1');
+    exact_->setChecked(text(SearchField::exact) == u'1');
 }
 
 void ReinforcementWindow::search()
 {
     DesignInputs in = inputs_();
     const SearchSettings s = settings(in.detailing);
+    // No bar set is called passing on inputs the calculation does not take as typed, as the
+    // load-case table gives them no verdict; the bar fields (and with a clear cover the
+    // cover) are the search's own.
+    std::vector<InputIssue> issues = reviewInputs(givenTexts(in.texts));
+    std::erase_if(issues, [&](const InputIssue &issue) {
+        return issue.field == Field::barCount || issue.field == Field::barArea
+               || (issue.field == Field::cover && s.clearCover_m);
+    });
+    if (!issues.empty())
+        throw Error(noVerdictText(issues, jezyk_).toStdString());
+    if (!in.memberProblems.empty()) {
+        const MemberProblem &problem = in.memberProblems.front();
+        throw Error(tr("No search: the member data's field \"%1\" holds '%2', which the check cannot take; correct "
+                       "it in the load-case window")
+                        .arg(QCoreApplication::translate("MemberFields", memberFieldRow(problem.field).caption),
+                             QString::fromStdString(problem.text))
+                        .toStdString());
+    }
     Basis ranOn = basis(in, s);
     in.options.exact = exact_->isChecked();
     result_.reset();

@@ -10,6 +10,7 @@
 #include "analysis/integration_options.h"
 #include "analysis/member_fields.h"
 #include "analysis/reinforcement_search.h"
+#include "analysis/search_settings_text.h"
 #include "files/report_value.h"
 #include "platform/numbers/errors.h"
 
@@ -36,6 +37,8 @@ struct DesignInputs {
     ColumnMember member;
     DetailingSettings detailing;
     std::vector<LoadCase> cases;
+    // The member fields the check cannot take: no search is run on them.
+    std::vector<MemberProblem> memberProblems;
 };
 
 class ReinforcementWindow : public QWidget {
@@ -56,12 +59,17 @@ public:
     // search and after an edit of the section, the cases, the member or the integration.
     std::optional<ReportedSearch> currentSearch() const;
     QTableWidget *table() const { return table_; }
+    // The settings as typed, in kSearchFields' order, for the project file.
+    SearchTexts searchTexts() const;
+    void setSearchTexts(const SearchTexts &texts);
     QLabel *summary() const { return summary_; }
 
 signals:
     // "Zastosuj": the bar set of the selected row, a passing one (the chosen set at first);
     // with a clear cover its cover changes too.
     void applied(const BarSet &bars, bool coverChanged);
+    // A setting was typed or ticked.
+    void searchTextsChanged();
 
 private:
     // What a search's outcome depends on, to tell whether it still matches the inputs.
@@ -97,6 +105,7 @@ private:
     IntegrationOptions options_;
     std::optional<Basis> basis_;
     std::vector<std::size_t> rows_; // the candidate of each table row
+    int jezyk_ = 0;
 };
 
 } // namespace zw

@@ -132,8 +132,12 @@ void Tfrm_Obwiednia::FormCreate()
             [this] { frm_Wykres->setLoadCaseMarkers(frm_Przypadki->markers()); });
     frm_Zbrojenie = std::make_unique<zw::ReinforcementWindow>([this] {
         const zw::MemberReading member = zw::readMember(frm_Przypadki->model().memberTexts());
-        return zw::DesignInputs{*this, frm_Wykres->integrationOptions(), member.member, member.detailing,
-                                frm_Przypadki->model().cases()};
+        return zw::DesignInputs{*this,
+                                frm_Wykres->integrationOptions(),
+                                member.member,
+                                member.detailing,
+                                frm_Przypadki->model().cases(),
+                                member.problems};
     });
     connect(frm_Przypadki.get(), &zw::LoadCaseWindow::designRequested, this, [this] {
         frm_Zbrojenie->show();

@@ -238,6 +238,8 @@ private:
     // The save dialog's filter and name set to XML when the project holds more than text keeps.
     void proposeXmlWhenNeeded();
     void useProjectFile(const QString &path, bool xml, std::vector<zw::LoadCase> cases);
+    // The project as the windows hold it now.
+    zw::Project currentProject() const;
     bool unsavedChanges() const;
     // The caption with the file's name and the modified mark.
     void showProjectFile();
@@ -245,13 +247,8 @@ private:
     bool FormCloseQuery();
     QString projectPath_;
     bool projectXml_ = false;
-    zw::InputTexts projectTexts_;
-    zw::IntegrationOptions projectIntegration_;
-    std::vector<zw::LoadCase> projectCases_;
-    // The member data as the project file holds them (start texts for a text file).
-    zw::MemberTexts projectMember_ = zw::startMemberTexts();
-    // The report's title block as the project file holds it (empty for a text file).
-    zw::TitleTexts projectTitle_ = {};
+    // What the project file holds (what a text file stands for, when it is one).
+    zw::Project savedProject_;
     QStringList recentFiles_; // the open dialog's history, most recent first, kept across runs
     QShortcut *sc_Zapisz_ = nullptr;
     QShortcut *sc_Wczytaj_ = nullptr;

@@ -249,10 +249,6 @@
         <translation>Można podać tylko jeden plik danych</translation>
     </message>
     <message>
-        <source>%1 needs --loads, the file of the load cases, or --detailing</source>
-        <translation>%1 wymaga --loads, pliku przypadków obciążenia, albo --detailing</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is neither %3 nor %4</source>
         <translation>%1: &apos;%2&apos; nie jest ani %3, ani %4</translation>
     </message>
@@ -341,20 +337,8 @@
         <translation>w jego miejscu jest plik o tej nazwie</translation>
     </message>
     <message>
-        <source>--design needs --loads, the file of the load cases</source>
-        <translation>--design wymaga --loads, pliku przypadków obciążenia</translation>
-    </message>
-    <message>
         <source>%1 and %2 both print to standard output</source>
         <translation>%1 i %2 piszą oba na standardowe wyjście</translation>
-    </message>
-    <message>
-        <source>--loads-output needs --loads, the file of the load cases</source>
-        <translation>--loads-output wymaga --loads, pliku przypadków obciążenia</translation>
-    </message>
-    <message>
-        <source>%1 and --loads both print to standard output; give --loads-output FILE</source>
-        <translation>%1 i --loads piszą oba na standardowe wyjście; podaj --loads-output PLIK</translation>
     </message>
     <message>
         <source>Try &apos;zerwinta-cli --help&apos;.</source>
@@ -363,6 +347,70 @@
     <message>
         <source>%1 and %2 each write a table of their own for every input; give one of them per run</source>
         <translation>%1 i %2 zapisują dla każdego pliku wejściowego osobne tabele; podaj w jednym wywołaniu tylko jedną z tych opcji</translation>
+    </message>
+    <message>
+        <source>%1: the load cases stored in it (%2) are set aside; the cases of --loads are checked in their place</source>
+        <translation>%1: zapisane w nim przypadki obciążenia (%2) są pominięte; sprawdzane są w ich miejsce przypadki z --loads</translation>
+    </message>
+    <message>
+        <source>%1, element &lt;%2&gt;: &apos;%3&apos; is not taken: the command line sets it (%4)</source>
+        <translation>%1, element &lt;%2&gt;: &apos;%3&apos; nie jest brane: ustala je wiersz poleceń (%4)</translation>
+    </message>
+    <message>
+        <source>%1 needs --loads, the file of the load cases, or cases stored in the input file, or --detailing</source>
+        <translation>%1 wymaga --loads, pliku przypadków obciążenia, albo przypadków zapisanych w pliku wejściowym, albo --detailing</translation>
+    </message>
+    <message>
+        <source>%1 has no effect without an effective length: give --l0 (%2 has none)</source>
+        <translation>%1 nic nie zmienia bez długości efektywnej: podaj --l0 (%2 jej nie ma)</translation>
+    </message>
+    <message>
+        <source>--check: %1 holds no load cases</source>
+        <translation>--check: %1 nie zawiera przypadków obciążenia</translation>
+    </message>
+    <message>
+        <source>--design needs --loads, the file of the load cases, or cases stored in the input file</source>
+        <translation>--design wymaga --loads, pliku przypadków obciążenia, albo przypadków zapisanych w pliku wejściowym</translation>
+    </message>
+    <message>
+        <source>no verdict: %1, %2 (element &lt;%3&gt;): &apos;%4&apos; is %5</source>
+        <translation>brak werdyktu: %1, %2 (element &lt;%3&gt;): &apos;%4&apos; jest %5</translation>
+    </message>
+    <message>
+        <source>not a value of this field</source>
+        <translation>wartością, której to pole nie przyjmuje</translation>
+    </message>
+    <message>
+        <source>outside the plausible range %1</source>
+        <translation>poza zakresem wiarygodnym %1</translation>
+    </message>
+    <message>
+        <source>%1: --eta-fi has no effect without fire curves: %2 &apos;%3&apos; is not greater than 0</source>
+        <translation>%1: --eta-fi nic nie zmienia bez krzywych pożarowych: %2 &apos;%3&apos; nie jest większe od 0</translation>
+    </message>
+    <message>
+        <source>%1: the fire forces NEd_fi and MEd_fi of %2 load cases are not checked: %3 &apos;%4&apos; is not greater than 0</source>
+        <translation>%1: siły pożarowe NEd_fi i MEd_fi przypadków obciążenia (%2) nie są sprawdzane: %3 &apos;%4&apos; nie jest większe od 0</translation>
+    </message>
+    <message>
+        <source>--check checks the cases stored in the input file and --loads those of its own file: give one of them</source>
+        <translation>--check sprawdza przypadki zapisane w pliku wejściowym, a --loads przypadki z własnego pliku: podaj jedno z nich</translation>
+    </message>
+    <message>
+        <source>--check needs an input file that holds load cases</source>
+        <translation>--check wymaga pliku wejściowego z przypadkami obciążenia</translation>
+    </message>
+    <message>
+        <source>%1 has no effect with --design, which integrates exactly; the grid is that of -o, --fire-output, --csv, --chart, --report and --loads-output</source>
+        <translation>%1 nic nie zmienia przy --design, które całkuje dokładnie; siatka dotyczy -o, --fire-output, --csv, --chart, --report i --loads-output</translation>
+    </message>
+    <message>
+        <source>--loads-output needs --loads, the file of the load cases, or --check</source>
+        <translation>--loads-output wymaga --loads, pliku przypadków obciążenia, albo --check</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both print to standard output; give --loads-output FILE</source>
+        <translation>%1 i %2 piszą oba na standardowe wyjście; podaj --loads-output PLIK</translation>
     </message>
 </context>
 <context>
@@ -813,6 +861,18 @@
     <message>
         <source>%1: %2 &apos;%3&apos; is not a number with the decimal comma</source>
         <translation>%1: %2 &apos;%3&apos; nie jest liczbą z przecinkiem dziesiętnym</translation>
+    </message>
+    <message>
+        <source>%1: the element &lt;%2&gt; is not one this program knows; it was passed over</source>
+        <translation>%1: element &lt;%2&gt; jest nieznany programowi; został pominięty</translation>
+    </message>
+    <message>
+        <source>%1: the element &lt;%2&gt; in &lt;%3&gt; is not one this program knows; it was passed over</source>
+        <translation>%1: element &lt;%2&gt; w &lt;%3&gt; jest nieznany programowi; został pominięty</translation>
+    </message>
+    <message>
+        <source>%1: the attribute %2 is not one this program knows; it was passed over (known: %3)</source>
+        <translation>%1: atrybut %2 jest nieznany programowi; został pominięty (znane: %3)</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1400,10 @@
     <message>
         <source>Apply</source>
         <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>No search: the member data&apos;s field &quot;%1&quot; holds &apos;%2&apos;, which the check cannot take; correct it in the load-case window</source>
+        <translation>Brak doboru: pole danych pręta „%1” zawiera &apos;%2&apos;, czego sprawdzenie nie przyjmuje; popraw je w oknie przypadków obciążenia</translation>
     </message>
 </context>
 <context>

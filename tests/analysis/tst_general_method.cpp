@@ -9,7 +9,6 @@
 
 #include "analysis/member/general_derivation.h"
 #include "analysis/member/model_column.h"
-#include "analysis/unt_struktury.h"
 #include "platform/numbers/errors.h"
 
 #include <QtTest>
@@ -198,7 +197,7 @@ private slots:
     // The bars lie where the curves' calculation lays them out, for both layouts.
     void barsAsTheCalculationLaysThem()
     {
-        startAfresh();
+        startAfresh(test::state);
         test::FakeHost host;
         host.set(Field::barCount, "5");
         QVERIFY(test::calculate(host));
@@ -208,8 +207,8 @@ private slots:
         const BentSection b = bentSection(section, BarLayout::B, false);
         QCOMPARE(a.barY.size(), std::size_t{5});
         for (std::size_t k = 0; k < 5; ++k) {
-            COMPARE_NEAR(a.barY[k], Tab_Pret_A[k].Y, 1e-7);
-            COMPARE_NEAR(b.barY[k], Tab_Pret_B[k].Y, 1e-7);
+            COMPARE_NEAR(a.barY[k], test::state.Tab_Pret_A[k].Y, 1e-7);
+            COMPARE_NEAR(b.barY[k], test::state.Tab_Pret_B[k].Y, 1e-7);
         }
         COMPARE_NEAR(b.barY[0], 0.2, 1e-12); // layout B: bar 0 on top, at rs = D/2 − a
     }

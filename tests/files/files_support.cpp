@@ -41,6 +41,18 @@ std::optional<QString> readOfPipe(const QString &fifo, const std::function<QStri
     return std::nullopt;
 }
 
+Project project(const InputTexts &texts, const std::vector<LoadCase> &loadCases, IntegrationOptions integration,
+                const MemberTexts &member, const TitleTexts &title)
+{
+    Project project;
+    project.texts = texts;
+    project.loadCases = loadCases;
+    project.integration = integration;
+    project.member = member;
+    project.title = title;
+    return project;
+}
+
 InputTexts inputTexts(const QStringList &texts)
 {
     InputTexts result;

@@ -24,6 +24,11 @@ QByteArray readBytes(const QString &path);
 // The texts of an input set given as a list (UTF-8).
 InputTexts inputTexts(const QStringList &texts);
 
+// A project of these parts, the rest at their start values.
+Project project(const InputTexts &texts, const std::vector<LoadCase> &loadCases = {},
+                IntegrationOptions integration = {}, const MemberTexts &member = startMemberTexts(),
+                const TitleTexts &title = {});
+
 // The texts of a reading as a list, for QCOMPARE.
 QStringList readTexts(const InputSetReading &reading);
 

@@ -246,7 +246,7 @@ void tst_InputSet::xmlFormatRoundTrip()
     QFETCH(QByteArray, file);
     QFETCH(int, barCount);
 
-    writeInputSetXml(path_, test::inputTexts(texts));
+    writeInputSetXml(path_, test::project(test::inputTexts(texts)));
     QCOMPARE(readBytes(path_), file);
 
     const InputSetReading reading = readInputSetXml(path_);
@@ -281,7 +281,7 @@ void tst_InputSet::xmlFormatRefusesControlCharacters()
     QStringList texts = kStartTexts + kStartOtherTexts;
     texts[4] = fyd;
     try {
-        writeInputSetXml(path_, test::inputTexts(texts));
+        writeInputSetXml(path_, test::project(test::inputTexts(texts)));
         QVERIFY2(refused.isEmpty(), "a control character was saved");
         QCOMPARE(readTexts(readInputSetXml(path_)), texts);
     } catch (const FileError &e) {
@@ -306,7 +306,7 @@ void tst_InputSet::byteOrderMarkIsRefusedInEveryText()
 {
     QFETCH(int, where);
     QFETCH(QString, named);
-    writeInputSetXml(path_, test::inputTexts(kStartTexts));
+    writeInputSetXml(path_, test::project(test::inputTexts(kStartTexts)));
     const QByteArray before = readBytes(path_);
     const std::string text = "\xEF\xBB\xBF"
                              "6";
@@ -320,7 +320,7 @@ void tst_InputSet::byteOrderMarkIsRefusedInEveryText()
     else
         cases.push_back({text, 1, 1});
     try {
-        writeInputSetXml(path_, test::inputTexts(kStartTexts), cases, {}, member, title);
+        writeInputSetXml(path_, test::project(test::inputTexts(kStartTexts), cases, {}, member, title));
         QFAIL("a text beginning with U+FEFF was saved");
     } catch (const FileError &e) {
         const QString message = QString::fromUtf8(e.what());
@@ -441,7 +441,7 @@ void tst_InputSet::readingIntegrationOptions()
     QVERIFY2(!reading.error, reading.error.value_or("").c_str());
     QCOMPARE(reading.integration, std::optional(IntegrationOptions{exact, net}));
 
-    writeInputSetXml(path_, test::inputTexts(kStartTexts + kStartOtherTexts), {}, *reading.integration);
+    writeInputSetXml(path_, test::project(test::inputTexts(kStartTexts + kStartOtherTexts), {}, *reading.integration));
     QCOMPARE(readInputSetFile(path_).integration, reading.integration);
     writeInputSetText(path_, test::inputTexts(kStartTexts));
     QVERIFY(!readInputSetFile(path_).integration);
@@ -563,7 +563,7 @@ void tst_InputSet::savingIntoAMissingFolderFails()
     const QString path = dir_.filePath("no such folder/dane.txt");
     using Write = void (*)(const QString &, const InputTexts &);
     for (const Write write : {Write(&writeInputSetText), Write([](const QString &file, const InputTexts &texts) {
-                                  writeInputSetXml(file, texts);
+                                  writeInputSetXml(file, test::project(texts));
                               })}) {
         try {
             write(path, test::inputTexts(kStartTexts));

@@ -91,7 +91,7 @@ void tst_InputSetLoadCases::listRoundTrip()
     QFETCH(Cases, cases);
     QFETCH(QByteArray, element);
 
-    writeInputSetXml(path_, test::inputTexts(kStartTexts + kStartOtherTexts), cases);
+    writeInputSetXml(path_, test::project(test::inputTexts(kStartTexts + kStartOtherTexts), cases));
     QCOMPARE(readBytes(path_), xmlFile(kStartElements + kStartOtherElements + element));
 
     const InputSetReading reading = readInputSetXml(path_);
@@ -111,13 +111,13 @@ void tst_InputSetLoadCases::listRoundTrip()
     // The loader of the eleven values alone reads the same texts from the file with the list
     // as from the file without it.
     const QString plain = dir_.filePath("bez_przypadkow.xml");
-    writeInputSetXml(plain, test::inputTexts(kStartTexts + kStartOtherTexts));
+    writeInputSetXml(plain, test::project(test::inputTexts(kStartTexts + kStartOtherTexts)));
     QCOMPARE(readTexts(readInputSetXml(plain)), readTexts(reading));
 }
 
 void tst_InputSetLoadCases::fileWithoutCasesIsAsBefore()
 {
-    writeInputSetXml(path_, test::inputTexts(kStartTexts + kStartOtherTexts), Cases{});
+    writeInputSetXml(path_, test::project(test::inputTexts(kStartTexts + kStartOtherTexts), Cases{}));
     QCOMPARE(readBytes(path_), kStartXmlFile);
     const InputSetReading xml = readInputSetXml(path_);
     QVERIFY(!xml.error);
@@ -175,14 +175,14 @@ void tst_InputSetLoadCases::badListIsRefused()
 
 void tst_InputSetLoadCases::listThatCouldNotBeLoadedIsNotSaved()
 {
-    writeInputSetXml(path_, test::inputTexts(kStartTexts));
+    writeInputSetXml(path_, test::project(test::inputTexts(kStartTexts)));
     const QByteArray before = readBytes(path_);
     const std::string longName(200, 'x');
     for (const Cases &cases :
          {Cases(kMaxLoadCases + 1, LoadCase{"K", 1, 1}), Cases(kMaxLoadCases, LoadCase{longName, 1, 1}),
           Cases{{"K\x01", 1, 1}}, Cases{{"K\xEF\xBF\xBE", 1, 1}}, Cases{{"K\xEF\xBF\xBF", 1, 1}}}) {
         try {
-            writeInputSetXml(path_, test::inputTexts(kStartTexts), cases);
+            writeInputSetXml(path_, test::project(test::inputTexts(kStartTexts), cases));
             QFAIL("a list the loader would refuse was saved");
         } catch (const FileError &) {
         }

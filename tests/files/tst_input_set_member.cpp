@@ -56,7 +56,7 @@ void tst_InputSetMember::memberRoundTrip()
     QFETCH(MemberTexts, member);
     QFETCH(QByteArray, elements);
 
-    writeInputSetXml(path_, test::inputTexts(kStartTexts + kStartOtherTexts), {}, {}, member);
+    writeInputSetXml(path_, test::project(test::inputTexts(kStartTexts + kStartOtherTexts), {}, {}, member));
     QCOMPARE(readBytes(path_), xmlFile(kStartElements + kStartOtherElements + elements));
     const InputSetReading reading = readInputSetXml(path_);
     QVERIFY2(!reading.error, reading.error.value_or("").c_str());

@@ -58,7 +58,7 @@ void tst_InputSetTitle::titleRoundTrip()
     QFETCH(TitleTexts, title);
     QFETCH(QByteArray, elements);
 
-    writeInputSetXml(path_, test::inputTexts(kStartTexts + kStartOtherTexts), {}, {}, startMemberTexts(), title);
+    writeInputSetXml(path_, test::project(test::inputTexts(kStartTexts + kStartOtherTexts), {}, {}, startMemberTexts(), title));
     QCOMPARE(readBytes(path_), xmlFile(kStartElements + kStartOtherElements + elements));
     const InputSetReading reading = readInputSetXml(path_);
     QVERIFY2(!reading.error, reading.error.value_or("").c_str());
@@ -91,8 +91,8 @@ void tst_InputSetTitle::badTitleIsRefused()
     TitleTexts title;
     title[element.contains("autor") ? 2 : 0] = element.contains("autor") ? "J.\nKowalski"
                                                                          : std::string(kTitleFieldLength + 1, 'x');
-    QVERIFY_THROWS_EXCEPTION(FileError, writeInputSetXml(path_, test::inputTexts(kStartTexts + kStartOtherTexts), {},
-                                                         {}, startMemberTexts(), title));
+    QVERIFY_THROWS_EXCEPTION(FileError, writeInputSetXml(path_, test::project(test::inputTexts(kStartTexts + kStartOtherTexts), {},
+                                                         {}, startMemberTexts(), title)));
     QCOMPARE(readBytes(path_), xmlFile(kStartElements + element));
     // The old file: empty texts.
     writeBytes(path_, kStartXmlFile);

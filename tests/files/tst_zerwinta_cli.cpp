@@ -193,16 +193,15 @@ void tst_ZerwintaCli::inputFileAsTheWindowReadsIt_data()
         << QStringList{} << FieldTexts{{"lbe_Pole_Pret", ""}};
     QTest::newRow("grid from the options") << kStartTextFile << QStringList{"--grid-x", "7", "--grid-y", "333"}
                                            << FieldTexts{{"lbe_podziaX_", "7"}, {"lbe_podziaY_", "333"}};
-    // The grid, the chart steps, the design point and the integration are the command line's.
+    // The grid is the project's, as the window has it after loading, unless an option gives it.
     const QByteArray project = xmlFile(kStartElements
                                        + QByteArray(kStartOtherElements)
                                              .replace("<podzial_X>50<", "<podzial_X>-80<")
-                                             .replace("<podzial_Y>100<", "<podzial_Y>30<")
-                                             .replace("<calkowanie_dokladne>0<", "<calkowanie_dokladne>1<")
-                                             .replace("<przekroj_netto>0<", "<przekroj_netto>1<"));
-    QTest::newRow("a project's grid and options give way to the defaults") << project << QStringList{} << FieldTexts{};
+                                             .replace("<podzial_Y>100<", "<podzial_Y>30<"));
+    QTest::newRow("a project's grid is the run's")
+        << project << QStringList{} << FieldTexts{{"lbe_podziaX_", "80"}, {"lbe_podziaY_", "30"}};
     QTest::newRow("a project's grid gives way to the options")
-        << project << QStringList{"--grid-x", "7"} << FieldTexts{{"lbe_podziaX_", "7"}};
+        << project << QStringList{"--grid-x", "7"} << FieldTexts{{"lbe_podziaX_", "7"}, {"lbe_podziaY_", "30"}};
 }
 
 void tst_ZerwintaCli::inputFileAsTheWindowReadsIt()
@@ -382,19 +381,18 @@ void tst_ZerwintaCli::projectValuesTheOptionsReplaceAreWarned_data()
                                    .replace("<podzial_X>50<", "<podzial_X>-80<")
                                    .replace("<skok_N>1000<", "<skok_N>500<")
                                    .replace("<calkowanie_dokladne>0<", "<calkowanie_dokladne>1<");
-    QTest::newRow("the defaults over a project's values")
+    // Without options the project's values are the run's: only what the window too takes
+    // otherwise than typed is told.
+    QTest::newRow("a project's values without options")
         << project << QStringList{}
-        << QStringList{"grid step N (element skok_N): '500' is not taken: the command line sets it (--step-n 1000)",
-                       "grid X (element podzial_X): '-80' is not taken: the command line sets it (--grid-x 50)",
-                       "element calkowanie_dokladne: '1' is not taken: the command line computes without --exact"};
+        << QStringList{"grid X (element podzial_X): '-80' is negative; the calculation drops the minus and takes 80"};
     // Values at their start texts say what a file without them says.
     QTest::newRow("options over a project's values")
         << QByteArray(kStartOtherElements)
                .replace("<podzial_Y>100<", "<podzial_Y>30<")
                .replace("<przekroj_netto>0<", "<przekroj_netto>1<")
         << QStringList{"--grid-y", "60", "--exact", "--ned", "10"}
-        << QStringList{"grid Y (element podzial_Y): '30' is not taken: the command line sets it (--grid-y 60)",
-                       "element przekroj_netto: '1' is not taken: the command line computes without --net"};
+        << QStringList{"grid Y (element podzial_Y): '30' is not taken: the command line sets it (--grid-y 60)"};
     QTest::newRow("options that agree with the project")
         << QByteArray(project).replace("<podzial_X>-80<", "<podzial_X>80<")
         << QStringList{"--grid-x", "80", "--step-n", "500", "--exact", "--ned", "1500"} << QStringList{};
@@ -402,8 +400,8 @@ void tst_ZerwintaCli::projectValuesTheOptionsReplaceAreWarned_data()
         << QByteArray() << QStringList{"--grid-x", "40", "--step-m", "50", "--net"} << QStringList{};
 }
 
-// A saved project's grid, chart steps, design point and integration are the command
-// line's; where they differ, a warning says so.
+// A saved project's grid, chart steps, design point and integration are the run's; an
+// option given beside a value of the project wins, and a warning names both.
 void tst_ZerwintaCli::projectValuesTheOptionsReplaceAreWarned()
 {
     QFETCH(QByteArray, replaced);
@@ -466,7 +464,7 @@ void tst_ZerwintaCli::badInput_data()
         << "en" << QByteArray(kStartTextFile).replace("0,5\r\n", "1E150\r\n").replace("\r\n1,4\r\n", "\r\n0\r\n")
         << readInput << 1
         << QStringList{"dane_obwiednia.txt\", diameter (element sred) '1E150'", "gamma_C (element wsp) '0'",
-                       "--grid-y '100'", ": Floating point overflow"};
+                       "grid Y (element podzial_Y) '100'", ": Floating point overflow"};
     QTest::newRow("fire output without a fire depth")
         << "en" << kStartTextFile << fireOutput << 1
         << QStringList{"--fire-output: no fire curves, fire depth (element glebokosc) '0' is not greater than 0"};

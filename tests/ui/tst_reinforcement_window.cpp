@@ -56,7 +56,7 @@ class tst_reinforcement_window : public QObject {
 
     ReinforcementWindow::InputsProvider inputs()
     {
-        return [this] { return DesignInputs{texts_, {}, {.l0 = 6, .phiEf = 1}, {}, cases_}; };
+        return [this] { return DesignInputs{texts_, {}, {.l0 = 6, .phiEf = 1}, {}, cases_, {}}; };
     }
 
 private slots:
