@@ -383,7 +383,7 @@ void tst_ReportLayout::designPointOnlyWhenShown_data()
 }
 
 // The fields' design point is a case of the table, number 0 under its own name, only when the
-// chart shows it; else the load cases count from 1.
+// chart shows it; the load cases count from 1. Inputs no case has get no column.
 void tst_ReportLayout::designPointOnlyWhenShown()
 {
     QFETCH(int, language);
@@ -402,7 +402,11 @@ void tst_ReportLayout::designPointOnlyWhenShown()
     for (const char *other : {"punkt z pól", "design point from", "z pól NEd", "from the NEd"})
         QVERIFY2(shown || !text.contains(QString(other).remove(' ')), qPrintable(other));
     // The load cases count from 1 either way: the design point is 0.
-    QCOMPARE(cellUnder(pageWords(path, 2), language == 0 ? "nr" : "no.", "K1"), QString("1"));
+    const QList<Word> page = pageWords(path, 2);
+    QCOMPARE(cellUnder(page, language == 0 ? "nr" : "no.", "K1"), QString("1"));
+    // No case has an input beyond NEd, MEd: no column of blanks for them.
+    for (const char *header : {"M01", "MEdz", "M01z", "NEd,fi", "MEd,fi"})
+        QVERIFY2(std::none_of(page.begin(), page.end(), [&](const Word &w) { return w.text == header; }), header);
 }
 
 QTEST_MAIN(tst_ReportLayout)
