@@ -625,6 +625,7 @@ private:
         QString header;
         QStringList cells;
         double widest = kTextWidth;
+        bool withNext = false; // kept in one table with the next column (η and its verdict)
     };
 
     // A table of rows as wide as the page allows: the columns that do not fit continue in a
@@ -647,8 +648,13 @@ private:
         }
         std::vector<std::vector<std::size_t>> parts;
         double used = kTextWidth;
-        for (std::size_t j = keys; j < columns.size(); ++j) {
-            if (used + widths[j] > kTextWidth + kGap) {
+        for (std::size_t j = keys; j < columns.size();) {
+            std::size_t end = j + 1;
+            while (end < columns.size() && columns[end - 1].withNext)
+                ++end;
+            const double width = std::accumulate(widths.begin() + static_cast<std::ptrdiff_t>(j),
+                                                 widths.begin() + static_cast<std::ptrdiff_t>(end), 0.0);
+            if (used + width > kTextWidth + kGap) {
                 parts.emplace_back();
                 used = 0;
                 for (std::size_t k = 0; k < keys; ++k) {
@@ -656,8 +662,9 @@ private:
                     used += widths[k];
                 }
             }
-            parts.back().push_back(j);
-            used += widths[j];
+            for (; j < end; ++j)
+                parts.back().push_back(j);
+            used += width;
         }
         for (std::size_t part = 0; part < parts.size(); ++part) {
             QList<double> left;
@@ -736,6 +743,9 @@ private:
         for (const QString &header : headers)
             columns.push_back({header, {}, kTextWidth});
         columns[1].widest = 140; // points, a long name cut
+        // Each utilisation with its verdict.
+        for (TableColumn &column : columns)
+            column.withNext = column.header == QStringLiteral("η") || column.header == tr("η fire");
         std::vector<bool> bold;
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const LoadCase &c = cases[i];
