@@ -322,6 +322,8 @@ void tst_ReportLayout::caseTableWhole_data()
     QTest::newRow("English, member and fire") << 1 << "0,05" << true << comma;
     QTest::newRow("Polish, no member, no fire") << 0 << "0" << false << comma;
     QTest::newRow("English, member, no fire") << 1 << "0" << true << comma;
+    // Fire curves and no fire forces typed: the check columns of fire without those inputs.
+    QTest::newRow("English, member and fire, no fire forces typed") << 1 << "0,05" << true << comma.mid(0, 3);
 }
 
 // Every input a case has has its column, filled where the case has it and empty where
@@ -335,6 +337,8 @@ void tst_ReportLayout::caseTableWhole()
     QFETCH(QStringList, values);
     const CalculationResults results = column(depth);
     LoadCase full{.name = "S1", .NEd = 1500, .MEd = 80, .M01 = 40, .MEdz = 12, .M01z = 6, .NEdFi = 900, .MEdFi = 50};
+    if (values.size() < 5)
+        full.NEdFi = full.MEdFi = std::nullopt;
     QTemporaryDir dir;
     const QString path = dir.filePath("raport.pdf");
     writeReport(path, reportValue(results),
