@@ -581,8 +581,8 @@ private:
         heading(tr("Appendix: the derivation of the load cases"));
         if (order.size() < checks_.size())
             paragraph(tr("The derivations of the case with the largest η and of the %1 other cases with the highest η; "
-                         "%2 cases are left out here. The check table of the command line (zerwinta-cli --check) "
-                         "holds them all.")
+                         "%2 cases are left out here. The check table of the command line "
+                         "(zerwinta-cli --loads or --check) holds them all.")
                           .arg(kLargestDerivations)
                           .arg(checks_.size() - order.size()));
         for (const std::size_t i : order) {

@@ -1525,8 +1525,8 @@
         <translation>Załącznik: wyprowadzenia dla przypadków obciążenia</translation>
     </message>
     <message>
-        <source>The derivations of the case with the largest η and of the %1 other cases with the highest η; %2 cases are left out here. The check table of the command line (zerwinta-cli --check) holds them all.</source>
-        <translation>Wyprowadzenia dla przypadku o największym η i dla %1 innych przypadków o najwyższym η; pominięto tu %2 przypadków. Tabela sprawdzenia wiersza poleceń (zerwinta-cli --check) zawiera je wszystkie.</translation>
+        <source>The derivations of the case with the largest η and of the %1 other cases with the highest η; %2 cases are left out here. The check table of the command line (zerwinta-cli --loads or --check) holds them all.</source>
+        <translation>Wyprowadzenia dla przypadku o największym η i dla %1 innych przypadków o najwyższym η; pominięto tu %2 przypadków. Tabela sprawdzenia wiersza poleceń (zerwinta-cli --loads lub --check) zawiera je wszystkie.</translation>
     </message>
     <message>
         <source>Derivation for the case with the largest η (no. %1)</source>
