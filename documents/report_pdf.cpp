@@ -34,6 +34,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 namespace zw {
@@ -114,7 +116,7 @@ public:
     ReportWriter(QPdfWriter &writer, const ReportValue &value, const ReportRequest &request, int pages)
         : writer_(writer), p_(&writer), v_(value), rq_(request), pages_(pages)
     {
-        if (rq_.designPoint)
+        if (designPointShown())
             cases_.push_back(*rq_.designPoint);
         cases_.insert(cases_.end(), rq_.loadCases.begin(), rq_.loadCases.end());
         // A member field the check cannot take: no verdict for any case, and the report says why.
@@ -148,7 +150,7 @@ public:
         loadCaseTable();
         detailingRules();
         reinforcementDesign();
-        derivation();
+        derivations();
         footer(page_);
         return page_;
     }
@@ -390,7 +392,7 @@ private:
     {
         ChartValue chart = v_.chart;
         chart.curvesNote = curvesNote(v_.integration, gridX(), gridY(), translated);
-        const std::size_t first = rq_.designPoint ? 1 : 0;
+        const std::size_t first = designPointShown() ? 1 : 0;
         if (!checks_.empty())
             chart.loadCases = columnCaseMarkers(std::span(cases_).subspan(first), std::span(checks_).subspan(first),
                                                 hasMember());
@@ -432,7 +434,14 @@ private:
         }
     }
 
-    QString designPointName() const { return tr("from the NEd, MEd fields"); }
+    QString designPointName() const { return tr("design point from the fields"); }
+
+    // The design point of the fields is a case of the report only when the chart shows it,
+    // which "Pokaż (NEd, MEd)" asks for: typed values alone are no case anybody meant.
+    bool designPointShown() const { return rq_.designPoint && v_.chart.designPoint; }
+
+    // A case's number in the tables: the design point is 0, the load cases count from 1.
+    int caseNumber(std::size_t i) const { return static_cast<int>(i) + (designPointShown() ? 0 : 1); }
 
     bool hasMember() const { return member_.problems.empty() && member_.member.l0 > 0; }
 
@@ -440,12 +449,17 @@ private:
     void room(int lines, const std::function<void()> &onNewPage = {})
     {
         if (y_ > kPageHeight - kMargin - lines * kLine) {
-            footer(page_++);
-            writer_.newPage();
-            y_ = kMargin;
+            newPage();
             if (onNewPage)
                 onNewPage();
         }
+    }
+
+    void newPage()
+    {
+        footer(page_++);
+        writer_.newPage();
+        y_ = kMargin;
     }
 
     // A paragraph of its own, on a new page when this one is full.
@@ -542,33 +556,149 @@ private:
         font(kBodySize);
     }
 
-    // The whole derivation of the case with the largest utilisation, with a member.
-    void derivation()
+    // The appendix, with a member: the whole derivation of every case, the one with the
+    // largest η first, each block whole on one page. Beyond kAllDerivations cases, the
+    // governing one and the kLargestDerivations others with the highest η, and a line saying
+    // how many are left out and where they all are.
+    void derivations()
     {
+        constexpr std::size_t kAllDerivations = 200;
+        constexpr std::size_t kLargestDerivations = 50;
         if (!hasMember() || checks_.empty())
             return;
-        std::optional<std::size_t> largest;
-        for (std::size_t i = 0; i < checks_.size(); ++i)
-            if (checks_[i].normal && (!largest || checks_[i].normal->eta > checks_[*largest].normal->eta))
-                largest = i;
-        if (!largest)
-            return;
-        room(4);
-        heading(tr("Derivation for the case with the largest η"));
-        font(8);
-        LoadCase loadCase = cases_[*largest];
-        if (rq_.designPoint && *largest == 0)
-            loadCase.name = designPointName().toStdString(); // named as its row
-        for (const std::string &line :
-             columnDerivation(rq_.section, member_.member, loadCase, checks_[*largest], translated))
-            breakingLine(QString::fromStdString(line));
+        const auto eta = [&](std::size_t i) {
+            return checks_[i].normal ? checks_[i].normal->eta : -std::numeric_limits<double>::infinity();
+        };
+        std::vector<std::size_t> order(checks_.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        // The largest η first; equal ones, and those with no verdict, in the table's order.
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return eta(a) > eta(b); });
+        const std::size_t governing = order.front();
+        if (order.size() > kAllDerivations)
+            order.resize(1 + kLargestDerivations);
+        std::sort(order.begin() + 1, order.end());
+        newPage();
+        heading(tr("Appendix: the derivation of the load cases"));
+        if (order.size() < checks_.size())
+            paragraph(tr("The derivations of the case with the largest η and of the %1 other cases with the highest η; "
+                         "%2 cases are left out here. The check table of the command line "
+                         "(zerwinta-cli --loads or --check) holds them all.")
+                          .arg(kLargestDerivations)
+                          .arg(checks_.size() - order.size()));
+        for (const std::size_t i : order) {
+            LoadCase loadCase = cases_[i];
+            if (designPointShown() && i == 0)
+                loadCase.name = designPointName().toStdString(); // named as its row
+            const QString title = i == governing && checks_[i].normal
+                                      ? tr("Derivation for the case with the largest η (no. %1)")
+                                      : tr("Derivation for case no. %1");
+            QStringList lines;
+            for (const std::string &line :
+                 columnDerivation(rq_.section, member_.member, loadCase, checks_[i], translated))
+                lines << QString::fromStdString(line);
+            block(title.arg(caseNumber(i)), lines);
+        }
+    }
+
+    // A block of wrapped lines in the body's type under a bold title, whole on one page: on a
+    // new page when the rest of this one cannot hold it (a block longer than a page flows on).
+    void block(const QString &title, const QStringList &lines)
+    {
+        font(kBodySize);
+        // The title's and the page foot's share of lines beside the lines themselves.
+        double height = 2.5 * kLine;
+        for (const QString &line : lines)
+            height += p_.boundingRect(QRectF(kMargin, 0, kTextWidth, kPageHeight), Qt::TextWordWrap, line).height();
+        if (y_ + height > kPageHeight - kMargin && height <= kPageHeight - 2 * kMargin - kLine)
+            newPage();
+        next(0.5);
+        font(kBodySize, true);
+        breakingLine(title);
+        font(kBodySize);
+        for (const QString &line : lines)
+            breakingLine(line);
+    }
+
+    // A column of a table: its header and a cell for each row; a cell wider than `widest`
+    // points is cut with "…".
+    struct TableColumn {
+        QString header;
+        QStringList cells;
+        double widest = kTextWidth;
+        bool withNext = false; // kept in one table with the next column (η and its verdict)
+    };
+
+    // A table of rows as wide as the page allows: the columns that do not fit continue in a
+    // further table below, which repeats the first `keys` columns, so no header ever runs
+    // into its neighbour at any number of columns. Each table continues on further pages,
+    // its header repeated; the rows of `bold` in bold type.
+    void table(std::vector<TableColumn> columns, std::size_t keys, const std::vector<bool> &bold)
+    {
+        constexpr double kGap = 9; // points between columns
+        font(8, true);
+        const QFontMetricsF metrics(p_.font());
+        std::vector<double> widths;
+        for (TableColumn &column : columns) {
+            double width = metrics.horizontalAdvance(column.header);
+            for (QString &cell : column.cells) {
+                cell = metrics.elidedText(cell, Qt::ElideRight, column.widest);
+                width = std::max(width, metrics.horizontalAdvance(cell));
+            }
+            widths.push_back(width + kGap);
+        }
+        std::vector<std::vector<std::size_t>> parts;
+        double used = kTextWidth;
+        for (std::size_t j = keys; j < columns.size();) {
+            std::size_t end = j + 1;
+            while (end < columns.size() && columns[end - 1].withNext)
+                ++end;
+            const double width = std::accumulate(widths.begin() + static_cast<std::ptrdiff_t>(j),
+                                                 widths.begin() + static_cast<std::ptrdiff_t>(end), 0.0);
+            if (used + width > kTextWidth + kGap) {
+                parts.emplace_back();
+                used = 0;
+                for (std::size_t k = 0; k < keys; ++k) {
+                    parts.back().push_back(k);
+                    used += widths[k];
+                }
+            }
+            for (; j < end; ++j)
+                parts.back().push_back(j);
+            used += width;
+        }
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            QList<double> left;
+            double x = 0;
+            for (const std::size_t j : parts[part]) {
+                left << x;
+                x += widths[j];
+            }
+            const auto header = [&] {
+                font(8, true);
+                QStringList cells;
+                for (const std::size_t j : parts[part])
+                    cells << columns[j].header;
+                row(left, cells);
+            };
+            if (part > 0)
+                next(0.5);
+            room(2);
+            header();
+            for (std::size_t i = 0; i < bold.size(); ++i) {
+                room(1, header);
+                QStringList cells;
+                for (const std::size_t j : parts[part])
+                    cells << columns[j].cells[static_cast<qsizetype>(i)];
+                font(8, bold[i]);
+                row(left, cells);
+            }
+        }
         font(kBodySize);
     }
 
-    // The design check: the design point and the load cases with MRd at NEd, η and the
-    // verdict, against the normal curves and, when computed, the fire curves; with a member
-    // λ, λlim and the design moment too; continued on further pages as needed, its header
-    // repeated.
+    // The design check: the design point and the load cases with every input they may have,
+    // MRd at NEd, η and the verdict, against the normal curves and, when computed, the fire
+    // curves; with a member λ, λlim and the design moment too.
     void loadCaseTable()
     {
         const std::vector<LoadCase> &cases = cases_;
@@ -579,29 +709,11 @@ private:
         if (member)
             room(4);
         heading(tr("Load cases (N in kN, M in kNm)"));
-        const QList<double> c = member
-                                    ? (v_.fire
-                                           ? QList<double>{0, 22, 80, 118, 156, 184, 214, 252, 290, 328, 360, 405, 437}
-                                           : QList<double>{0, 22, 100, 140, 180, 210, 245, 290, 335, 380, 420})
-                                    : (v_.fire ? QList<double>{0, 22, 100, 145, 190, 240, 290, 330, 390, 430}
-                                               : QList<double>{0, 22, 130, 180, 230, 290, 350, 400});
-        const double nameWidth = c[2] - c[1] - 6;
-        const auto header = [&] {
-            font(8, true);
-            QStringList cells{tr("no."), tr("name"), "NEd", "MEd"};
-            if (member)
-                cells << QStringLiteral("λ") << QStringLiteral("λlim") << QStringLiteral("MEd,d");
-            cells << "MRd A"
-                  << "MRd B" << QStringLiteral("η") << tr("verdict");
-            if (v_.fire)
-                cells << tr("η fire") << tr("verdict fire");
-            row(c, cells);
-            font(8);
-        };
         const auto verdict = [&](bool holds) { return holds ? tr("holds") : tr("fails"); };
         const auto fixed = [](double value, int decimals) {
             return QString::fromStdString(formatFixed(value, decimals));
         };
+        const auto optional = [&](const std::optional<double> &value) { return value ? fixed(*value, 1) : QString(); };
         const auto capacity = [&](const std::optional<double> &MRd) {
             return MRd ? fixed(*MRd, 1) : QStringLiteral("—");
         };
@@ -612,38 +724,55 @@ private:
         const auto utilisation = [](double eta) {
             return std::isinf(eta) ? QStringLiteral("∞") : QString::fromStdString(formatFixedUp(eta, 3));
         };
-        const auto number = [&](std::size_t i) { return static_cast<int>(i) + (rq_.designPoint ? 0 : 1); };
-        // A new page when fewer than `lines` lines are left on this one.
-        const auto room = [&](double lines, const std::function<void()> &onNewPage) {
-            if (y_ <= kPageHeight - kMargin - lines * kLine)
-                return;
-            footer(page_++);
-            writer_.newPage();
-            y_ = kMargin;
-            onNewPage();
-        };
-        header();
+        const QString none = QStringLiteral("—");
+        QStringList headers{tr("no."), tr("name"), "NEd", "MEd"};
+        if (member)
+            headers << QStringLiteral("λ") << QStringLiteral("λlim") << "MEd,d";
+        headers << "MRd A" << "MRd B" << QStringLiteral("η") << tr("verdict");
+        // Each input beyond NEd, MEd that a case of the report has, blank for the cases without it.
+        std::vector<std::optional<double> LoadCase::*> inputs;
+        for (const OptionalCaseInput &input : kOptionalCaseInputs)
+            if (std::ranges::any_of(cases, [&](const LoadCase &c) { return (c.*input.value).has_value(); })) {
+                inputs.push_back(input.value);
+                headers << QString::fromUtf8(input.name.data(), static_cast<qsizetype>(input.name.size()))
+                               .replace(u'_', u','); // "NEd_fi" of the files is NEd,fi
+            }
+        if (v_.fire)
+            headers << tr("η fire") << tr("verdict fire");
+        std::vector<TableColumn> columns;
+        for (const QString &header : headers)
+            columns.push_back({header, {}, kTextWidth});
+        columns[1].widest = 140; // points, a long name cut
+        // Each utilisation with its verdict.
+        for (TableColumn &column : columns)
+            column.withNext = column.header == QStringLiteral("η") || column.header == tr("η fire");
+        std::vector<bool> bold;
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            room(1, header);
-            const bool designRow = rq_.designPoint && i == 0;
-            const QString name = designRow ? designPointName() : QString::fromStdString(cases[i].name);
+            const LoadCase &c = cases[i];
+            const bool designRow = designPointShown() && i == 0;
             const ColumnCaseCheck *check = checks_.empty() ? nullptr : &checks_[i];
-            QStringList cells{QString::number(number(i)),
-                              QFontMetricsF(p_.font()).elidedText(name, Qt::ElideRight, nameWidth),
-                              fixed(cases[i].NEd, 1), fixed(cases[i].MEd, 1)};
+            const bool normal = check && check->normal;
+            QStringList cells{QString::number(caseNumber(i)),
+                              designRow ? designPointName() : QString::fromStdString(c.name), fixed(c.NEd, 1),
+                              fixed(c.MEd, 1)};
             if (member)
                 cells << slenderness(check->lambda) << slenderness(check->lambdaLim)
-                      << (check->MEdd ? fixed(*check->MEdd, 1) : QStringLiteral("—"));
-            const QString none = QStringLiteral("—");
-            const bool normal = check && check->normal;
+                      << (check->MEdd ? fixed(*check->MEdd, 1) : none);
             cells << (check ? capacity(check->MRdA) : none) << (check ? capacity(check->MRdB) : none)
                   << (normal ? utilisation(check->normal->eta) : none)
                   << (normal ? verdict(check->normal->holds) : tr("no verdict"));
-            if (check && check->fire)
-                cells << utilisation(check->fire->eta) << verdict(check->fire->holds);
-            font(8, !check || check->verdict() != Verdict::Holds);
-            row(c, cells);
+            for (const auto input : inputs)
+                cells << optional(c.*input);
+            if (v_.fire) {
+                const bool fire = check && check->fire;
+                cells << (fire ? utilisation(check->fire->eta) : QString())
+                      << (fire ? verdict(check->fire->holds) : QString());
+            }
+            for (std::size_t j = 0; j < columns.size(); ++j)
+                columns[j].cells << cells[static_cast<qsizetype>(j)];
+            bold.push_back(!check || check->verdict() != Verdict::Holds);
         }
+        table(std::move(columns), 2, bold);
         // Under the table, the cases whose capacity the grid overstates.
         if (v_.exactCurves && !checks_.empty()) {
             const std::vector<ColumnCaseCheck> exact = checkColumnCases(rq_.section, member_.member, cases,
@@ -652,8 +781,8 @@ private:
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 if (!gridErrorMatters(checks_[i], exact[i]))
                     continue;
-                room(3, [] {});
-                paragraph(tr("No. %1:").arg(number(i)) + u' '
+                room(3);
+                paragraph(tr("No. %1:").arg(caseNumber(i)) + u' '
                           + QString::fromStdString(gridErrorNote(checks_[i], exact[i], translated)));
             }
         }

@@ -1517,8 +1517,24 @@
         <translation>przypadki obciążenia: koło spełnia, kwadrat nie spełnia</translation>
     </message>
     <message>
-        <source>from the NEd, MEd fields</source>
-        <translation>z pól NEd, MEd</translation>
+        <source>design point from the fields</source>
+        <translation>punkt z pól NEd, MEd</translation>
+    </message>
+    <message>
+        <source>Appendix: the derivation of the load cases</source>
+        <translation>Załącznik: wyprowadzenia dla przypadków obciążenia</translation>
+    </message>
+    <message>
+        <source>The derivations of the case with the largest η and of the %1 other cases with the highest η; %2 cases are left out here. The check table of the command line (zerwinta-cli --loads or --check) holds them all.</source>
+        <translation>Wyprowadzenia dla przypadku o największym η i dla %1 innych przypadków o najwyższym η; pominięto tu %2 przypadków. Tabela sprawdzenia wiersza poleceń (zerwinta-cli --loads lub --check) zawiera je wszystkie.</translation>
+    </message>
+    <message>
+        <source>Derivation for the case with the largest η (no. %1)</source>
+        <translation>Wyprowadzenie dla przypadku o największym η (nr %1)</translation>
+    </message>
+    <message>
+        <source>Derivation for case no. %1</source>
+        <translation>Wyprowadzenie dla przypadku nr %1</translation>
     </message>
     <message>
         <source>Column (EN 1992-1-1 5.8)</source>
@@ -1539,10 +1555,6 @@
     <message>
         <source>fails</source>
         <translation>nie spełnia</translation>
-    </message>
-    <message>
-        <source>Derivation for the case with the largest η</source>
-        <translation>Wyprowadzenie dla przypadku o największym η</translation>
     </message>
     <message>
         <source>Load cases (N in kN, M in kNm)</source>

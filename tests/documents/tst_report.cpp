@@ -200,7 +200,9 @@ void tst_Report::loadCaseTable()
     QFETCH(int, cases);
     QFETCH(int, pages);
     QFETCH(QStringList, expected);
-    const CalculationResults results = test::calculateDirectly({});
+    CalculationResults results = test::calculateDirectly({});
+    // Shown on the chart: the design point of the fields is case 0.
+    results.designPoint = TSilaMoment{100, 1000};
     std::vector<LoadCase> list{{"K1", 1000, 100}, {"K2", 1000, 1000}};
     for (int i = 3; i <= cases; ++i)
         list.push_back({"K" + std::to_string(i), 100.0 * i, 10});

@@ -123,6 +123,10 @@ private slots:
     void crowdedCasesNamedClear();
     void axisValuesWhole_data();
     void axisValuesWhole();
+    void caseTableWhole_data();
+    void caseTableWhole();
+    void designPointOnlyWhenShown_data();
+    void designPointOnlyWhenShown();
 };
 
 void tst_ReportLayout::titleBlock_data()
@@ -260,6 +264,153 @@ void tst_ReportLayout::axisValuesWhole()
             inside.append(w);
     QVERIFY(inside.size() > 6);
     checkClear(inside, charts, false);
+}
+
+namespace {
+
+// A 0,5 m column of C30 with 8 × φ20, checked as a member of 6 m, with fire curves when
+// `depth` is not zero.
+CalculationResults column(const QString &depth)
+{
+    return test::calculateDirectly({{"lbe_Srednica_", "0,5"},
+                                    {"lbe_Otulina_", "0,05"},
+                                    {"lbe_Fck_", "30"},
+                                    {"lbe_gammaC_", "1,5"},
+                                    {"lbe_Fyd_", "434,78"},
+                                    {"lbe_Es_", "200"},
+                                    {"lbe_Liczba_Pret_", "8"},
+                                    {"lbe_Pole_Pret", "3,1416"},
+                                    {"lbe_Glebokosc_", depth}});
+}
+
+int pageCount(const QString &pdf)
+{
+    return static_cast<int>(test::pdfText(pdf).count(u'\f'));
+}
+
+// The word under `header` in the row of `name`: the nearest such name below that header,
+// the word starting where the header starts. Empty when the cell is empty.
+QString cellUnder(const QList<Word> &page, const QString &header, const QString &name)
+{
+    for (const Word &h : page) {
+        if (h.text != header)
+            continue;
+        const Word *row = nullptr;
+        for (const Word &w : page)
+            if (w.text == name && w.box.top() > h.box.top() && (!row || w.box.top() < row->box.top()))
+                row = &w;
+        if (!row)
+            continue;
+        for (const Word &w : page)
+            if (std::abs(w.box.left() - h.box.left()) < 2 && std::abs(w.box.top() - row->box.top()) < 2)
+                return w.text;
+        return {};
+    }
+    return QStringLiteral("no header %1").arg(header);
+}
+
+} // namespace
+
+void tst_ReportLayout::caseTableWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<bool>("member");
+    QTest::addColumn<QStringList>("values"); // of S1 under M01, MEdz, M01z, NEd,fi, MEd,fi
+    const QStringList comma{"40,0", "12,0", "6,0", "900,0", "50,0"};
+    QTest::newRow("Polish, member and fire: the widest table") << 0 << "0,05" << true << comma;
+    QTest::newRow("English, member and fire") << 1 << "0,05" << true << comma;
+    QTest::newRow("Polish, no member, no fire") << 0 << "0" << false << comma;
+    QTest::newRow("English, member, no fire") << 1 << "0" << true << comma;
+    // Fire curves and no fire forces typed: the check columns of fire without those inputs.
+    QTest::newRow("English, member and fire, no fire forces typed") << 1 << "0,05" << true << comma.mid(0, 3);
+}
+
+// Every input a case has has its column, filled where the case has it and empty where
+// the other case has none; no text of the tables covers another or runs past the right margin.
+void tst_ReportLayout::caseTableWhole()
+{
+    QFETCH(int, language);
+    installLanguage(language);
+    QFETCH(QString, depth);
+    QFETCH(bool, member);
+    QFETCH(QStringList, values);
+    const CalculationResults results = column(depth);
+    LoadCase full{.name = "S1", .NEd = 1500, .MEd = 80, .M01 = 40, .MEdz = 12, .M01z = 6, .NEdFi = 900, .MEdFi = 50};
+    if (values.size() < 5)
+        full.NEdFi = full.MEdFi = std::nullopt;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(path, reportValue(results),
+                {{},
+                 QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
+                 std::nullopt,
+                 std::vector<LoadCase>{full, {"S2", 500, 20}},
+                 member ? memberTexts(ColumnMember{.l0 = 6, .phiEf = 1}) : startMemberTexts(),
+                 columnSection(results.inputs)});
+    const QStringList headers{"M01", "MEdz", "M01z", "NEd,fi", "MEd,fi"};
+    const int pages = pageCount(path);
+    QList<QRect> charts = frames(test::pdfPage(path, 2, kDpi), 600);
+    QCOMPARE(charts.size(), 1);
+    QStringList found;
+    for (int page = 2; page <= pages; ++page) {
+        QList<Word> outside;
+        for (const Word &w : pageWords(path, page)) {
+            QVERIFY2(w.box.right() <= kDpi / 72.0 * (595 - 56) + 2, qPrintable(w.text + " past the margin"));
+            if (page > 2 || w.box.top() > charts.front().bottom())
+                outside.append(w);
+        }
+        // Inked glyphs sit inside their boxes, which pdftotext makes a little generous.
+        for (qsizetype i = 0; i < outside.size(); ++i)
+            for (qsizetype j = i + 1; j < outside.size(); ++j)
+                if (outside[i].box.adjusted(2, 2, -2, -2).intersects(outside[j].box.adjusted(2, 2, -2, -2)))
+                    QFAIL(qPrintable(outside[i].text + " covers " + outside[j].text + " on page "
+                                     + QString::number(page)));
+        for (qsizetype i = 0; i < values.size(); ++i)
+            if (!found.contains(headers[i]) && cellUnder(outside, headers[i], "S1") == values[i]) {
+                QCOMPARE(cellUnder(outside, headers[i], "S2"), QString());
+                found << headers[i];
+            }
+    }
+    QCOMPARE(found, headers.mid(0, values.size()));
+}
+
+void tst_ReportLayout::designPointOnlyWhenShown_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Polish, shown") << 0 << true << "0 punkt z pól NEd, MEd";
+    QTest::newRow("English, shown") << 1 << true << "0 design point from the fields";
+    QTest::newRow("Polish, typed only") << 0 << false << "";
+    QTest::newRow("English, typed only") << 1 << false << "";
+}
+
+// The fields' design point is a case of the table, number 0 under its own name, only when the
+// chart shows it; the load cases count from 1. Inputs no case has get no column.
+void tst_ReportLayout::designPointOnlyWhenShown()
+{
+    QFETCH(int, language);
+    installLanguage(language);
+    QFETCH(bool, shown);
+    QFETCH(QString, name);
+    CalculationResults results = test::calculateDirectly({});
+    if (shown)
+        results.designPoint = TSilaMoment{100, 1000};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(path, reportValue(results),
+                {{}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), LoadCase{{}, 1000, 100}, {{"K1", 900, 50}}});
+    const QString text = test::pdfText(path).simplified().remove(' ');
+    QCOMPARE(text.contains(QString(name).remove(' ')) && !name.isEmpty(), shown);
+    for (const char *other : {"punkt z pól", "design point from", "z pól NEd", "from the NEd"})
+        QVERIFY2(shown || !text.contains(QString(other).remove(' ')), qPrintable(other));
+    // The load cases count from 1 either way: the design point is 0.
+    const QList<Word> page = pageWords(path, 2);
+    QCOMPARE(cellUnder(page, language == 0 ? "nr" : "no.", "K1"), QString("1"));
+    // No case has an input beyond NEd, MEd: no column of blanks for them.
+    for (const char *header : {"M01", "MEdz", "M01z", "NEd,fi", "MEd,fi"})
+        QVERIFY2(std::none_of(page.begin(), page.end(), [&](const Word &w) { return w.text == header; }), header);
 }
 
 QTEST_MAIN(tst_ReportLayout)
