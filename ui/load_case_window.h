@@ -17,6 +17,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -79,6 +80,10 @@ protected:
 
 private:
     std::vector<int> selectedRows() const;
+    // markersChanged, or once after the change of the list that is being made.
+    void changeMarkers();
+    // Makes a change of the list from a button or a key, its failure reported.
+    void changeList(const std::function<void()> &change);
     // The user's case before which pasted cases go: after the current row, or at the end.
     std::size_t insertionPoint() const;
     void selectRows(int first, int last);
@@ -109,6 +114,8 @@ private:
     FileDialogSettings sfd_ZapiszCsv_;
     int jezyk_ = 0;
     std::vector<InputIssue> inputIssues_;
+    bool holdingMarkers_ = false;
+    bool markersHeld_ = false;
 };
 
 } // namespace zw
