@@ -2,7 +2,8 @@
 // a calculation of the default section: a paste of 10,000 cases from the clipboard, its
 // undo (Ctrl+Z) and redo (Ctrl+Y), "select all + Delete" of them and its undo, and a sort
 // by a click on a column's header and its undo. Each is timed alone; what sets it up or
-// puts the list back runs with the timer paused. Run on one core (taskset -c 0): the
+// puts the list back runs with the timer paused. Nearly all that is left of each is the
+// chart redrawn with every marker. Run on one core (taskset -c 0): the
 // targets are under 1 s each at 10,000 cases.
 
 #include "ui/load_case_window.h"
@@ -133,6 +134,31 @@ void BM_UndoDeleteAll(benchmark::State &state)
     }
 }
 
+// Sorted by η, then by name, and that sort undone: the two lists differ in every row.
+void BM_SortByName(benchmark::State &state)
+{
+    CalculatedWindow w(count(state));
+    w.paste();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.sortBy(LoadCaseModel::ColEta);
+        state.ResumeTiming();
+        w.sortBy(LoadCaseModel::ColName);
+    }
+}
+
+void BM_UndoSort(benchmark::State &state)
+{
+    CalculatedWindow w(count(state));
+    w.paste();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.sortBy(LoadCaseModel::ColEta);
+        state.ResumeTiming();
+        w.undo();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_Paste)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -140,6 +166,8 @@ BENCHMARK(BM_UndoPaste)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->Us
 BENCHMARK(BM_RedoPaste)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeleteAll)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UndoDeleteAll)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SortByName)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UndoSort)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

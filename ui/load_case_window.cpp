@@ -157,6 +157,9 @@ LoadCaseWindow::LoadCaseWindow()
     connect(btn_WczytajCsv_, &QPushButton::clicked, this, run(&LoadCaseWindow::importCsv));
     connect(btn_ZapiszCsv_, &QPushButton::clicked, this, run(&LoadCaseWindow::exportCsv));
     connect(btn_Zbrojenie_, &QPushButton::clicked, this, &LoadCaseWindow::designRequested);
+    table_->horizontalHeader()->setSectionsClickable(true);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { changeList([&] { sortBy(section); }); });
 
     connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::changeMarkers);
     // The design point's row has no marker: typing in the NEd and MEd fields leaves the chart be.
@@ -408,6 +411,23 @@ void LoadCaseWindow::exportCsv()
     if (!choice)
         return;
     saveFileContents(choice->fileName, model_->resultsTable());
+}
+
+void LoadCaseWindow::sortBy(int section)
+{
+    if (section < 0 || section >= model_->columnCount())
+        return;
+    const LoadCaseModel::Column column = model_->columnAt(section);
+    if (!LoadCaseModel::isSortColumn(column))
+        return;
+    std::vector<LoadCase> sorted = model_->sortedCases(column, Qt::AscendingOrder);
+    if (sorted == model_->cases())
+        sorted = model_->sortedCases(column, Qt::DescendingOrder);
+    if (sorted == model_->cases())
+        return;
+    std::vector<LoadCase> before = model_->cases();
+    model_->setCases(sorted);
+    undoStack_->push(new ReplaceCasesCommand(*model_, std::move(before), std::move(sorted)));
 }
 
 bool LoadCaseWindow::eventFilter(QObject *watched, QEvent *event)

@@ -68,6 +68,10 @@ public:
     void paste();
     void importCsv();
     void exportCsv();
+    // A click on a column's header: the cases sorted by it (LoadCaseModel::sortedCases),
+    // ascending, or descending when they are so already (a second click); one step to
+    // undo. Other columns do nothing.
+    void sortBy(int section);
 
 signals:
     // The cases, their checks or the selection changed: the chart's markers are to be redrawn.
@@ -114,6 +118,7 @@ private:
     FileDialogSettings sfd_ZapiszCsv_;
     int jezyk_ = 0;
     std::vector<InputIssue> inputIssues_;
+
     bool holdingMarkers_ = false;
     bool markersHeld_ = false;
 };
