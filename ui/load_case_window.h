@@ -3,9 +3,10 @@
 // above the load-case table (see LoadCaseModel), buttons to add and delete cases and to import and export them as
 // CSV, and below the table the derivation of the selected case's design moment and verdict. Ctrl+V in the
 // table pastes rows copied from a spreadsheet (tab-separated), the Delete key deletes the
-// selected cases. Every change of the list in the window (an edit, a paste, a deletion,
-// an import, an added case) can be undone with Ctrl+Z and redone with Ctrl+Y or
-// Ctrl+Shift+Z. Closing it only hides it; the program ends with the main window alone.
+// selected cases, a click on a column's caption sorts them. Every change of the list in
+// the window (an edit, a paste, a deletion, an import, an added case, a sort) can be
+// undone with Ctrl+Z and redone with Ctrl+Y or Ctrl+Shift+Z; each redraws the chart's
+// markers once. Closing it only hides it; the program ends with the main window alone.
 
 #include "analysis/chart_value.h"
 #include "analysis/input_review.h"

@@ -86,6 +86,8 @@ private slots:
     void pasteIsBounded();
     void changesAreUndoneAndRedone_data();
     void changesAreUndoneAndRedone();
+    void aChangeRedrawsTheMarkersOnce_data();
+    void aChangeRedrawsTheMarkersOnce();
     void headerClickSortsAndUndoes_data();
     void headerClickSortsAndUndoes();
     void sortByEtaWaitsForTheCurves();
@@ -668,6 +670,55 @@ void tst_LoadCaseWindow::changesAreUndoneAndRedone()
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(tableTexts(), after);
     QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+}
+
+// Each redraw of the chart draws every marker, which at 10,000 cases takes a while: a
+// change of the list redraws them once, not at each of its steps.
+void tst_LoadCaseWindow::aChangeRedrawsTheMarkersOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char *action : {"paste", "undo", "redo", "delete", "undo delete", "sort"})
+        QTest::newRow(action) << action;
+}
+
+void tst_LoadCaseWindow::aChangeRedrawsTheMarkersOnce()
+{
+    QFETCH(QString, action);
+    f_->window->loadCaseWindow()->setCases(kCases);
+    calculate();
+    showWindow();
+    QGuiApplication::clipboard()->setText("A\t1500\t20,5\nB\t-100\t0\nC\t7\t8\n");
+    table()->setCurrentIndex(model().index(2, 0));
+    const auto paste = [&] { key(Qt::Key_V, Qt::ControlModifier); };
+    const auto remove = [&] {
+        table()->selectAll();
+        key(Qt::Key_Delete, Qt::NoModifier);
+    };
+    if (action == "undo" || action == "redo")
+        paste();
+    if (action == "redo" || action == "undo delete")
+        action == "redo" ? key(Qt::Key_Z, Qt::ControlModifier) : remove();
+    if (action == "delete")
+        table()->selectAll(); // the highlight, drawn when the rows are selected
+    const int rows = model().rowCount();
+
+    int redraws = 0;
+    const QMetaObject::Connection counting = connect(f_->window->loadCaseWindow(), &zw::LoadCaseWindow::markersChanged,
+                                                     this, [&] { ++redraws; });
+    if (action == "paste")
+        paste();
+    else if (action == "undo" || action == "undo delete")
+        key(Qt::Key_Z, Qt::ControlModifier);
+    else if (action == "redo")
+        key(Qt::Key_Y, Qt::ControlModifier);
+    else if (action == "delete")
+        key(Qt::Key_Delete, Qt::NoModifier);
+    else
+        clickHeader(LoadCaseModel::ColMEd);
+    disconnect(counting);
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+    QVERIFY(model().rowCount() != rows || action == "sort");
+    QCOMPARE(redraws, 1);
 }
 
 // At the same NEd a larger moment has the larger η; P2's NEd is 1 kN less, which cannot
