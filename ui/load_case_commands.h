@@ -79,7 +79,7 @@ private:
     LoadCase after_;
 };
 
-// The whole list replaced (an imported file).
+// The whole list replaced (an imported file, a sort).
 class ReplaceCasesCommand : public LoadCaseCommand {
 public:
     ReplaceCasesCommand(LoadCaseModel &model, std::vector<LoadCase> before, std::vector<LoadCase> after);

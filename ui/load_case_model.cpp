@@ -133,6 +133,38 @@ std::optional<double> LoadCase::*optionalInput(LoadCaseModel::Column column)
     }
 }
 
+// Names as a person orders them: a run of digits by its value ("P2" before "P10"), letters
+// of either case alike; the locale's collation would need ICU, which Qt may be built without.
+int namesInOrder(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const auto run = [](const QString &s, qsizetype &k) {
+                while (k < s.size() && s[k] == u'0')
+                    ++k;
+                const qsizetype start = k;
+                while (k < s.size() && s[k].isDigit())
+                    ++k;
+                return QStringView(s).mid(start, k - start);
+            };
+            const QStringView x = run(a, i);
+            const QStringView y = run(b, j);
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+            if (const int order = x.compare(y); order != 0)
+                return order;
+            continue;
+        }
+        const QChar x = a[i++].toCaseFolded();
+        const QChar y = b[j++].toCaseFolded();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
 bool hasOtherMoments(const LoadCase &c)
 {
     return c.M01 || c.MEdz || c.M01z;
@@ -541,6 +573,54 @@ void LoadCaseModel::removeRowsOf(std::vector<int> rows)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
     namesChanged();
+}
+
+bool LoadCaseModel::isSortColumn(Column column)
+{
+    return column == ColName || column == ColNEd || column == ColMEd || column == ColEta;
+}
+
+std::vector<LoadCase> LoadCaseModel::sortedCases(Column column, Qt::SortOrder order) const
+{
+    if (column == ColEta && checks_.size() != cases_.size())
+        throw Error(tr("The cases have no η to sort by: calculate the curves first (%1)")
+                        .arg(napis(Napis::Oblicz, jezyk_))
+                        .toStdString());
+    std::vector<std::size_t> places(cases_.size());
+    for (std::size_t k = 0; k < places.size(); ++k)
+        places[k] = k;
+    std::vector<QString> names;
+    if (column == ColName)
+        for (const LoadCase &loadCase : cases_)
+            names.push_back(fromUtf8(loadCase.name));
+    const auto eta = [this](std::size_t k) {
+        const auto &normal = checks_[k].normal;
+        return normal ? std::optional(normal->eta) : std::nullopt;
+    };
+    const auto before = [&](std::size_t a, std::size_t b) {
+        switch (column) {
+        case ColName:
+            return namesInOrder(names[a], names[b]) < 0;
+        case ColNEd:
+            return cases_[a].NEd < cases_[b].NEd;
+        case ColMEd:
+            return cases_[a].MEd < cases_[b].MEd;
+        default:
+            return eta(a) && (!eta(b) || *eta(a) < *eta(b));
+        }
+    };
+    // Descending turns the comparison round, so that cases alike still keep their order;
+    // a case without η stays last either way.
+    std::stable_sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) {
+        if (column == ColEta && eta(a).has_value() != eta(b).has_value())
+            return eta(a).has_value();
+        return order == Qt::AscendingOrder ? before(a, b) : before(b, a);
+    });
+    std::vector<LoadCase> sorted;
+    sorted.reserve(places.size());
+    for (const std::size_t k : places)
+        sorted.push_back(cases_[k]);
+    return sorted;
 }
 
 void LoadCaseModel::setDesignPoint(std::optional<LoadCase> point, const QString &textNEd, const QString &textMEd)

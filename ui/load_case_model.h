@@ -86,6 +86,12 @@ public:
     // Puts a case back as it was (an edit undone or redone): one the check cannot take is
     // named among the problems rather than refused, as in a list that is set.
     void setCase(std::size_t at, LoadCase loadCase);
+    // The user's cases in the order of a column: a name as a person reads it ("P2" before
+    // "P10"), a number by its value, η by the governing η (cases without one last); cases
+    // alike keep their order. Only the name, NEd, MEd and η columns sort (isSortColumn);
+    // η only with the checks.
+    static bool isSortColumn(Column column);
+    std::vector<LoadCase> sortedCases(Column column, Qt::SortOrder order) const;
     // Inserts cases before the user's case `at` (0 … number of cases).
     void insertCases(std::size_t at, const std::vector<LoadCase> &cases);
     // Removes the user's cases of these table rows; row 0 and rows beyond the table are skipped.

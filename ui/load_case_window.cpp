@@ -150,23 +150,26 @@ LoadCaseWindow::LoadCaseWindow()
     });
 
     const auto run = [this](void (LoadCaseWindow::*command)()) {
-        return [this, command] { guard(this, [&] { (this->*command)(); }); };
+        return [this, command] { changeList([&] { (this->*command)(); }); };
     };
     connect(btn_Dodaj_, &QPushButton::clicked, this, run(&LoadCaseWindow::addCase));
     connect(btn_Usun_, &QPushButton::clicked, this, run(&LoadCaseWindow::deleteSelected));
     connect(btn_WczytajCsv_, &QPushButton::clicked, this, run(&LoadCaseWindow::importCsv));
     connect(btn_ZapiszCsv_, &QPushButton::clicked, this, run(&LoadCaseWindow::exportCsv));
     connect(btn_Zbrojenie_, &QPushButton::clicked, this, &LoadCaseWindow::designRequested);
+    table_->horizontalHeader()->setSectionsClickable(true);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { changeList([&] { sortBy(section); }); });
 
-    connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::markersChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::changeMarkers);
     // The design point's row has no marker: typing in the NEd and MEd fields leaves the chart be.
     connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &, const QModelIndex &last) {
         if (last.row() > 0)
-            emit markersChanged();
+            changeMarkers();
     });
-    connect(model_, &QAbstractItemModel::rowsInserted, this, &LoadCaseWindow::markersChanged);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, &LoadCaseWindow::markersChanged);
-    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LoadCaseWindow::markersChanged);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &LoadCaseWindow::changeMarkers);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &LoadCaseWindow::changeMarkers);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LoadCaseWindow::changeMarkers);
     // The problems' line and the details follow every change of the table and the selection.
     connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::showProblemsAndDetails);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &LoadCaseWindow::showProblemsAndDetails);
@@ -284,6 +287,25 @@ void LoadCaseWindow::fitColumns()
     }
 }
 
+void LoadCaseWindow::changeMarkers()
+{
+    if (holdingMarkers_)
+        markersHeld_ = true;
+    else
+        emit markersChanged();
+}
+
+void LoadCaseWindow::changeList(const std::function<void()> &change)
+{
+    // Each step of a change (rows inserted, names marked, rows selected) would redraw the
+    // chart with every marker: it is redrawn once, after the change, also after a failure.
+    holdingMarkers_ = true;
+    guard(this, change);
+    holdingMarkers_ = false;
+    if (std::exchange(markersHeld_, false))
+        emit markersChanged();
+}
+
 std::vector<int> LoadCaseWindow::selectedRows() const
 {
     std::vector<int> rows;
@@ -391,6 +413,23 @@ void LoadCaseWindow::exportCsv()
     saveFileContents(choice->fileName, model_->resultsTable());
 }
 
+void LoadCaseWindow::sortBy(int section)
+{
+    if (section < 0 || section >= model_->columnCount())
+        return;
+    const LoadCaseModel::Column column = model_->columnAt(section);
+    if (!LoadCaseModel::isSortColumn(column))
+        return;
+    std::vector<LoadCase> sorted = model_->sortedCases(column, Qt::AscendingOrder);
+    if (sorted == model_->cases())
+        sorted = model_->sortedCases(column, Qt::DescendingOrder);
+    if (sorted == model_->cases())
+        return;
+    std::vector<LoadCase> before = model_->cases();
+    model_->setCases(sorted);
+    undoStack_->push(new ReplaceCasesCommand(*model_, std::move(before), std::move(sorted)));
+}
+
 bool LoadCaseWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == table_->viewport() && event->type() == QEvent::MouseButtonPress
@@ -401,21 +440,21 @@ bool LoadCaseWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Paste)) {
-            guard(this, [this] { paste(); });
+            changeList([this] { paste(); });
             return true;
         }
         if (key->key() == Qt::Key_Delete) {
-            guard(this, [this] { deleteSelected(); });
+            changeList([this] { deleteSelected(); });
             return true;
         }
         const QKeySequence pressed(key->keyCombination());
         if (pressed == QKeySequence(Qt::CTRL | Qt::Key_Z)) {
-            guard(this, [this] { undoStack_->undo(); });
+            changeList([this] { undoStack_->undo(); });
             return true;
         }
         if (pressed == QKeySequence(Qt::CTRL | Qt::Key_Y)
             || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
-            guard(this, [this] { undoStack_->redo(); });
+            changeList([this] { undoStack_->redo(); });
             return true;
         }
     }

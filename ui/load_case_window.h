@@ -3,9 +3,10 @@
 // above the load-case table (see LoadCaseModel), buttons to add and delete cases and to import and export them as
 // CSV, and below the table the derivation of the selected case's design moment and verdict. Ctrl+V in the
 // table pastes rows copied from a spreadsheet (tab-separated), the Delete key deletes the
-// selected cases. Every change of the list in the window (an edit, a paste, a deletion,
-// an import, an added case) can be undone with Ctrl+Z and redone with Ctrl+Y or
-// Ctrl+Shift+Z. Closing it only hides it; the program ends with the main window alone.
+// selected cases, a click on a column's caption sorts them. Every change of the list in
+// the window (an edit, a paste, a deletion, an import, an added case, a sort) can be
+// undone with Ctrl+Z and redone with Ctrl+Y or Ctrl+Shift+Z; each redraws the chart's
+// markers once. Closing it only hides it; the program ends with the main window alone.
 
 #include "analysis/chart_value.h"
 #include "analysis/input_review.h"
@@ -17,6 +18,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -67,6 +69,10 @@ public:
     void paste();
     void importCsv();
     void exportCsv();
+    // A click on a column's header: the cases sorted by it (LoadCaseModel::sortedCases),
+    // ascending, or descending when they are so already (a second click); one step to
+    // undo. Other columns do nothing.
+    void sortBy(int section);
 
 signals:
     // The cases, their checks or the selection changed: the chart's markers are to be redrawn.
@@ -79,6 +85,10 @@ protected:
 
 private:
     std::vector<int> selectedRows() const;
+    // markersChanged, or once after the change of the list that is being made.
+    void changeMarkers();
+    // Makes a change of the list from a button or a key, its failure reported.
+    void changeList(const std::function<void()> &change);
     // The user's case before which pasted cases go: after the current row, or at the end.
     std::size_t insertionPoint() const;
     void selectRows(int first, int last);
@@ -109,6 +119,9 @@ private:
     FileDialogSettings sfd_ZapiszCsv_;
     int jezyk_ = 0;
     std::vector<InputIssue> inputIssues_;
+
+    bool holdingMarkers_ = false;
+    bool markersHeld_ = false;
 };
 
 } // namespace zw

@@ -1343,6 +1343,10 @@
         <translation>Przypadki obciążenia nie mają wyników: najpierw oblicz krzywe (%1)</translation>
     </message>
     <message>
+        <source>The cases have no η to sort by: calculate the curves first (%1)</source>
+        <translation>Przypadki nie mają η, według którego można je uporządkować: najpierw oblicz krzywe (%1)</translation>
+    </message>
+    <message>
         <source>The load cases have no verdict: %1</source>
         <translation>Przypadki obciążenia nie mają werdyktu: %1</translation>
     </message>

@@ -86,6 +86,11 @@ private slots:
     void pasteIsBounded();
     void changesAreUndoneAndRedone_data();
     void changesAreUndoneAndRedone();
+    void aChangeRedrawsTheMarkersOnce_data();
+    void aChangeRedrawsTheMarkersOnce();
+    void headerClickSortsAndUndoes_data();
+    void headerClickSortsAndUndoes();
+    void sortByEtaWaitsForTheCurves();
     void projectLoadStartsAfreshAndUndoReachesTheSavedState();
     void importOfWindows1250IsTold();
     void csvExportAndImport();
@@ -112,6 +117,10 @@ private:
     void showWindow() const;
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers) const { QTest::keyClick(table(), key, modifiers); }
     void calculate() const { f_->button("btn_Oblicz_")->click(); }
+    // A click on the column's caption, as the user sorts.
+    void clickHeader(LoadCaseModel::Column column) const;
+    // The user's cases' names, top down.
+    QStringList names() const;
     void click(const char *name) const
     {
         f_->window->loadCaseWindow()->findChild<QPushButton *>(QLatin1String(name))->click();
@@ -148,6 +157,24 @@ QString tst_LoadCaseWindow::copiedTable() const
     QStringList copied{lines.front()};
     copied += lines.mid(2); // the design point's row is not a case
     return copied.join(u'\n').replace(u'|', u'\t');
+}
+
+void tst_LoadCaseWindow::clickHeader(LoadCaseModel::Column column) const
+{
+    QHeaderView *header = table()->horizontalHeader();
+    const int section = model().columnIndex(column);
+    QVERIFY(section >= 0);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                             header->height() / 2));
+}
+
+QStringList tst_LoadCaseWindow::names() const
+{
+    QStringList shown;
+    for (int row = 1; row < model().rowCount(); ++row)
+        shown << cell(row, LoadCaseModel::ColName);
+    return shown;
 }
 
 void tst_LoadCaseWindow::typeKeys(const QString &text) const
@@ -643,6 +670,131 @@ void tst_LoadCaseWindow::changesAreUndoneAndRedone()
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(tableTexts(), after);
     QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+}
+
+// Each redraw of the chart draws every marker, which at 10,000 cases takes a while: a
+// change of the list redraws them once, not at each of its steps.
+void tst_LoadCaseWindow::aChangeRedrawsTheMarkersOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char *action : {"paste", "undo", "redo", "delete", "undo delete", "sort"})
+        QTest::newRow(action) << action;
+}
+
+void tst_LoadCaseWindow::aChangeRedrawsTheMarkersOnce()
+{
+    QFETCH(QString, action);
+    f_->window->loadCaseWindow()->setCases(kCases);
+    calculate();
+    showWindow();
+    QGuiApplication::clipboard()->setText("A\t1500\t20,5\nB\t-100\t0\nC\t7\t8\n");
+    table()->setCurrentIndex(model().index(2, 0));
+    const auto paste = [&] { key(Qt::Key_V, Qt::ControlModifier); };
+    const auto remove = [&] {
+        table()->selectAll();
+        key(Qt::Key_Delete, Qt::NoModifier);
+    };
+    if (action == "undo" || action == "redo")
+        paste();
+    if (action == "redo" || action == "undo delete")
+        action == "redo" ? key(Qt::Key_Z, Qt::ControlModifier) : remove();
+    if (action == "delete")
+        table()->selectAll(); // the highlight, drawn when the rows are selected
+    const int rows = model().rowCount();
+
+    int redraws = 0;
+    const QMetaObject::Connection counting = connect(f_->window->loadCaseWindow(), &zw::LoadCaseWindow::markersChanged,
+                                                     this, [&] { ++redraws; });
+    if (action == "paste")
+        paste();
+    else if (action == "undo" || action == "undo delete")
+        key(Qt::Key_Z, Qt::ControlModifier);
+    else if (action == "redo")
+        key(Qt::Key_Y, Qt::ControlModifier);
+    else if (action == "delete")
+        key(Qt::Key_Delete, Qt::NoModifier);
+    else
+        clickHeader(LoadCaseModel::ColMEd);
+    disconnect(counting);
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+    QVERIFY(model().rowCount() != rows || action == "sort");
+    QCOMPARE(redraws, 1);
+}
+
+// At the same NEd a larger moment has the larger η; P2's NEd is 1 kN less, which cannot
+// turn round η of moments five times apart. p3 is beyond the squash load.
+const std::vector<LoadCase> kSortCases{{"P10", 1000, 200}, {"P2", 999, 50}, {"P1", 1000, 10}, {"p3", 20000, 0}};
+
+void tst_LoadCaseWindow::headerClickSortsAndUndoes_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::addColumn<QStringList>("descending");
+    QTest::newRow("name, numbers by value, either letter case") << int(LoadCaseModel::ColName) << QStringList{"P1", "P2", "p3", "P10"}
+                                            << QStringList{"P10", "p3", "P2", "P1"};
+    // P10 and P1 alike: they keep their order both ways.
+    QTest::newRow("NEd, alike keep their order") << int(LoadCaseModel::ColNEd) << QStringList{"P2", "P10", "P1", "p3"}
+                                                 << QStringList{"p3", "P10", "P1", "P2"};
+    QTest::newRow("MEd") << int(LoadCaseModel::ColMEd) << QStringList{"p3", "P1", "P2", "P10"}
+                         << QStringList{"P10", "P2", "P1", "p3"};
+    QTest::newRow("η, beyond the squash load the largest") << int(LoadCaseModel::ColEta)
+                                                           << QStringList{"P1", "P2", "P10", "p3"}
+                                                           << QStringList{"p3", "P10", "P2", "P1"};
+}
+
+void tst_LoadCaseWindow::headerClickSortsAndUndoes()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    QFETCH(QStringList, descending);
+    f_->window->loadCaseWindow()->setCases(kSortCases);
+    calculate();
+    showWindow();
+    const QStringList start = names();
+    const QString before = tableTexts();
+    const QString verdictP10 = cell(1 + int(start.indexOf("P10")), LoadCaseModel::ColVerdict);
+
+    clickHeader(LoadCaseModel::Column(column));
+    QCOMPARE(names(), ascending);
+    // Each row keeps its own values and verdict.
+    const int k = int(ascending.indexOf("P10")) + 1;
+    QCOMPARE(cell(k, LoadCaseModel::ColMEd), "200,000");
+    QCOMPARE(cell(k, LoadCaseModel::ColVerdict), verdictP10);
+    if (column == LoadCaseModel::ColEta) {
+        // What the user reads in the η column goes up.
+        for (int row = 2; row < model().rowCount(); ++row)
+            QVERIFY2(cell(row - 1, LoadCaseModel::ColEta).replace(u',', u'.').toDouble()
+                             <= cell(row, LoadCaseModel::ColEta).replace(u',', u'.').toDouble()
+                         || cell(row, LoadCaseModel::ColEta) == "∞",
+                     qPrintable(tableTexts()));
+    }
+    clickHeader(LoadCaseModel::Column(column));
+    QCOMPARE(names(), descending);
+
+    // One undo step for each sort: back to the ascending order, then to the list as it was.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(names(), ascending);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tableTexts(), before);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(names(), ascending);
+
+    // A column that does not sort leaves the list and the undo steps as they are.
+    clickHeader(LoadCaseModel::ColMRdA);
+    QCOMPARE(names(), ascending);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tableTexts(), before);
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+}
+
+void tst_LoadCaseWindow::sortByEtaWaitsForTheCurves()
+{
+    f_->window->loadCaseWindow()->setCases(kSortCases);
+    showWindow();
+    clickHeader(LoadCaseModel::ColEta);
+    QCOMPARE(names(), (QStringList{"P10", "P2", "P1", "p3"}));
+    QCOMPARE(f_->errors.messages.size(), 1);
+    QVERIFY2(f_->errors.messages.front().contains("Oblicz"), qPrintable(f_->errors.messages.front()));
 }
 
 void tst_LoadCaseWindow::projectLoadStartsAfreshAndUndoReachesTheSavedState()
