@@ -158,7 +158,14 @@ byte-order mark, or else Windows-1250 with a warning. A name starting with =, +,
 is written after an apostrophe, "'=A1", which reading the table back removes. Each case
 is checked in the plane of its resultant moment; with --l0 as a column (EN 1992-1-1 5.8):
 its slenderness lambda against lambda_lim and its design moment MEd_d, with the
-imperfection and, when slender, the second-order moment of --method. For each case and
+imperfection and, when slender, the second-order moment of --method. With --method
+general the model column of EN 1992-1-1 5.8.6 (pinned at both ends, an imperfection of
+l0/400 as a sine, the concrete of expression (3.14) with design values and the creep of
+--phi-ef) takes the place of the design moment: the columns "MEd_II; lambda_fail;
+eta_general" stand where MEd_d stands (MEd_II, the largest moment of the bent column,
+empty without equilibrium; lambda_fail, the largest factor on the loads the column
+stands; eta_general = 1 / lambda_fail), MRd and eta are the first-order check at |M02|,
+and a case holds when eta_general is at most 1. The fire check stays first order. For each case and
 each curve it gives MRd at NEd, the largest M of the curve at N = NEd (empty when NEd is
 beyond the curve), and the utilisation eta along the ray from the origin through
 (MEd_d, NEd), |MEd| without a member: 1 / t for the first point t(MEd_d, NEd) on the
@@ -557,9 +564,11 @@ MemberOptionTexts memberFromCommandLine(const QCommandLineParser &parser, const 
             continue;
         const QString typed = parser.value(option);
         QString why;
+        static_assert(zw::kMethodChoices.size() == 3, "the message names every method");
         if (row.kind == zw::MemberFieldKind::choice)
-            why = QCoreApplication::translate("CommandLine", "%1: '%2' is neither %3 nor %4")
-                      .arg(name, typed, qText(zw::kMethodChoices.front().text), qText(zw::kMethodChoices.back().text));
+            why = QCoreApplication::translate("CommandLine", "%1: '%2' is neither %3 nor %4 nor %5")
+                      .arg(name, typed, qText(zw::kMethodChoices[0].text), qText(zw::kMethodChoices[1].text),
+                           qText(zw::kMethodChoices[2].text));
         else if (problems.front().kind == zw::MemberProblemKind::notValid)
             why = QCoreApplication::translate("CommandLine", "%1: '%2' is not a number (as 0,5 or 0.5)")
                       .arg(name, typed);
@@ -958,7 +967,8 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
     if (!run.cases.empty()) {
-        loads = zw::cli::checkCases(run.cases, zw::columnSection(results.inputs), run.member.member, curves);
+        loads = zw::cli::checkCases(run.cases, zw::columnSection(results.inputs), run.member.member, curves,
+                                        results.integration);
         if (verdicts)
             for (const std::string &note : loads->notes)
                 zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);

@@ -249,8 +249,8 @@
         <translation>Można podać tylko jeden plik danych</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is neither %3 nor %4</source>
-        <translation>%1: &apos;%2&apos; nie jest ani %3, ani %4</translation>
+        <source>%1: &apos;%2&apos; is neither %3 nor %4 nor %5</source>
+        <translation>%1: &apos;%2&apos; nie jest ani %3, ani %4, ani %5</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number (as 0,5 or 0.5)</source>
@@ -998,6 +998,10 @@
     <message>
         <source>nominal stiffness</source>
         <translation>nominalna sztywność</translation>
+    </message>
+    <message>
+        <source>general method</source>
+        <translation>metoda ogólna</translation>
     </message>
     <message>
         <source>Effective length l0 [m]</source>

@@ -28,6 +28,8 @@ using zw::test::kStartTextFile;
 using zw::test::Run;
 using zw::test::runCli;
 
+Q_DECLARE_METATYPE(std::optional<double>)
+
 namespace {
 
 // The start values with a fire depth of 0,04 m (fire curves) or 0 (none).
@@ -324,6 +326,74 @@ private slots:
                                      loadCaseColumns(read, member, false)));
     }
 
+    // The general method (EN 1992-1-1 5.8.6) on the worked example's section, φef 1, against
+    // the independent iteration of the model column (tst_general_method): l0 7 m, NEd
+    // 1500 kN and a constant 100 kNm stand in equilibrium with MEd,II 168,85 kNm and
+    // λfail between 1,22979 and 1,23225; l0 12 m, NEd 2000 kN, M02 150 and M01 100 kNm find
+    // none, λfail between 0,48720 and 0,48817. The first-order columns are those of the
+    // section alone at |M02|, the verdict is ηgeneral ≤ 1, and the exit status follows it.
+    void generalMethod_data()
+    {
+        QTest::addColumn<QString>("l0");
+        QTest::addColumn<QByteArray>("loadCase");
+        QTest::addColumn<std::optional<double>>("MEdII");
+        QTest::addColumn<double>("lambdaLow");
+        QTest::addColumn<double>("lambdaHigh");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("slender, in equilibrium")
+            << "7" << QByteArray("S; 1500; 100; 100") << std::optional(168.85) << 1.22979 << 1.23225 << "OK" << 0;
+        QTest::newRow("no equilibrium") << "12" << QByteArray("K; 2000; 150; 100") << std::optional<double>()
+                                        << 0.48720 << 0.48817 << "NOT OK" << 3;
+    }
+
+    void generalMethod()
+    {
+        QFETCH(QString, l0);
+        QFETCH(QByteArray, loadCase);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = dir.filePath("slup.txt");
+        test::writeBytes(input, exampleFile());
+        test::writeBytes(dir.filePath("cases.csv"), "name; NEd; MEd; M01\n" + loadCase + "\n");
+        const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--l0", l0, "--phi-ef", "1", "--method",
+                                "general", input});
+        QCOMPARE(run.err, QString());
+        QFETCH(int, exitCode);
+        QCOMPARE(run.exitCode, exitCode);
+
+        QString error;
+        const QList<QStringList> rows = readTableWithPython(run.out, &error);
+        QVERIFY2(rows.size() == 2, qPrintable(error));
+        QCOMPARE(rows[0].join("; "), QString("name; NEd [kN]; MEd [kNm]; M01 [kNm]; lambda; lambda_lim; MEd_II [kNm]; "
+                                             "lambda_fail; eta_general; MRd_A [kNm]; MRd_B [kNm]; eta_A; eta_B; eta; "
+                                             "verdict"));
+        const auto cell = [&](const QString &column) { return rows[1].value(rows[0].indexOf(column)); };
+        QFETCH(std::optional<double>, MEdII);
+        if (MEdII)
+            QVERIFY2(std::fabs(cellNumber(cell("MEd_II [kNm]")) - *MEdII) <= 1e-3 * *MEdII,
+                     qPrintable(cell("MEd_II [kNm]")));
+        else
+            QCOMPARE(cell("MEd_II [kNm]"), QString());
+        // λfail is written rounded down to 4 decimals, ηgeneral = 1 / λfail rounded up.
+        QFETCH(double, lambdaLow);
+        QFETCH(double, lambdaHigh);
+        const double lambdaFail = cellNumber(cell("lambda_fail"));
+        QVERIFY2(lambdaFail >= lambdaLow - 1e-4 && lambdaFail <= lambdaHigh, qPrintable(cell("lambda_fail")));
+        const double eta = cellNumber(cell("eta_general"));
+        QVERIFY2(eta >= 1 / lambdaHigh && eta <= 1 / lambdaLow + 1e-4, qPrintable(cell("eta_general")));
+        QFETCH(QString, verdict);
+        QCOMPARE(cell("verdict"), verdict);
+
+        // The first-order columns: the section alone under |M02| = MEd.
+        test::writeBytes(dir.filePath("first.csv"), "name; NEd; MEd\n" + loadCase.left(loadCase.lastIndexOf(';')) + "\n");
+        const Run first = runCli({"--loads", dir.filePath("first.csv"), input});
+        const QList<QStringList> firstRows = readTableWithPython(first.out, &error);
+        QVERIFY2(firstRows.size() == 2, qPrintable(error));
+        for (const QString column : {"MRd_A [kNm]", "MRd_B [kNm]", "eta_A", "eta_B", "eta"})
+            QCOMPARE(cell(column), firstRows[1].value(firstRows[0].indexOf(column)));
+    }
+
     // A case the stiffness method does not apply to has no verdict, says why once, and
     // does not count as holding.
     void noVerdictWhereTheStiffnessMethodDoesNotApply()
@@ -489,7 +559,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         for (const char *part : {"--loads <FILE>", "--loads-output <FILE>", "name; NEd; MEd; MRd_A; MRd_B",
                                  "The exit status is 3 instead of 0 when a load case does not hold", "--l0 <M>",
-                                 "--phi-ef <X>", "--unbraced", "--method <curvature|stiffness>", "--eta-fi <X>",
+                                 "--phi-ef <X>", "--unbraced", "--method <curvature|stiffness|general>", "--eta-fi <X>",
                                  "Effective length l0 [m]", "nominal stiffness", "default 0,7"})
             QVERIFY2(run.out.contains(part), part);
     }
