@@ -42,6 +42,18 @@
 <context>
     <name>ColumnDerivation</name>
     <message>
+        <source>λ = %1, λlim = %2: the general method takes the second-order effects whatever the slenderness</source>
+        <translation>λ = %1, λlim = %2: metoda ogólna uwzględnia efekty drugiego rzędu niezależnie od smukłości</translation>
+    </message>
+    <message>
+        <source>First order at NEd and |M02|: MRd A = %1 kNm, MRd B = %2 kNm; η = %3 (the verdict is the general method&apos;s)</source>
+        <translation>Pierwszy rząd przy NEd i |M02|: MRd A = %1 kNm, MRd B = %2 kNm; η = %3 (wynik daje metoda ogólna)</translation>
+    </message>
+    <message>
+        <source>The general method takes the normal check only: the fire check stays first order.</source>
+        <translation>Metoda ogólna dotyczy tylko sprawdzenia podstawowego: sprawdzenie pożarowe pozostaje w pierwszym rzędzie.</translation>
+    </message>
+    <message>
         <source>Case “%1”: NEd = %2 kN, MEd = %3 kNm</source>
         <translation>Przypadek „%1”: NEd = %2 kN, MEd = %3 kNm</translation>
     </message>
