@@ -333,6 +333,10 @@
         <translation>--batch: nie podano plików danych</translation>
     </message>
     <message>
+        <source>--m-kappa prints to standard output and does not go with --batch</source>
+        <translation>--m-kappa pisze na standardowe wyjście i nie łączy się z --batch</translation>
+    </message>
+    <message>
         <source>--accuracy prints to standard output and does not go with --batch</source>
         <translation>--accuracy pisze na standardowe wyjście i nie łączy się z --batch</translation>
     </message>
@@ -1622,6 +1626,13 @@
     <message>
         <source>Checked by</source>
         <translation>Sprawdził</translation>
+    </message>
+</context>
+<context>
+    <name>MomentCurvature</name>
+    <message>
+        <source>N = %1 kN lies beyond the section: no plane strain with the top fibre within εcu1&apos; carries it, so there is no moment–curvature curve</source>
+        <translation>N = %1 kN przekracza nośność przekroju: żaden płaski stan odkształcenia z włóknem górnym w granicy εcu1&apos; jej nie przenosi, więc nie ma krzywej moment–krzywizna</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "analysis/chart_value.h"
 #include "analysis/column_check.h"
 #include "analysis/load_cases.h"
+#include "analysis/member/moment_curvature.h"
 #include "cli_run_support.h"
 #include "document_tools_support.h"
 #include "files/load_case_file.h"
@@ -392,6 +393,52 @@ private slots:
         QVERIFY2(firstRows.size() == 2, qPrintable(error));
         for (const QString column : {"MRd_A [kNm]", "MRd_B [kNm]", "eta_A", "eta_B", "eta"})
             QCOMPARE(cell(column), firstRows[1].value(firstRows[0].indexOf(column)));
+    }
+
+    // --m-kappa: the table's rows are the curves of the core for the same section, φef and
+    // N, from κ = 0 (no moment for the symmetric 8 bars) to each layout's own end, empty
+    // beyond it; N beyond the section is refused naming the input.
+    void momentCurvatureTable()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = dir.filePath("slup.txt");
+        test::writeBytes(input, exampleFile());
+        const Run run = runCli({"--m-kappa", "1500", "--phi-ef", "1", input});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QString error;
+        const QList<QStringList> rows = readTableWithPython(run.out, &error);
+        QVERIFY2(rows.size() > 100, qPrintable(error));
+        QCOMPARE(rows[0], (QStringList{"kappa [1/km]", "M_A [kNm]", "M_B [kNm]"}));
+        QCOMPARE(rows[1], (QStringList{"0,0000", "0,000", "0,000"}));
+
+        const GeneralConcrete concrete = generalConcrete(30, 0.9 * 30 / 1.5, 1);
+        for (const int column : {1, 2}) {
+            const MomentCurvature curve = zw::momentCurvature(
+                bentSection(kExampleSection, column == 1 ? BarLayout::A : BarLayout::B, false), concrete, 1500);
+            QCOMPARE(curve.end, CurveEnd::UltimateStrain);
+            // Its second point is in the table as it is, and its last is the column's last cell.
+            const auto rowAt = [&](double kappa) {
+                for (const QStringList &row : rows)
+                    if (row[0] == fixedText(kappa, 4))
+                        return row;
+                return QStringList();
+            };
+            QCOMPARE(rowAt(curve.points[1].kappa).value(column), fixedText(curve.points[1].M, 3));
+            QCOMPARE(rowAt(curve.points[curve.peak].kappa).value(column), fixedText(curve.Mmax(), 3));
+            qsizetype last = rows.size() - 1;
+            while (rows[last].value(column).isEmpty())
+                --last;
+            QCOMPARE(rows[last][0], fixedText(curve.points.back().kappa, 4));
+            QCOMPARE(rows[last][column], fixedText(curve.points.back().M, 3));
+        }
+
+        const Run beyond = runCli({"--lang", "en", "--m-kappa", "99999", input});
+        QCOMPARE(beyond.exitCode, 1);
+        QCOMPARE(beyond.out, QByteArray());
+        QVERIFY2(beyond.err.contains(input + "\": N = 99999 kN lies beyond the section"), qPrintable(beyond.err));
+        QCOMPARE(runCli({"--m-kappa", "abc", input}).exitCode, 2);
     }
 
     // A case the stiffness method does not apply to has no verdict, says why once, and
