@@ -1053,6 +1053,13 @@
     </message>
 </context>
 <context>
+    <name>MomentCurvature</name>
+    <message>
+        <source>N = %1 kN lies beyond the section: no plane strain with the top fibre within εcu1&apos; carries it, so there is no moment–curvature curve</source>
+        <translation>N = %1 kN przekracza nośność przekroju: żaden płaski stan odkształcenia z włóknem górnym w granicy εcu1&apos; jej nie przenosi, więc nie ma krzywej moment–krzywizna</translation>
+    </message>
+</context>
+<context>
     <name>QtChoices</name>
     <message>
         <source>Encoding:</source>
@@ -1626,13 +1633,6 @@
     <message>
         <source>Checked by</source>
         <translation>Sprawdził</translation>
-    </message>
-</context>
-<context>
-    <name>MomentCurvature</name>
-    <message>
-        <source>N = %1 kN lies beyond the section: no plane strain with the top fibre within εcu1&apos; carries it, so there is no moment–curvature curve</source>
-        <translation>N = %1 kN przekracza nośność przekroju: żaden płaski stan odkształcenia z włóknem górnym w granicy εcu1&apos; jej nie przenosi, więc nie ma krzywej moment–krzywizna</translation>
     </message>
 </context>
 </TS>
