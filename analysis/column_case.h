@@ -29,7 +29,8 @@ ColumnSection columnSection(const FieldValues &fields);
 // MPa, the design strength of the concrete as the curves take it: 0,9 · fck / γc.
 double concreteDesignStrength(const ColumnSection &section);
 
-enum class SecondOrderMethod { NominalCurvature, NominalStiffness };
+// General: the nonlinear model column of EN 1992-1-1 5.8.6 (analysis/member/model_column.h).
+enum class SecondOrderMethod { NominalCurvature, NominalStiffness, General };
 
 // The member the section belongs to; the values are the fields' start values.
 struct ColumnMember {

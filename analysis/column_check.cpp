@@ -1,6 +1,8 @@
 #include "analysis/column_check.h"
 
 #include "analysis/indexed_curve.h"
+#include "analysis/member/model_column.h"
+#include "analysis/parallel.h"
 
 #include <algorithm>
 #include <limits>
@@ -25,10 +27,31 @@ double largestN(const TTab_SilaMoment &curve)
     return largest;
 }
 
+// The general method of every case, on the machine's threads (each case is a section of
+// its own at its own NEd, independent of the others).
+std::vector<GeneralCheck> generalChecks(const ColumnSection &section, const ColumnMember &member,
+                                        const std::vector<ColumnCase> &cases, const IntegrationOptions &options)
+{
+    std::vector<GeneralCheck> checks(cases.size());
+    eachInParallel(cases.size(), std::thread::hardware_concurrency(), [&] {
+        return [&](std::size_t k) {
+            try {
+                const GeneralMethod g = generalMethod(section, member, cases[k], options);
+                checks[k] = {g.MEdII(), g.lambdaFail(), g.eta()};
+            } catch (const FloatingPointError &e) {
+                throw ColumnCaseFailure(e, k);
+            }
+        };
+    });
+    return checks;
+}
+
 } // namespace
 
 Verdict ColumnCaseCheck::normalVerdict() const
 {
+    if (general)
+        return general->eta <= 1 ? Verdict::Holds : Verdict::Fails;
     return verdictOf(normal);
 }
 
@@ -46,13 +69,15 @@ Verdict ColumnCaseCheck::verdict() const
 }
 
 std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
-                                              const std::vector<ColumnCase> &cases, const CheckedCurves &curves)
+                                              const std::vector<ColumnCase> &cases, const CheckedCurves &curves,
+                                              const IntegrationOptions &options)
 {
-    return checkColumnCases(section, member, cases, IndexedCurves(curves));
+    return checkColumnCases(section, member, cases, IndexedCurves(curves), options);
 }
 
 std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
-                                              const std::vector<ColumnCase> &cases, const IndexedCurves &curves)
+                                              const std::vector<ColumnCase> &cases, const IndexedCurves &curves,
+                                              const IntegrationOptions &options)
 {
     std::vector<ColumnCaseCheck> checks;
     checks.reserve(cases.size());
@@ -92,7 +117,7 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
         const PairCheck &pair = normal[k];
         check.MRdA = pair.A.MRd;
         check.MRdB = pair.B.MRd;
-        if (check.MEdd)
+        if (check.MEdd || check.branch == DesignMomentBranch::General)
             check.normal = pair;
         else if (check.branch == DesignMomentBranch::Buckles)
             check.normal = PairCheck{{pair.A.MRd, kBuckles}, {pair.B.MRd, kBuckles}, kBuckles, false};
@@ -101,19 +126,24 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
         if (check.resolved.NEd > NRdMax)
             check.NRdMax = NRdMax;
     }
+    if (member.l0 > 0 && member.method == SecondOrderMethod::General) {
+        const std::vector<GeneralCheck> general = generalChecks(section, member, cases, options);
+        for (std::size_t k = 0; k < cases.size(); ++k)
+            checks[k].general = general[k];
+    }
     return checks;
 }
 
 ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
-                                const CheckedCurves &curves)
+                                const CheckedCurves &curves, const IntegrationOptions &options)
 {
-    return checkColumnCases(section, member, {loadCase}, curves).front();
+    return checkColumnCases(section, member, {loadCase}, curves, options).front();
 }
 
 ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
-                                const IndexedCurves &curves)
+                                const IndexedCurves &curves, const IntegrationOptions &options)
 {
-    return checkColumnCases(section, member, {loadCase}, curves).front();
+    return checkColumnCases(section, member, {loadCase}, curves, options).front();
 }
 
 } // namespace zw

@@ -3,6 +3,7 @@
 // curves at NEd, and its fire forces, first order, against the fire curves.
 
 #include "analysis/column_case.h"
+#include "analysis/integration_options.h"
 #include "analysis/load_cases.h"
 #include "analysis/second_order.h"
 #include "platform/numbers/errors.h"
@@ -17,6 +18,14 @@ enum class Verdict {
     Holds,
     Fails,
     None, // the stiffness method does not apply to the case: no verdict
+};
+
+// The model column's figures of a case under the general method (model_column.h), of the
+// governing layout.
+struct GeneralCheck {
+    std::optional<double> MEdII; // kNm; none without equilibrium under the design loads
+    double lambdaFail = 0;       // +infinity for a case without loads
+    double eta = 0;              // 1 / λfail
 };
 
 // A case's line of the table. The whole derivation of its design moment is designMoment()
@@ -36,11 +45,14 @@ struct ColumnCaseCheck {
     std::optional<PairCheck> normal;
     // The fire curves along the ray through (NEd,fi, MEd,fi), first order; none without fire curves.
     std::optional<PairCheck> fire;
+    // With the general method and a member: its verdict stands for the normal check's, whose
+    // pair above is then the first-order check at (|M02|, NEd).
+    std::optional<GeneralCheck> general;
     // kN, NRd,max, the largest axial force the normal curves carry (the smaller of layouts A
     // and B), when NEd is above it: the case lies beyond the curves' N range and has no MRd.
     std::optional<double> NRdMax;
 
-    Verdict normalVerdict() const;
+    Verdict normalVerdict() const; // the general method's when there is one
     Verdict fireVerdict() const; // None without fire curves
     // Fails when either check fails; no verdict when the normal check gives none and the fire
     // check does not fail.
@@ -57,16 +69,20 @@ struct ColumnCaseFailure : FloatingPointError {
     std::size_t caseIndex;
 };
 
-// Against the curves of a run, prepared once for the cases of the call.
+// Against the curves of a run, prepared once for the cases of the call. The general method
+// integrates its concrete over the true circle, net of the bars with `options.net` (the
+// run's choice); the nominal methods do not read `options`.
 std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
-                                              const std::vector<ColumnCase> &cases, const CheckedCurves &curves);
+                                              const std::vector<ColumnCase> &cases, const CheckedCurves &curves,
+                                              const IntegrationOptions &options = {});
 ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
-                                const CheckedCurves &curves);
+                                const CheckedCurves &curves, const IntegrationOptions &options = {});
 // Against curves prepared before (indexed_curve.h), for a caller that checks cases against
 // the same curves again and again; the same answers bit for bit.
 std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, const ColumnMember &member,
-                                              const std::vector<ColumnCase> &cases, const IndexedCurves &curves);
+                                              const std::vector<ColumnCase> &cases, const IndexedCurves &curves,
+                                              const IntegrationOptions &options = {});
 ColumnCaseCheck checkColumnCase(const ColumnSection &section, const ColumnMember &member, const ColumnCase &loadCase,
-                                const IndexedCurves &curves);
+                                const IndexedCurves &curves, const IntegrationOptions &options = {});
 
 } // namespace zw

@@ -1,5 +1,6 @@
 #include "analysis/column_derivation.h"
 
+#include "analysis/member/general_derivation.h"
 #include "analysis/member_fields.h"
 #include "platform/numbers/number_text.h"
 
@@ -83,6 +84,9 @@ enum class Ph : int {
     AboveSquash,
     MomentDoubled,
     NearBuckling,
+    GeneralSlenderness,
+    FirstOrderCheck,
+    GeneralFire,
 };
 
 // The patterns in Ph's order. A pattern that is a formula alone reads the same in every
@@ -162,9 +166,12 @@ constexpr std::array kPhrases{
                                           "general method, EN 1992-1-1 5.8.6)"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "NEd / NB = %1 / %2 = %3 > 0,7: close to buckling; the result depends strongly "
                                           "on the method (consider the general method, EN 1992-1-1 5.8.6)"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "λ = %1, λlim = %2: the general method takes the second-order effects whatever the slenderness"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "First order at NEd and |M02|: MRd A = %1 kNm, MRd B = %2 kNm; η = %3 (the verdict is the general method's)"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "The general method takes the normal check only: the fire check stays first order."),
 };
 // clang-format on
-static_assert(kPhrases.size() == static_cast<std::size_t>(Ph::NearBuckling) + 1);
+static_assert(kPhrases.size() == static_cast<std::size_t>(Ph::GeneralFire) + 1);
 
 // The numbers as the derivation writes them: forces and moments with two decimals, ratios
 // with four, lengths in m with three, values typed by the user as typed.
@@ -212,6 +219,7 @@ public:
     void add(Ph phrase, std::initializer_list<std::string> values = {}) { lines_.push_back(text(phrase, values)); }
     // The last line gets ", governed by <term>".
     void governs(const std::string &term) { lines_.back() += ", " + text(Ph::Governs, {term}); }
+    void append(std::vector<std::string> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
     std::vector<std::string> take() { return std::move(lines_); }
 
 private:
@@ -365,6 +373,10 @@ void designLines(Lines &out, const ColumnSection &s, const ColumnMember &m, cons
     const Slenderness &k = *d.slenderness;
     slendernessLines(out, s, m, r, c, k);
     const std::string lambda = formatFixed(k.lambda, 2), lambdaLim = formatFixed(k.lambdaLim, 2);
+    if (d.branch == DesignMomentBranch::General) {
+        out.add(Ph::GeneralSlenderness, {lambda, lambdaLim});
+        return;
+    }
     if (d.branch == DesignMomentBranch::NotSlender) {
         out.add(Ph::NotSlender, {lambda, lambdaLim});
         out.add(Ph::MaxNotSlender, {kNm(k.m02), kNm(k.NEdE0), kNm(*d.value)});
@@ -384,14 +396,20 @@ void designLines(Lines &out, const ColumnSection &s, const ColumnMember &m, cons
 
 std::vector<std::string> columnDerivation(const ColumnSection &section, const ColumnMember &member,
                                           const ColumnCase &loadCase, const ColumnCaseCheck &check,
-                                          Translator translator)
+                                          Translator translator, const IntegrationOptions &options)
 {
     Lines out(translator);
     const ResolvedCase &r = check.resolved;
     caseLines(out, loadCase, r);
     designLines(out, section, member, r);
     const auto verdict = [&](bool holds) { return out.text(holds ? Ph::Holds : Ph::Fails); };
-    if (check.normal)
+    if (check.general) {
+        out.append(generalDerivation(section, member, generalMethod(section, member, loadCase, options), translator));
+        out.add(Ph::FirstOrderCheck, {capacity(check.MRdA), capacity(check.MRdB),
+                                      check.normal ? utilisation(check.normal->eta) : std::string("—")});
+        if (check.fire)
+            out.add(Ph::GeneralFire);
+    } else if (check.normal)
         out.add(Ph::Check, {capacity(check.MRdA), capacity(check.MRdB), utilisation(check.normal->eta),
                             verdict(check.normal->holds)});
     else

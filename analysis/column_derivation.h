@@ -13,11 +13,12 @@
 namespace zw {
 
 // The lines (UTF-8, decimal comma) for `loadCase` checked as `check` (from checkColumnCases
-// with the same section and member). Throws the arithmetic's
+// with the same section, member and `options`). Under the general method the model column's
+// lines (general_derivation.h) follow the slenderness. Throws the arithmetic's
 // FloatingPointError on a case the check could not take either.
 std::vector<std::string> columnDerivation(const ColumnSection &section, const ColumnMember &member,
                                           const ColumnCase &loadCase, const ColumnCaseCheck &check,
-                                          Translator translator);
+                                          Translator translator, const IntegrationOptions &options = {});
 
 // The member data as the report lists them, one line each: "symbol = value" or the caption
 // and the choice.

@@ -56,6 +56,7 @@ inline constexpr std::array kMethodChoices{
                  QT_TRANSLATE_NOOP("MemberFields", "nominal curvature")},
     MethodChoice{SecondOrderMethod::NominalStiffness, "stiffness",
                  QT_TRANSLATE_NOOP("MemberFields", "nominal stiffness")},
+    MethodChoice{SecondOrderMethod::General, "general", QT_TRANSLATE_NOOP("MemberFields", "general method")},
 };
 
 // clang-format off

@@ -64,7 +64,8 @@ CaseEta etaOf(const ColumnCaseCheck &check)
 {
     if (check.verdict() == Verdict::None)
         return {};
-    const double normal = check.normal->eta;
+    // The general method's η where it gives the verdict, not the first-order one beside it.
+    const double normal = check.general ? check.general->eta : check.normal->eta;
     if (check.fire && check.fire->eta > normal)
         return {check.fire->eta, true};
     return {normal, false};
@@ -102,7 +103,7 @@ SearchResult designReinforcement(const CalculationHost &typed, const Integration
             host->setBars(bars);
             const CalculationResults results = run(*state, *host, options);
             const std::vector<ColumnCaseCheck> checks = checkColumnCases(columnSection(results.inputs), member, cases,
-                                                                         results.curves);
+                                                                         results.curves, options);
             std::vector<CaseEta> etas(checks.size());
             std::transform(checks.begin(), checks.end(), etas.begin(), etaOf);
             return etas;

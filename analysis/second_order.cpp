@@ -132,6 +132,11 @@ DesignMoment DesignMoments::operator()(const ResolvedCase &r)
     }
     const SectionConstants &c = d.section.emplace(sectionConstants());
     const Slenderness &k = d.slenderness.emplace(slenderness(section_, c, m, r));
+    // The model column takes its imperfection and second-order effects whatever λ is.
+    if (m.method == SecondOrderMethod::General) {
+        d.branch = DesignMomentBranch::General;
+        return d;
+    }
     if (k.lambda <= k.lambdaLim) {
         d.branch = DesignMomentBranch::NotSlender;
         d.value = std::max(k.m02, k.NEdE0);

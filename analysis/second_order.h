@@ -19,6 +19,7 @@ enum class DesignMomentBranch {
     NominalStiffness,    // 5.8.7
     StiffnessNotApplied, // ρ < 0,002: the stiffness method does not apply, no design moment
     Buckles,             // NEd ≥ NB: no design moment, the column fails
+    General,             // 5.8.6: no design moment, the model column gives the verdict
 };
 
 // The section's values the derivation uses, from the inputs as typed.

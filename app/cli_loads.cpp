@@ -9,11 +9,11 @@
 namespace zw::cli {
 
 LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const ColumnSection &section, const ColumnMember &member,
-                         const CheckedCurves &curves)
+                         const CheckedCurves &curves, const IntegrationOptions &options)
 {
     std::vector<ColumnCaseCheck> checks;
     try {
-        checks = checkColumnCases(section, member, cases, curves);
+        checks = checkColumnCases(section, member, cases, curves, options);
     } catch (const ColumnCaseFailure &e) {
         throw FloatingPointError(message("CommandLine",
                                          QT_TRANSLATE_NOOP("CommandLine", "load case '%1' (case %2): %3"),

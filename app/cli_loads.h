@@ -28,8 +28,8 @@ struct LoadCaseTable {
 
 // The cases checked as columns of `member` with `section` against a run's curves (and
 // fire curves, when there are any). A case whose derivation overflows throws its message
-// with the case's name.
+// with the case's name. The general method takes the run's `options` (net or gross).
 LoadCaseTable checkCases(const std::vector<LoadCase> &cases, const ColumnSection &section, const ColumnMember &member,
-                         const CheckedCurves &curves);
+                         const CheckedCurves &curves, const IntegrationOptions &options);
 
 } // namespace zw::cli

@@ -12,6 +12,7 @@
 #include "app/cli_batch.h"
 #include "app/cli_design.h"
 #include "app/cli_loads.h"
+#include "app/cli_moment_curvature.h"
 #include "app/cli_messages.h"
 #include "app/document_writers.h"
 #include "files/batch_job.h"
@@ -158,7 +159,14 @@ byte-order mark, or else Windows-1250 with a warning. A name starting with =, +,
 is written after an apostrophe, "'=A1", which reading the table back removes. Each case
 is checked in the plane of its resultant moment; with --l0 as a column (EN 1992-1-1 5.8):
 its slenderness lambda against lambda_lim and its design moment MEd_d, with the
-imperfection and, when slender, the second-order moment of --method. For each case and
+imperfection and, when slender, the second-order moment of --method. With --method
+general the model column of EN 1992-1-1 5.8.6 (pinned at both ends, an imperfection of
+l0/400 as a sine, the concrete of expression (3.14) with design values and the creep of
+--phi-ef) takes the place of the design moment: the columns "MEd_II; lambda_fail;
+eta_general" stand where MEd_d stands (MEd_II, the largest moment of the bent column,
+empty without equilibrium; lambda_fail, the largest factor on the loads the column
+stands; eta_general = 1 / lambda_fail), MRd and eta are the first-order check at |M02|,
+and a case holds when eta_general is at most 1. The fire check stays first order. For each case and
 each curve it gives MRd at NEd, the largest M of the curve at N = NEd (empty when NEd is
 beyond the curve), and the utilisation eta along the ray from the origin through
 (MEd_d, NEd), |MEd| without a member: 1 / t for the first point t(MEd_d, NEd) on the
@@ -180,6 +188,12 @@ project's) or --detailing, and --phi-ef, --unbraced and --method an effective le
 that is not plausible is a mistake on the command line. --eta-fi, and the fire forces of a
 case, without a fire depth are told by a warning; --grid-x and --grid-y with --design (which
 integrates exactly) need an output of the curves. A bad line of CASES.csv is an error naming the line, before anything is written.
+--m-kappa N prints the moment-curvature curves of the input's section at N (kN, compression
+positive), with the creep ratio of --phi-ef (or the project's), the net section with --net:
+"kappa [1/km]; M_A [kNm]; M_B [kNm]", a row for every curvature of either layout's curve
+from 0 to its end (the top fibre at eps_cu1', or where no strain plane carries N any more),
+a cell empty beyond the end of that layout's curve, curvature with 4 decimals and moments
+with 3. An N that no strain plane carries is an error (exit status 1).
 With --batch the same cases and member are checked for every input, each table named with
 the ending of --loads-output (default _loads.csv); --check checks each input's own cases.
 The exit status is 3 instead of 0 when a load case does not hold or has no verdict, when
@@ -409,6 +423,10 @@ struct Options {
                                   "For --design, the clear cover c in m: each bar set's cover to "
                                   "the bar centre is c + φ/2 (without it the input's cover).",
                                   "M"};
+    QCommandLineOption mKappa{"m-kappa",
+                              "Print the moment-curvature curves of the input's section (layouts A and B) at the "
+                              "axial force N in kN, with the creep of --phi-ef, instead of the curves (see below).",
+                              "N"};
     QCommandLineOption lang{"lang",
                             "Language of the messages, the report and the chart's texts: pl (Polish, the default) "
                             "or en (English).",
@@ -419,7 +437,8 @@ struct Options {
         return QList<QCommandLineOption>{gridX,     gridY,  output,    fireOutput,  csv,     chart,     chartSize,
                                          stepM,     stepN,  ned,       med,         exact,   net,       accuracy,
                                          report,    lang,   batch,     batchWorker, loads,   check,     loadsOutput,
-                                         detailing, design, diameters, bars,        oddBars, clearCover}
+                                         detailing, design, diameters, bars,        oddBars, clearCover,
+                                         mKappa}
                + member;
     }
     // The options that name a file to write.
@@ -504,6 +523,23 @@ std::string numberOption(const QCommandLineParser &parser, const QCommandLineOpt
     return text.toStdString();
 }
 
+// kN, the axial force of --m-kappa, a number as a cases file's cells are read.
+double mKappaForce(const QCommandLineParser &parser, const Options &options)
+{
+    const QString text = parser.value(options.mKappa);
+    std::optional<double> N;
+    try {
+        N = zw::readCaseNumber(text);
+    } catch (const zw::FloatingPointError &e) {
+        throw UsageError("--m-kappa: '" + text.toStdString() + "': " + e.what());
+    }
+    if (!N)
+        throw UsageError(QCoreApplication::translate("CommandLine", "%1: '%2' is not a number (as 0,5 or 0.5)")
+                             .arg("--m-kappa", text)
+                             .toStdString());
+    return *N;
+}
+
 zw::BatchJob jobFromCommandLine(const QCommandLineParser &parser, const Options &options)
 {
     const QStringList inputs = parser.positionalArguments();
@@ -557,9 +593,11 @@ MemberOptionTexts memberFromCommandLine(const QCommandLineParser &parser, const 
             continue;
         const QString typed = parser.value(option);
         QString why;
+        static_assert(zw::kMethodChoices.size() == 3, "the message names every method");
         if (row.kind == zw::MemberFieldKind::choice)
-            why = QCoreApplication::translate("CommandLine", "%1: '%2' is neither %3 nor %4")
-                      .arg(name, typed, qText(zw::kMethodChoices.front().text), qText(zw::kMethodChoices.back().text));
+            why = QCoreApplication::translate("CommandLine", "%1: '%2' is neither %3 nor %4 nor %5")
+                      .arg(name, typed, qText(zw::kMethodChoices[0].text), qText(zw::kMethodChoices[1].text),
+                           qText(zw::kMethodChoices[2].text));
         else if (problems.front().kind == zw::MemberProblemKind::notValid)
             why = QCoreApplication::translate("CommandLine", "%1: '%2' is not a number (as 0,5 or 0.5)")
                       .arg(name, typed);
@@ -666,6 +704,7 @@ struct OutputSettings {
     MemberOptionTexts member;                // of the options, over each project's member
     bool detailing = false;                  // --detailing
     std::optional<SearchOptionTexts> design; // --design, over each project's search settings
+    std::optional<double> mKappaN;           // kN, --m-kappa
 };
 
 // The file of the inputs as messages name it, or the start values without one.
@@ -833,6 +872,9 @@ void checkMemberOptionsTakeEffect(const InputRun &run, const OutputSettings &set
         const zw::MemberFieldRow &row = zw::kMemberFields[k];
         if (!settings.member[k])
             continue;
+        // The moment–curvature curve takes the creep ratio alone.
+        if (settings.mKappaN && row.id == zw::MemberField::creepRatio)
+            continue;
         if (run.cases.empty() && !settings.detailing)
             throw UsageError(QCoreApplication::translate("CommandLine",
                                                          "%1 needs --loads, the file of the load cases, or cases "
@@ -958,7 +1000,8 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
     if (!run.cases.empty()) {
-        loads = zw::cli::checkCases(run.cases, zw::columnSection(results.inputs), run.member.member, curves);
+        loads = zw::cli::checkCases(run.cases, zw::columnSection(results.inputs), run.member.member, curves,
+                                        results.integration);
         if (verdicts)
             for (const std::string &note : loads->notes)
                 zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
@@ -1036,6 +1079,14 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
         table(files.design, design->table);
     } else if (settings.accuracy)
         computed.standardOutput = accuracy;
+    else if (settings.mKappaN) {
+        try {
+            computed.standardOutput =
+                zw::cli::momentCurvatureTable(results, run.member.member.phiEf, *settings.mKappaN);
+        } catch (const zw::Error &e) {
+            throw zw::Error(source.toStdString() + ": " + e.what());
+        }
+    }
     else if (settings.checkTable && files.loads.isEmpty())
         computed.standardOutput = loads->table;
     else if (files.results.isEmpty())
@@ -1115,6 +1166,10 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     if (settings.accuracy)
         throw UsageError(QCoreApplication::translate(
                              "CommandLine", "--accuracy prints to standard output and does not go with --batch")
+                             .toStdString());
+    if (settings.mKappaN)
+        throw UsageError(QCoreApplication::translate(
+                             "CommandLine", "--m-kappa prints to standard output and does not go with --batch")
                              .toStdString());
     // Each output with its ending and the option that asks for it.
     QList<std::pair<const QCommandLineOption *, QString>> endings{
@@ -1206,11 +1261,14 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
                             parser.isSet(options.loads) || parser.isSet(options.check),
                             memberFromCommandLine(parser, options),
                             parser.isSet(options.detailing),
+                            std::nullopt,
                             std::nullopt};
     // The detailing settings are each input's, with the member options over them.
     const SearchOptionTexts search = searchFromCommandLine(parser, options);
     if (parser.isSet(options.design))
         settings.design = search;
+    if (parser.isSet(options.mKappa))
+        settings.mKappaN = mKappaForce(parser, options);
     if (parser.isSet(options.check)) {
         if (parser.isSet(options.loads))
             throw UsageError(QCoreApplication::translate("CommandLine",
@@ -1238,7 +1296,8 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     }
     // Each of them prints to standard output instead of the curves (in a batch, writes each
     // input's table instead of them): one at a time.
-    const QList<const QCommandLineOption *> printers{&options.accuracy, &options.detailing, &options.design};
+    const QList<const QCommandLineOption *> printers{&options.accuracy, &options.detailing, &options.design,
+                                                     &options.mKappa};
     for (const QCommandLineOption *first : printers)
         for (const QCommandLineOption *second : printers)
             if (first < second && parser.isSet(*first) && parser.isSet(*second))
@@ -1260,8 +1319,9 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     // searches for; --check has no other purpose than its table.
     if (settings.checkTable)
         for (const QCommandLineOption *printer : parser.isSet(options.check)
-                                                     ? QList{&options.accuracy, &options.detailing, &options.design}
-                                                     : QList{&options.accuracy, &options.detailing})
+                                                     ? QList{&options.accuracy, &options.detailing, &options.design,
+                                                             &options.mKappa}
+                                                     : QList{&options.accuracy, &options.detailing, &options.mKappa})
             if (parser.isSet(*printer) && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
                 throw UsageError(QCoreApplication::translate(
                                      "CommandLine", "%1 and %2 both print to standard output; give --loads-output FILE")

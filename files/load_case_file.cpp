@@ -264,7 +264,15 @@ std::string utilisation(double eta)
     return std::isinf(eta) ? fixed(eta, 4) : formatFixedUp(eta, 4);
 }
 
+// λfail with 4 decimals rounded down, so that it never reads better than it is; "inf" for a
+// case without loads.
+std::string lambdaFailField(double lambda)
+{
+    return std::isinf(lambda) ? fixed(lambda, 4) : formatFixed(std::floor(lambda * 1e4) / 1e4, 4);
+}
+
 // A force or moment, or an empty field for a value that does not exist.
+
 std::string forceField(const std::optional<double> &value)
 {
     return value ? fixed(*value, 3) : std::string();
@@ -453,7 +461,9 @@ LoadCaseColumns loadCaseColumns(const std::vector<LoadCase> &cases, const Column
     const auto given = [&](std::optional<double> LoadCase::*input) {
         return std::any_of(cases.begin(), cases.end(), [&](const LoadCase &c) { return (c.*input).has_value(); });
     };
-    return {given(&LoadCase::M01), given(&LoadCase::MEdz), given(&LoadCase::M01z), member.l0 > 0, fire};
+    const bool hasMember = member.l0 > 0;
+    return {given(&LoadCase::M01), given(&LoadCase::MEdz), given(&LoadCase::M01z), hasMember,
+            hasMember && member.method == SecondOrderMethod::General, fire};
 }
 
 QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::vector<ColumnCaseCheck> &checks,
@@ -474,7 +484,10 @@ QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::ve
     for (const auto &[wanted, input] : optionalInputs)
         if (wanted)
             add({input});
-    if (columns.member)
+    if (columns.member && columns.general)
+        add({CaseColumn::lambda, CaseColumn::lambdaLim, CaseColumn::MEdII, CaseColumn::lambdaFail,
+             CaseColumn::etaGeneral});
+    else if (columns.member)
         add({CaseColumn::lambda, CaseColumn::lambdaLim, CaseColumn::MEdd});
     add({CaseColumn::MRdA, CaseColumn::MRdB, CaseColumn::etaA, CaseColumn::etaB, CaseColumn::eta, CaseColumn::verdict});
     if (columns.fire)
@@ -498,7 +511,14 @@ QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::ve
             };
             fields.push_back(slenderness(check.lambda));
             fields.push_back(slenderness(check.lambdaLim));
-            fields.push_back(check.branch == DesignMomentBranch::Buckles
+            if (columns.general) {
+                if (!check.general)
+                    throw Error("A load case was checked without the general method");
+                fields.push_back(forceField(check.general->MEdII));
+                fields.push_back(lambdaFailField(check.general->lambdaFail));
+                fields.push_back(utilisation(check.general->eta));
+            } else
+                fields.push_back(check.branch == DesignMomentBranch::Buckles
                                  ? fixed(std::numeric_limits<double>::infinity(), 3)
                                  : forceField(check.MEdd));
         }

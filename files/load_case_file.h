@@ -22,7 +22,9 @@
 // The table: a header line, then per case
 //   name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict
 // with the optional inputs that any case gave after MEd ("M01; MEdz; M01z"), with a member
-// "lambda; lambda_lim; MEd_d" before MRd_A, and with fire curves
+// "lambda; lambda_lim; MEd_d" before MRd_A (under the general method "lambda; lambda_lim;
+// MEd_II; lambda_fail; eta_general", the verdict then the general method's and MRd, eta_A,
+// eta_B and eta the first-order check at |M02|), and with fire curves
 // "; NEd_fi; MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire" after them, and when a case
 // lies above the squash load "; note" last, "NEd above NRd,max = … kN"; "; "
 // between fields, decimal comma, slendernesses with 2 decimals, forces and moments with
@@ -83,6 +85,7 @@ struct LoadCaseColumns {
     bool MEdz = false;
     bool M01z = false;
     bool member = false; // lambda, lambda_lim and the design moment
+    bool general = false; // with a member, the general method's columns in place of the design moment
     bool fire = false;   // the fire forces and the fire check
 };
 

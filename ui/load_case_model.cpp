@@ -264,8 +264,8 @@ QString LoadCaseModel::resultText(const ColumnCaseCheck &check, Column column) c
         return check.normal ? utilisation(check.normal->B.eta) : none;
     case ColEta:
         return check.normal ? utilisation(check.normal->eta) : none;
-    case ColVerdict:
-        return check.normal ? verdict(check.normal->holds) : none;
+    case ColVerdict: // the general method's verdict where it gives one
+        return check.normalVerdict() == Verdict::None ? none : verdict(check.normalVerdict() == Verdict::Holds);
     default:
         break;
     }
@@ -635,7 +635,8 @@ void LoadCaseModel::setDesignPoint(std::optional<LoadCase> point, const QString 
     emit dataChanged(index(0, 0), index(0, columnCount() - 1));
 }
 
-void LoadCaseModel::setCurves(std::optional<CheckedCurves> curves, const ColumnSection &section)
+void LoadCaseModel::setCurves(std::optional<CheckedCurves> curves, const ColumnSection &section,
+                              const IntegrationOptions &options)
 {
     const bool fire = curves ? curves->fire.has_value() : fireColumns_;
     beginResetModel();
@@ -644,6 +645,7 @@ void LoadCaseModel::setCurves(std::optional<CheckedCurves> curves, const ColumnS
         curves_.emplace(*curves);
     exactCurves_.reset();
     section_ = section;
+    options_ = options;
     fireColumns_ = fire;
     recheckAll();
     columns_ = layout();
@@ -710,7 +712,7 @@ std::vector<std::string> LoadCaseModel::derivation(int row) const
     if (designRow)
         loadCase.name = napis(Napis::PunktZPol, jezyk_).toStdString(); // named as its row
     const ColumnCaseCheck &check = designRow ? *designCheck_ : checks_[static_cast<std::size_t>(row - 1)];
-    return columnDerivation(section_, member_.member, loadCase, check, translated);
+    return columnDerivation(section_, member_.member, loadCase, check, translated, options_);
 }
 
 std::vector<ColumnCaseCheck> LoadCaseModel::checkedNew(const std::vector<LoadCase> &cases) const
@@ -718,7 +720,7 @@ std::vector<ColumnCaseCheck> LoadCaseModel::checkedNew(const std::vector<LoadCas
     if (!curves_ || !problems_.empty())
         return {};
     try {
-        return checkColumnCases(section_, member_.member, cases, *curves_);
+        return checkColumnCases(section_, member_.member, cases, *curves_, options_);
     } catch (const ColumnCaseFailure &e) {
         throw Error(caseFailure(cases[e.caseIndex], e));
     }
@@ -728,14 +730,14 @@ std::optional<ColumnCaseCheck> LoadCaseModel::check(const LoadCase &loadCase) co
 {
     if (!curves_ || !member_.problems.empty())
         return std::nullopt;
-    return checkColumnCase(section_, member_.member, loadCase, *curves_);
+    return checkColumnCase(section_, member_.member, loadCase, *curves_, options_);
 }
 
 std::optional<ColumnCaseCheck> LoadCaseModel::gridErrorOf(const LoadCase &loadCase, const ColumnCaseCheck &grid) const
 {
     if (!exactCurves_ || !grid.normal)
         return std::nullopt;
-    ColumnCaseCheck exact = checkColumnCase(section_, member_.member, loadCase, *exactCurves_);
+    ColumnCaseCheck exact = checkColumnCase(section_, member_.member, loadCase, *exactCurves_, options_);
     return gridErrorMatters(grid, exact) ? std::optional(std::move(exact)) : std::nullopt;
 }
 
@@ -761,7 +763,7 @@ void LoadCaseModel::recheckAll()
     if (!curves_ || !problems_.empty())
         return;
     try {
-        checks_ = checkColumnCases(section_, member_.member, cases_, *curves_);
+        checks_ = checkColumnCases(section_, member_.member, cases_, *curves_, options_);
     } catch (const ColumnCaseFailure &e) {
         problems_.push_back(caseFailure(cases_[e.caseIndex], e));
         return;

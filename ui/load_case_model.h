@@ -102,7 +102,9 @@ public:
     const std::optional<LoadCase> &designPoint() const { return designPoint_; }
     // The curves of a finished calculation and the section of its fields as typed, or
     // nothing when they are out of date.
-    void setCurves(std::optional<CheckedCurves> curves, const ColumnSection &section = {});
+    // `options`: the run's, net or gross, for the general method.
+    void setCurves(std::optional<CheckedCurves> curves, const ColumnSection &section = {},
+                   const IntegrationOptions &options = {});
     bool hasResults() const { return curves_.has_value(); }
     // The member data as typed; a text it cannot take leaves every case without a verdict.
     void setMemberTexts(const MemberTexts &texts);
@@ -175,6 +177,7 @@ private:
     std::vector<std::optional<ColumnCaseCheck>> gridErrors_;
     std::optional<ColumnCaseCheck> designGridError_;
     ColumnSection section_;
+    IntegrationOptions options_;
     MemberTexts memberTexts_ = startMemberTexts();
     MemberReading member_ = readMember(memberTexts_);
     std::vector<std::string> problems_;

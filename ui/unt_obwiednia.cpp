@@ -449,7 +449,7 @@ void Tfrm_Obwiednia::refreshLoadCaseCurves()
     }
     // The section of the run's values: where they are not the texts as typed, the input
     // issues give no verdict.
-    frm_Przypadki->model().setCurves(results_->curves, zw::columnSection(results_->inputs));
+    frm_Przypadki->model().setCurves(results_->curves, zw::columnSection(results_->inputs), results_->integration);
     // New curves drop the exact ones the model had: those of this run, when already weighed.
     if (results_->exactCurves)
         frm_Przypadki->model().setExactCurves(results_->exactCurves);

@@ -42,6 +42,18 @@
 <context>
     <name>ColumnDerivation</name>
     <message>
+        <source>λ = %1, λlim = %2: the general method takes the second-order effects whatever the slenderness</source>
+        <translation>λ = %1, λlim = %2: metoda ogólna uwzględnia efekty drugiego rzędu niezależnie od smukłości</translation>
+    </message>
+    <message>
+        <source>First order at NEd and |M02|: MRd A = %1 kNm, MRd B = %2 kNm; η = %3 (the verdict is the general method&apos;s)</source>
+        <translation>Pierwszy rząd przy NEd i |M02|: MRd A = %1 kNm, MRd B = %2 kNm; η = %3 (wynik daje metoda ogólna)</translation>
+    </message>
+    <message>
+        <source>The general method takes the normal check only: the fire check stays first order.</source>
+        <translation>Metoda ogólna dotyczy tylko sprawdzenia podstawowego: sprawdzenie pożarowe pozostaje w pierwszym rzędzie.</translation>
+    </message>
+    <message>
         <source>Case “%1”: NEd = %2 kN, MEd = %3 kNm</source>
         <translation>Przypadek „%1”: NEd = %2 kN, MEd = %3 kNm</translation>
     </message>
@@ -249,8 +261,8 @@
         <translation>Można podać tylko jeden plik danych</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is neither %3 nor %4</source>
-        <translation>%1: &apos;%2&apos; nie jest ani %3, ani %4</translation>
+        <source>%1: &apos;%2&apos; is neither %3 nor %4 nor %5</source>
+        <translation>%1: &apos;%2&apos; nie jest ani %3, ani %4, ani %5</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number (as 0,5 or 0.5)</source>
@@ -319,6 +331,10 @@
     <message>
         <source>--batch: no input files given</source>
         <translation>--batch: nie podano plików danych</translation>
+    </message>
+    <message>
+        <source>--m-kappa prints to standard output and does not go with --batch</source>
+        <translation>--m-kappa pisze na standardowe wyjście i nie łączy się z --batch</translation>
     </message>
     <message>
         <source>--accuracy prints to standard output and does not go with --batch</source>
@@ -1000,6 +1016,10 @@
         <translation>nominalna sztywność</translation>
     </message>
     <message>
+        <source>general method</source>
+        <translation>metoda ogólna</translation>
+    </message>
+    <message>
         <source>Effective length l0 [m]</source>
         <translation>Długość efektywna l0 [m]</translation>
     </message>
@@ -1030,6 +1050,13 @@
     <message>
         <source>Smallest clear cover cmin [mm]</source>
         <translation>Najmniejsza otulina w świetle cmin [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>MomentCurvature</name>
+    <message>
+        <source>N = %1 kN lies beyond the section: no plane strain with the top fibre within εcu1&apos; carries it, so there is no moment–curvature curve</source>
+        <translation>N = %1 kN przekracza nośność przekroju: żaden płaski stan odkształcenia z włóknem górnym w granicy εcu1&apos; jej nie przenosi, więc nie ma krzywej moment–krzywizna</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <numbers>
+
 using namespace zw;
 using zw::test::Run;
 using zw::test::runCli;
@@ -167,6 +169,40 @@ private slots:
             QCOMPARE(run.err, QString());
         else
             QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    }
+
+    // Under the general method the search weighs each set by ηgeneral, not by the
+    // first-order η beside it: the case l0 10 m, φef 1, NEd 1500 kN, M02 150, M01 100 kNm
+    // holds first order on the input's 8 φ20 (η below 0,6) but not by the general method.
+    // The set found is then checked on its own by --loads --method general: the same η, at
+    // most 1.
+    void designByTheGeneralMethod()
+    {
+        const Files files;
+        QVERIFY(files.dir.isValid());
+        test::writeBytes(files.dir.filePath("slender.csv"), "K; 1500; 150; 100\n");
+        const QStringList member{"--l0", "10", "--phi-ef", "1", "--method", "general"};
+        const Run asTyped = runCli(QStringList{"--lang", "en", "--loads", files.dir.filePath("slender.csv")} + member
+                                   << files.dir.filePath("slup.txt"));
+        QCOMPARE(asTyped.exitCode, 3);
+        const Run design = runCli(QStringList{"--lang", "en", "--design", "--loads", files.dir.filePath("slender.csv")}
+                                  + member << files.dir.filePath("slup.txt"));
+        QVERIFY2(design.exitCode == 0, qPrintable(design.err));
+        const QStringList best = QString::fromUtf8(design.out).split("\r\n").value(1).split("; ");
+        QCOMPARE(best.size(), 7);
+        QCOMPARE(best[6], QString("OK"));
+        const double diameter = best[1].toDouble();
+        const QString barArea =
+            QString::number(std::numbers::pi * diameter * diameter / 400, 'f', 6).replace('.', ',');
+        QByteArray chosen = kColumn;
+        chosen.replace("8\r\n3,1416\r\n", (best[0] + "\r\n" + barArea + "\r\n").toUtf8());
+        test::writeBytes(files.dir.filePath("chosen.txt"), chosen);
+        const Run check = runCli(QStringList{"--loads", files.dir.filePath("slender.csv")} + member
+                                 << files.dir.filePath("chosen.txt"));
+        QCOMPARE(check.exitCode, 0);
+        const QStringList header = QString::fromUtf8(check.out).split("\r\n").value(0).split("; ");
+        const QStringList row = QString::fromUtf8(check.out).split("\r\n").value(1).split("; ");
+        QCOMPARE(row.value(header.indexOf("eta_general")), best[4]);
     }
 
     // The search's mistakes and hints as a Polish user reads them, without --lang: numbers

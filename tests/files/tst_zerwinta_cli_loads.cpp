@@ -5,6 +5,7 @@
 #include "analysis/chart_value.h"
 #include "analysis/column_check.h"
 #include "analysis/load_cases.h"
+#include "analysis/member/moment_curvature.h"
 #include "cli_run_support.h"
 #include "document_tools_support.h"
 #include "files/load_case_file.h"
@@ -27,6 +28,8 @@ using namespace zw;
 using zw::test::kStartTextFile;
 using zw::test::Run;
 using zw::test::runCli;
+
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -324,6 +327,120 @@ private slots:
                                      loadCaseColumns(read, member, false)));
     }
 
+    // The general method (EN 1992-1-1 5.8.6) on the worked example's section, φef 1, against
+    // the independent iteration of the model column (tst_general_method): l0 7 m, NEd
+    // 1500 kN and a constant 100 kNm stand in equilibrium with MEd,II 168,85 kNm and
+    // λfail between 1,22979 and 1,23225; l0 12 m, NEd 2000 kN, M02 150 and M01 100 kNm find
+    // none, λfail between 0,48720 and 0,48817. The first-order columns are those of the
+    // section alone at |M02|, the verdict is ηgeneral ≤ 1, and the exit status follows it.
+    void generalMethod_data()
+    {
+        QTest::addColumn<QString>("l0");
+        QTest::addColumn<QByteArray>("loadCase");
+        QTest::addColumn<std::optional<double>>("MEdII");
+        QTest::addColumn<double>("lambdaLow");
+        QTest::addColumn<double>("lambdaHigh");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("slender, in equilibrium")
+            << "7" << QByteArray("S; 1500; 100; 100") << std::optional(168.85) << 1.22979 << 1.23225 << "OK" << 0;
+        QTest::newRow("no equilibrium") << "12" << QByteArray("K; 2000; 150; 100") << std::optional<double>()
+                                        << 0.48720 << 0.48817 << "NOT OK" << 3;
+    }
+
+    void generalMethod()
+    {
+        QFETCH(QString, l0);
+        QFETCH(QByteArray, loadCase);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = dir.filePath("slup.txt");
+        test::writeBytes(input, exampleFile());
+        test::writeBytes(dir.filePath("cases.csv"), "name; NEd; MEd; M01\n" + loadCase + "\n");
+        const Run run = runCli({"--loads", dir.filePath("cases.csv"), "--l0", l0, "--phi-ef", "1", "--method",
+                                "general", input});
+        QCOMPARE(run.err, QString());
+        QFETCH(int, exitCode);
+        QCOMPARE(run.exitCode, exitCode);
+
+        QString error;
+        const QList<QStringList> rows = readTableWithPython(run.out, &error);
+        QVERIFY2(rows.size() == 2, qPrintable(error));
+        QCOMPARE(rows[0].join("; "), QString("name; NEd [kN]; MEd [kNm]; M01 [kNm]; lambda; lambda_lim; MEd_II [kNm]; "
+                                             "lambda_fail; eta_general; MRd_A [kNm]; MRd_B [kNm]; eta_A; eta_B; eta; "
+                                             "verdict"));
+        const auto cell = [&](const QString &column) { return rows[1].value(rows[0].indexOf(column)); };
+        QFETCH(std::optional<double>, MEdII);
+        if (MEdII)
+            QVERIFY2(std::fabs(cellNumber(cell("MEd_II [kNm]")) - *MEdII) <= 1e-3 * *MEdII,
+                     qPrintable(cell("MEd_II [kNm]")));
+        else
+            QCOMPARE(cell("MEd_II [kNm]"), QString());
+        // λfail is written rounded down to 4 decimals, ηgeneral = 1 / λfail rounded up.
+        QFETCH(double, lambdaLow);
+        QFETCH(double, lambdaHigh);
+        const double lambdaFail = cellNumber(cell("lambda_fail"));
+        QVERIFY2(lambdaFail >= lambdaLow - 1e-4 && lambdaFail <= lambdaHigh, qPrintable(cell("lambda_fail")));
+        const double eta = cellNumber(cell("eta_general"));
+        QVERIFY2(eta >= 1 / lambdaHigh && eta <= 1 / lambdaLow + 1e-4, qPrintable(cell("eta_general")));
+        QFETCH(QString, verdict);
+        QCOMPARE(cell("verdict"), verdict);
+
+        // The first-order columns: the section alone under |M02| = MEd.
+        test::writeBytes(dir.filePath("first.csv"), "name; NEd; MEd\n" + loadCase.left(loadCase.lastIndexOf(';')) + "\n");
+        const Run first = runCli({"--loads", dir.filePath("first.csv"), input});
+        const QList<QStringList> firstRows = readTableWithPython(first.out, &error);
+        QVERIFY2(firstRows.size() == 2, qPrintable(error));
+        for (const QString column : {"MRd_A [kNm]", "MRd_B [kNm]", "eta_A", "eta_B", "eta"})
+            QCOMPARE(cell(column), firstRows[1].value(firstRows[0].indexOf(column)));
+    }
+
+    // --m-kappa: the table's rows are the curves of the core for the same section, φef and
+    // N, from κ = 0 (no moment for the symmetric 8 bars) to each layout's own end, empty
+    // beyond it; N beyond the section is refused naming the input.
+    void momentCurvatureTable()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = dir.filePath("slup.txt");
+        test::writeBytes(input, exampleFile());
+        const Run run = runCli({"--m-kappa", "1500", "--phi-ef", "1", input});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QString error;
+        const QList<QStringList> rows = readTableWithPython(run.out, &error);
+        QVERIFY2(rows.size() > 100, qPrintable(error));
+        QCOMPARE(rows[0], (QStringList{"kappa [1/km]", "M_A [kNm]", "M_B [kNm]"}));
+        QCOMPARE(rows[1], (QStringList{"0,0000", "0,000", "0,000"}));
+
+        const GeneralConcrete concrete = generalConcrete(30, 0.9 * 30 / 1.5, 1);
+        for (const int column : {1, 2}) {
+            const MomentCurvature curve = zw::momentCurvature(
+                bentSection(kExampleSection, column == 1 ? BarLayout::A : BarLayout::B, false), concrete, 1500);
+            QCOMPARE(curve.end, CurveEnd::UltimateStrain);
+            // Its second point is in the table as it is, and its last is the column's last cell.
+            const auto rowAt = [&](double kappa) {
+                for (const QStringList &row : rows)
+                    if (row[0] == fixedText(kappa, 4))
+                        return row;
+                return QStringList();
+            };
+            QCOMPARE(rowAt(curve.points[1].kappa).value(column), fixedText(curve.points[1].M, 3));
+            QCOMPARE(rowAt(curve.points[curve.peak].kappa).value(column), fixedText(curve.Mmax(), 3));
+            qsizetype last = rows.size() - 1;
+            while (rows[last].value(column).isEmpty())
+                --last;
+            QCOMPARE(rows[last][0], fixedText(curve.points.back().kappa, 4));
+            QCOMPARE(rows[last][column], fixedText(curve.points.back().M, 3));
+        }
+
+        const Run beyond = runCli({"--lang", "en", "--m-kappa", "99999", input});
+        QCOMPARE(beyond.exitCode, 1);
+        QCOMPARE(beyond.out, QByteArray());
+        QVERIFY2(beyond.err.contains(input + "\": N = 99999 kN lies beyond the section"), qPrintable(beyond.err));
+        QCOMPARE(runCli({"--m-kappa", "abc", input}).exitCode, 2);
+    }
+
     // A case the stiffness method does not apply to has no verdict, says why once, and
     // does not count as holding.
     void noVerdictWhereTheStiffnessMethodDoesNotApply()
@@ -489,7 +606,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         for (const char *part : {"--loads <FILE>", "--loads-output <FILE>", "name; NEd; MEd; MRd_A; MRd_B",
                                  "The exit status is 3 instead of 0 when a load case does not hold", "--l0 <M>",
-                                 "--phi-ef <X>", "--unbraced", "--method <curvature|stiffness>", "--eta-fi <X>",
+                                 "--phi-ef <X>", "--unbraced", "--method <curvature|stiffness|general>", "--eta-fi <X>",
                                  "Effective length l0 [m]", "nominal stiffness", "default 0,7"})
             QVERIFY2(run.out.contains(part), part);
     }

@@ -49,6 +49,7 @@ private slots:
     void workedExample();
     void memberTextsItCannotTake_data();
     void memberTextsItCannotTake();
+    void generalMethodGivesTheVerdict();
     void detailsOfEachBranch_data();
     void detailsOfEachBranch();
     void memberTravelsInTheProject();
@@ -72,7 +73,7 @@ private:
         else if (auto *box = qobject_cast<QCheckBox *>(control))
             box->setChecked(text == "1");
         else
-            qobject_cast<QComboBox *>(control)->setCurrentIndex(text == "stiffness" ? 1 : 0);
+            qobject_cast<QComboBox *>(control)->setCurrentIndex(text == "general" ? 2 : text == "stiffness" ? 1 : 0);
     }
 
     std::unique_ptr<MainWindowFixture> f_;
@@ -149,6 +150,25 @@ void tst_ColumnCheckWindow::workedExample()
     QCOMPARE(model().columnIndex(LoadCaseModel::ColLambda), -1);
     const zw::LoadCaseCheck resultant = zw::checkLoadCase({"", 1500, 100}, f_->curves());
     QCOMPARE(cell(1, LoadCaseModel::ColEta), QString::fromStdString(zw::formatFixedUp(resultant.normal.eta, 4)));
+    QVERIFY(f_->errors.messages.isEmpty());
+}
+
+// The general method's verdict stands in the table where the first-order check of the
+// same case holds: l0 12 m, φef 1, NEd 2000 kN, M02 150, M01 100 kNm finds no equilibrium
+// (λfail 0,4872 … 0,4882 by the independent iteration of tst_general_method), while the
+// section carries 150 kNm at 2000 kN (η below 1); at l0 7 m, NEd 1500 kN and a constant
+// 100 kNm the column stands (λfail about 1,23).
+void tst_ColumnCheckWindow::generalMethodGivesTheVerdict()
+{
+    model().setCases({exampleCase(2000, 150, 100), exampleCase(1500, 100, 100)});
+    setMember(MemberField::length, "12");
+    setMember(MemberField::creepRatio, "1");
+    setMember(MemberField::method, "general");
+    calculate();
+    QCOMPARE(cell(1, LoadCaseModel::ColVerdict), "nie spełnia");
+    QVERIFY2(cell(1, LoadCaseModel::ColEta).replace(',', '.').toDouble() < 1, qPrintable(cell(1, LoadCaseModel::ColEta)));
+    setMember(MemberField::length, "7");
+    QCOMPARE(cell(2, LoadCaseModel::ColVerdict), "spełnia");
     QVERIFY(f_->errors.messages.isEmpty());
 }
 
@@ -284,6 +304,30 @@ void tst_ColumnCheckWindow::detailsOfEachBranch_data()
         << QStringList{"11", "1", "1", "stiffness"} << exampleForces << 1 << bars << "0"
         << QStringList{"NEd / NB = 1500,00 / ", "> 0,7: close to buckling; the result depends strongly on the method "
                                                 "(consider the general method, EN 1992-1-1 5.8.6)"};
+    // The model column of l0 7 m, φef 1 under NEd 1500 kN and a constant 100 kNm: MEd,II
+    // 168,85 kNm and λfail between 1,22979 and 1,23225 by the independent iteration
+    // (tst_general_method), so ηgeneral 0,81…: holds.
+    const QStringList general{"7", "1", "1", "general"};
+    const QList<double> generalForces{1500, 100, 100};
+    QTest::newRow("general method")
+        << general << generalForces << 1 << bars << "0"
+        << QStringList{"General method (EN 1992-1-1 5.8.6): model column pinned at both ends",
+                       "λ = 56,00, λlim = 22,78: the general method takes the second-order effects whatever the "
+                       "slenderness",
+                       "εc1' = εc1 · (1 + φef) = 2,1619 · (1 + 1) = 4,3238 ‰",
+                       "ei = l0 / 400 = 7 / 400 = 0,0175 m",
+                       "MEd,II = 168,8",
+                       "Governing layout A (the smaller λfail): ηgeneral = 1 / λfail = 1 / 1,23",
+                       " = 0,81",
+                       ": holds",
+                       "First order at NEd and |M02|: MRd A = "};
+    // l0 12 m, NEd 2000 kN, M02 150, M01 100 kNm: no equilibrium, λfail 0,4872 … 0,4882.
+    QTest::newRow("general method without equilibrium, fire first order")
+        << QStringList{"12", "1", "1", "general"} << QList<double>{2000, 150, 100} << 0 << bars << "0,05"
+        << QStringList{"Metoda ogólna (EN 1992-1-1 5.8.6)", "MEd,II = — (brak równowagi)", "= 1 / 0,48",
+                       "Metoda ogólna dotyczy tylko sprawdzenia podstawowego: sprawdzenie pożarowe pozostaje w "
+                       "pierwszym rzędzie.",
+                       "Pożar, pierwszy rząd (bez imperfekcji i efektów drugiego rzędu)"};
     QTest::newRow("fire") << example << exampleForces << 0 << bars << "0,05"
                           << QStringList{"Pożar, pierwszy rząd (bez imperfekcji i efektów drugiego rzędu), poziom "
                                          "obciążenia ηfi = 0,7:",
