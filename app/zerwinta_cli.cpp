@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -126,8 +127,8 @@ the design check of the design point and the cases, and with --design the search
 settings and table; in Polish, or in English with --lang en. The title block shows the
 project, element, author and checker of an XML input file.
 
---batch OUTDIR computes every INPUT given (one or more) in one command, shared out to
-as many worker processes as the machine has cores, with the same options for each. Each
+--batch OUTDIR computes every INPUT given (one or more) in one command, as many at once
+as the machine has cores, with the same options for each. Each
 input's outputs go to OUTDIR (created if missing), named after the input without its last
 suffix: the results to NAME_M-N.txt, or NAME followed by FILE of -o; with --fire-output
 and --chart, FILE is likewise the ending of those files' names, so
@@ -138,8 +139,10 @@ the files reach the disk a few dozen inputs at a time, each input's files togeth
 input that fails is reported on standard error by its name, with nothing written for it,
 and the others still run. A folder that cannot take the outputs is reported once, before
 anything is computed. When the grids are so large that one run per core would not fit
-into half of the available memory, fewer workers run, and standard error says so. Files
-half-written by a killed batch are removed by the next batch of the same outputs.
+into half of the available memory, fewer inputs are computed at once, and standard error
+says so. Files half-written by a killed batch are removed by the next batch of the same
+outputs; those of a batch still writing into the same folder are left to it, and standard
+error says that another batch is writing there.
 
 --loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
 MEd; M01" (kN and kNm, compression positive, M01 optional), separated by ";" or a tab,
@@ -368,12 +371,6 @@ struct Options {
     QCommandLineOption med{"med", "Design moment MEd in kNm for the chart's design point, e.g. 50 or 50,25.", "TEXT"};
     QCommandLineOption batch{"batch", "Compute every INPUT given, writing each one's outputs to OUTDIR (see below).",
                              "OUTDIR"};
-    // Set by --batch on the processes it starts: compute the inputs given here one by one.
-    QCommandLineOption batchWorker = [] {
-        QCommandLineOption option("batch-worker", "One share of a --batch run.");
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        return option;
-    }();
 
     QCommandLineOption exact{"exact", "Integrate the concrete exactly over the circle instead of over the grid."};
     QCommandLineOption net{"net", "Net section: deduct the concrete under the bars."};
@@ -418,7 +415,7 @@ struct Options {
     {
         return QList<QCommandLineOption>{gridX,     gridY,  output,    fireOutput,  csv,     chart,     chartSize,
                                          stepM,     stepN,  ned,       med,         exact,   net,       accuracy,
-                                         report,    lang,   batch,     batchWorker, loads,   check,     loadsOutput,
+                                         report,    lang,   batch,     loads,   check,     loadsOutput,
                                          detailing, design, diameters, bars,        oddBars, clearCover}
                + member;
     }
@@ -1158,38 +1155,36 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     if (const QString unwritable = zw::cli::unwritableFolder(outDir, targets); !unwritable.isEmpty())
         throw zw::FileError("--batch: " + unwritable.toStdString());
 
-    if (!parser.isSet(options.batchWorker)) {
-        // What a batch of these outputs that was killed left behind.
-        zw::removeStaleStaging(targets);
-        const int workers = batchWorkers(job, inputs.size());
-        if (workers > 1) {
-            QStringList arguments{"--batch-worker"};
-            for (const QCommandLineOption &option : options.all()) {
-                const QString name = "--" + option.names().constLast();
-                if (!parser.isSet(option) || name == "--batch-worker")
-                    continue;
-                arguments << (option.valueName().isEmpty() ? name : name + "=" + parser.value(option));
-            }
-            return zw::cli::computeInWorkers(inputs, arguments, workers);
-        }
-    }
-    bool allHold = true;
-    // Every output has a file here, so nothing goes to standard output.
+    const zw::cli::FolderClaim claim(outDir);
+    if (claim.shared())
+        tellWarning(QCoreApplication::translate("CommandLine",
+                                                "--batch: another batch is writing into the folder %1; the files it "
+                                                "is writing are left to it")
+                        .arg(QString::fromStdString(zw::fileLabel(outDir)))
+                        .toStdString());
+    // What a batch of these outputs that was killed left behind.
+    zw::removeStaleStaging(targets);
+    const int workers = batchWorkers(job, inputs.size());
+    std::atomic<bool> allHold = true;
+    // Every output has a file here, so nothing goes to standard output. Each input on a
+    // thread of its own, with a calculation of its own.
     const auto compute = [&](const QString &input, zw::SharedSync &shared) {
-        job.inputFile = input;
+        zw::BatchJob inputJob = job;
+        inputJob.inputFile = input;
         const auto output = [&](const QString &ending) {
             return ending.isEmpty() ? QString() : zw::cli::batchOutputPath(outDir, input, ending);
         };
         ComputedOutputs computed = computeOutputs(
-            job, settings,
+            inputJob, settings,
             {output(endingOf(options.output)), output(endingOf(options.fireOutput)), output(endingOf(options.chart)),
              output(endingOf(options.csv)), output(endingOf(options.report)), output(endingOf(options.loadsOutput)),
              output(endingOf(options.design)), output(endingOf(options.detailing))},
             &shared);
-        allHold &= computed.allHold;
+        if (!computed.allHold)
+            allHold = false;
         return std::move(computed.files);
     };
-    if (!zw::cli::computeEach(inputs, outDir, compute))
+    if (!zw::cli::computeEach(inputs, outDir, workers, compute))
         return kExitFailure;
     return allHold ? 0 : kExitCaseFails;
 }
@@ -1269,9 +1264,7 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
                                           optionName(parser.isSet(options.loads) ? options.loads : options.check))
                                      .toStdString());
     if (parser.isSet(options.loads)) {
-        // Told once, by the run that starts the batch's workers.
-        const bool worker = parser.isSet(options.batchWorker);
-        loadCases = zw::readLoadCases(parser.value(options.loads), worker ? zw::LoadCaseWarning() : tellWarning);
+        loadCases = zw::readLoadCases(parser.value(options.loads), tellWarning);
         settings.loadCases = &loadCases;
     }
     if (parser.isSet(options.batch))

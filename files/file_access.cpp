@@ -1,6 +1,7 @@
 #include "files/file_access.h"
 
 #include "files/message_text.h"
+#include "files/staging_owner.h"
 #include "platform/numbers/errors.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -99,7 +101,9 @@ QByteArray replacedFile(const QString &path)
     return QFile::encodeName(target.isSymLink() ? target.symLinkTarget() : path);
 }
 
-// A file is staged beside the one it replaces as "<that file>.<number>.part".
+// A file is staged beside the one it replaces as "<that file>.<owner>_<number>.part", its
+// owner the run that writes it (stagingOwner()); earlier runs named no owner,
+// "<that file>.<number>.part".
 constexpr char kStagingSuffix[] = ".part";
 
 } // namespace
@@ -163,11 +167,13 @@ public:
         final_ = replacedFile(path);
         struct stat replaced {};
         const bool replaces = ::stat(final_.constData(), &replaced) == 0;
-        static unsigned made = 0;
+        // Files are staged by several threads at once.
+        static std::atomic<unsigned> made = 0;
         int handle = -1;
         for (int attempt = 0; handle < 0 && attempt < 100; ++attempt) {
             // A name taken by a file of another run is passed over for the next one.
-            const QByteArray name = final_ + '.' + QByteArray::number(++made) + kStagingSuffix;
+            const QByteArray name =
+                final_ + '.' + stagingOwner() + '_' + QByteArray::number(++made) + kStagingSuffix;
             handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (handle >= 0)
                 written_.name = name;
@@ -306,6 +312,18 @@ bool SharedSync::covers(int handle) const
 
 void removeStaleStaging(const QStringList &targets)
 {
+    const auto digits = [](QStringView text) {
+        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    };
+    // A file is another run's while that run goes on; a file of no owner is an earlier
+    // version's, whose runs wrote one folder at a time.
+    const auto stale = [&](QStringView tag) {
+        if (digits(tag))
+            return true;
+        const qsizetype underscore = tag.lastIndexOf(u'_');
+        return underscore > 0 && digits(tag.mid(underscore + 1))
+               && stagingOwnerState(tag.left(underscore)) == StagingOwnerState::ended;
+    };
     QHash<QString, QSet<QString>> names; // folder -> the names of the files replaced there
     for (const QString &target : targets) {
         const QFileInfo replaced(QFile::decodeName(replacedFile(target)));
@@ -317,10 +335,7 @@ void removeStaleStaging(const QStringList &targets)
         for (const QString &entry : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
             const QStringView staged = QStringView(entry).chopped(qsizetype(std::strlen(kStagingSuffix)));
             const qsizetype dot = staged.lastIndexOf(u'.');
-            const QStringView number = staged.mid(dot + 1);
-            const bool digits = !number.isEmpty()
-                                && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
-            if (digits && folder->contains(staged.left(dot).toString()))
+            if (folder->contains(staged.left(dot).toString()) && stale(staged.mid(dot + 1)))
                 dir.remove(entry);
         }
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ public:
     SharedSync(const SharedSync &) = delete;
     SharedSync &operator=(const SharedSync &) = delete;
 
-    // A file on this file system was written and waits for the sync.
+    // A file on this file system was written and waits for the sync; by any thread.
     void written();
     // Syncs the file system when a file was written since the last sync; FileError
     // naming the folder when writing back failed, then and at every later call.
@@ -74,12 +75,13 @@ public:
 private:
     QString folder_;
     int handle_;
-    bool waiting_ = false;
+    std::atomic<bool> waiting_ = false;
     std::string failure_;
 };
 
 // Removes the files that FileSets sharing a sync left beside `targets` when their run was
-// killed before it could commit them; no other file is touched.
+// killed before it could commit them: those whose run has ended, never those of a run
+// still going on; no other file is touched.
 void removeStaleStaging(const QStringList &targets);
 
 // Creates or replaces one file with `bytes`, as a FileSet of one.
