@@ -10,11 +10,13 @@
 #include <QHash>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <fcntl.h>
@@ -108,6 +110,7 @@ struct InputOutcome {
     std::unique_ptr<FileSet> files;
     std::string messages;
     bool failed = false;
+    bool done = false; // computed, waiting to be committed
 };
 
 // The failure of an input, named in its message: that input's alone, its outputs not
@@ -119,57 +122,73 @@ void fail(InputOutcome &outcome, const QString &input, const std::string &why)
     outcome.failed = true;
 }
 
-// A group of inputs computed, sharing a sync.
-struct ComputedGroup {
-    std::unique_ptr<SharedSync> shared;
-    std::vector<InputOutcome> outcomes;
-};
-
 } // namespace
 
 bool computeEach(const QStringList &inputs, const QString &outDir, int workers,
                  const std::function<std::unique_ptr<FileSet>(const QString &, SharedSync &)> &compute)
 {
-    // Outputs wait on the disk for their group's sync; a group keeps few of them waiting
-    // at any time, should the run be stopped.
-    constexpr qsizetype kSetsPerSync = 64;
-    const auto computeGroup = [&](qsizetype first) {
-        const QStringList group = inputs.mid(first, kSetsPerSync);
-        ComputedGroup computed{std::make_unique<SharedSync>(outDir), std::vector<InputOutcome>(std::size_t(group.size()))};
-        eachInParallel(std::size_t(group.size()), unsigned(std::max(workers, 1)), [&] {
+    // Computed sets wait on the disk for a sync, which is most of a batch's time: one sync
+    // takes at least a group of them (all the sets computed by then). The workers stay at
+    // most a few groups ahead of the commits, so that few sets wait at any time, should
+    // the run be stopped.
+    constexpr std::size_t kSetsPerSync = 64;
+    constexpr std::size_t kAhead = 4 * kSetsPerSync;
+    const auto count = std::size_t(inputs.size());
+    SharedSync shared(outDir);
+    std::vector<InputOutcome> outcomes(count);
+    std::mutex lock;
+    std::condition_variable changed;
+    std::size_t committed = 0; // the inputs committed and told, in their order
+    std::future<void> computing = std::async(std::launch::async, [&] {
+        eachInParallel(count, unsigned(std::max(workers, 1)), [&] {
             return [&](std::size_t k) {
-                InputOutcome &outcome = computed.outcomes[k];
+                {
+                    std::unique_lock held(lock);
+                    changed.wait(held, [&] { return k < committed + kAhead; });
+                }
+                InputOutcome &outcome = outcomes[k];
                 heldMessages = &outcome.messages;
                 try {
-                    outcome.files = compute(group[qsizetype(k)], *computed.shared);
+                    outcome.files = compute(inputs[qsizetype(k)], shared);
                 } catch (const std::exception &e) {
-                    fail(outcome, group[qsizetype(k)], e.what());
+                    fail(outcome, inputs[qsizetype(k)], e.what());
                 }
                 heldMessages = nullptr;
+                {
+                    const std::lock_guard held(lock);
+                    outcome.done = true;
+                }
+                changed.notify_all();
             };
         });
-        return computed;
-    };
+    });
     bool allDone = true;
-    std::future<ComputedGroup> next = std::async(std::launch::async, computeGroup, 0);
-    for (qsizetype first = 0; first < inputs.size(); first += kSetsPerSync) {
-        ComputedGroup group = next.get();
-        if (first + kSetsPerSync < inputs.size())
-            next = std::async(std::launch::async, computeGroup, first + kSetsPerSync);
-        for (std::size_t k = 0; k < group.outcomes.size(); ++k) {
-            InputOutcome &outcome = group.outcomes[k];
-            heldMessages = &outcome.messages;
-            try {
-                if (outcome.files)
-                    outcome.files->commit();
-            } catch (const std::exception &e) {
-                fail(outcome, inputs[first + qsizetype(k)], e.what());
-            }
-            heldMessages = nullptr;
-            allDone = allDone && !outcome.failed;
-            std::fwrite(outcome.messages.data(), 1, outcome.messages.size(), stderr);
+    for (std::size_t k = 0, groupEnd = 0; k < count; ++k) {
+        if (k == groupEnd)
+            groupEnd = std::min(k + kSetsPerSync, count);
+        {
+            std::unique_lock held(lock);
+            changed.wait(held, [&] { return outcomes[k].done && outcomes[groupEnd - 1].done; });
         }
+        InputOutcome &outcome = outcomes[k];
+        heldMessages = &outcome.messages;
+        try {
+            if (outcome.files)
+                outcome.files->commit();
+        } catch (const std::exception &e) {
+            fail(outcome, inputs[qsizetype(k)], e.what());
+        }
+        heldMessages = nullptr;
+        allDone = allDone && !outcome.failed;
+        std::fwrite(outcome.messages.data(), 1, outcome.messages.size(), stderr);
+        outcome = {};
+        {
+            const std::lock_guard held(lock);
+            committed = k + 1;
+        }
+        changed.notify_all();
     }
+    computing.get();
     std::fflush(stderr);
     return allDone;
 }

@@ -56,8 +56,8 @@ std::uint64_t batchMemoryBudget();
 
 // Computes the inputs with `compute` on up to `workers` threads at once, each call with
 // an input and the shared sync of `outDir`'s file system; it writes the input's outputs
-// as a set to commit. The sets are committed a few dozen at a time, in the order of the
-// inputs, after one sync for all of them, while the next ones are computed. A failure
+// as a set to commit. The sets are committed in the order of the inputs while the next
+// ones are computed, each sync for all the sets computed meanwhile. A failure
 // names the input as "zerwinta-cli: <message>" and the next input goes on; the messages
 // of an input, its warnings too, go to standard error whole and in the order of the
 // inputs. True when every input succeeded.

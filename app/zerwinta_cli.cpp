@@ -135,9 +135,9 @@ and --chart, FILE is likewise the ending of those files' names, so
 "--batch wyniki --fire-output _pozar.txt --chart .png pal1.txt" writes wyniki/pal1_M-N.txt,
 wyniki/pal1_pozar.txt and wyniki/pal1.png. The tables of --design and --detailing go to
 NAME_design.txt and NAME_detailing.txt. Each file is exactly what a single run writes;
-the files reach the disk a few dozen inputs at a time, each input's files together. An
-input that fails is reported on standard error by its name, with nothing written for it,
-and the others still run. A folder that cannot take the outputs is reported once, before
+the files reach the disk at most a few hundred inputs at a time, each input's files
+together. An input that fails is reported on standard error by its name, with nothing
+written for it, and the others still run. A folder that cannot take the outputs is reported once, before
 anything is computed. When the grids are so large that one run per core would not fit
 into half of the available memory, fewer inputs are computed at once, and standard error
 says so. Files half-written by a killed batch are removed by the next batch of the same

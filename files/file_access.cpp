@@ -191,8 +191,11 @@ public:
         // A file that the shared sync does not reach is synced on its own.
         if (!shared.covers(handle))
             syncToDisk(handle, path);
-        shared.written();
+        ticket_ = shared.written();
     }
+
+    // The shared sync's count of files written, this one included.
+    std::uint64_t ticket() const { return ticket_; }
 
     void replaceTarget()
     {
@@ -217,6 +220,7 @@ private:
     QString path_;     // as the caller named the target
     QByteArray final_; // the file that is replaced
     Written written_;
+    std::uint64_t ticket_ = 0;
 };
 
 } // namespace
@@ -241,6 +245,7 @@ void FileSet::add(const QString &path, const QByteArray &bytes)
         pending->bytes = bytes;
     } else if (shared_) {
         pending->unsynced = std::make_unique<UnsyncedFile>(path, bytes, *shared_);
+        ticket_ = std::max(ticket_, pending->unsynced->ticket());
     } else {
         pending->staged = std::make_unique<QSaveFile>(path);
         QSaveFile &file = *pending->staged;
@@ -260,7 +265,7 @@ void FileSet::commit()
         if (QFileInfo(pending->path).isDir())
             cannotWrite(pending->path, translated("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "it is a folder")));
     if (shared_)
-        shared_->syncWritten();
+        shared_->syncWritten(ticket_);
     // Writes in place can fail half-way (a full device); renames hardly fail. So the
     // former go first, while every other target still holds its old contents.
     for (const auto &pending : pending_)
@@ -288,17 +293,21 @@ SharedSync::~SharedSync()
     ::close(handle_);
 }
 
-void SharedSync::written()
+std::uint64_t SharedSync::written()
 {
-    waiting_ = true;
+    return ++written_;
 }
 
-void SharedSync::syncWritten()
+void SharedSync::syncWritten(std::uint64_t upTo)
 {
-    if (waiting_ && failure_.empty() && ::syncfs(handle_) != 0)
-        failure_ = message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot write the files in %1: %2"),
-                           {fileLabel(folder_), std::strerror(errno)});
-    waiting_ = false;
+    if (upTo > synced_ && failure_.empty()) {
+        // A file written by another thread while the sync runs waits for the next one.
+        const std::uint64_t written = written_;
+        if (::syncfs(handle_) != 0)
+            failure_ = message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot write the files in %1: %2"),
+                               {fileLabel(folder_), std::strerror(errno)});
+        synced_ = written;
+    }
     if (!failure_.empty())
         throw FileError(failure_);
 }
