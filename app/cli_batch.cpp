@@ -152,6 +152,10 @@ bool computeEach(const QStringList &inputs, const QString &outDir, int workers,
                     outcome.files = compute(inputs[qsizetype(k)], shared);
                 } catch (const std::exception &e) {
                     fail(outcome, inputs[qsizetype(k)], e.what());
+                } catch (...) {
+                    // Whatever ends an input's computation, the commits wait for it no longer.
+                    fail(outcome, inputs[qsizetype(k)],
+                         QCoreApplication::translate("CommandLine", "the computation failed").toStdString());
                 }
                 heldMessages = nullptr;
                 {

@@ -321,6 +321,10 @@
         <translation>--batch: do folderu %1 zapisuje też inne obliczenie wsadowe; zapisywane przez nie pliki pozostają nietknięte</translation>
     </message>
     <message>
+        <source>the computation failed</source>
+        <translation>obliczenie nie powiodło się</translation>
+    </message>
+    <message>
         <source>--batch: no input files given</source>
         <translation>--batch: nie podano plików danych</translation>
     </message>
