@@ -1,24 +1,26 @@
 #include "app/cli_batch.h"
 #include "app/cli_messages.h"
 
+#include "analysis/parallel.h"
 #include "files/file_access.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QProcess>
 
 #include <cerrno>
-#include <csignal>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <memory>
-#include <utility>
+#include <mutex>
 #include <vector>
 
-#include <sys/prctl.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,83 +103,115 @@ std::uint64_t batchMemoryBudget()
     return std::uint64_t(::sysconf(_SC_AVPHYS_PAGES)) * std::uint64_t(::sysconf(_SC_PAGESIZE)) / 2;
 }
 
-bool computeEach(const QStringList &inputs, const QString &outDir,
+namespace {
+
+// One input's outcome: its outputs waiting to be committed, and its messages.
+struct InputOutcome {
+    std::unique_ptr<FileSet> files;
+    std::string messages;
+    bool failed = false;
+    bool done = false; // computed, waiting to be committed
+};
+
+// The failure of an input, named in its message: that input's alone, its outputs not
+// written, whatever the others do.
+void fail(InputOutcome &outcome, const QString &input, const std::string &why)
+{
+    const std::string label = fileLabel(input);
+    tell(why.find(label) == std::string::npos ? label + ": " + why : why);
+    outcome.failed = true;
+}
+
+} // namespace
+
+bool computeEach(const QStringList &inputs, const QString &outDir, int workers,
                  const std::function<std::unique_ptr<FileSet>(const QString &, SharedSync &)> &compute)
 {
-    // Outputs wait on the disk for their group's sync; a group keeps few of them waiting
-    // at any time, should the run be stopped.
-    constexpr qsizetype kSetsPerSync = 64;
+    // Computed sets wait on the disk for a sync, which is most of a batch's time: one sync
+    // takes at least a group of them (all the sets computed by then). The workers stay at
+    // most a few groups ahead of the commits, so that few sets wait at any time, should
+    // the run be stopped.
+    constexpr std::size_t kSetsPerSync = 64;
+    constexpr std::size_t kAhead = 4 * kSetsPerSync;
+    const auto count = std::size_t(inputs.size());
+    SharedSync shared(outDir);
+    std::vector<InputOutcome> outcomes(count);
+    std::mutex lock;
+    std::condition_variable changed;
+    std::size_t committed = 0; // the inputs committed and told, in their order
+    std::future<void> computing = std::async(std::launch::async, [&] {
+        eachInParallel(count, unsigned(std::max(workers, 1)), [&] {
+            return [&](std::size_t k) {
+                {
+                    std::unique_lock held(lock);
+                    changed.wait(held, [&] { return k < committed + kAhead; });
+                }
+                InputOutcome &outcome = outcomes[k];
+                heldMessages = &outcome.messages;
+                try {
+                    outcome.files = compute(inputs[qsizetype(k)], shared);
+                } catch (const std::exception &e) {
+                    fail(outcome, inputs[qsizetype(k)], e.what());
+                } catch (...) {
+                    // Whatever ends an input's computation, the commits wait for it no longer.
+                    fail(outcome, inputs[qsizetype(k)],
+                         QCoreApplication::translate("CommandLine", "the computation failed").toStdString());
+                }
+                heldMessages = nullptr;
+                {
+                    const std::lock_guard held(lock);
+                    outcome.done = true;
+                }
+                changed.notify_all();
+            };
+        });
+    });
     bool allDone = true;
-    const auto failed = [&](const QString &input, const std::exception &e) {
-        std::string message = e.what();
-        const std::string label = fileLabel(input);
-        if (message.find(label) == std::string::npos)
-            message = label + ": " + message;
-        tell(message);
-        allDone = false;
-    };
-    for (qsizetype first = 0; first < inputs.size(); first += kSetsPerSync) {
-        SharedSync shared(outDir);
-        std::vector<std::pair<QString, std::unique_ptr<FileSet>>> written;
-        for (const QString &input : inputs.mid(first, kSetsPerSync)) {
-            try {
-                written.emplace_back(input, compute(input, shared));
-            } catch (const std::exception &e) {
-                failed(input, e);
-            }
+    for (std::size_t k = 0, groupEnd = 0; k < count; ++k) {
+        if (k == groupEnd)
+            groupEnd = std::min(k + kSetsPerSync, count);
+        {
+            std::unique_lock held(lock);
+            changed.wait(held, [&] { return outcomes[k].done && outcomes[groupEnd - 1].done; });
         }
-        for (auto &[input, files] : written) {
-            try {
-                files->commit();
-            } catch (const std::exception &e) {
-                failed(input, e);
-            }
+        InputOutcome &outcome = outcomes[k];
+        heldMessages = &outcome.messages;
+        try {
+            if (outcome.files)
+                outcome.files->commit();
+        } catch (const std::exception &e) {
+            fail(outcome, inputs[qsizetype(k)], e.what());
         }
+        heldMessages = nullptr;
+        allDone = allDone && !outcome.failed;
+        std::fwrite(outcome.messages.data(), 1, outcome.messages.size(), stderr);
+        outcome = {};
+        {
+            const std::lock_guard held(lock);
+            committed = k + 1;
+        }
+        changed.notify_all();
     }
+    computing.get();
+    std::fflush(stderr);
     return allDone;
 }
 
-int computeInWorkers(const QStringList &inputs, const QStringList &arguments, int workers)
+FolderClaim::FolderClaim(const QString &folder)
+    : handle_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    std::vector<std::unique_ptr<QProcess>> processes;
-    std::vector<QStringList> shares;
-    const qsizetype count = inputs.size();
-    const pid_t parent = ::getpid();
-    for (qsizetype k = 0; k < workers; ++k) {
-        const qsizetype first = count * k / workers, last = count * (k + 1) / workers;
-        shares.push_back(inputs.mid(first, last - first));
-        auto process = std::make_unique<QProcess>();
-        process->setChildProcessModifier([parent] {
-            // A worker dies with the batch, however the batch ends (a kill -9 too), and a
-            // write to a pipe whose reader is gone fails with an error, not a signal.
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent)
-                ::_exit(kExitFailure);
-            ::signal(SIGPIPE, SIG_IGN);
-        });
-        process->start(QCoreApplication::applicationFilePath(), QStringList(arguments) << "--" << shares.back());
-        processes.push_back(std::move(process));
-    }
-    bool allDone = true, allHold = true;
-    for (std::size_t k = 0; k < processes.size(); ++k) {
-        QProcess &process = *processes[k];
-        const bool finished = process.waitForFinished(-1);
-        const QByteArray messages = process.readAllStandardError();
-        std::fwrite(messages.constData(), 1, static_cast<std::size_t>(messages.size()), stderr);
-        const bool normal = finished && process.exitStatus() == QProcess::NormalExit;
-        if (normal && (process.exitCode() == 0 || process.exitCode() == kExitCaseFails)) {
-            allHold = allHold && process.exitCode() == 0;
-            continue;
-        }
-        allDone = false;
-        if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != kExitFailure)
-            tell(QCoreApplication::translate("CommandLine", "the computation of %1 ended abnormally (%2); outputs of "
-                                                            "these inputs may be missing")
-                     .arg(shares[k].join(", "), process.errorString())
-                     .toStdString());
-    }
-    std::fflush(stderr);
-    return !allDone ? kExitFailure : allHold ? 0 : kExitCaseFails;
+    // The first batch takes the folder alone for a moment; a batch that finds it taken
+    // knows another one is writing there. Each then holds its share until it ends.
+    if (handle_ < 0)
+        return;
+    shared_ = ::flock(handle_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::flock(handle_, LOCK_SH);
+}
+
+FolderClaim::~FolderClaim()
+{
+    if (handle_ >= 0)
+        ::close(handle_);
 }
 
 } // namespace zw::cli

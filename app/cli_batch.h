@@ -1,6 +1,6 @@
 #pragma once
 // Many input sets in one command: each input's outputs named after it in one folder, the
-// inputs computed one after another or shared out to worker processes.
+// inputs computed on a pool of threads, each with a calculation state of its own.
 
 #include <QList>
 #include <QString>
@@ -54,19 +54,31 @@ constexpr int workersWithinMemory(int wanted, std::uint64_t bytesPerRun, std::ui
 // memory), the budget of a batch's workers.
 std::uint64_t batchMemoryBudget();
 
-// Computes the inputs one after another with `compute`, which writes an input's outputs
-// as a set to commit, with the shared sync of `outDir`'s file system that it is given.
-// The sets are committed a few dozen at a time, after one sync for all of them. A failure
-// goes to standard error as "zerwinta-cli: <message>" naming the input, and the next
-// input goes on. True when every input succeeded.
-bool computeEach(const QStringList &inputs, const QString &outDir,
+// Computes the inputs with `compute` on up to `workers` threads at once, each call with
+// an input and the shared sync of `outDir`'s file system; it writes the input's outputs
+// as a set to commit. The sets are committed in the order of the inputs while the next
+// ones are computed, each sync for all the sets computed meanwhile. A failure
+// names the input as "zerwinta-cli: <message>" and the next input goes on; the messages
+// of an input, its warnings too, go to standard error whole and in the order of the
+// inputs. True when every input succeeded.
+bool computeEach(const QStringList &inputs, const QString &outDir, int workers,
                  const std::function<std::unique_ptr<FileSet>(const QString &, SharedSync &)> &compute);
 
-// Shares the inputs out, in consecutive runs, to `workers` processes of this program,
-// each started with `arguments`, "--" and its share, all running at once. Their
-// messages follow in the order of the inputs. The exit status of the whole: 1 when a
-// worker failed, else 3 (kExitCaseFails) when a worker found a load case that does not
-// hold, else 0.
-int computeInWorkers(const QStringList &inputs, const QStringList &arguments, int workers);
+// A batch's hold on its output folder for as long as it lives, which tells whether
+// another batch holds the folder too (an advisory lock: a file system without such locks
+// tells of none).
+class FolderClaim {
+public:
+    explicit FolderClaim(const QString &folder);
+    ~FolderClaim();
+    FolderClaim(const FolderClaim &) = delete;
+    FolderClaim &operator=(const FolderClaim &) = delete;
+
+    bool shared() const { return shared_; }
+
+private:
+    int handle_;
+    bool shared_ = false;
+};
 
 } // namespace zw::cli

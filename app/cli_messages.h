@@ -4,6 +4,7 @@
 // command line need not pay for.
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace zw::cli {
@@ -17,9 +18,16 @@ inline constexpr int kExitNoVerdict = 2;
 // A run in which at least one load case does not hold.
 inline constexpr int kExitCaseFails = 3;
 
+// Where this thread's messages are held instead of written: one input of a batch, whose
+// messages are printed whole, in the order of the inputs, when it is done.
+inline thread_local std::string *heldMessages = nullptr;
+
 inline void tell(std::string_view text)
 {
-    std::fprintf(stderr, "zerwinta-cli: %.*s\n", static_cast<int>(text.size()), text.data());
+    if (heldMessages)
+        heldMessages->append("zerwinta-cli: ").append(text).append("\n");
+    else
+        std::fprintf(stderr, "zerwinta-cli: %.*s\n", static_cast<int>(text.size()), text.data());
 }
 
 } // namespace zw::cli

@@ -12,8 +12,8 @@
 #include "app/cli_batch.h"
 #include "app/cli_design.h"
 #include "app/cli_loads.h"
-#include "app/cli_moment_curvature.h"
 #include "app/cli_messages.h"
+#include "app/cli_moment_curvature.h"
 #include "app/document_writers.h"
 #include "files/batch_job.h"
 #include "files/chart_format.h"
@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -127,20 +128,22 @@ the design check of the design point and the cases, and with --design the search
 settings and table; in Polish, or in English with --lang en. The title block shows the
 project, element, author and checker of an XML input file.
 
---batch OUTDIR computes every INPUT given (one or more) in one command, shared out to
-as many worker processes as the machine has cores, with the same options for each. Each
+--batch OUTDIR computes every INPUT given (one or more) in one command, as many at once
+as the machine has cores, with the same options for each. Each
 input's outputs go to OUTDIR (created if missing), named after the input without its last
 suffix: the results to NAME_M-N.txt, or NAME followed by FILE of -o; with --fire-output
 and --chart, FILE is likewise the ending of those files' names, so
 "--batch wyniki --fire-output _pozar.txt --chart .png pal1.txt" writes wyniki/pal1_M-N.txt,
 wyniki/pal1_pozar.txt and wyniki/pal1.png. The tables of --design and --detailing go to
 NAME_design.txt and NAME_detailing.txt. Each file is exactly what a single run writes;
-the files reach the disk a few dozen inputs at a time, each input's files together. An
-input that fails is reported on standard error by its name, with nothing written for it,
-and the others still run. A folder that cannot take the outputs is reported once, before
+the files reach the disk at most a few hundred inputs at a time, each input's files
+together. An input that fails is reported on standard error by its name, with nothing
+written for it, and the others still run. A folder that cannot take the outputs is reported once, before
 anything is computed. When the grids are so large that one run per core would not fit
-into half of the available memory, fewer workers run, and standard error says so. Files
-half-written by a killed batch are removed by the next batch of the same outputs.
+into half of the available memory, fewer inputs are computed at once, and standard error
+says so. Files half-written by a killed batch are removed by the next batch of the same
+outputs; those of a batch still writing into the same folder are left to it, and standard
+error says that another batch is writing there.
 
 --loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
 MEd; M01" (kN and kNm, compression positive, M01 optional), separated by ";" or a tab,
@@ -382,12 +385,6 @@ struct Options {
     QCommandLineOption med{"med", "Design moment MEd in kNm for the chart's design point, e.g. 50 or 50,25.", "TEXT"};
     QCommandLineOption batch{"batch", "Compute every INPUT given, writing each one's outputs to OUTDIR (see below).",
                              "OUTDIR"};
-    // Set by --batch on the processes it starts: compute the inputs given here one by one.
-    QCommandLineOption batchWorker = [] {
-        QCommandLineOption option("batch-worker", "One share of a --batch run.");
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        return option;
-    }();
 
     QCommandLineOption exact{"exact", "Integrate the concrete exactly over the circle instead of over the grid."};
     QCommandLineOption net{"net", "Net section: deduct the concrete under the bars."};
@@ -434,11 +431,10 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return QList<QCommandLineOption>{gridX,     gridY,  output,    fireOutput,  csv,     chart,     chartSize,
-                                         stepM,     stepN,  ned,       med,         exact,   net,       accuracy,
-                                         report,    lang,   batch,     batchWorker, loads,   check,     loadsOutput,
-                                         detailing, design, diameters, bars,        oddBars, clearCover,
-                                         mKappa}
+        return QList<QCommandLineOption>{gridX,  gridY,     output, fireOutput, csv,        chart,       chartSize,
+                                         stepM,  stepN,     ned,    med,        exact,      net,         accuracy,
+                                         report, lang,      batch,  loads,      check,      loadsOutput, detailing,
+                                         design, diameters, bars,   oddBars,    clearCover, mKappa}
                + member;
     }
     // The options that name a file to write.
@@ -599,8 +595,8 @@ MemberOptionTexts memberFromCommandLine(const QCommandLineParser &parser, const 
                       .arg(name, typed, qText(zw::kMethodChoices[0].text), qText(zw::kMethodChoices[1].text),
                            qText(zw::kMethodChoices[2].text));
         else if (problems.front().kind == zw::MemberProblemKind::notValid)
-            why = QCoreApplication::translate("CommandLine", "%1: '%2' is not a number (as 0,5 or 0.5)")
-                      .arg(name, typed);
+            why =
+                QCoreApplication::translate("CommandLine", "%1: '%2' is not a number (as 0,5 or 0.5)").arg(name, typed);
         else
             why = QCoreApplication::translate("CommandLine", "%1: '%2' is not from %3 to %4, the plausible range of %5")
                       .arg(name, typed, QString::fromStdString(zw::formatGeneral(row.range.low.value_or(0))),
@@ -628,7 +624,7 @@ SearchOptionTexts searchFromCommandLine(const QCommandLineParser &parser, const 
         if (!parser.isSet(options.design))
             throw UsageError(
                 QCoreApplication::translate("CommandLine", "%1 needs --design").arg(optionName(*option)).toStdString());
-        texts[k] = option->valueName().isEmpty()           ? std::string("1")
+        texts[k] = option->valueName().isEmpty()   ? std::string("1")
                    : option == &options.clearCover ? numberOption(parser, *option)
                                                    : parser.value(*option).toStdString();
         zw::SearchTexts alone = zw::startSearchTexts();
@@ -1001,7 +997,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
     std::optional<zw::cli::LoadCaseTable> loads;
     if (!run.cases.empty()) {
         loads = zw::cli::checkCases(run.cases, zw::columnSection(results.inputs), run.member.member, curves,
-                                        results.integration);
+                                    results.integration);
         if (verdicts)
             for (const std::string &note : loads->notes)
                 zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
@@ -1081,13 +1077,12 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
         computed.standardOutput = accuracy;
     else if (settings.mKappaN) {
         try {
-            computed.standardOutput =
-                zw::cli::momentCurvatureTable(results, run.member.member.phiEf, *settings.mKappaN);
+            computed.standardOutput = zw::cli::momentCurvatureTable(results, run.member.member.phiEf,
+                                                                    *settings.mKappaN);
         } catch (const zw::Error &e) {
             throw zw::Error(source.toStdString() + ": " + e.what());
         }
-    }
-    else if (settings.checkTable && files.loads.isEmpty())
+    } else if (settings.checkTable && files.loads.isEmpty())
         computed.standardOutput = loads->table;
     else if (files.results.isEmpty())
         computed.standardOutput = curvesText;
@@ -1168,8 +1163,8 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
                              "CommandLine", "--accuracy prints to standard output and does not go with --batch")
                              .toStdString());
     if (settings.mKappaN)
-        throw UsageError(QCoreApplication::translate(
-                             "CommandLine", "--m-kappa prints to standard output and does not go with --batch")
+        throw UsageError(QCoreApplication::translate("CommandLine",
+                                                     "--m-kappa prints to standard output and does not go with --batch")
                              .toStdString());
     // Each output with its ending and the option that asks for it.
     QList<std::pair<const QCommandLineOption *, QString>> endings{
@@ -1213,38 +1208,36 @@ int runBatch(const QCommandLineParser &parser, const Options &options, zw::Batch
     if (const QString unwritable = zw::cli::unwritableFolder(outDir, targets); !unwritable.isEmpty())
         throw zw::FileError("--batch: " + unwritable.toStdString());
 
-    if (!parser.isSet(options.batchWorker)) {
-        // What a batch of these outputs that was killed left behind.
-        zw::removeStaleStaging(targets);
-        const int workers = batchWorkers(job, inputs.size());
-        if (workers > 1) {
-            QStringList arguments{"--batch-worker"};
-            for (const QCommandLineOption &option : options.all()) {
-                const QString name = "--" + option.names().constLast();
-                if (!parser.isSet(option) || name == "--batch-worker")
-                    continue;
-                arguments << (option.valueName().isEmpty() ? name : name + "=" + parser.value(option));
-            }
-            return zw::cli::computeInWorkers(inputs, arguments, workers);
-        }
-    }
-    bool allHold = true;
-    // Every output has a file here, so nothing goes to standard output.
+    const zw::cli::FolderClaim claim(outDir);
+    if (claim.shared())
+        tellWarning(QCoreApplication::translate("CommandLine",
+                                                "--batch: another batch is writing into the folder %1; the files it "
+                                                "is writing are left to it")
+                        .arg(QString::fromStdString(zw::fileLabel(outDir)))
+                        .toStdString());
+    // What a batch of these outputs that was killed left behind.
+    zw::removeStaleStaging(targets);
+    const int workers = batchWorkers(job, inputs.size());
+    std::atomic<bool> allHold = true;
+    // Every output has a file here, so nothing goes to standard output. Each input on a
+    // thread of its own, with a calculation of its own.
     const auto compute = [&](const QString &input, zw::SharedSync &shared) {
-        job.inputFile = input;
+        zw::BatchJob inputJob = job;
+        inputJob.inputFile = input;
         const auto output = [&](const QString &ending) {
             return ending.isEmpty() ? QString() : zw::cli::batchOutputPath(outDir, input, ending);
         };
         ComputedOutputs computed = computeOutputs(
-            job, settings,
+            inputJob, settings,
             {output(endingOf(options.output)), output(endingOf(options.fireOutput)), output(endingOf(options.chart)),
              output(endingOf(options.csv)), output(endingOf(options.report)), output(endingOf(options.loadsOutput)),
              output(endingOf(options.design)), output(endingOf(options.detailing))},
             &shared);
-        allHold &= computed.allHold;
+        if (!computed.allHold)
+            allHold = false;
         return std::move(computed.files);
     };
-    if (!zw::cli::computeEach(inputs, outDir, compute))
+    if (!zw::cli::computeEach(inputs, outDir, workers, compute))
         return kExitFailure;
     return allHold ? 0 : kExitCaseFails;
 }
@@ -1318,10 +1311,10 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
     // --design prints its table in place of the cases' table of --loads, whose cases it
     // searches for; --check has no other purpose than its table.
     if (settings.checkTable)
-        for (const QCommandLineOption *printer : parser.isSet(options.check)
-                                                     ? QList{&options.accuracy, &options.detailing, &options.design,
-                                                             &options.mKappa}
-                                                     : QList{&options.accuracy, &options.detailing, &options.mKappa})
+        for (const QCommandLineOption *printer :
+             parser.isSet(options.check)
+                 ? QList{&options.accuracy, &options.detailing, &options.design, &options.mKappa}
+                 : QList{&options.accuracy, &options.detailing, &options.mKappa})
             if (parser.isSet(*printer) && !parser.isSet(options.loadsOutput) && !parser.isSet(options.batch))
                 throw UsageError(QCoreApplication::translate(
                                      "CommandLine", "%1 and %2 both print to standard output; give --loads-output FILE")
@@ -1329,9 +1322,7 @@ int run(const QCommandLineParser &parser, const Options &options, zw::DocumentWr
                                           optionName(parser.isSet(options.loads) ? options.loads : options.check))
                                      .toStdString());
     if (parser.isSet(options.loads)) {
-        // Told once, by the run that starts the batch's workers.
-        const bool worker = parser.isSet(options.batchWorker);
-        loadCases = zw::readLoadCases(parser.value(options.loads), worker ? zw::LoadCaseWarning() : tellWarning);
+        loadCases = zw::readLoadCases(parser.value(options.loads), tellWarning);
         settings.loadCases = &loadCases;
     }
     if (parser.isSet(options.batch))

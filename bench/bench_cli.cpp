@@ -1,12 +1,14 @@
 // zerwinta-cli as a program: its CPU time at the start values and at 2000 × 2000 against a
 // bare QCoreApplication program, and a batch of 1,000 input sets against 1,000 separate
-// runs of the same sets (with a check that both wrote the same bytes).
+// runs of the same sets (with a check that both wrote the same bytes), and against a batch of
+// another build of the program.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -83,24 +85,33 @@ void BM_StartAgainstBareQt(benchmark::State &state)
     state.counters["cli_per_bare"] = median(own) / median(bare);
 }
 
-// 1,000 piles, the start values but for diameters from 400 mm up in steps of 1 mm (so no
-// two share their concrete), computed by one --batch run and by 1,000 runs.
-void BM_BatchAgainstSeparateRuns(benchmark::State &state)
+// `sets` piles in `folder`, "pal0.txt" on: the start values but for diameters from 400 mm
+// up in steps of 1 mm (so no two share their concrete).
+std::vector<std::string> pileInputs(const fs::path &folder, int sets)
 {
-    const int sets = int(state.range(0));
-    const fs::path dir = fs::temp_directory_path() / ("zerwinta_bench_" + std::to_string(getpid()));
-    fs::create_directories(dir / "in");
-    std::vector<std::string> batch{ZERWINTA_CLI_PATH, "--batch", (dir / "batch").string()};
+    fs::create_directories(folder);
+    std::vector<std::string> inputs;
     for (int k = 0; k < sets; ++k) {
-        const fs::path input = dir / "in" / ("pal" + std::to_string(k) + ".txt");
+        const fs::path input = folder / ("pal" + std::to_string(k) + ".txt");
         const int millimetres = 400 + k;
         std::string fraction = std::to_string(millimetres % 1000);
         fraction.insert(0, 3 - fraction.size(), '0');
         std::ofstream(input, std::ios::binary)
             << std::to_string(millimetres / 1000) + ',' + fraction
                    + "\r\n0,05\r\n50\r\n1,4\r\n435\r\n200\r\n0\r\n435\r\n200\r\n4\r\n2,02\r\n";
-        batch.push_back(input.string());
+        inputs.push_back(input.string());
     }
+    return inputs;
+}
+
+// 1,000 piles computed by one --batch run and by 1,000 runs.
+void BM_BatchAgainstSeparateRuns(benchmark::State &state)
+{
+    const int sets = int(state.range(0));
+    const fs::path dir = fs::temp_directory_path() / ("zerwinta_bench_" + std::to_string(getpid()));
+    std::vector<std::string> batch{ZERWINTA_CLI_PATH, "--batch", (dir / "batch").string()};
+    const std::vector<std::string> inputs = pileInputs(dir / "in", sets);
+    batch.insert(batch.end(), inputs.begin(), inputs.end());
     Usage together, separate;
     bool identical = true;
     for (auto _ : state) {
@@ -134,10 +145,58 @@ void BM_BatchAgainstSeparateRuns(benchmark::State &state)
     state.counters["identical"] = identical && together.status == 0;
 }
 
+// The same 1,000 piles as one --batch run of this build against one of another build (the
+// program named by ZERWINTA_CLI_REFERENCE, e.g. an earlier version), in turns, each into
+// an empty folder: the ratio of the medians, and whether both wrote the same bytes.
+void BM_BatchAgainstReferenceBuild(benchmark::State &state)
+{
+    const char *reference = std::getenv("ZERWINTA_CLI_REFERENCE");
+    if (!reference) {
+        state.SkipWithError("ZERWINTA_CLI_REFERENCE names no program to compare with");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const int sets = int(state.range(0));
+    const fs::path dir = fs::temp_directory_path() / ("zerwinta_bench_ref_" + std::to_string(getpid()));
+    const std::vector<std::string> inputs = pileInputs(dir / "in", sets);
+    std::vector<std::string> own{ZERWINTA_CLI_PATH, "--batch", (dir / "own").string()};
+    std::vector<std::string> other{reference, "--batch", (dir / "other").string()};
+    own.insert(own.end(), inputs.begin(), inputs.end());
+    other.insert(other.end(), inputs.begin(), inputs.end());
+    std::vector<double> ownWall, otherWall, ownCpu, otherCpu;
+    bool identical = true;
+    for (auto _ : state) {
+        for (int run = 0; run < 5; ++run) {
+            fs::remove_all(dir / "own");
+            fs::remove_all(dir / "other");
+            const Usage a = runProgram(own);
+            const Usage b = runProgram(other);
+            identical = identical && a.status == 0 && b.status == 0;
+            ownWall.push_back(a.wall);
+            otherWall.push_back(b.wall);
+            ownCpu.push_back(a.cpu);
+            otherCpu.push_back(b.cpu);
+        }
+        for (int k = 0; k < sets; ++k) {
+            const std::string name = "pal" + std::to_string(k) + "_M-N.txt";
+            identical = identical && contents(dir / "own" / name) == contents(dir / "other" / name)
+                        && !contents(dir / "own" / name).empty();
+        }
+    }
+    fs::remove_all(dir);
+    state.counters["own_s"] = median(ownWall);
+    state.counters["reference_s"] = median(otherWall);
+    state.counters["reference_per_own"] = median(otherWall) / median(ownWall);
+    state.counters["reference_per_own_cpu"] = median(otherCpu) / median(ownCpu);
+    state.counters["identical"] = identical;
+}
+
 } // namespace
 
 BENCHMARK(BM_StartAgainstBareQt)->Arg(0)->Iterations(41)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartAgainstBareQt)->Arg(2000)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchAgainstSeparateRuns)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BatchAgainstReferenceBuild)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

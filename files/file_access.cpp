@@ -1,6 +1,7 @@
 #include "files/file_access.h"
 
 #include "files/message_text.h"
+#include "files/staging_owner.h"
 #include "platform/numbers/errors.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -99,7 +101,9 @@ QByteArray replacedFile(const QString &path)
     return QFile::encodeName(target.isSymLink() ? target.symLinkTarget() : path);
 }
 
-// A file is staged beside the one it replaces as "<that file>.<number>.part".
+// A file is staged beside the one it replaces as "<that file>.<owner>_<number>.part", its
+// owner the run that writes it (stagingOwner()); earlier runs named no owner,
+// "<that file>.<number>.part".
 constexpr char kStagingSuffix[] = ".part";
 
 } // namespace
@@ -163,11 +167,13 @@ public:
         final_ = replacedFile(path);
         struct stat replaced {};
         const bool replaces = ::stat(final_.constData(), &replaced) == 0;
-        static unsigned made = 0;
+        // Files are staged by several threads at once.
+        static std::atomic<unsigned> made = 0;
         int handle = -1;
         for (int attempt = 0; handle < 0 && attempt < 100; ++attempt) {
             // A name taken by a file of another run is passed over for the next one.
-            const QByteArray name = final_ + '.' + QByteArray::number(++made) + kStagingSuffix;
+            const QByteArray name =
+                final_ + '.' + stagingOwner() + '_' + QByteArray::number(++made) + kStagingSuffix;
             handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (handle >= 0)
                 written_.name = name;
@@ -185,8 +191,11 @@ public:
         // A file that the shared sync does not reach is synced on its own.
         if (!shared.covers(handle))
             syncToDisk(handle, path);
-        shared.written();
+        ticket_ = shared.written();
     }
+
+    // The shared sync's count of files written, this one included.
+    std::uint64_t ticket() const { return ticket_; }
 
     void replaceTarget()
     {
@@ -211,6 +220,7 @@ private:
     QString path_;     // as the caller named the target
     QByteArray final_; // the file that is replaced
     Written written_;
+    std::uint64_t ticket_ = 0;
 };
 
 } // namespace
@@ -235,6 +245,7 @@ void FileSet::add(const QString &path, const QByteArray &bytes)
         pending->bytes = bytes;
     } else if (shared_) {
         pending->unsynced = std::make_unique<UnsyncedFile>(path, bytes, *shared_);
+        ticket_ = std::max(ticket_, pending->unsynced->ticket());
     } else {
         pending->staged = std::make_unique<QSaveFile>(path);
         QSaveFile &file = *pending->staged;
@@ -254,7 +265,7 @@ void FileSet::commit()
         if (QFileInfo(pending->path).isDir())
             cannotWrite(pending->path, translated("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "it is a folder")));
     if (shared_)
-        shared_->syncWritten();
+        shared_->syncWritten(ticket_);
     // Writes in place can fail half-way (a full device); renames hardly fail. So the
     // former go first, while every other target still holds its old contents.
     for (const auto &pending : pending_)
@@ -282,17 +293,21 @@ SharedSync::~SharedSync()
     ::close(handle_);
 }
 
-void SharedSync::written()
+std::uint64_t SharedSync::written()
 {
-    waiting_ = true;
+    return ++written_;
 }
 
-void SharedSync::syncWritten()
+void SharedSync::syncWritten(std::uint64_t upTo)
 {
-    if (waiting_ && failure_.empty() && ::syncfs(handle_) != 0)
-        failure_ = message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot write the files in %1: %2"),
-                           {fileLabel(folder_), std::strerror(errno)});
-    waiting_ = false;
+    if (upTo > synced_ && failure_.empty()) {
+        // A file written by another thread while the sync runs waits for the next one.
+        const std::uint64_t written = written_;
+        if (::syncfs(handle_) != 0)
+            failure_ = message("FileAccess", QT_TRANSLATE_NOOP("FileAccess", "Cannot write the files in %1: %2"),
+                               {fileLabel(folder_), std::strerror(errno)});
+        synced_ = written;
+    }
     if (!failure_.empty())
         throw FileError(failure_);
 }
@@ -306,6 +321,18 @@ bool SharedSync::covers(int handle) const
 
 void removeStaleStaging(const QStringList &targets)
 {
+    const auto digits = [](QStringView text) {
+        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    };
+    // A file is another run's while that run goes on; a file of no owner is an earlier
+    // version's, whose runs wrote one folder at a time.
+    const auto stale = [&](QStringView tag) {
+        if (digits(tag))
+            return true;
+        const qsizetype underscore = tag.lastIndexOf(u'_');
+        return underscore > 0 && digits(tag.mid(underscore + 1))
+               && stagingOwnerState(tag.left(underscore)) == StagingOwnerState::ended;
+    };
     QHash<QString, QSet<QString>> names; // folder -> the names of the files replaced there
     for (const QString &target : targets) {
         const QFileInfo replaced(QFile::decodeName(replacedFile(target)));
@@ -317,10 +344,7 @@ void removeStaleStaging(const QStringList &targets)
         for (const QString &entry : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
             const QStringView staged = QStringView(entry).chopped(qsizetype(std::strlen(kStagingSuffix)));
             const qsizetype dot = staged.lastIndexOf(u'.');
-            const QStringView number = staged.mid(dot + 1);
-            const bool digits = !number.isEmpty()
-                                && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
-            if (digits && folder->contains(staged.left(dot).toString()))
+            if (folder->contains(staged.left(dot).toString()) && stale(staged.mid(dot + 1)))
                 dir.remove(entry);
         }
     }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +52,7 @@ private:
     struct Pending;
     SharedSync *shared_;
     std::vector<std::unique_ptr<Pending>> pending_;
+    std::uint64_t ticket_ = 0; // the shared sync's count of files written, up to this set's
 };
 
 // One sync of a folder's file system for the files of many FileSets: syncing many small
@@ -63,23 +66,27 @@ public:
     SharedSync(const SharedSync &) = delete;
     SharedSync &operator=(const SharedSync &) = delete;
 
-    // A file on this file system was written and waits for the sync.
-    void written();
-    // Syncs the file system when a file was written since the last sync; FileError
-    // naming the folder when writing back failed, then and at every later call.
-    void syncWritten();
+    // A file on this file system was written and waits for the sync; by any thread. The
+    // count of files written, this one included.
+    std::uint64_t written();
+    // Syncs the file system unless every file up to the count `upTo` was written before a
+    // sync began, by one thread at a time; FileError naming the folder when writing back
+    // failed, then and at every later call.
+    void syncWritten(std::uint64_t upTo);
     // Whether the open file lies on the file system that syncWritten() syncs.
     bool covers(int handle) const;
 
 private:
     QString folder_;
     int handle_;
-    bool waiting_ = false;
+    std::atomic<std::uint64_t> written_ = 0; // files written
+    std::uint64_t synced_ = 0;                // of them, the ones before the last sync began
     std::string failure_;
 };
 
 // Removes the files that FileSets sharing a sync left beside `targets` when their run was
-// killed before it could commit them; no other file is touched.
+// killed before it could commit them: those whose run has ended, never those of a run
+// still going on; no other file is touched.
 void removeStaleStaging(const QStringList &targets);
 
 // Creates or replaces one file with `bytes`, as a FileSet of one.

@@ -322,11 +322,19 @@
     </message>
     <message>
         <source>--batch: 1 worker instead of %2: the grid of %3 x %4 cells takes about %5 MiB per input, and half of the available memory is %6 MiB</source>
-        <translation>--batch: liczba procesów roboczych: %1 zamiast %2: siatka %3 x %4 komórek zajmuje około %5 MiB na plik danych, a połowa dostępnej pamięci to %6 MiB</translation>
+        <translation>--batch: liczba wątków roboczych: %1 zamiast %2: siatka %3 x %4 komórek zajmuje około %5 MiB na plik danych, a połowa dostępnej pamięci to %6 MiB</translation>
     </message>
     <message>
         <source>--batch: %1 workers instead of %2: the grid of %3 x %4 cells takes about %5 MiB per input, and half of the available memory is %6 MiB</source>
-        <translation>--batch: liczba procesów roboczych: %1 zamiast %2: siatka %3 x %4 komórek zajmuje około %5 MiB na plik danych, a połowa dostępnej pamięci to %6 MiB</translation>
+        <translation>--batch: liczba wątków roboczych: %1 zamiast %2: siatka %3 x %4 komórek zajmuje około %5 MiB na plik danych, a połowa dostępnej pamięci to %6 MiB</translation>
+    </message>
+    <message>
+        <source>--batch: another batch is writing into the folder %1; the files it is writing are left to it</source>
+        <translation>--batch: do folderu %1 zapisuje też inne obliczenie wsadowe; zapisywane przez nie pliki pozostają nietknięte</translation>
+    </message>
+    <message>
+        <source>the computation failed</source>
+        <translation>obliczenie nie powiodło się</translation>
     </message>
     <message>
         <source>--batch: no input files given</source>

@@ -148,6 +148,8 @@ private slots:
     void unwritableBatchFolder_data();
     void unwritableBatchFolder();
     void killedBatchLeavesNoWorkerAndNoStagedFile();
+    void concurrentBatchesKeepEachOthersFiles();
+    void batchMessagesWholeInTheOrderOfTheInputs();
     void workersWithinTheMemory_data();
     void workersWithinTheMemory();
     void writtenInPlaceOnAFullDiskKeepsTheOldFile();
@@ -1150,6 +1152,16 @@ QList<int> childrenOf(int parent)
     return children;
 }
 
+// The start time of the process, the 22nd field of its /proc/PID/stat.
+QByteArray startTicks(int pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2).split(' ').value(19);
+}
+
 // Whether the process runs (a zombie has ended).
 bool running(int pid)
 {
@@ -1178,16 +1190,24 @@ void tst_ZerwintaCli::killedBatchLeavesNoWorkerAndNoStagedFile()
     QProcess batch;
     batch.start(ZERWINTA_CLI_PATH, QStringList{"--batch", out, "--grid-x", "3000", "--grid-y", "3000"} << inputs);
     QVERIFY(batch.waitForStarted());
-    QList<int> workers;
-    QTRY_VERIFY_WITH_TIMEOUT(!(workers = childrenOf(int(batch.processId()))).isEmpty(), 10000);
+    // Its inputs are computed on threads: no process of its own outlives it.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).isDir(), 10000);
+    const QList<int> workers = childrenOf(int(batch.processId()));
     ::kill(pid_t(batch.processId()), SIGKILL);
     QVERIFY(batch.waitForFinished());
     for (const int worker : workers)
         QTRY_VERIFY_WITH_TIMEOUT(!running(worker), 3000);
 
-    // Files as a killed batch leaves them, beside others that are not its own.
-    const QStringList staged{"pal0_M-N.txt.3.part", "pal39_M-N.txt.12.part"};
-    const QStringList others{"pal0_M-N.txt.part", "pal0_M-N.txt.x.part", "inne_M-N.txt.3.part", "pal0.txt.3.part"};
+    // Files as a killed batch leaves them (of a run that ended, or of an earlier version,
+    // which named no run), beside others that are not its own: those of a run going on
+    // (this test's), and names of no staged file.
+    const QByteArray live = QByteArray::number(::getpid()) + '_' + startTicks(::getpid());
+    // (A start time other than the pid's process's is of an earlier process of that pid.)
+    const QStringList staged{"pal0_M-N.txt.3.part", "pal39_M-N.txt.12.part", "pal1_M-N.txt.4194305_17_1.part",
+                             "pal2_M-N.txt." + live + "7_3.part"};
+    const QStringList others{"pal0_M-N.txt.part",         "pal0_M-N.txt.x.part",  "inne_M-N.txt.3.part",
+                             "pal0.txt.3.part",           "pal0_M-N.txt.a_1_2.part",
+                             "pal3_M-N.txt." + live + "_3.part"};
     for (const QString &name : staged + others)
         test::writeBytes(out + "/" + name, "staged");
     const Run rerun = runCli(QStringList{"--batch", out} << inputs);
@@ -1197,6 +1217,81 @@ void tst_ZerwintaCli::killedBatchLeavesNoWorkerAndNoStagedFile()
     left.sort();
     expected.sort();
     QCOMPARE(left, expected);
+}
+
+// Batches started while another one writes into the same folder leave its staged files
+// alone and say so: every one of them writes every output, and nothing staged is left.
+void tst_ZerwintaCli::concurrentBatchesKeepEachOthersFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    constexpr int kInputs = 300;
+    QStringList inputs;
+    for (int k = 0; k < kInputs; ++k) {
+        inputs << dir.filePath(QString("pal%1.txt").arg(k));
+        test::writeBytes(inputs.back(),
+                         QByteArray(kStartTextFile).replace("0,5\r\n", "0," + QByteArray::number(400 + k) + "\r\n"));
+    }
+    const QString out = dir.filePath("wyniki");
+    QDir().mkpath(out);
+    const auto staging = [&] { return !QDir(out).entryList({"*.part"}, QDir::Files).isEmpty(); };
+    std::vector<std::unique_ptr<QProcess>> batches;
+    for (int b = 0; b < 3; ++b) {
+        // Each one starts while the ones before have files staged.
+        if (b > 0)
+            QTRY_VERIFY_WITH_TIMEOUT(staging(), 20000);
+        batches.push_back(std::make_unique<QProcess>());
+        batches.back()->start(ZERWINTA_CLI_PATH, QStringList{"--lang", "en", "--batch", out, "--csv", ".csv"}
+                                                     << inputs);
+        QVERIFY(batches.back()->waitForStarted());
+    }
+    for (int b = 0; b < 3; ++b) {
+        QProcess &batch = *batches[std::size_t(b)];
+        QVERIFY(batch.waitForFinished(120000));
+        const QString err = QString::fromUtf8(batch.readAllStandardError());
+        QVERIFY2(batch.exitStatus() == QProcess::NormalExit && batch.exitCode() == 0, qPrintable(err));
+        const QString warning = "zerwinta-cli: warning: --batch: another batch is writing into the folder \"" + out
+                                + "\"; the files it is writing are left to it\n";
+        QCOMPARE(err, b == 0 ? QString() : warning);
+    }
+    QCOMPARE(QDir(out).entryList({"*.part"}, QDir::Files), QStringList());
+    QCOMPARE(QDir(out).entryList(QDir::Files).size(), 2 * kInputs);
+    for (const int k : {0, 150, kInputs - 1}) {
+        const Run single = runCli({"--csv", dir.filePath("single.csv"), "-o", dir.filePath("single.txt"), inputs[k]});
+        QCOMPARE(single.exitCode, 0);
+        QCOMPARE(test::readBytes(QString("%1/pal%2.csv").arg(out).arg(k)), test::readBytes(dir.filePath("single.csv")));
+        QCOMPARE(test::readBytes(QString("%1/pal%2_M-N.txt").arg(out).arg(k)),
+                 test::readBytes(dir.filePath("single.txt")));
+    }
+}
+
+// Computed at once, inputs tell their messages whole, in the order of the inputs, and a
+// failure names its own input alone; the others' outputs are written.
+void tst_ZerwintaCli::batchMessagesWholeInTheOrderOfTheInputs()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList inputs;
+    for (int k = 0; k < 150; ++k) {
+        inputs << dir.filePath(QString("pal%1.txt").arg(k));
+        test::writeBytes(inputs.back(), kStartTextFile);
+    }
+    const QString out = dir.filePath("wyniki");
+    // Inputs that fail: missing files and one that is a folder.
+    for (const int k : {5, 40, 97, 120})
+        QVERIFY(QFile::remove(inputs[k]));
+    QVERIFY(QDir().mkpath(inputs[97]));
+    const Run batch = runCli(QStringList{"--lang", "en", "--batch", out} << inputs);
+    QCOMPARE(batch.exitCode, 1);
+    const QString missing = "zerwinta-cli: Cannot open \"%1\": No such file or directory";
+    QCOMPARE(batch.err.split('\n', Qt::SkipEmptyParts),
+             QStringList({missing.arg(inputs[5]), missing.arg(inputs[40]),
+                          "zerwinta-cli: \"" + inputs[97]
+                              + "\" is a folder, which no input data file is; it was not read",
+                          missing.arg(inputs[120])}));
+    QCOMPARE(QDir(out).entryList(QDir::Files).size(), 146);
+    for (const int k : {5, 40, 97, 120})
+        QVERIFY(!QFile::exists(QString("%1/pal%2_M-N.txt").arg(out).arg(k)));
 }
 
 void tst_ZerwintaCli::workersWithinTheMemory_data()
