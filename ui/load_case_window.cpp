@@ -97,9 +97,11 @@ LoadCaseWindow::LoadCaseWindow()
     lbl_Komorka_->setStyleSheet(QStringLiteral("color: #b00000"));
     lbl_Komorka_->setWordWrap(true);
     lbl_Komorka_->hide();
-    connect(delegate_, &CaseCellDelegate::refused, this, [this](const QString &why) {
-        lbl_Komorka_->setText(why);
-        lbl_Komorka_->setVisible(!why.isEmpty());
+    // The label is the connection's context: an editor closed while the window is taken
+    // down finds either the label or no connection, never a window half destroyed.
+    connect(delegate_, &CaseCellDelegate::refused, lbl_Komorka_, [label = lbl_Komorka_](const QString &why) {
+        label->setText(why);
+        label->setVisible(!why.isEmpty());
     });
 
     btn_Dodaj_->setObjectName(QStringLiteral("btn_Dodaj_"));
