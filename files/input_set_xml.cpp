@@ -525,18 +525,27 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
         integration.*kIntegrationElements[k - kInputSet.size()].option = flag == u'1';
     }
     reading.integration = integration;
-    MemberTexts &member = reading.member.emplace(startMemberTexts());
-    for (std::size_t k = 0; k < kMemberFieldCount; ++k) {
-        if (!memberContents[k].present)
-            continue;
-        const auto text = singleText(memberContents[k]);
-        if (!text)
-            return {{},
-                    0,
-                    message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 does not contain a single text node"),
-                            {elementLabel(path, kMemberFields[k].element)})};
-        member[k] = text->toStdString();
-    }
+    // A table's elements that the file has, over the table's start texts; the element of one
+    // that is not a single text.
+    const auto readTable = [](const auto &elements, const auto &rows, auto &texts) -> std::optional<std::string_view> {
+        for (std::size_t k = 0; k < elements.size(); ++k) {
+            if (!elements[k].present)
+                continue;
+            const auto text = singleText(elements[k]);
+            if (!text)
+                return rows[k].element;
+            texts[k] = text->toStdString();
+        }
+        return std::nullopt;
+    };
+    const auto notSingleText = [&](std::string_view element) -> InputSetReading {
+        return {{},
+                0,
+                message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 does not contain a single text node"),
+                        {elementLabel(path, element)})};
+    };
+    if (const auto element = readTable(memberContents, kMemberFields, reading.member.emplace(startMemberTexts())))
+        return notSingleText(*element);
     TitleTexts &title = reading.title.emplace();
     for (std::size_t k = 0; k < kTitleFieldCount; ++k) {
         if (!titleContents[k].present)
@@ -549,18 +558,8 @@ InputSetReading parseInputSetXml(const QString &path, const QByteArray &bytes)
             return {{}, 0, elementLabel(path, element) + ": the text " + *problem};
         title[k] = text->toStdString();
     }
-    SearchTexts &search = reading.search.emplace(startSearchTexts());
-    for (std::size_t k = 0; k < kSearchFieldCount; ++k) {
-        if (!searchContents[k].present)
-            continue;
-        const auto text = singleText(searchContents[k]);
-        if (!text)
-            return {{},
-                    0,
-                    message("InputSetXml", QT_TRANSLATE_NOOP("InputSetXml", "%1 does not contain a single text node"),
-                            {elementLabel(path, kSearchFields[k].element)})};
-        search[k] = text->toStdString();
-    }
+    if (const auto element = readTable(searchContents, kSearchFields, reading.search.emplace(startSearchTexts())))
+        return notSingleText(*element);
     for (const QString &name : unknownElements)
         reading.warnings.push_back(message(
             "InputSetXml",
