@@ -7,7 +7,8 @@
 // Ctrl+Shift+E, the program comes up in English. Numbers typed into the load-case table
 // as a person types them ("4 500", "20.5") go where they are typed, one that does not
 // read keeps its cell's editor, and the saved project holds them; 10,000 rows pasted from
-// the clipboard are saved whole. The test starts the
+// the clipboard are saved whole. Ctrl+L brings up the load cases, Tab reaches the
+// derivation and the language keys work there too. The test starts the
 // server and the window manager itself, so it needs no display of its own.
 
 #include <QDeadlineTimer>
@@ -90,6 +91,7 @@ private slots:
     void startsInTheLanguageChosenLast();
     void typedCellsKeepWhatIsTyped();
     void pastesTenThousandCases();
+    void loadCaseWindowByTheKeyboard();
 
 private:
     // Starts the program and answers the about box it shows at start; the main window is
@@ -110,6 +112,9 @@ private:
     // "Exit" with a change unsaved, answered "Save" and the project saved as `path`; the
     // program ends with status 0. Gives what was saved.
     QByteArray saveOnExit(const QString &path);
+    // "Koniec" with a change unsaved, answered "Nie zapisuj" (the second answer, after the
+    // default "Zapisz"): the program ends with status 0.
+    void exitWithoutSaving();
 
     void startWindowManager();
     void windowManagerFinished(int exitCode, QProcess::ExitStatus exitStatus);
@@ -396,15 +401,8 @@ void tst_RealDisplay::koniecAsksAndEndsTheProgramWhileACaseIsTyped()
     x("xdotool", {"windowactivate", "--sync", loadCases, "type", "--delay", "100", "Knowy"});
 
     // The new case is not saved: "Koniec" asks first (a box with the program's name for its
-    // title, as the about box), and "Nie zapisuj" (the second answer,
-    // after the default "Zapisz") lets the program end.
-    click(mainWindow_, kKoniec);
-    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(1));
-    x("xdotool",
-      {"windowactivate", "--sync", visibleWindows(kAboutTitle).front(), "key", "--clearmodifiers", "Tab", "space"});
-    QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
-    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program_.exitCode(), 0);
+    // title, as the about box).
+    exitWithoutSaving();
     // The server destroys the windows of a closed connection in its own time.
     WAIT_COMPARE(visibleWindows(kLoadCaseTitle), QStringList());
     WAIT_COMPARE(visibleWindows(kTitle), QStringList());
@@ -481,6 +479,41 @@ void tst_RealDisplay::pastesTenThousandCases()
     QVERIFY2(project.startsWith("<?xml"), project.left(300).constData());
     QCOMPARE(project.count("<przypadek "), kCases);
     QVERIFY2(project.contains(R"(<przypadek nazwa="P10000" NEd="3000" MEd="-0,5"/>)"), project.right(300).constData());
+}
+
+// Ctrl+L from the main window brings up the load cases; Tab goes from the table to the
+// derivation, whose text the keys select and copy; Ctrl+Shift+P pressed there turns the
+// whole program Polish.
+void tst_RealDisplay::loadCaseWindowByTheKeyboard()
+{
+    QCOMPARE(program_.state(), QProcess::NotRunning);
+    startProgram(kEnglishTitle);
+    type(mainWindow_, "Return");
+    type(mainWindow_, "ctrl+l");
+    WAIT_COMPARE(visibleWindows(kEnglishLoadCaseTitle).size(), qsizetype(1));
+    const QString loadCases = visibleWindows(kEnglishLoadCaseTitle).front();
+    click(loadCases, kDodaj);
+    x("xdotool", {"windowactivate", "--sync", loadCases, "type", "--delay", "100", "K1"});
+    for (const char *keys : {"Return", "Tab", "ctrl+a", "ctrl+c"})
+        type(loadCases, QString::fromLatin1(keys));
+    const QString copied = x("xclip", {"-selection", "clipboard", "-o"});
+    QVERIFY2(copied.contains(QStringLiteral("K1")) && copied.contains(QStringLiteral("MRd")), qPrintable(copied));
+
+    type(loadCases, "ctrl+shift+p");
+    WAIT_COMPARE(visibleWindows(kTitle).contains(mainWindow_), true);
+    WAIT_COMPARE(visibleWindows(kLoadCaseTitle), QStringList{loadCases});
+    exitWithoutSaving();
+}
+
+void tst_RealDisplay::exitWithoutSaving()
+{
+    click(mainWindow_, kKoniec);
+    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(1));
+    x("xdotool",
+      {"windowactivate", "--sync", visibleWindows(kAboutTitle).front(), "key", "--clearmodifiers", "Tab", "space"});
+    QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
 }
 
 QByteArray tst_RealDisplay::saveOnExit(const QString &path)
