@@ -1,7 +1,7 @@
 #include "app/cli_design.h"
 
-#include "analysis/detailing.h"
-#include "analysis/reinforcement_design.h"
+#include "analysis/design/detailing.h"
+#include "analysis/design/reinforcement_design.h"
 #include "files/design_table.h"
 #include "files/message_text.h"
 

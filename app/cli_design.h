@@ -3,10 +3,10 @@
 // --detailing): their tables, what they mean for the exit status, and where --batch
 // writes them.
 
-#include "analysis/calculation_results.h"
-#include "analysis/calculation_run.h"
-#include "analysis/column_case.h"
-#include "analysis/reinforcement_search.h"
+#include "analysis/section/calculation_results.h"
+#include "analysis/section/calculation_run.h"
+#include "analysis/member/column_case.h"
+#include "analysis/design/reinforcement_search.h"
 
 #include <QByteArray>
 

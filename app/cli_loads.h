@@ -3,9 +3,9 @@
 // member given by the options, against the curves of each input set, as a results table
 // and an exit status.
 
-#include "analysis/chart_value.h"
-#include "analysis/column_check.h"
-#include "analysis/input_fields.h"
+#include "analysis/section/chart_value.h"
+#include "analysis/member/column_check.h"
+#include "analysis/inputs/input_fields.h"
 
 #include <QByteArray>
 

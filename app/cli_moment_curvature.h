@@ -1,7 +1,7 @@
 #pragma once
 // --m-kappa: the moment–curvature curves of the input's section at an axial force.
 
-#include "analysis/calculation_results.h"
+#include "analysis/section/calculation_results.h"
 
 #include <QByteArray>
 

@@ -3,7 +3,7 @@
 // GUI part of Qt, which a run without a chart or report never loads: the drawing lives in
 // a plug-in that the command line loads only for a run that asks for one.
 
-#include "analysis/chart_value.h"
+#include "analysis/section/chart_value.h"
 #include "files/chart_format.h"
 #include "files/report_value.h"
 

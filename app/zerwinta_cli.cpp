@@ -1,14 +1,14 @@
 // zerwinta-cli: the interaction curves of an input data file, computed exactly as the
 // desktop program computes them, written as the results export.
 
-#include "analysis/calculation_run.h"
-#include "analysis/chart_value.h"
-#include "analysis/curve_accuracy.h"
-#include "analysis/depth_table.h"
-#include "analysis/grid_error.h"
-#include "analysis/input_review.h"
-#include "analysis/member_fields.h"
-#include "analysis/search_settings_text.h"
+#include "analysis/section/calculation_run.h"
+#include "analysis/section/chart_value.h"
+#include "analysis/section/curve_accuracy.h"
+#include "analysis/section/depth_table.h"
+#include "analysis/section/grid_error.h"
+#include "analysis/inputs/input_review.h"
+#include "analysis/member/member_fields.h"
+#include "analysis/texts/search_settings_text.h"
 #include "app/cli_batch.h"
 #include "app/cli_design.h"
 #include "app/cli_loads.h"

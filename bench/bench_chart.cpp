@@ -5,7 +5,7 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/chart_value.h"
+#include "analysis/section/chart_value.h"
 #include "painting/chart_painting.h"
 
 #include <QGuiApplication>

@@ -8,8 +8,8 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/column_check.h"
-#include "analysis/indexed_curve.h"
+#include "analysis/member/column_check.h"
+#include "analysis/section/indexed_curve.h"
 #include "files/load_case_file.h"
 
 #include <benchmark/benchmark.h>

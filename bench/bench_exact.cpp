@@ -4,7 +4,7 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/integration_options.h"
+#include "analysis/section/integration_options.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/column_check.h"
+#include "analysis/member/column_check.h"
 #include "analysis/member/model_column.h"
-#include "analysis/unt_struktury.h"
+#include "analysis/section/unt_struktury.h"
 
 #include <benchmark/benchmark.h>
 

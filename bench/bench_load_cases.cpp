@@ -6,8 +6,8 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/grid_error.h"
-#include "analysis/load_cases.h"
+#include "analysis/section/grid_error.h"
+#include "analysis/member/load_cases.h"
 #include "files/load_case_file.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/reinforcement_design.h"
+#include "analysis/design/reinforcement_design.h"
 
 #include <benchmark/benchmark.h>
 

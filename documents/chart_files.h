@@ -3,7 +3,7 @@
 // PDF (the same drawing as lines and texts). The chart window's "Zapisz wykres…" and the
 // batch tool's --chart write through here.
 
-#include "analysis/chart_value.h"
+#include "analysis/section/chart_value.h"
 #include "files/chart_format.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "files/batch_job.h"
 
-#include "analysis/input_review.h"
+#include "analysis/inputs/input_review.h"
 #include "files/file_access.h"
 #include "files/input_set.h"
 #include "platform/numbers/errors.h"

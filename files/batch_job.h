@@ -3,9 +3,9 @@
 // input file loaded into them as "Wczytaj dane" does, then the run of "Obliczenia".
 // The curves are the ones the desktop program shows for the same file.
 
-#include "analysis/calculation_results.h"
-#include "analysis/field_defaults.h"
-#include "analysis/integration_options.h"
+#include "analysis/section/calculation_results.h"
+#include "analysis/inputs/field_defaults.h"
+#include "analysis/section/integration_options.h"
 #include "files/text_fields_host.h"
 
 #include <QString>

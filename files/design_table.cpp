@@ -1,6 +1,6 @@
 #include "files/design_table.h"
 
-#include "analysis/design_text.h"
+#include "analysis/texts/design_text.h"
 #include "files/load_case_file.h"
 #include "platform/numbers/number_text.h"
 

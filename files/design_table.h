@@ -17,9 +17,9 @@
 // the rule's key (as_min, as_max, bar_count, bar_diameter, bar_spacing, bar_cover), its
 // value and limit with 2 decimals, unit cm2, bars or mm.
 
-#include "analysis/detailing.h"
-#include "analysis/load_cases.h"
-#include "analysis/reinforcement_search.h"
+#include "analysis/design/detailing.h"
+#include "analysis/member/load_cases.h"
+#include "analysis/design/reinforcement_search.h"
 
 #include <QByteArray>
 

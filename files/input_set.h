@@ -4,7 +4,7 @@
 // line) or an XML file (one element each, with the integration options and the load cases).
 // Nothing is parsed on saving; on loading only the bar count and the options become numbers.
 
-#include "analysis/calculation_run.h"
+#include "analysis/section/calculation_run.h"
 #include "files/project.h"
 
 #include <QByteArray>

@@ -5,7 +5,7 @@
 // so a table copied out of the window or written by the command line reads back whole.
 // The window's captions are taken from here.
 
-#include "analysis/load_cases.h"
+#include "analysis/member/load_cases.h"
 
 #include <array>
 #include <cstddef>

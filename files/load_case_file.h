@@ -36,8 +36,8 @@
 // in both languages so that scripts and the read-back never depend on one. UTF-8, CR LF
 // after every line.
 
-#include "analysis/column_check.h"
-#include "analysis/load_cases.h"
+#include "analysis/member/column_check.h"
+#include "analysis/member/load_cases.h"
 
 #include <QByteArray>
 #include <QString>

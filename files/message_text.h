@@ -3,7 +3,7 @@
 // written with QT_TRANSLATE_NOOP(context, text), its %1, %2 … filled in one pass, so a
 // value that holds "%1" stays as it is.
 
-#include "analysis/core_text.h"
+#include "analysis/texts/core_text.h"
 #include "platform/qt/translations.h"
 
 #include <initializer_list>

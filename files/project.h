@@ -3,12 +3,12 @@
 // both file formats read and write it whole (the text format only its first kTextLines
 // texts), so that none of them can ignore a part of it.
 
-#include "analysis/input_fields.h"
-#include "analysis/integration_options.h"
-#include "analysis/load_cases.h"
-#include "analysis/member_fields.h"
-#include "analysis/search_settings_text.h"
-#include "analysis/title_fields.h"
+#include "analysis/inputs/input_fields.h"
+#include "analysis/section/integration_options.h"
+#include "analysis/member/load_cases.h"
+#include "analysis/member/member_fields.h"
+#include "analysis/texts/search_settings_text.h"
+#include "analysis/inputs/title_fields.h"
 
 #include <algorithm>
 #include <array>

@@ -4,13 +4,13 @@
 // language). Plain data, so the command line builds it without the drawing code that writes
 // the PDF.
 
-#include "analysis/calculation_results.h"
-#include "analysis/chart_value.h"
-#include "analysis/input_fields.h"
-#include "analysis/load_cases.h"
-#include "analysis/member_fields.h"
-#include "analysis/reinforcement_search.h"
-#include "analysis/title_fields.h"
+#include "analysis/section/calculation_results.h"
+#include "analysis/section/chart_value.h"
+#include "analysis/inputs/input_fields.h"
+#include "analysis/member/load_cases.h"
+#include "analysis/member/member_fields.h"
+#include "analysis/design/reinforcement_search.h"
+#include "analysis/inputs/title_fields.h"
 
 #include <QDateTime>
 #include <QString>

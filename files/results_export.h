@@ -3,7 +3,7 @@
 // "M_A; N_A; M_B; N_B" with each number as "%8.3f" with the decimal comma, CR LF after
 // every line, plain ASCII. The same curves also go into a CSV table for spreadsheets.
 
-#include "analysis/calculation_records.h"
+#include "analysis/section/calculation_records.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "files/text_fields_host.h"
 
-#include "analysis/field_rules.h"
-#include "analysis/section_geometry.h"
+#include "analysis/inputs/field_rules.h"
+#include "analysis/section/section_geometry.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/translations.h"
 

@@ -2,7 +2,7 @@
 // The main window's fields as plain texts: a CalculationHost for the batch tool and the
 // tests that applies the window's rules, so the same texts give the same curves.
 
-#include "analysis/calculation_run.h"
+#include "analysis/section/calculation_run.h"
 
 #include <array>
 #include <memory>

@@ -11,7 +11,7 @@
 // rnd rounds halves to the even neighbour; a value it cannot round (too large, not a
 // number) raises FloatingPointError, as does an overflowing scale.
 
-#include "analysis/chart_value.h"
+#include "analysis/section/chart_value.h"
 
 #include <QImage>
 #include <QPoint>

@@ -3,7 +3,7 @@
 // outline, the fire-reduced outline and the bars of one of the two layouts. Drawn the
 // same for the main window and for anything that copies its picture.
 
-#include "analysis/section_geometry.h"
+#include "analysis/section/section_geometry.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // value, its limit and whether it holds, in the window's language; empty while there is
 // no section to check.
 
-#include "analysis/detailing.h"
+#include "analysis/design/detailing.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // The windows' words for inputs the curves were not computed from as given, or that are
 // not plausible: the fields named by their captions, in the window's language.
 
-#include "analysis/input_review.h"
+#include "analysis/inputs/input_review.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // only what it changes: the cases added, the cases removed with their places, a case before
 // and after its edit, the list before and after an import.
 
-#include "analysis/load_cases.h"
+#include "analysis/member/load_cases.h"
 
 #include <QUndoCommand>
 

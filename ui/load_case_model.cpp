@@ -1,7 +1,7 @@
 #include "ui/load_case_model.h"
 
-#include "analysis/column_derivation.h"
-#include "analysis/grid_error.h"
+#include "analysis/member/column_derivation.h"
+#include "analysis/section/grid_error.h"
 #include "files/load_case_file.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"

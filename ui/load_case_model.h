@@ -10,11 +10,11 @@
 // name given to more than one case is marked on its cell, its tooltip naming the other
 // rows; a case above the squash load says so in its tooltip.
 
-#include "analysis/chart_value.h"
-#include "analysis/column_check.h"
-#include "analysis/indexed_curve.h"
-#include "analysis/load_cases.h"
-#include "analysis/member_fields.h"
+#include "analysis/section/chart_value.h"
+#include "analysis/member/column_check.h"
+#include "analysis/section/indexed_curve.h"
+#include "analysis/member/load_cases.h"
+#include "analysis/member/member_fields.h"
 
 #include <QAbstractTableModel>
 

@@ -1,6 +1,6 @@
 #include "ui/load_case_window.h"
 
-#include "analysis/reinforcement_design.h"
+#include "analysis/design/reinforcement_design.h"
 #include "files/file_access.h"
 #include "files/load_case_file.h"
 #include "packaging/program_icon.h"

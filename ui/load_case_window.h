@@ -8,8 +8,8 @@
 // undone with Ctrl+Z and redone with Ctrl+Y or Ctrl+Shift+Z; each redraws the chart's
 // markers once. Closing it only hides it; the program ends with the main window alone.
 
-#include "analysis/chart_value.h"
-#include "analysis/input_review.h"
+#include "analysis/section/chart_value.h"
+#include "analysis/inputs/input_review.h"
 #include "platform/qt/choices.h"
 #include "ui/detailing_panel.h"
 #include "ui/load_case_model.h"

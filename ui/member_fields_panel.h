@@ -3,7 +3,7 @@
 // edit for a number, a box for a flag, a list for a choice, each with its caption in the
 // window's language. Every change hands the texts on at once, as typed.
 
-#include "analysis/member_fields.h"
+#include "analysis/member/member_fields.h"
 
 #include <QWidget>
 

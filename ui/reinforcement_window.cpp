@@ -1,9 +1,9 @@
 #include "ui/reinforcement_window.h"
 
-#include "analysis/design_text.h"
-#include "analysis/input_review.h"
-#include "analysis/reinforcement_design.h"
-#include "analysis/search_settings_text.h"
+#include "analysis/texts/design_text.h"
+#include "analysis/inputs/input_review.h"
+#include "analysis/design/reinforcement_design.h"
+#include "analysis/texts/search_settings_text.h"
 #include "packaging/program_icon.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"

@@ -4,13 +4,13 @@
 // the chosen set to the main window's fields. The window only reads its fields and shows
 // what the search returns; what it searches comes from its owner.
 
-#include "analysis/calculation_run.h"
-#include "analysis/column_case.h"
-#include "analysis/detailing.h"
-#include "analysis/integration_options.h"
-#include "analysis/member_fields.h"
-#include "analysis/reinforcement_search.h"
-#include "analysis/search_settings_text.h"
+#include "analysis/section/calculation_run.h"
+#include "analysis/member/column_case.h"
+#include "analysis/design/detailing.h"
+#include "analysis/section/integration_options.h"
+#include "analysis/member/member_fields.h"
+#include "analysis/design/reinforcement_search.h"
+#include "analysis/texts/search_settings_text.h"
 #include "files/report_value.h"
 #include "platform/numbers/errors.h"
 

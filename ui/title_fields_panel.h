@@ -4,7 +4,7 @@
 // language, each holding at most kTitleFieldLength characters. Every change hands the texts
 // on at once, as typed.
 
-#include "analysis/title_fields.h"
+#include "analysis/inputs/title_fields.h"
 
 #include <QWidget>
 

@@ -8,8 +8,8 @@
 // file commands read the texts when they need them. Every handler runs through the
 // error guard, so a failure shows the application's error message and the program goes on.
 
-#include "analysis/calculation_run.h"
-#include "analysis/section_geometry.h"
+#include "analysis/section/calculation_run.h"
+#include "analysis/section/section_geometry.h"
 #include "files/input_set.h"
 #include "platform/qt/choices.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/member/bent_section.h"
 
-#include "analysis/checked_double.h"
+#include "analysis/section/checked_double.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,7 @@
 // net one) and the heights of its bars, in one value of its own, apart from the
 // calculation's state.
 
-#include "analysis/column_case.h"
+#include "analysis/member/column_case.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "analysis/member/general_concrete.h"
 
-#include "analysis/checked_double.h"
+#include "analysis/section/checked_double.h"
 
 #include <algorithm>
 

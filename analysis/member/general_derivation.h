@@ -4,7 +4,7 @@
 // column's discretisation, and per bar layout the deflection, MEd,II and λfail, in the
 // language of the Translator.
 
-#include "analysis/core_text.h"
+#include "analysis/texts/core_text.h"
 #include "analysis/member/model_column.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "analysis/member/model_column.h"
 
-#include "analysis/checked_double.h"
+#include "analysis/section/checked_double.h"
 
 #include <algorithm>
 #include <cmath>

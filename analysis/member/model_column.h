@@ -13,8 +13,8 @@
 // With the default segments and curve points MEd,II and ηgeneral change by less than
 // 0,1 % on refinement.
 
-#include "analysis/column_case.h"
-#include "analysis/integration_options.h"
+#include "analysis/member/column_case.h"
+#include "analysis/section/integration_options.h"
 #include "analysis/member/general_concrete.h"
 #include "analysis/member/moment_curvature.h"
 

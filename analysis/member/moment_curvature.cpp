@@ -1,6 +1,6 @@
 #include "analysis/member/moment_curvature.h"
 
-#include "analysis/checked_double.h"
+#include "analysis/section/checked_double.h"
 
 #include <algorithm>
 #include <array>

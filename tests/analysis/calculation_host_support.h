@@ -2,9 +2,9 @@
 // A stand-in for the main window: field texts by field, and a record of what the
 // calculation run asked of the window.
 
-#include "analysis/calculation_run.h"
-#include "analysis/field_rules.h"
-#include "analysis/section_geometry.h"
+#include "analysis/section/calculation_run.h"
+#include "analysis/inputs/field_rules.h"
+#include "analysis/section/section_geometry.h"
 #include "state_support.h"
 
 #include <array>

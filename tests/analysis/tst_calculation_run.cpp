@@ -4,9 +4,9 @@
 #include "calculation_host_support.h"
 #include "field_names_support.h"
 
-#include "analysis/chart_value.h"
-#include "analysis/field_defaults.h"
-#include "analysis/strain_plane.h"
+#include "analysis/section/chart_value.h"
+#include "analysis/inputs/field_defaults.h"
+#include "analysis/section/strain_plane.h"
 #include "platform/numbers/errors.h"
 #include "state_support.h"
 

@@ -2,8 +2,8 @@
 // EN 1992-1-1 5.8 on hand-worked numbers (one row per branch and limit), and its verdict on
 // curves whose answers are plain.
 
-#include "analysis/column_check.h"
-#include "analysis/indexed_curve.h"
+#include "analysis/member/column_check.h"
+#include "analysis/section/indexed_curve.h"
 #include "calculation_host_support.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 #include "calculation_host_support.h"
 #include "reference_support.h"
 
-#include "analysis/concrete_law.h"
+#include "analysis/section/concrete_law.h"
 #include "state_support.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The detailing rules: each at its limit from both sides, each branch of a limit in its
 // own row, and a whole section with the numbers a hand calculation gives.
 
-#include "analysis/detailing.h"
+#include "analysis/design/detailing.h"
 
 #include <QtTest>
 

@@ -3,12 +3,12 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/concrete_law.h"
-#include "analysis/curve_accuracy.h"
-#include "analysis/exact_concrete.h"
-#include "analysis/integration_description.h"
-#include "analysis/integration_options.h"
-#include "analysis/strain_plane.h"
+#include "analysis/section/concrete_law.h"
+#include "analysis/section/curve_accuracy.h"
+#include "analysis/section/exact_concrete.h"
+#include "analysis/texts/integration_description.h"
+#include "analysis/section/integration_options.h"
+#include "analysis/section/strain_plane.h"
 #include "state_support.h"
 
 #include <QtTest>

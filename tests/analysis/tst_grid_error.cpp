@@ -3,7 +3,7 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/grid_error.h"
+#include "analysis/section/grid_error.h"
 #include "state_support.h"
 
 #include <QtTest>

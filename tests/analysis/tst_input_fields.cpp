@@ -2,7 +2,7 @@
 // line belongs to one field, the text format's and the report's lines run from 1 without
 // a gap, and each start text is a number of the field's kind.
 
-#include "analysis/input_fields.h"
+#include "analysis/inputs/input_fields.h"
 #include "platform/numbers/number_text.h"
 
 #include <QTest>

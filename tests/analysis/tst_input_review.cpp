@@ -2,7 +2,7 @@
 // given (a default, a dropped minus, a kept bar count, a corrected cover) and which lie
 // outside their plausible range, at every bound just inside and just outside.
 
-#include "analysis/input_review.h"
+#include "analysis/inputs/input_review.h"
 
 #include <QTest>
 

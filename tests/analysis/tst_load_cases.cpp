@@ -3,7 +3,7 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/load_cases.h"
+#include "analysis/member/load_cases.h"
 #include "state_support.h"
 
 #include <QtTest>

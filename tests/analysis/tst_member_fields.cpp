@@ -1,7 +1,7 @@
 // The member data as typed: each field's texts read into the member, the ones it cannot
 // take named, and the member's texts reading back as the same member.
 
-#include "analysis/member_fields.h"
+#include "analysis/member/member_fields.h"
 
 #include <QtTest>
 

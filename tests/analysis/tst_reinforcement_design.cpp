@@ -4,8 +4,8 @@
 
 #include "calculation_host_support.h"
 
-#include "analysis/column_check.h"
-#include "analysis/reinforcement_design.h"
+#include "analysis/member/column_check.h"
+#include "analysis/design/reinforcement_design.h"
 #include "platform/numbers/number_text.h"
 
 #include <QtTest>

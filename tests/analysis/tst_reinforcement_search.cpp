@@ -2,7 +2,7 @@
 // the answer, the table of the lightest, why each lighter set is rejected, equal areas,
 // odd counts, the clear cover, no passing set with its hint, and the settings it refuses.
 
-#include "analysis/reinforcement_search.h"
+#include "analysis/design/reinforcement_search.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The search's settings as typed: diameter lists, bar-count ranges and the clear cover,
 // each text that reads and each that is refused with the setting it names.
 
-#include "analysis/search_settings_text.h"
+#include "analysis/texts/search_settings_text.h"
 
 #include <QtTest>
 

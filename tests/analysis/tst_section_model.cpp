@@ -1,8 +1,8 @@
 // The section model: the depth table, the concrete law, the cell grid, the fire mask
 // with its bar rule, and the limits on the grid size.
 
-#include "analysis/concrete_law.h"
-#include "analysis/section_grid.h"
+#include "analysis/section/concrete_law.h"
+#include "analysis/section/section_grid.h"
 #include "platform/numbers/errors.h"
 #include "state_support.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fields by their control names, as the tests' data rows name them.
 
-#include "analysis/input_fields.h"
+#include "analysis/inputs/input_fields.h"
 
 #include <QString>
 

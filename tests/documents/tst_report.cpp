@@ -2,8 +2,8 @@
 // text, holding the inputs, the design values with their formulas, the steel values of
 // the fire curves and the extremes of every curve, in Polish and in English.
 
-#include "analysis/integration_options.h"
-#include "analysis/load_cases.h"
+#include "analysis/section/integration_options.h"
+#include "analysis/member/load_cases.h"
 #include "documents/report.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/translations.h"

@@ -3,7 +3,7 @@
 // with the largest η, how the fire check takes the cases, and no verdict on a member field
 // the check cannot take.
 
-#include "analysis/column_case.h"
+#include "analysis/member/column_case.h"
 #include "documents/report.h"
 #include "platform/qt/translations.h"
 

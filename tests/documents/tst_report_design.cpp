@@ -3,7 +3,7 @@
 // chosen set first and the lighter sets with what rejects them; the closest set and the
 // hint when none passes; no such section without a search.
 
-#include "analysis/reinforcement_design.h"
+#include "analysis/design/reinforcement_design.h"
 #include "documents/report.h"
 #include "files/text_fields_host.h"
 #include "platform/qt/translations.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small file helpers for the tests of the file formats.
 
-#include "analysis/calculation_results.h"
+#include "analysis/section/calculation_results.h"
 #include "files/input_set.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // The fields as plain texts, with the main window's rules, and loading an input set
 // into them: the texts the window would show after "Wczytaj dane".
 
-#include "analysis/input_review.h"
+#include "analysis/inputs/input_review.h"
 #include "field_names_support.h"
 #include "files/input_set.h"
 #include "files/text_fields_host.h"

@@ -2,7 +2,7 @@
 // writes only numbers asks for none, and the first text, from any thread, comes in the
 // installed language.
 
-#include "analysis/search_settings_text.h"
+#include "analysis/texts/search_settings_text.h"
 #include "files/batch_job.h"
 #include "files/text_fields_host.h"
 #include "files_support.h"

@@ -3,7 +3,7 @@
 // range at the edge with an arrow outward; the selected one on a yellow disc; a column's
 // joined by a thin line to its first-order point; none over curves that are out of date.
 
-#include "analysis/chart_value.h"
+#include "analysis/section/chart_value.h"
 #include "painting/chart_painting.h"
 #include "platform/numbers/rounding.h"
 

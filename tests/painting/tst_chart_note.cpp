@@ -1,7 +1,7 @@
 // The chart names its curves in the top right corner when they are not the grid's over
 // the gross section, in the window's language; otherwise it stays as it was.
 
-#include "analysis/chart_value.h"
+#include "analysis/section/chart_value.h"
 #include "painting/chart_painting.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"

@@ -2,7 +2,7 @@
 // M from 0 to 100 kNm and N from -1000 to 4000 kN, grid steps 100 and 1000, and the
 // edge cases of scaling and grid counting.
 
-#include "analysis/chart_value.h"
+#include "analysis/section/chart_value.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/rounding.h"
 #include "platform/qt/canvas.h"

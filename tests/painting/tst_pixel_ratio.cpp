@@ -3,8 +3,8 @@
 // at the screen's resolution, the chart's values clear of its axes; at ratio 1 they stay
 // what they were, pixel for pixel, but for the N axis values, which stood across the axis.
 
-#include "analysis/chart_value.h"
-#include "analysis/section_geometry.h"
+#include "analysis/section/chart_value.h"
+#include "analysis/section/section_geometry.h"
 #include "painting/chart_painting.h"
 #include "painting/section_painting.h"
 

@@ -2,7 +2,7 @@
 // picture of a 0,5 m section has its centre at pixel (129, 129) and 496 pixels per metre
 // (248 pixels for the 0,5 m plus 1e-8 of the world window).
 
-#include "analysis/section_geometry.h"
+#include "analysis/section/section_geometry.h"
 #include "painting/section_painting.h"
 
 #include "rgb_support.h"

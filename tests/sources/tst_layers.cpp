@@ -15,7 +15,7 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(ZW_SOURCE_DIR);
 
-// The project headers the sources of `folder` include ("analysis/chart_value.h"), each
+// The project headers the sources of `folder` include ("analysis/section/chart_value.h"), each
 // with the file that includes it, as "file: header".
 QStringList includesIn(const QString &folder)
 {
@@ -90,7 +90,7 @@ private slots:
 
     void stateOnlyInTheCalculation()
     {
-        const QString state = QStringLiteral("analysis/unt_struktury.h");
+        const QString state = QStringLiteral("analysis/section/unt_struktury.h");
         QStringList wrong;
         for (const QString &folder : QDir(kSourceDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (folder == "analysis" || folder == "bench" || folder == "build" || folder.startsWith(u'.'))

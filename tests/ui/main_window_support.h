@@ -3,7 +3,7 @@
 // collected and the user's settings of its own. The timer is stopped so that the section
 // view changes only when a test ticks it.
 
-#include "analysis/chart_value.h"
+#include "analysis/section/chart_value.h"
 #include "collected_errors_support.h"
 #include "platform/qt/translations.h"
 #include "scripted_choices_support.h"

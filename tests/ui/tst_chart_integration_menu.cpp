@@ -3,7 +3,7 @@
 
 #include "main_window_support.h"
 
-#include "analysis/integration_options.h"
+#include "analysis/section/integration_options.h"
 #include "painting/chart_painting.h"
 
 #include <QAction>

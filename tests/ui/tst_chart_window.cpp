@@ -2,7 +2,7 @@
 // closing that only hides, the pointer readout in the caption and failures that stay
 // inside the window's events.
 
-#include "analysis/chart_value.h"
+#include "analysis/section/chart_value.h"
 #include "painting/chart_painting.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/error_reporter.h"

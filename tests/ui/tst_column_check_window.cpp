@@ -2,7 +2,7 @@
 // table's columns with and without a member, member texts it cannot take, and the details
 // pane's derivation for each branch in both languages.
 
-#include "analysis/column_check.h"
+#include "analysis/member/column_check.h"
 #include "main_window_support.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"

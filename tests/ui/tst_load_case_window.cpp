@@ -4,7 +4,7 @@
 // export through the dialogs, the markers on the chart, the cases in the XML input file,
 // both languages.
 
-#include "analysis/load_cases.h"
+#include "analysis/member/load_cases.h"
 #include "files/load_case_file.h"
 #include "main_window_support.h"
 #include "rgb_support.h"

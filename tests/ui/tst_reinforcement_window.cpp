@@ -9,7 +9,7 @@
 #include "main_window_support.h"
 #include "platform/qt/translations.h"
 
-#include "analysis/calculation_run.h"
+#include "analysis/section/calculation_run.h"
 #include "files/text_fields_host.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/translations.h"
