@@ -1721,6 +1721,10 @@
         <source>Reinforcement design</source>
         <translation>Dobór zbrojenia</translation>
     </message>
+    <message>
+        <source>Moment–curvature of the governing case (no. %1, the largest ηgeneral)</source>
+        <translation>Moment–krzywizna przypadku miarodajnego (nr %1, największe ηgeneral)</translation>
+    </message>
 </context>
 <context>
     <name>zw::TitleFields</name>
