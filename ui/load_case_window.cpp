@@ -20,8 +20,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -71,8 +69,8 @@ LoadCaseWindow::LoadCaseWindow()
       delegate_(new CaseCellDelegate(*model_, this)), lbl_Komorka_(new QLabel(this)),
       details_(new QPlainTextEdit(this)), btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)),
       btn_WczytajCsv_(new QPushButton(this)), btn_ZapiszCsv_(new QPushButton(this)),
-      btn_Zbrojenie_(new QPushButton(this)), mnu_Wykres_(new QMenu(this)), act_MomentKrzywizna_(new QAction(this)),
-      ofd_WczytajCsv_(csvDialog(false)), sfd_ZapiszCsv_(csvDialog(true))
+      btn_Zbrojenie_(new QPushButton(this)), act_MomentKrzywizna_(new QAction(this)), ofd_WczytajCsv_(csvDialog(false)),
+      sfd_ZapiszCsv_(csvDialog(true))
 {
     setObjectName(QStringLiteral("frm_Przypadki"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -133,16 +131,12 @@ LoadCaseWindow::LoadCaseWindow()
     lbl_BrakWerdyktu_->setObjectName(QStringLiteral("lbl_BrakWerdyktu_"));
     lbl_BrakWerdyktu_->setWordWrap(true);
     lbl_BrakWerdyktu_->hide();
-    auto *menuBar = new QMenuBar(this);
-    mnu_Wykres_->setObjectName(QStringLiteral("mnu_Wykres_"));
+    // The table's context menu (right click, Shift+F10 or the Menu key), as the chart
+    // window has one, and Ctrl+K anywhere in the window.
     act_MomentKrzywizna_->setObjectName(QStringLiteral("act_MomentKrzywizna_"));
     act_MomentKrzywizna_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     act_MomentKrzywizna_->setShortcutContext(Qt::WindowShortcut);
-    mnu_Wykres_->addAction(act_MomentKrzywizna_);
-    menuBar->addMenu(mnu_Wykres_);
-    layout->setMenuBar(menuBar);
     addAction(act_MomentKrzywizna_);
-    // The same in the table's context menu, for the case under the pointer.
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     table_->addAction(act_MomentKrzywizna_);
     connect(act_MomentKrzywizna_, &QAction::triggered, this, &LoadCaseWindow::showMomentCurvature);
@@ -222,7 +216,6 @@ void LoadCaseWindow::setLanguage(int jezyk)
     btn_WczytajCsv_->setText(napis(Napis::WczytajCsv, jezyk));
     btn_ZapiszCsv_->setText(napis(Napis::ZapiszCsv, jezyk));
     btn_Zbrojenie_->setText(tr("Design reinforcement…"));
-    mnu_Wykres_->setTitle(tr("&Chart"));
     act_MomentKrzywizna_->setText(tr("&Moment–curvature of the selected case…"));
     detailing_->setLanguage(jezyk);
     const QString proposedName = tr("load_cases", "proposed file name");

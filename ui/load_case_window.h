@@ -6,9 +6,8 @@
 // selected cases, a click on a column's caption sorts them. Every change of the list in
 // the window (an edit, a paste, a deletion, an import, an added case, a sort) can be
 // undone with Ctrl+Z and redone with Ctrl+Y or Ctrl+Shift+Z; each redraws the chart's
-// markers once. Its menu "Chart" (also the table's context menu) opens the
-// moment–curvature chart of the selected case, which follows the selection and every
-// change. Closing it only hides it; the program ends with the main window alone.
+// markers once. The table's context menu and Ctrl+K open the moment–curvature chart of
+// the selected case, which follows the selection and every change. Closing it only hides it; the program ends with the main window alone.
 
 #include "analysis/chart_value.h"
 #include "analysis/input_review.h"
@@ -25,7 +24,6 @@
 
 class QAction;
 class QLabel;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
@@ -127,7 +125,6 @@ private:
     QPushButton *const btn_WczytajCsv_;
     QPushButton *const btn_ZapiszCsv_;
     QPushButton *const btn_Zbrojenie_;
-    QMenu *const mnu_Wykres_;
     QAction *const act_MomentKrzywizna_;
     MomentCurvatureWindow *momentCurvature_ = nullptr;
     FileDialogSettings ofd_WczytajCsv_;

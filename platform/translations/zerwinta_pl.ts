@@ -1446,10 +1446,6 @@
         <translation>… i %1 więcej</translation>
     </message>
     <message>
-        <source>&amp;Chart</source>
-        <translation>&amp;Wykres</translation>
-    </message>
-    <message>
         <source>&amp;Moment–curvature of the selected case…</source>
         <translation>&amp;Moment–krzywizna zaznaczonego przypadku…</translation>
     </message>

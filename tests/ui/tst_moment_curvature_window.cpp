@@ -1,7 +1,7 @@
 // The moment–curvature chart of the load-case window's selected case: opened from the
-// window's menu, the curves of both layouts at the case's NEd with the member's creep, the
-// case's largest moment marked and named, why each curve ends, following the selection
-// and the language, closed with Escape.
+// table's context menu or with Ctrl+K, the curves of both layouts at the case's NEd with
+// the member's creep, the case's largest moment marked and named, why each curve ends,
+// following the selection and the language, closed with Escape.
 //
 // Expected numbers come from the general method's independent calculation
 // (scripts/general_method_reference.py, as tests/analysis/tst_general_method.cpp quotes
@@ -15,10 +15,9 @@
 #include "ui/moment_curvature_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTableView>
 
 #include <cmath>
@@ -76,14 +75,16 @@ private:
         else
             qobject_cast<QComboBox *>(control)->setCurrentIndex(text == "general" ? 2 : text == "stiffness" ? 1 : 0);
     }
-    // The chart opened from the menu, as a person opens it, with row `row` selected.
+    // The chart opened from the context menu's action, with row `row` selected.
     void openChart(int row) const
     {
         window()->table()->selectRow(row);
         QAction *action = window()->findChild<QAction *>("act_MomentKrzywizna_");
         QVERIFY(action);
-        const QMenuBar *bar = window()->findChild<QMenuBar *>();
-        QVERIFY(bar && bar->actions().size() == 1 && bar->actions().front()->menu()->actions().contains(action));
+        // In the table's context menu, and Ctrl+K.
+        QCOMPARE(window()->table()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(window()->table()->actions().contains(action));
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         action->trigger();
         QVERIFY(chart() && chart()->isVisible());
     }
@@ -123,8 +124,7 @@ void tst_MomentCurvatureWindow::chartOfTheSelectedCase_data()
     // layout A governing; εcu1' = 3,5 · (1 + 1) = 7 ‰.
     QTest::newRow("general method: MEd,II marked")
         << QStringList{"7", "1", "general"} << slender
-        << QStringList{"Przypadek „S1”: moment–krzywizna przy NEd = 1500,00 kN, φef = 1",
-                       "Zaznaczono: MEd,II = 168,8",
+        << QStringList{"Przypadek „S1”: moment–krzywizna przy NEd = 1500,00 kN, φef = 1", "Zaznaczono: MEd,II = 168,8",
                        " kNm, największy moment słupa modelowego (metoda ogólna), na układzie A",
                        "Układ A: krzywa kończy się, gdy włókno górne osiąga εcu1' = 7,000 ‰, przy κ = ",
                        "Układ B: krzywa kończy się, gdy włókno górne osiąga εcu1' = 7,000 ‰"}
@@ -232,7 +232,11 @@ void tst_MomentCurvatureWindow::followsTheSelectionTheLanguageAndCloses()
     setMember(MemberField::creepRatio, "1");
     calculate();
     window()->show();
-    openChart(1);
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    window()->table()->selectRow(1);
+    QTest::keyClick(window()->table(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(chart() && chart()->isVisible());
     QVERIFY2(chart()->texts().front().startsWith("Przypadek „K1”: moment–krzywizna przy NEd = 1000,00 kN, φef = 1"),
              qPrintable(chart()->texts().front()));
     QCOMPARE(chart()->windowTitle(), "Moment–krzywizna");
@@ -255,8 +259,10 @@ void tst_MomentCurvatureWindow::followsTheSelectionTheLanguageAndCloses()
              qPrintable(english[2]));
     f_->window->img_Polski_Click();
 
-    chart()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(chart()));
+    // The offscreen platform keeps the load-case window active: the chart is made so, as a
+    // click on it would.
+    QApplication::setActiveWindow(chart());
+    QCOMPARE(QApplication::activeWindow(), chart());
     QTest::keyClick(chart(), Qt::Key_Escape);
     QVERIFY(!chart()->isVisible());
     QVERIFY(window()->isVisible());
