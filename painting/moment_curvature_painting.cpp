@@ -1,5 +1,6 @@
 #include "painting/moment_curvature_painting.h"
 
+#include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
@@ -167,12 +168,17 @@ MomentCurvatureFrame paintMomentCurvature(Canvas &canvas, const CaseMomentCurvat
     double kappaTo = 0, MFrom = 0, MTo = 0;
     for (const MomentCurvature &curve : chart.curves)
         for (const CurvePoint &p : curve.points) {
+            if (!(std::isfinite(p.kappa) && std::isfinite(p.M)))
+                throw FloatingPointError(kInvalidOperation);
             kappaTo = std::max(kappaTo, p.kappa);
             MFrom = std::min(MFrom, p.M);
             MTo = std::max(MTo, p.M);
         }
-    if (chart.M)
+    if (chart.M) {
+        if (!std::isfinite(*chart.M))
+            throw FloatingPointError(kInvalidOperation);
         MTo = std::max(MTo, *chart.M);
+    }
     // A moment at κ = 0 that is zero but for rounding draws no negative range.
     if (MFrom > -1e-9 * std::max(1.0, MTo))
         MFrom = 0;
@@ -181,12 +187,19 @@ MomentCurvatureFrame paintMomentCurvature(Canvas &canvas, const CaseMomentCurvat
     frame.kappaTo = std::max(1.0, std::ceil(kappaTo / kappaStep)) * kappaStep;
     frame.MFrom = std::floor(MFrom / MStep) * MStep;
     frame.MTo = std::max(frame.MFrom + MStep, std::ceil(MTo * 1.05 / MStep) * MStep);
+    // Curves of numbers beyond a drawing (no calculation that passed its checks gives them).
+    if (!(std::isfinite(frame.kappaTo) && std::isfinite(frame.MFrom) && std::isfinite(frame.MTo)))
+        throw FloatingPointError(kOverflow);
+    // The grid lines' values, counted, so that no rounding can add or drop one.
+    const auto MLines = static_cast<int>(std::lround((frame.MTo - frame.MFrom) / MStep));
+    const auto kappaLines = static_cast<int>(std::lround(frame.kappaTo / kappaStep));
+    const auto MAt = [&](int i) { return frame.MFrom + i * MStep; };
 
     // The M values left of the axis, the κ values and caption below it, "M [kNm]" above it.
     const int MDecimals = decimalsOf(MStep), kappaDecimals = decimalsOf(kappaStep);
     int valuesWidth = 0;
-    for (double M = frame.MFrom; M <= frame.MTo + MStep / 2; M += MStep)
-        valuesWidth = std::max(valuesWidth, canvas.textWidth(number(M, MDecimals)));
+    for (int i = 0; i <= MLines; ++i)
+        valuesWidth = std::max(valuesWidth, canvas.textWidth(number(MAt(i), MDecimals)));
     const QString MCaption = QStringLiteral("M [kNm]"), kappaCaption = QStringLiteral("κ [1/km]");
     const int left = kMargin + valuesWidth + kValueGap;
     const int top = y + 2 * line;
@@ -198,18 +211,18 @@ MomentCurvatureFrame paintMomentCurvature(Canvas &canvas, const CaseMomentCurvat
 
     // The grid with its values.
     canvas.setPen(kGridColour, 1, PenStyle::Dot);
-    for (double M = frame.MFrom; M <= frame.MTo + MStep / 2; M += MStep) {
-        const int row = frame.at(0, M).y();
+    for (int i = 0; i <= MLines; ++i) {
+        const int row = frame.at(0, MAt(i)).y();
         canvas.moveTo(left, row);
         canvas.lineTo(right + 1, row);
-        const QString value = number(M, MDecimals);
+        const QString value = number(MAt(i), MDecimals);
         canvas.textOut(left - kValueGap - canvas.textWidth(value), row - line / 2, value);
     }
-    for (double kappa = 0; kappa <= frame.kappaTo + kappaStep / 2; kappa += kappaStep) {
-        const int column = frame.at(kappa, 0).x();
+    for (int i = 0; i <= kappaLines; ++i) {
+        const int column = frame.at(i * kappaStep, 0).x();
         canvas.moveTo(column, top);
         canvas.lineTo(column, bottom + 1);
-        const QString value = number(kappa, kappaDecimals);
+        const QString value = number(i * kappaStep, kappaDecimals);
         canvas.textOut(column - canvas.textWidth(value) / 2, bottom + kValueGap / 2, value);
     }
     // The axes: κ = 0 and M = 0.

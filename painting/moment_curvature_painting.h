@@ -35,7 +35,9 @@ struct MomentCurvatureFrame {
 // The lines above the chart, in the installed language.
 QStringList momentCurvatureTexts(const CaseMomentCurvature &chart, const std::string &caseName);
 
-// Paints the whole picture on the canvas; returns where its axes went.
+// Paints the whole picture on the canvas; returns where its axes went. A point or moment
+// that is not a number, or a range beyond a drawing, raises the arithmetic's
+// FloatingPointError, leaving what was drawn so far.
 MomentCurvatureFrame paintMomentCurvature(Canvas &canvas, const CaseMomentCurvature &chart,
                                           const std::string &caseName);
 
