@@ -507,11 +507,10 @@ private:
         LoadCase loadCase = cases_[governing];
         if (designPointShown() && governing == 0)
             loadCase.name = designPointName().toStdString();
-        const CaseMomentCurvature chart =
-            caseMomentCurvature(rq_.section, member_.member, loadCase, checks_[governing], v_.integration);
+        const CaseMomentCurvature chart = caseMomentCurvature(rq_.section, member_.member, loadCase, checks_[governing],
+                                                              v_.integration);
         room(static_cast<int>(kHeight / kLine) + 4);
-        heading(tr("Moment–curvature of the governing case (no. %1, the largest ηgeneral)")
-                    .arg(caseNumber(governing)));
+        heading(tr("Moment–curvature of the governing case (no. %1, the largest ηgeneral)").arg(caseNumber(governing)));
         const QRectF box(kMargin, y_, kTextWidth, kHeight);
         const QSize pixels((box.size() / kChartPointsPerPixel).toSize());
         p_.save();

@@ -742,10 +742,11 @@ CaseMomentCurvature LoadCaseModel::momentCurvature(int row) const
                         .arg(napis(Napis::Oblicz, jezyk_))
                         .toStdString());
     if (!problems_.empty())
-        throw Error(tr("The load cases have no verdict: %1").arg(QString::fromStdString(problems_.front())).toStdString());
+        throw Error(
+            tr("The load cases have no verdict: %1").arg(QString::fromStdString(problems_.front())).toStdString());
     if (row < 0 || row >= rowCount() || (row == 0 && !designPoint_))
-        throw Error(tr("Select a load case in the table: its moment–curvature curves are drawn at its NEd")
-                        .toStdString());
+        throw Error(
+            tr("Select a load case in the table: its moment–curvature curves are drawn at its NEd").toStdString());
     const bool designRow = row == 0;
     if (designRow && !designCheck_)
         throw Error(tr("The design point of the fields has no check: its NEd or MEd is not a number").toStdString());

@@ -5,10 +5,10 @@
 // layouts A and B, the governing η and a verdict, and the same against the fire curves when
 // there are some. With a member (l0 > 0) the table also shows the cases' other end and
 // second-axis moments and λ, λlim and the design moment MEd,d (under the general method
-// MEd,II, λfail and ηgeneral in its place); with fire curves, the fire forces. The checks are computed once per change of a case, the member or the curves,
-// never while painting; while the curves are out of date the result cells are blank. A
-// name given to more than one case is marked on its cell, its tooltip naming the other
-// rows; a case above the squash load says so in its tooltip.
+// MEd,II, λfail and ηgeneral in its place); with fire curves, the fire forces. The checks are computed once per change
+// of a case, the member or the curves, never while painting; while the curves are out of date the result cells are
+// blank. A name given to more than one case is marked on its cell, its tooltip naming the other rows; a case above the
+// squash load says so in its tooltip.
 
 #include "analysis/chart_value.h"
 #include "analysis/column_check.h"

@@ -7,7 +7,8 @@
 // the window (an edit, a paste, a deletion, an import, an added case, a sort) can be
 // undone with Ctrl+Z and redone with Ctrl+Y or Ctrl+Shift+Z; each redraws the chart's
 // markers once. The table's context menu and Ctrl+K open the moment–curvature chart of
-// the selected case, which follows the selection and every change. Closing it only hides it; the program ends with the main window alone.
+// the selected case, which follows the selection and every change. Closing it only hides it; the program ends with the
+// main window alone.
 
 #include "analysis/chart_value.h"
 #include "analysis/input_review.h"

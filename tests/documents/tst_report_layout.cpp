@@ -494,15 +494,24 @@ void tst_ReportLayout::generalMethodTakesTheNetSection()
     for (const bool net : {false, true}) {
         IntegrationOptions options;
         options.net = net;
-        const CalculationResults results = test::calculateDirectly(
-            {{"lbe_Srednica_", "0,5"}, {"lbe_Otulina_", "0,05"}, {"lbe_Fck_", "30"}, {"lbe_gammaC_", "1,5"},
-             {"lbe_Fyd_", "434,78"}, {"lbe_Es_", "200"}, {"lbe_Liczba_Pret_", "8"}, {"lbe_Pole_Pret", "3,1416"}},
-            options);
+        const CalculationResults results = test::calculateDirectly({{"lbe_Srednica_", "0,5"},
+                                                                    {"lbe_Otulina_", "0,05"},
+                                                                    {"lbe_Fck_", "30"},
+                                                                    {"lbe_gammaC_", "1,5"},
+                                                                    {"lbe_Fyd_", "434,78"},
+                                                                    {"lbe_Es_", "200"},
+                                                                    {"lbe_Liczba_Pret_", "8"},
+                                                                    {"lbe_Pole_Pret", "3,1416"}},
+                                                                   options);
         const ColumnSection section = columnSection(results.inputs);
         const QString path = dir.filePath(net ? "net.pdf" : "gross.pdf");
         writeReport(path, reportValue(results),
-                    {{}, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), std::nullopt, std::vector<LoadCase>{slender},
-                     memberTexts(member), section});
+                    {{},
+                     QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
+                     std::nullopt,
+                     std::vector<LoadCase>{slender},
+                     memberTexts(member),
+                     section});
         const QString text = test::pdfText(path).simplified();
         // The line of the governing layout, as the derivation of the same options writes it.
         const ColumnCaseCheck check = checkColumnCase(section, member, slender, results.curves, options);

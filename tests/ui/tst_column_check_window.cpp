@@ -182,7 +182,7 @@ void tst_ColumnCheckWindow::generalMethodColumns_data()
 {
     QTest::addColumn<QString>("length");
     QTest::addColumn<LoadCase>("loadCase");
-    QTest::addColumn<double>("MEdII"); // kNm, 0 for none
+    QTest::addColumn<double>("MEdII");      // kNm, 0 for none
     QTest::addColumn<double>("lambdaFrom"); // the independent iteration's bounds on λfail
     QTest::addColumn<double>("lambdaTo");
     // l0 7 m, φef 1, NEd 1500 kN, a constant 100 kNm: MEd,II 168,850 kNm, equilibrium under
