@@ -7,11 +7,13 @@
 #include "analysis/design/detailing.h"
 #include "analysis/section/grid_error.h"
 #include "analysis/texts/integration_description.h"
+#include "analysis/member/case_moment_curvature.h"
 #include "analysis/design/reinforcement_design.h"
 
 #include "files/file_access.h"
 #include "packaging/program_info.h"
 #include "painting/chart_painting.h"
+#include "painting/moment_curvature_painting.h"
 #include "painting/section_painting.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
@@ -122,7 +124,7 @@ public:
         // A member field the check cannot take: no verdict for any case, and the report says why.
         if (member_.problems.empty()) {
             try {
-                checks_ = checkColumnCases(rq_.section, member_.member, cases_, v_.curves);
+                checks_ = checkColumnCases(rq_.section, member_.member, cases_, v_.curves, v_.integration);
             } catch (const ColumnCaseFailure &e) {
                 throw Error(tr("The report cannot check load case \"%1\": %2")
                                 .arg(QString::fromStdString(cases_[e.caseIndex].name), QString::fromUtf8(e.what()))
@@ -148,6 +150,7 @@ public:
         chart();
         memberData();
         loadCaseTable();
+        momentCurvature();
         detailingRules();
         reinforcementDesign();
         derivations();
@@ -489,6 +492,41 @@ private:
         font(kBodySize);
     }
 
+    // Under the general method, the moment–curvature curves of the governing case (the
+    // largest ηgeneral, the first of equal ones) at its NEd, as the load-case window's chart
+    // draws them.
+    void momentCurvature()
+    {
+        constexpr double kHeight = 330; // points
+        if (!hasMember() || checks_.empty() || !checks_.front().general)
+            return;
+        std::size_t governing = 0;
+        for (std::size_t i = 1; i < checks_.size(); ++i)
+            if (checks_[i].general->eta > checks_[governing].general->eta)
+                governing = i;
+        LoadCase loadCase = cases_[governing];
+        if (designPointShown() && governing == 0)
+            loadCase.name = designPointName().toStdString();
+        const CaseMomentCurvature chart = caseMomentCurvature(rq_.section, member_.member, loadCase, checks_[governing],
+                                                              v_.integration);
+        room(static_cast<int>(kHeight / kLine) + 4);
+        heading(tr("Moment–curvature of the governing case (no. %1, the largest ηgeneral)").arg(caseNumber(governing)));
+        const QRectF box(kMargin, y_, kTextWidth, kHeight);
+        const QSize pixels((box.size() / kChartPointsPerPixel).toSize());
+        p_.save();
+        p_.setClipRect(box);
+        p_.translate(box.topLeft());
+        p_.scale(box.width() / pixels.width(), box.height() / pixels.height());
+        Canvas canvas(p_, pixels);
+        paintMomentCurvature(canvas, chart, loadCase.name);
+        p_.restore();
+        p_.setPen(QPen(clGray, 0.5));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(box);
+        y_ = box.bottom() + kLine;
+        font(kBodySize);
+    }
+
     // The detailing rules of the section with their numbers, with the column check: As,min
     // takes the largest compressive NEd of the cases. (A section check keeps its two pages.)
     void detailingRules()
@@ -594,7 +632,7 @@ private:
                                       : tr("Derivation for case no. %1");
             QStringList lines;
             for (const std::string &line :
-                 columnDerivation(rq_.section, member_.member, loadCase, checks_[i], translated))
+                 columnDerivation(rq_.section, member_.member, loadCase, checks_[i], translated, v_.integration))
                 lines << QString::fromStdString(line);
             block(title.arg(caseNumber(i)), lines);
         }
@@ -776,7 +814,7 @@ private:
         // Under the table, the cases whose capacity the grid overstates.
         if (v_.exactCurves && !checks_.empty()) {
             const std::vector<ColumnCaseCheck> exact = checkColumnCases(rq_.section, member_.member, cases,
-                                                                        *v_.exactCurves);
+                                                                        *v_.exactCurves, v_.integration);
             font(8);
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 if (!gridErrorMatters(checks_[i], exact[i]))

@@ -103,6 +103,13 @@ constexpr std::array kColumnCheckCaptions{
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "limit slenderness (EN 1992-1-1 5.8.3.1)")},
     ColumnCheckCaption{LoadCaseModel::ColMEdd, CaseColumn::MEdd,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "design moment with the second-order effects")},
+    ColumnCheckCaption{LoadCaseModel::ColMEdII, CaseColumn::MEdII,
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "the model column's largest moment (general method, "
+                                                              "EN 1992-1-1 5.8.6); —: no equilibrium")},
+    ColumnCheckCaption{LoadCaseModel::ColLambdaFail, CaseColumn::lambdaFail,
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "the largest load factor the model column stands")},
+    ColumnCheckCaption{LoadCaseModel::ColEtaGeneral, CaseColumn::etaGeneral,
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "1 / λfail, the verdict of the general method")},
 };
 // clang-format on
 
@@ -212,7 +219,9 @@ std::vector<LoadCaseModel::Column> LoadCaseModel::layout() const
         columns.insert(columns.end(), {ColM01, ColMEdz, ColM01z});
     if (fireColumns_)
         columns.insert(columns.end(), {ColNEdFi, ColMEdFi});
-    if (member)
+    if (member && member_.member.method == SecondOrderMethod::General)
+        columns.insert(columns.end(), {ColLambda, ColLambdaLim, ColMEdII, ColLambdaFail, ColEtaGeneral});
+    else if (member)
         columns.insert(columns.end(), {ColLambda, ColLambdaLim, ColMEdd});
     columns.insert(columns.end(), {ColMRdA, ColMRdB, ColEtaA, ColEtaB, ColEta, ColVerdict});
     if (fireColumns_)
@@ -254,6 +263,17 @@ QString LoadCaseModel::resultText(const ColumnCaseCheck &check, Column column) c
         return slenderness(check.lambdaLim);
     case ColMEdd:
         return check.MEdd ? fixed(*check.MEdd, kForceDecimals) : none;
+    case ColMEdII:
+        return check.general && check.general->MEdII ? fixed(*check.general->MEdII, kForceDecimals) : none;
+    case ColLambdaFail:
+        // Rounded down, so that it never reads better than it is.
+        if (!check.general)
+            return none;
+        return std::isinf(check.general->lambdaFail)
+                   ? QStringLiteral("∞")
+                   : fixed(std::floor(check.general->lambdaFail * 1e4) / 1e4, kUtilisationDecimals);
+    case ColEtaGeneral:
+        return check.general ? utilisation(check.general->eta) : none;
     case ColMRdA:
         return capacity(check.MRdA);
     case ColMRdB:
@@ -713,6 +733,26 @@ std::vector<std::string> LoadCaseModel::derivation(int row) const
         loadCase.name = napis(Napis::PunktZPol, jezyk_).toStdString(); // named as its row
     const ColumnCaseCheck &check = designRow ? *designCheck_ : checks_[static_cast<std::size_t>(row - 1)];
     return columnDerivation(section_, member_.member, loadCase, check, translated, options_);
+}
+
+CaseMomentCurvature LoadCaseModel::momentCurvature(int row) const
+{
+    if (!curves_)
+        throw Error(tr("The load cases' results are out of date: calculate the curves first (%1)")
+                        .arg(napis(Napis::Oblicz, jezyk_))
+                        .toStdString());
+    if (!problems_.empty())
+        throw Error(
+            tr("The load cases have no verdict: %1").arg(QString::fromStdString(problems_.front())).toStdString());
+    if (row < 0 || row >= rowCount() || (row == 0 && !designPoint_))
+        throw Error(
+            tr("Select a load case in the table: its moment–curvature curves are drawn at its NEd").toStdString());
+    const bool designRow = row == 0;
+    if (designRow && !designCheck_)
+        throw Error(tr("The design point of the fields has no check: its NEd or MEd is not a number").toStdString());
+    const LoadCase &loadCase = designRow ? *designPoint_ : cases_[static_cast<std::size_t>(row - 1)];
+    const ColumnCaseCheck &check = designRow ? *designCheck_ : checks_[static_cast<std::size_t>(row - 1)];
+    return caseMomentCurvature(section_, member_.member, loadCase, check, options_);
 }
 
 std::vector<ColumnCaseCheck> LoadCaseModel::checkedNew(const std::vector<LoadCase> &cases) const

@@ -4,16 +4,17 @@
 // its column check against the curves of the last calculation: MRd at NEd and η for
 // layouts A and B, the governing η and a verdict, and the same against the fire curves when
 // there are some. With a member (l0 > 0) the table also shows the cases' other end and
-// second-axis moments and λ, λlim and the design moment MEd,d; with fire curves, the fire
-// forces. The checks are computed once per change of a case, the member or the curves,
-// never while painting; while the curves are out of date the result cells are blank. A
-// name given to more than one case is marked on its cell, its tooltip naming the other
-// rows; a case above the squash load says so in its tooltip.
+// second-axis moments and λ, λlim and the design moment MEd,d (under the general method
+// MEd,II, λfail and ηgeneral in its place); with fire curves, the fire forces. The checks are computed once per change
+// of a case, the member or the curves, never while painting; while the curves are out of date the result cells are
+// blank. A name given to more than one case is marked on its cell, its tooltip naming the other rows; a case above the
+// squash load says so in its tooltip.
 
 #include "analysis/section/chart_value.h"
 #include "analysis/member/column_check.h"
 #include "analysis/section/indexed_curve.h"
 #include "analysis/member/load_cases.h"
+#include "analysis/member/case_moment_curvature.h"
 #include "analysis/member/member_fields.h"
 
 #include <QAbstractTableModel>
@@ -56,6 +57,10 @@ public:
         ColLambda,
         ColLambdaLim,
         ColMEdd,
+        // In place of MEdd under the general method.
+        ColMEdII,
+        ColLambdaFail,
+        ColEtaGeneral,
     };
     // The columns without a member and without the optional inputs, in their order: there
     // a column's index is its Column.
@@ -129,6 +134,11 @@ public:
     void setNoVerdict(bool noVerdict);
     // The lines of the derivation of a table row's case (none without its check).
     std::vector<std::string> derivation(int row) const;
+
+    // The moment–curvature curves of a table row's case at its NEd with the member's creep,
+    // its largest moment marked (case_moment_curvature.h). Throws Error saying why there are
+    // none: no case in the row, results out of date, or no check of the cases.
+    CaseMomentCurvature momentCurvature(int row) const;
 
     void setLanguage(int jezyk);
 

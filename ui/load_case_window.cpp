@@ -9,8 +9,10 @@
 #include "ui/case_cell_delegate.h"
 #include "ui/input_issue_text.h"
 #include "ui/load_case_commands.h"
+#include "ui/moment_curvature_window.h"
 #include "ui/unt_language.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -67,7 +69,8 @@ LoadCaseWindow::LoadCaseWindow()
       delegate_(new CaseCellDelegate(*model_, this)), lbl_Komorka_(new QLabel(this)),
       details_(new QPlainTextEdit(this)), btn_Dodaj_(new QPushButton(this)), btn_Usun_(new QPushButton(this)),
       btn_WczytajCsv_(new QPushButton(this)), btn_ZapiszCsv_(new QPushButton(this)),
-      btn_Zbrojenie_(new QPushButton(this)), ofd_WczytajCsv_(csvDialog(false)), sfd_ZapiszCsv_(csvDialog(true))
+      btn_Zbrojenie_(new QPushButton(this)), act_MomentKrzywizna_(new QAction(this)), ofd_WczytajCsv_(csvDialog(false)),
+      sfd_ZapiszCsv_(csvDialog(true))
 {
     setObjectName(QStringLiteral("frm_Przypadki"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -141,6 +144,15 @@ LoadCaseWindow::LoadCaseWindow()
     lbl_BrakWerdyktu_->setObjectName(QStringLiteral("lbl_BrakWerdyktu_"));
     lbl_BrakWerdyktu_->setWordWrap(true);
     lbl_BrakWerdyktu_->hide();
+    // The table's context menu (right click, Shift+F10 or the Menu key), as the chart
+    // window has one, and Ctrl+K anywhere in the window.
+    act_MomentKrzywizna_->setObjectName(QStringLiteral("act_MomentKrzywizna_"));
+    act_MomentKrzywizna_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    act_MomentKrzywizna_->setShortcutContext(Qt::WindowShortcut);
+    addAction(act_MomentKrzywizna_);
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    table_->addAction(act_MomentKrzywizna_);
+    connect(act_MomentKrzywizna_, &QAction::triggered, this, &LoadCaseWindow::showMomentCurvature);
     layout->addLayout(buttons);
     // Beside the member data the report's title block at the top, then the detailing rules.
     auto *title = new QVBoxLayout;
@@ -192,6 +204,13 @@ LoadCaseWindow::LoadCaseWindow()
     connect(model_, &QAbstractItemModel::dataChanged, this, &LoadCaseWindow::showProblemsAndDetails);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LoadCaseWindow::showProblemsAndDetails);
+    // The moment–curvature chart with them.
+    connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::showMomentCurvatureChart);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &LoadCaseWindow::showMomentCurvatureChart);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &LoadCaseWindow::showMomentCurvatureChart);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &LoadCaseWindow::showMomentCurvatureChart);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &LoadCaseWindow::showMomentCurvatureChart);
     // The detailing rules follow the section, the member's settings and the cases' NEd.
     connect(model_, &QAbstractItemModel::modelReset, this, &LoadCaseWindow::showDetailing);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &LoadCaseWindow::showDetailing);
@@ -210,6 +229,7 @@ void LoadCaseWindow::setLanguage(int jezyk)
     btn_WczytajCsv_->setText(napis(Napis::WczytajCsv, jezyk));
     btn_ZapiszCsv_->setText(napis(Napis::ZapiszCsv, jezyk));
     btn_Zbrojenie_->setText(tr("Design reinforcement…"));
+    act_MomentKrzywizna_->setText(tr("&Moment–curvature of the selected case…"));
     detailing_->setLanguage(jezyk);
     const QString proposedName = tr("load_cases", "proposed file name");
     ofd_WczytajCsv_.setTexts(napis(Napis::WczytywaniePrzypadkow, jezyk), proposedName,
@@ -221,6 +241,9 @@ void LoadCaseWindow::setLanguage(int jezyk)
     model_->setLanguage(jezyk);
     showInputIssues();
     showProblemsAndDetails();
+    if (momentCurvature_)
+        momentCurvature_->retranslate();
+    showMomentCurvatureChart();
 }
 
 void LoadCaseWindow::setInputIssues(std::vector<InputIssue> issues)
@@ -235,6 +258,35 @@ void LoadCaseWindow::showInputIssues()
 {
     lbl_BrakWerdyktu_->setText(noVerdictText(inputIssues_, jezyk_));
     lbl_BrakWerdyktu_->setVisible(!inputIssues_.empty());
+    showMomentCurvatureChart();
+}
+
+void LoadCaseWindow::showMomentCurvature()
+{
+    if (!momentCurvature_)
+        momentCurvature_ = new MomentCurvatureWindow(this);
+    momentCurvature_->show();
+    showMomentCurvatureChart();
+    momentCurvature_->raise();
+    momentCurvature_->activateWindow();
+}
+
+void LoadCaseWindow::showMomentCurvatureChart()
+{
+    if (!momentCurvature_ || !momentCurvature_->isVisible())
+        return;
+    // Inputs not as typed give no verdict, and no chart either: the line says why.
+    if (!inputIssues_.empty()) {
+        momentCurvature_->setNoChart(noVerdictText(inputIssues_, jezyk_));
+        return;
+    }
+    const int row = table_->currentIndex().isValid() ? table_->currentIndex().row() : -1;
+    try {
+        const CaseMomentCurvature chart = model_->momentCurvature(row);
+        momentCurvature_->setChart(chart, model_->index(row, LoadCaseModel::ColName).data().toString().toStdString());
+    } catch (const std::runtime_error &e) {
+        momentCurvature_->setNoChart(QString::fromUtf8(e.what()));
+    }
 }
 
 void LoadCaseWindow::setMemberTexts(const MemberTexts &texts)

@@ -6,7 +6,9 @@
 // selected cases, a click on a column's caption sorts them. Every change of the list in
 // the window (an edit, a paste, a deletion, an import, an added case, a sort) can be
 // undone with Ctrl+Z and redone with Ctrl+Y or Ctrl+Shift+Z; each redraws the chart's
-// markers once. Closing it only hides it; the program ends with the main window alone.
+// markers once. The table's context menu and Ctrl+K open the moment–curvature chart of
+// the selected case, which follows the selection and every change. Closing it only hides it; the program ends with the
+// main window alone.
 
 #include "analysis/section/chart_value.h"
 #include "analysis/inputs/input_review.h"
@@ -21,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,6 +33,7 @@ class QUndoStack;
 namespace zw {
 
 class CaseCellDelegate;
+class MomentCurvatureWindow;
 
 class LoadCaseWindow : public QWidget {
     Q_OBJECT
@@ -73,6 +77,11 @@ public:
     // ascending, or descending when they are so already (a second click); one step to
     // undo. Other columns do nothing.
     void sortBy(int section);
+    // The moment–curvature chart of the selected case, shown and brought to the front.
+    void showMomentCurvature();
+    // The chart window once it has been opened, else none.
+    MomentCurvatureWindow *momentCurvatureWindow() const { return momentCurvature_; }
+    QAction *momentCurvatureAction() const { return act_MomentKrzywizna_; }
 
 signals:
     // The cases, their checks or the selection changed: the chart's markers are to be redrawn.
@@ -98,6 +107,8 @@ private:
     void showDetailing();
     // Every column wide enough for its caption.
     void fitColumns();
+    // The moment–curvature chart follows the selected case, while it is shown.
+    void showMomentCurvatureChart();
 
     LoadCaseModel *const model_;
     QUndoStack *const undoStack_;
@@ -115,6 +126,8 @@ private:
     QPushButton *const btn_WczytajCsv_;
     QPushButton *const btn_ZapiszCsv_;
     QPushButton *const btn_Zbrojenie_;
+    QAction *const act_MomentKrzywizna_;
+    MomentCurvatureWindow *momentCurvature_ = nullptr;
     FileDialogSettings ofd_WczytajCsv_;
     FileDialogSettings sfd_ZapiszCsv_;
     int jezyk_ = 0;

@@ -387,4 +387,21 @@ MomentCurvature momentCurvature(const BentSection &section, const GeneralConcret
     return curve;
 }
 
+std::optional<double> risingCurvatureAt(const MomentCurvature &curve, double M)
+{
+    if (curve.points.empty() || !(M <= curve.Mmax()))
+        return std::nullopt;
+    const CurvePoint *below = &curve.points.front();
+    if (M <= below->M)
+        return 0.0;
+    for (std::size_t i = 1; i <= curve.peak; ++i) {
+        const CurvePoint &p = curve.points[i];
+        if (p.M >= M)
+            return below->kappa + (p.kappa - below->kappa) * (M - below->M) / (p.M - below->M);
+        if (p.M > below->M)
+            below = &p;
+    }
+    return curve.points[curve.peak].kappa;
+}
+
 } // namespace zw

@@ -64,4 +64,9 @@ inline constexpr int kCurvePoints = 100;
 MomentCurvature momentCurvature(const BentSection &section, const GeneralConcrete &concrete, double N,
                                 int count = kCurvePoints);
 
+// κ (1/km) where the rising branch of `curve` (from κ = 0 to its largest moment) reaches the
+// moment M (kNm), linear between its points, as the model column reads it: 0 at or below
+// the moment at κ = 0; none above the largest moment, or without a curve.
+std::optional<double> risingCurvatureAt(const MomentCurvature &curve, double M);
+
 } // namespace zw

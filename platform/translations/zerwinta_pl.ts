@@ -217,10 +217,6 @@
         <translation>Nie można zapisać w folderze %1: %2</translation>
     </message>
     <message>
-        <source>the computation of %1 ended abnormally (%2); outputs of these inputs may be missing</source>
-        <translation>obliczenia %1 zakończyły się nieprawidłowo (%2); może brakować wyników tych plików danych</translation>
-    </message>
-    <message>
         <source>no bar set passes every load case and detailing rule. %1</source>
         <translation>żaden zestaw prętów nie spełnia wszystkich przypadków obciążenia i zasad konstrukcyjnych. %1</translation>
     </message>
@@ -591,6 +587,17 @@
     </message>
 </context>
 <context>
+    <name>FireSteel</name>
+    <message>
+        <source>bars inside the reduced section: fire curves with fyd and Es</source>
+        <translation>pręty wewnątrz przekroju zredukowanego: krzywe pożarowe z fyd i Es</translation>
+    </message>
+    <message>
+        <source>bars outside the reduced section: fire curves with fyd,fi and Es,fi</source>
+        <translation>pręty poza przekrojem zredukowanym: krzywe pożarowe z fyd,fi i Es,fi</translation>
+    </message>
+</context>
+<context>
     <name>GeneralDerivation</name>
     <message>
         <source>General method (EN 1992-1-1 5.8.6): model column pinned at both ends, concrete by (3.14) with design values</source>
@@ -639,17 +646,6 @@
     <message>
         <source>fails</source>
         <translation>nie spełnia</translation>
-    </message>
-</context>
-<context>
-    <name>FireSteel</name>
-    <message>
-        <source>bars inside the reduced section: fire curves with fyd and Es</source>
-        <translation>pręty wewnątrz przekroju zredukowanego: krzywe pożarowe z fyd i Es</translation>
-    </message>
-    <message>
-        <source>bars outside the reduced section: fire curves with fyd,fi and Es,fi</source>
-        <translation>pręty poza przekrojem zredukowanym: krzywe pożarowe z fyd,fi i Es,fi</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1397,30 @@
         <source>&apos;%1&apos; is not a number: type it with a decimal comma or point (120,5 or 4 500)</source>
         <translation>&apos;%1&apos; nie jest liczbą: wpisz ją z przecinkiem lub kropką dziesiętną (120,5 lub 4 500)</translation>
     </message>
+    <message>
+        <source>the model column&apos;s largest moment (general method, EN 1992-1-1 5.8.6); —: no equilibrium</source>
+        <translation>największy moment słupa modelowego (metoda ogólna, EN 1992-1-1 5.8.6); —: brak równowagi</translation>
+    </message>
+    <message>
+        <source>the largest load factor the model column stands</source>
+        <translation>największy mnożnik obciążeń, przy którym słup modelowy jest w równowadze</translation>
+    </message>
+    <message>
+        <source>1 / λfail, the verdict of the general method</source>
+        <translation>1 / λfail, werdykt metody ogólnej</translation>
+    </message>
+    <message>
+        <source>Select a load case in the table: its moment–curvature curves are drawn at its NEd</source>
+        <translation>Zaznacz przypadek obciążenia w tabeli: jego krzywe moment–krzywizna są rysowane przy jego NEd</translation>
+    </message>
+    <message>
+        <source>The load cases&apos; results are out of date: calculate the curves first (%1)</source>
+        <translation>Wyniki przypadków obciążenia są nieaktualne: najpierw oblicz krzywe (%1)</translation>
+    </message>
+    <message>
+        <source>The design point of the fields has no check: its NEd or MEd is not a number</source>
+        <translation>Punkt obliczeniowy z pól nie ma sprawdzenia: jego NEd lub MEd nie jest liczbą</translation>
+    </message>
 </context>
 <context>
     <name>zw::LoadCaseWindow</name>
@@ -1424,6 +1444,64 @@
     <message>
         <source>… and %1 more</source>
         <translation>… i %1 więcej</translation>
+    </message>
+    <message>
+        <source>&amp;Moment–curvature of the selected case…</source>
+        <translation>&amp;Moment–krzywizna zaznaczonego przypadku…</translation>
+    </message>
+</context>
+<context>
+    <name>zw::MomentCurvaturePainting</name>
+    <message>
+        <source>Layout %1: the curve ends where the top fibre reaches εcu1&apos; = %2 ‰, at κ = %3 1/km</source>
+        <translation>Układ %1: krzywa kończy się, gdy włókno górne osiąga εcu1&apos; = %2 ‰, przy κ = %3 1/km</translation>
+    </message>
+    <message>
+        <source>Layout %1: the curve ends at κ = %2 1/km, where no strain plane carries NEd any more (near the squash load), the top fibre below εcu1&apos;</source>
+        <translation>Układ %1: krzywa kończy się przy κ = %2 1/km, gdzie żaden płaski stan odkształcenia nie przenosi już NEd (blisko nośności przy ściskaniu osiowym), włókno górne poniżej εcu1&apos;</translation>
+    </message>
+    <message>
+        <source>Layout %1: NEd lies beyond the section: no strain plane with the top fibre within εcu1&apos; carries it, no curve</source>
+        <translation>Układ %1: NEd przekracza nośność przekroju: żaden płaski stan odkształcenia z włóknem górnym w granicy εcu1&apos; jej nie przenosi, brak krzywej</translation>
+    </message>
+    <message>
+        <source>No point marked: the model column finds no equilibrium under the design loads (general method, MEd,II —)</source>
+        <translation>Nie zaznaczono punktu: słup modelowy nie znajduje równowagi pod obciążeniami obliczeniowymi (metoda ogólna, MEd,II —)</translation>
+    </message>
+    <message>
+        <source>No point marked: the case has no design moment (the column buckles, or the stiffness method does not apply)</source>
+        <translation>Nie zaznaczono punktu: przypadek nie ma momentu obliczeniowego (słup traci stateczność albo metoda nominalnej sztywności nie ma zastosowania)</translation>
+    </message>
+    <message>
+        <source>Marked: MEd,II = %1 kNm, the largest moment of the model column (general method), on layout %2</source>
+        <translation>Zaznaczono: MEd,II = %1 kNm, największy moment słupa modelowego (metoda ogólna), na układzie %2</translation>
+    </message>
+    <message>
+        <source>Marked: MEd,d = %1 kNm, the design moment of the nominal method (not the general method), on layout %2</source>
+        <translation>Zaznaczono: MEd,d = %1 kNm, moment obliczeniowy metody nominalnej (nie metody ogólnej), na układzie %2</translation>
+    </message>
+    <message>
+        <source>Marked: MEd = %1 kNm, first order (no member), on layout %2</source>
+        <translation>Zaznaczono: MEd = %1 kNm, pierwszy rząd (bez elementu), na układzie %2</translation>
+    </message>
+    <message>
+        <source>; above the curve&apos;s largest moment %1 kNm</source>
+        <translation>; powyżej największego momentu krzywej %1 kNm</translation>
+    </message>
+    <message>
+        <source>Case &quot;%1&quot;: moment–curvature at NEd = %2 kN, φef = %3</source>
+        <translation>Przypadek „%1”: moment–krzywizna przy NEd = %2 kN, φef = %3</translation>
+    </message>
+    <message>
+        <source>layout %1</source>
+        <translation>układ %1</translation>
+    </message>
+</context>
+<context>
+    <name>zw::MomentCurvatureWindow</name>
+    <message>
+        <source>Moment–curvature</source>
+        <translation>Moment–krzywizna</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1716,10 @@
     <message>
         <source>Reinforcement design</source>
         <translation>Dobór zbrojenia</translation>
+    </message>
+    <message>
+        <source>Moment–curvature of the governing case (no. %1, the largest ηgeneral)</source>
+        <translation>Moment–krzywizna przypadku miarodajnego (nr %1, największe ηgeneral)</translation>
     </message>
 </context>
 <context>

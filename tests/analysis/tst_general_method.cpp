@@ -22,6 +22,7 @@ using namespace zw;
 Q_DECLARE_METATYPE(zw::ColumnSection)
 Q_DECLARE_METATYPE(zw::CurveEnd)
 Q_DECLARE_METATYPE(zw::BarLayout)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -285,6 +286,40 @@ private slots:
                  qPrintable(differs(curve.points.front().eps0, straightStrain)));
         for (std::size_t i = 1; i < curve.points.size(); ++i)
             QVERIFY(curve.points[i].kappa > curve.points[i - 1].kappa);
+    }
+
+    // κ where the rising branch reaches a moment, as the chart marks a case's moment: linear
+    // between the points of a curve (0; 2), (1; 10), (2; 15), (3; 14) with its peak at κ 2;
+    // 0 up to the moment at κ = 0; the rising branch's κ for a moment the falling one reaches
+    // too; nothing above the peak or without a curve.
+    void risingCurvature_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<double>("M");
+        QTest::addColumn<std::optional<double>>("kappa");
+        QTest::newRow("below the moment at κ 0") << false << 1.0 << std::optional(0.0);
+        QTest::newRow("first segment") << false << 6.0 << std::optional(0.5);
+        QTest::newRow("second segment") << false << 12.5 << std::optional(1.5);
+        QTest::newRow("at the peak") << false << 15.0 << std::optional(2.0);
+        QTest::newRow("on both branches: the rising one") << false << 14.5 << std::optional(1.9);
+        QTest::newRow("above the peak") << false << 15.5 << std::optional<double>();
+        QTest::newRow("no curve") << true << 1.0 << std::optional<double>();
+    }
+
+    void risingCurvature()
+    {
+        QFETCH(bool, empty);
+        MomentCurvature curve;
+        if (!empty) {
+            curve.points = {{0, 2, 0}, {1, 10, 0}, {2, 15, 0}, {3, 14, 0}};
+            curve.peak = 2;
+        }
+        QFETCH(double, M);
+        QFETCH(std::optional<double>, kappa);
+        const std::optional<double> found = risingCurvatureAt(curve, M);
+        QCOMPARE(found.has_value(), kappa.has_value());
+        if (kappa)
+            COMPARE_NEAR(*found, *kappa, 1e-12);
     }
 
     // No ε0 carries N at κ = 0: above the squash load of this law (about 4620 kN here) or

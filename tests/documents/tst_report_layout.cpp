@@ -3,6 +3,7 @@
 // into the section pictures on page 1; and on the chart page every text whole inside the
 // chart, the load cases' names clear of each other, of the axes' values and of the markers.
 
+#include "analysis/member/column_derivation.h"
 #include "documents/report.h"
 #include "platform/qt/translations.h"
 
@@ -14,6 +15,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(zw::TitleTexts)
+Q_DECLARE_METATYPE(zw::SecondOrderMethod)
 
 using namespace zw;
 
@@ -127,6 +129,9 @@ private slots:
     void caseTableWhole();
     void designPointOnlyWhenShown_data();
     void designPointOnlyWhenShown();
+    void momentCurvatureOfTheGoverningCase_data();
+    void momentCurvatureOfTheGoverningCase();
+    void generalMethodTakesTheNetSection();
 };
 
 void tst_ReportLayout::titleBlock_data()
@@ -411,6 +416,114 @@ void tst_ReportLayout::designPointOnlyWhenShown()
     // No case has an input beyond NEd, MEd: no column of blanks for them.
     for (const char *header : {"M01", "MEdz", "M01z", "NEd,fi", "MEd,fi"})
         QVERIFY2(std::none_of(page.begin(), page.end(), [&](const Word &w) { return w.text == header; }), header);
+}
+
+void tst_ReportLayout::momentCurvatureOfTheGoverningCase_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<SecondOrderMethod>("method");
+    QTest::addColumn<QStringList>("texts"); // none: no such chart
+    // S1: l0 7 m, φef 1, NEd 1500 kN, a constant 100 kNm: MEd,II 168,850 kNm, ηgeneral 0,81 by
+    // the independent iteration; S2 (500 kN, 20 kNm) far less: S1, no. 2, governs.
+    QTest::newRow("Polish, general method")
+        << 0 << SecondOrderMethod::General
+        << QStringList{"Moment–krzywizna przypadku miarodajnego (nr 2, największe ηgeneral)",
+                       "Przypadek „S1”: moment–krzywizna przy NEd = 1500,00 kN, φef = 1", "Zaznaczono: MEd,II = 168,8",
+                       "największy moment słupa modelowego (metoda ogólna)", "εcu1' = 7,000 ‰"};
+    QTest::newRow("English, general method")
+        << 1 << SecondOrderMethod::General
+        << QStringList{"Moment–curvature of the governing case (no. 2, the largest ηgeneral)",
+                       "Case \"S1\": moment–curvature at NEd = 1500,00 kN, φef = 1", "Marked: MEd,II = 168,8",
+                       "the largest moment of the model column (general method)"};
+    QTest::newRow("nominal curvature: no such chart") << 1 << SecondOrderMethod::NominalCurvature << QStringList{};
+}
+
+// Under the general method the report draws the moment–curvature curves of the case with the
+// largest ηgeneral, its words as text, both layouts' curves and the case's mark in a frame.
+void tst_ReportLayout::momentCurvatureOfTheGoverningCase()
+{
+    QFETCH(int, language);
+    installLanguage(language);
+    QFETCH(SecondOrderMethod, method);
+    QFETCH(QStringList, texts);
+    LoadCase slender{.name = "S1", .NEd = 1500, .MEd = 100, .M01 = 100};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(path, reportValue(column("0")),
+                {{},
+                 QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
+                 std::nullopt,
+                 std::vector<LoadCase>{{"S2", 500, 20}, slender},
+                 memberTexts(ColumnMember{.l0 = 7, .phiEf = 1, .method = method}),
+                 columnSection(column("0").inputs)});
+    const QString text = test::pdfText(path);
+    for (const QString &line : texts)
+        QVERIFY2(text.contains(line), qPrintable(line + "\n--- not in ---\n" + text));
+    const QString heading = language == 0 ? "Moment–krzywizna przypadku" : "Moment–curvature of the governing";
+    QCOMPARE(text.contains(heading), !texts.isEmpty());
+    if (texts.isEmpty())
+        return;
+    // The page of the heading: a frame holding both curves and the purple circle of a case that holds.
+    const int page = static_cast<int>(text.left(text.indexOf(heading)).count(u'\f')) + 1;
+    const QImage image = test::pdfPage(path, page, kDpi);
+    const QList<QRect> pictures = frames(image, 600);
+    QVERIFY2(!pictures.isEmpty(), qPrintable(QString::number(page)));
+    const QRect frame = pictures.back();
+    const auto inFrame = [&](QRgb colour) {
+        int n = 0;
+        for (int y = frame.top(); y <= frame.bottom(); ++y)
+            for (int x = frame.left(); x <= frame.right(); ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    };
+    QVERIFY2(inFrame(qRgb(0, 128, 0)) > 200, qPrintable(QString::number(inFrame(qRgb(0, 128, 0)))));
+    QVERIFY2(inFrame(qRgb(0, 0, 255)) > 200, qPrintable(QString::number(inFrame(qRgb(0, 0, 255)))));
+    QVERIFY2(inFrame(qRgb(128, 0, 128)) > 20, qPrintable(QString::number(inFrame(qRgb(128, 0, 128)))));
+    checkClear(pageWords(path, page), pictures, false);
+}
+
+// The report's general method integrates the net section when the run does, as the command
+// line's: its λfail is the one of the net section, which differs from the gross one's.
+void tst_ReportLayout::generalMethodTakesTheNetSection()
+{
+    installLanguage(1);
+    const LoadCase slender{.name = "S1", .NEd = 1500, .MEd = 100, .M01 = 100};
+    const ColumnMember member{.l0 = 7, .phiEf = 1, .method = SecondOrderMethod::General};
+    QTemporaryDir dir;
+    QStringList lambdaLines;
+    for (const bool net : {false, true}) {
+        IntegrationOptions options;
+        options.net = net;
+        const CalculationResults results = test::calculateDirectly({{"lbe_Srednica_", "0,5"},
+                                                                    {"lbe_Otulina_", "0,05"},
+                                                                    {"lbe_Fck_", "30"},
+                                                                    {"lbe_gammaC_", "1,5"},
+                                                                    {"lbe_Fyd_", "434,78"},
+                                                                    {"lbe_Es_", "200"},
+                                                                    {"lbe_Liczba_Pret_", "8"},
+                                                                    {"lbe_Pole_Pret", "3,1416"}},
+                                                                   options);
+        const ColumnSection section = columnSection(results.inputs);
+        const QString path = dir.filePath(net ? "net.pdf" : "gross.pdf");
+        writeReport(path, reportValue(results),
+                    {{},
+                     QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
+                     std::nullopt,
+                     std::vector<LoadCase>{slender},
+                     memberTexts(member),
+                     section});
+        const QString text = test::pdfText(path).simplified();
+        // The line of the governing layout, as the derivation of the same options writes it.
+        const ColumnCaseCheck check = checkColumnCase(section, member, slender, results.curves, options);
+        QString line;
+        for (const std::string &l : columnDerivation(section, member, slender, check, translated, options))
+            if (QString::fromStdString(l).startsWith("Governing layout"))
+                line = QString::fromStdString(l).simplified();
+        QVERIFY(!line.isEmpty());
+        QVERIFY2(text.contains(line), qPrintable(line + "\n--- not in ---\n" + text));
+        lambdaLines << line;
+    }
+    QVERIFY2(lambdaLines[0] != lambdaLines[1], qPrintable(lambdaLines.join('\n')));
 }
 
 QTEST_MAIN(tst_ReportLayout)

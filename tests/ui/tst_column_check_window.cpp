@@ -17,9 +17,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using zw::LoadCase;
 using zw::LoadCaseModel;
 using zw::MemberField;
+
+Q_DECLARE_METATYPE(zw::LoadCase)
 
 namespace {
 
@@ -50,6 +54,8 @@ private slots:
     void memberTextsItCannotTake_data();
     void memberTextsItCannotTake();
     void generalMethodGivesTheVerdict();
+    void generalMethodColumns_data();
+    void generalMethodColumns();
     void detailsOfEachBranch_data();
     void detailsOfEachBranch();
     void memberTravelsInTheProject();
@@ -169,6 +175,73 @@ void tst_ColumnCheckWindow::generalMethodGivesTheVerdict()
     QVERIFY2(cell(1, LoadCaseModel::ColEta).replace(',', '.').toDouble() < 1, qPrintable(cell(1, LoadCaseModel::ColEta)));
     setMember(MemberField::length, "7");
     QCOMPARE(cell(2, LoadCaseModel::ColVerdict), "spełnia");
+    QVERIFY(f_->errors.messages.isEmpty());
+}
+
+void tst_ColumnCheckWindow::generalMethodColumns_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<LoadCase>("loadCase");
+    QTest::addColumn<double>("MEdII");      // kNm, 0 for none
+    QTest::addColumn<double>("lambdaFrom"); // the independent iteration's bounds on λfail
+    QTest::addColumn<double>("lambdaTo");
+    // l0 7 m, φef 1, NEd 1500 kN, a constant 100 kNm: MEd,II 168,850 kNm, equilibrium under
+    // 1,22979 times the loads and none under 1,23225 times (layout A, governing).
+    QTest::newRow("in equilibrium") << "7" << exampleCase(1500, 100, 100) << 168.85 << 1.22979 << 1.23225;
+    // l0 12 m, NEd 2000 kN, M02 150, M01 100 kNm: none at the design loads; layout B governs
+    // with equilibrium under 0,48720 and none under 0,48817 times the loads.
+    QTest::newRow("without equilibrium") << "12" << exampleCase(2000, 150, 100) << 0.0 << 0.48720 << 0.48817;
+}
+
+// Under the general method the table shows MEd,II, λfail (rounded down) and ηgeneral = 1 /
+// λfail (rounded up) in place of MEd,d, as the command line's table has them; the other
+// methods keep MEd,d.
+void tst_ColumnCheckWindow::generalMethodColumns()
+{
+    QFETCH(QString, length);
+    QFETCH(LoadCase, loadCase);
+    model().setCases({loadCase});
+    setMember(MemberField::length, length);
+    setMember(MemberField::creepRatio, "1");
+    setMember(MemberField::method, "general");
+    calculate();
+    QCOMPARE(model().columnIndex(LoadCaseModel::ColMEdd), -1);
+    const int first = model().columnIndex(LoadCaseModel::ColMEdII);
+    QCOMPARE(model().columnIndex(LoadCaseModel::ColLambdaLim) + 1, first);
+    QCOMPARE(model().columnIndex(LoadCaseModel::ColLambdaFail), first + 1);
+    QCOMPARE(model().columnIndex(LoadCaseModel::ColEtaGeneral), first + 2);
+    QCOMPARE(model().columnIndex(LoadCaseModel::ColEtaGeneral) + 1, model().columnIndex(LoadCaseModel::ColMRdA));
+    QCOMPARE(model().headerData(first, Qt::Horizontal, Qt::DisplayRole).toString(), "MEd,II [kNm]");
+    QCOMPARE(model().headerData(first + 1, Qt::Horizontal, Qt::DisplayRole).toString(), "λfail");
+    QCOMPARE(model().headerData(first + 2, Qt::Horizontal, Qt::DisplayRole).toString(), "η ogólna");
+
+    // MEd,II within the discretisation's 0,1 %.
+    QFETCH(double, MEdII);
+    const QString shownMEdII = cell(1, LoadCaseModel::ColMEdII);
+    if (MEdII > 0)
+        QVERIFY2(std::fabs(QString(shownMEdII).replace(',', '.').toDouble() - MEdII) <= 1e-3 * MEdII,
+                 qPrintable(shownMEdII));
+    else
+        QCOMPARE(shownMEdII, "—");
+    QFETCH(double, lambdaFrom);
+    QFETCH(double, lambdaTo);
+    const QString lambda = cell(1, LoadCaseModel::ColLambdaFail);
+    const QString eta = cell(1, LoadCaseModel::ColEtaGeneral);
+    // λfail with 4 decimals rounded down, η with 4 rounded up.
+    QCOMPARE(lambda.size(), lambda.indexOf(',') + 5);
+    QCOMPARE(eta.size(), eta.indexOf(',') + 5);
+    const double shownLambda = QString(lambda).replace(',', '.').toDouble();
+    const double shownEta = QString(eta).replace(',', '.').toDouble();
+    QVERIFY2(shownLambda >= std::floor(lambdaFrom * 1e4) / 1e4 && shownLambda <= lambdaTo, qPrintable(lambda));
+    QVERIFY2(shownEta >= 1 / lambdaTo && shownEta <= std::ceil(1e4 / lambdaFrom) / 1e4, qPrintable(eta));
+    QCOMPARE(cell(1, LoadCaseModel::ColVerdict), shownEta <= 1 ? "spełnia" : "nie spełnia");
+
+    // Another method: MEd,d again, no general columns.
+    setMember(MemberField::method, "curvature");
+    QVERIFY(model().columnIndex(LoadCaseModel::ColMEdd) >= 0);
+    for (const LoadCaseModel::Column column :
+         {LoadCaseModel::ColMEdII, LoadCaseModel::ColLambdaFail, LoadCaseModel::ColEtaGeneral})
+        QCOMPARE(model().columnIndex(column), -1);
     QVERIFY(f_->errors.messages.isEmpty());
 }
 

@@ -50,6 +50,9 @@ const std::map<LoadCaseModel::Column, QString> kCliHeaders{
     {LoadCaseModel::ColLambda, "lambda"},
     {LoadCaseModel::ColLambdaLim, "lambda_lim"},
     {LoadCaseModel::ColMEdd, "MEd_d [kNm]"},
+    {LoadCaseModel::ColMEdII, "MEd_II [kNm]"},
+    {LoadCaseModel::ColLambdaFail, "lambda_fail"},
+    {LoadCaseModel::ColEtaGeneral, "eta_general"},
     {LoadCaseModel::ColMRdA, "MRd_A [kNm]"},
     {LoadCaseModel::ColMRdB, "MRd_B [kNm]"},
     {LoadCaseModel::ColEtaA, "eta_A"},
@@ -97,6 +100,7 @@ private slots:
         QVERIFY(dir_.isValid());
     }
 
+    void checkTableIsTheCommandLines_data();
     void checkTableIsTheCommandLines();
     void loadingTellsWhatWasPassedOver();
     void noVerdictOnInputsNotTakenAsTyped();
@@ -106,10 +110,21 @@ private:
     QTemporaryDir dir_;
 };
 
+void tst_ProjectWindowCli::checkTableIsTheCommandLines_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("nominal stiffness") << QByteArray("stiffness") << 21;
+    // MEd,II, λfail and η general in place of MEd,d.
+    QTest::newRow("general method") << QByteArray("general") << 23;
+}
+
 void tst_ProjectWindowCli::checkTableIsTheCommandLines()
 {
+    QFETCH(QByteArray, method);
+    QFETCH(int, columns);
     const QString path = dir_.filePath("pal.xml");
-    writeFile(path, kProject);
+    writeFile(path, QByteArray(kProject).replace("<metoda>stiffness</metoda>", "<metoda>" + method + "</metoda>"));
     MainWindowFixture f;
     f.choices.fileAnswers.push_back({path, 1});
     f.button("btn_Wczytaj_")->click();
@@ -143,7 +158,7 @@ void tst_ProjectWindowCli::checkTableIsTheCommandLines()
             ++compared;
         }
     }
-    QCOMPARE(compared, 4 * 21);
+    QCOMPARE(compared, 4 * columns);
     // The member and the fire are in both: a column's slenderness, a failing case.
     QVERIFY(failing);
     QCOMPARE(rows[1][rows[0].indexOf("lambda")], QStringLiteral("50,00")); // 7,5 m / (0,6 m / 4)
