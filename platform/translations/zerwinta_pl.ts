@@ -1326,6 +1326,17 @@
     </message>
 </context>
 <context>
+    <name>zw::ChartPainting</name>
+    <message>
+        <source>fire (MEd,fi, NEd,fi): fire curves</source>
+        <translation>pożar (MEd,fi, NEd,fi): krzywe pożarowe</translation>
+    </message>
+    <message>
+        <source>ULS (MEd,d, NEd): curves A and B</source>
+        <translation>SGN (MEd,d, NEd): krzywe A i B</translation>
+    </message>
+</context>
+<context>
     <name>zw::ErrorReporter</name>
     <message>
         <source>Unknown error</source>
