@@ -965,7 +965,7 @@ void tst_LoadCaseWindow::markersOnTheChart()
 }
 
 // With fire curves each case's fire point is marked too, hollow in its own colour, where its
-// typed fire forces put it; without them none is.
+// typed fire forces put it (the table's row 1, under the design point's); without them none is.
 void tst_LoadCaseWindow::firePointsOnTheChart()
 {
     model().setCases({{"K1", 1000, 100}});
@@ -975,7 +975,7 @@ void tst_LoadCaseWindow::firePointsOnTheChart()
     calculate();
     QVERIFY(countPixels(f_->window->chartWindow()->picture(), kFirePoint) > 40); // the point and the legend
     const QImage before = f_->window->chartWindow()->picture();
-    QVERIFY(model().setData(model().index(0, model().columnIndex(LoadCaseModel::ColMEdFi)), "300", Qt::EditRole));
+    QVERIFY(model().setData(model().index(1, model().columnIndex(LoadCaseModel::ColMEdFi)), "300", Qt::EditRole));
     QVERIFY(f_->window->chartWindow()->picture() != before);
     QVERIFY(countPixels(f_->window->chartWindow()->picture(), kFirePoint) > 40);
 }
