@@ -1,5 +1,7 @@
 #include "painting/chart_painting.h"
 
+#include "painting/pixel_mask.h"
+
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
 #include "platform/numbers/number_text.h"
@@ -15,7 +17,6 @@
 #include <functional>
 #include <ranges>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace zw {
@@ -306,43 +307,6 @@ QRect markerBox(const MarkerPoint &p)
     return {static_cast<int>(p.x) - kRadius, static_cast<int>(p.y) - kRadius, 2 * kRadius + 1, 2 * kRadius + 1};
 }
 
-// Boxes on the image, found by the cells of a coarse grid they touch, so that a crowd of
-// markers costs each label a look at its neighbours only.
-class BoxIndex {
-public:
-    void add(const QRect &box)
-    {
-        boxes_.push_back(box);
-        forCells(box, [&](std::int64_t cell) {
-            cells_[cell].push_back(boxes_.size() - 1);
-            return false;
-        });
-    }
-    bool hits(const QRect &box) const
-    {
-        return forCells(box, [&](std::int64_t cell) {
-            const auto found = cells_.find(cell);
-            return found != cells_.end()
-                   && std::ranges::any_of(found->second, [&](std::size_t i) { return boxes_[i].intersects(box); });
-        });
-    }
-
-private:
-    static constexpr int kCell = 32; // pixels
-    template <typename Visit>
-    static bool forCells(const QRect &box, Visit visit)
-    {
-        const auto cell = [](int p) { return static_cast<std::int64_t>(std::floor(p / double(kCell))); };
-        for (std::int64_t cy = cell(box.top()); cy <= cell(box.bottom()); ++cy)
-            for (std::int64_t cx = cell(box.left()); cx <= cell(box.right()); ++cx)
-                if (visit(cy * (1 << 20) + cx))
-                    return true;
-        return false;
-    }
-    std::vector<QRect> boxes_;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
-};
-
 } // namespace
 
 QString markerLabel(const std::string &name)
@@ -398,7 +362,8 @@ std::vector<ChartPainter::LabelPlace> ChartPainter::placeLabels()
     c_.setFontSize(kFontSize);
     if (axisTexts_.empty())
         Rysuj_Wykres(false);
-    BoxIndex taken;
+    const QRect image(0, 0, c_.width(), H_);
+    PixelMask taken(image);
     for (const QRect &box : axisTexts_)
         taken.add(box);
     c_.setFontSize(kNoteFontSize);
@@ -409,7 +374,6 @@ std::vector<ChartPainter::LabelPlace> ChartPainter::placeLabels()
     }
     if (const QRect legend = markerLegendBox(); !legend.isEmpty())
         taken.add(legend);
-    const QRect image(0, 0, c_.width(), H_);
     if (v_.designPoint) {
         const std::int64_t x = column(v_.designPoint->M);
         const std::int64_t y = row(v_.designPoint->N);
@@ -729,7 +693,8 @@ void paintChart(QPaintDevice &device, ChartScale &scale, const ChartValue &value
 
 void paintSelectedLoadCases(QPaintDevice &device, const ChartScale &scale, const ChartValue &value)
 {
-    if (!value.current)
+    // Without a selection there is nothing to draw, and the labels' places need not be found.
+    if (!value.current || std::ranges::none_of(value.loadCases, &LoadCaseMarker::selected))
         return;
     Canvas canvas(device);
     ChartPainter(canvas, scale, value).drawLoadCases(true);

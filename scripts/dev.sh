@@ -14,7 +14,7 @@ packages+=(shared-mime-info libglib2.0-bin)
 # Python's csv module reads the exported CSV table in the tests.
 packages+=(python3)
 # The real-display test: an X server, a window manager and the tools that drive and photograph it.
-packages+=(xvfb openbox xdotool x11-utils imagemagick qt6-qpa-plugins)
+packages+=(xvfb openbox xdotool x11-utils imagemagick qt6-qpa-plugins xclip)
 
 install_missing() {
     local missing=()

@@ -119,6 +119,19 @@ LoadCaseWindow::LoadCaseWindow()
     details_->setObjectName(QStringLiteral("txt_Szczegoly_"));
     details_->setReadOnly(true);
     details_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Reached by Tab from the table and read with the keys: a caret to move, select and copy by.
+    details_->setFocusPolicy(Qt::StrongFocus);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Tab leaves the table for the derivation; in an open cell editor it still goes to the next cell.
+    table_->setTabKeyNavigation(false);
+    setTabOrder(table_, details_);
+    // The style draws no frame round a focused list or text: one in the selection's colour, two
+    // pixels wide, shows where the keys go. Unfocused, a thin frame and a pixel of room keep
+    // the contents where they are.
+    for (QWidget *pane : {static_cast<QWidget *>(table_), static_cast<QWidget *>(details_)})
+        pane->setStyleSheet(QStringLiteral("%1 { border: 1px solid palette(mid); padding: 1px; }"
+                                           "%1:focus { border: 2px solid palette(highlight); padding: 0px; }")
+                                .arg(QLatin1String(pane->metaObject()->className())));
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(table_);
     splitter->addWidget(details_);

@@ -230,6 +230,12 @@ void Tfrm_Obwiednia::createControls()
     sc_Wczytaj_ = new QShortcut(QKeySequence::Open, this);
     sc_Polski_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
     sc_English_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this);
+    sc_Przypadki_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    // The languages and the load cases answer from every window of the program, as its
+    // language is the whole program's; a dialog waiting for an answer keeps them off.
+    for (QShortcut *shortcut : {sc_Polski_, sc_English_, sc_Przypadki_})
+        shortcut->setContext(Qt::ApplicationShortcut);
+    btn_Przypadki_->setToolTip(sc_Przypadki_->key().toString(QKeySequence::NativeText));
     sc_OProgramie_ = new QShortcut(QKeySequence(Qt::Key_F1), this);
 
     t_Licznik_ = new QTimer(this);

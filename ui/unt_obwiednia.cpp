@@ -99,6 +99,7 @@ void Tfrm_Obwiednia::connectHandlers()
         connect(edit, &QLineEdit::textChanged, this, [this] { showProjectFile(); });
     connect(btn_Koniec_, &QPushButton::clicked, this, [this] { guarded([&] { btn_Koniec_Click(); }); });
     connect(btn_Przypadki_, &QPushButton::clicked, this, [this] { guarded([&] { showLoadCaseWindow(); }); });
+    connect(sc_Przypadki_, &QShortcut::activated, this, [this] { guarded([&] { showLoadCaseWindow(); }); });
     for (QLineEdit *edit : {lbe_NEd_, lbe_MEd_})
         connect(edit, &QLineEdit::textChanged, this, [this] { guarded([&] { refreshDesignPointRow(); }); });
     connect(img_LogoQeld_, &zw::ImageControl::clicked, this, [this] { guarded([&] { img_LogoQeld_Click(); }); });

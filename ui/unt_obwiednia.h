@@ -255,6 +255,7 @@ private:
     // The flags and the logo from the keyboard: Ctrl+Shift+P, Ctrl+Shift+E, F1.
     QShortcut *sc_Polski_ = nullptr;
     QShortcut *sc_English_ = nullptr;
+    QShortcut *sc_Przypadki_ = nullptr;
     QShortcut *sc_OProgramie_ = nullptr;
     std::unique_ptr<QPrinter> prd_Druk_; // the printer the print dialog chose last
     Tfrm_Wydruk *frm_Wydruk = nullptr;

@@ -6,7 +6,9 @@
 // Shift+F10 and the Menu key the chart window's menu. Started again after
 // Ctrl+Shift+E, the program comes up in English. Numbers typed into the load-case table
 // as a person types them ("4 500", "20.5") go where they are typed, one that does not
-// read keeps its cell's editor, and the saved project holds them. The test starts the
+// read keeps its cell's editor, and the saved project holds them; 10,000 rows pasted from
+// the clipboard are saved whole. Ctrl+L brings up the load cases, Tab reaches the
+// derivation and the language keys work there too. The test starts the
 // server and the window manager itself, so it needs no display of its own.
 
 #include <QDeadlineTimer>
@@ -44,6 +46,8 @@ const QPoint kKoniec(5 + 265 + 60, 270 + 43 + 12);
 const QPoint kPrzypadki(5 + 265 + 60, 270 + 8 + 12);
 // "Dodaj", the first button in the load-case window's top row, inside its layout margin.
 const QPoint kDodaj(30, 22);
+// An empty stretch of the load-case table, below its first rows.
+const QPoint kTableBelowTheRows(300, 400);
 
 // Looks every kPollInterval until look() gives `wanted` or kTimeout of real time has passed,
 // and returns what it saw last. QTRY_* counts its steps instead of the time, so with looks
@@ -86,6 +90,8 @@ private slots:
     void koniecAsksAndEndsTheProgramWhileACaseIsTyped();
     void startsInTheLanguageChosenLast();
     void typedCellsKeepWhatIsTyped();
+    void pastesTenThousandCases();
+    void loadCaseWindowByTheKeyboard();
 
 private:
     // Starts the program and answers the about box it shows at start; the main window is
@@ -103,6 +109,12 @@ private:
     QString chartWindow() const;
     // Clicks at a point of the window's client area.
     void click(const QString &window, QPoint at) const;
+    // "Exit" with a change unsaved, answered "Save" and the project saved as `path`; the
+    // program ends with status 0. Gives what was saved.
+    QByteArray saveOnExit(const QString &path);
+    // "Koniec" with a change unsaved, answered "Nie zapisuj" (the second answer, after the
+    // default "Zapisz"): the program ends with status 0.
+    void exitWithoutSaving();
 
     void startWindowManager();
     void windowManagerFinished(int exitCode, QProcess::ExitStatus exitStatus);
@@ -205,7 +217,7 @@ QString tst_RealDisplay::windowManagerReport() const
 
 void tst_RealDisplay::initTestCase()
 {
-    for (const char *tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"})
+    for (const char *tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "xclip"})
         QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
                  qPrintable(QStringLiteral("%1 is missing: scripts/dev.sh installs it").arg(tool)));
     QVERIFY(dir_.isValid());
@@ -389,15 +401,8 @@ void tst_RealDisplay::koniecAsksAndEndsTheProgramWhileACaseIsTyped()
     x("xdotool", {"windowactivate", "--sync", loadCases, "type", "--delay", "100", "Knowy"});
 
     // The new case is not saved: "Koniec" asks first (a box with the program's name for its
-    // title, as the about box), and "Nie zapisuj" (the second answer,
-    // after the default "Zapisz") lets the program end.
-    click(mainWindow_, kKoniec);
-    WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(1));
-    x("xdotool",
-      {"windowactivate", "--sync", visibleWindows(kAboutTitle).front(), "key", "--clearmodifiers", "Tab", "space"});
-    QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
-    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program_.exitCode(), 0);
+    // title, as the about box).
+    exitWithoutSaving();
     // The server destroys the windows of a closed connection in its own time.
     WAIT_COMPARE(visibleWindows(kLoadCaseTitle), QStringList());
     WAIT_COMPARE(visibleWindows(kTitle), QStringList());
@@ -442,22 +447,92 @@ void tst_RealDisplay::typedCellsKeepWhatIsTyped()
     typeText("20.5");
     key("Return");
 
-    // "Exit" asks to save; the save dialog proposes XML for the case, and takes a path typed.
-    const QString saved = dir_.filePath("typed.xml");
+    // The save dialog proposes XML for the case.
+    const QByteArray project = saveOnExit(dir_.filePath("typed.xml"));
+    QVERIFY2(project.contains(R"(<przypadek nazwa="K1" NEd="4500" MEd="120,5"/>)"), project.constData());
+}
+
+// 10,000 rows copied from a spreadsheet (tab-separated, decimal points) and pasted with
+// Ctrl+V into the table through the display's clipboard: every case is taken and saved.
+void tst_RealDisplay::pastesTenThousandCases()
+{
+    constexpr int kCases = 10'000;
+    QCOMPARE(program_.state(), QProcess::NotRunning);
+    QByteArray rows;
+    for (int i = 1; i <= kCases; ++i)
+        rows += QStringLiteral("P%1\t%2\t%3\n").arg(i).arg(i % 7000).arg((i % 800) - 400.5).toUtf8();
+    const QString rowsFile = dir_.filePath("rows.txt");
+    QFile file(rowsFile);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(rows) == rows.size());
+    file.close();
+    // xclip stays in the background and hands the rows to whoever pastes.
+    x("xclip", {"-selection", "clipboard", "-i", rowsFile});
+
+    startProgram(kEnglishTitle);
+    click(mainWindow_, kPrzypadki);
+    WAIT_COMPARE(visibleWindows(kEnglishLoadCaseTitle).size(), qsizetype(1));
+    const QString loadCases = visibleWindows(kEnglishLoadCaseTitle).front();
+    click(loadCases, kTableBelowTheRows);
+    type(loadCases, "ctrl+v");
+
+    const QByteArray project = saveOnExit(dir_.filePath("pasted.xml"));
+    QVERIFY2(project.startsWith("<?xml"), project.left(300).constData());
+    QCOMPARE(project.count("<przypadek "), kCases);
+    QVERIFY2(project.contains(R"(<przypadek nazwa="P10000" NEd="3000" MEd="-0,5"/>)"), project.right(300).constData());
+}
+
+// Ctrl+L from the main window brings up the load cases; Tab goes from the table to the
+// derivation, whose text the keys select and copy; Ctrl+Shift+P pressed there turns the
+// whole program Polish.
+void tst_RealDisplay::loadCaseWindowByTheKeyboard()
+{
+    QCOMPARE(program_.state(), QProcess::NotRunning);
+    startProgram(kEnglishTitle);
+    type(mainWindow_, "Return");
+    type(mainWindow_, "ctrl+l");
+    WAIT_COMPARE(visibleWindows(kEnglishLoadCaseTitle).size(), qsizetype(1));
+    const QString loadCases = visibleWindows(kEnglishLoadCaseTitle).front();
+    click(loadCases, kDodaj);
+    x("xdotool", {"windowactivate", "--sync", loadCases, "type", "--delay", "100", "K1"});
+    for (const char *keys : {"Return", "Tab", "ctrl+a", "ctrl+c"})
+        type(loadCases, QString::fromLatin1(keys));
+    const QString copied = x("xclip", {"-selection", "clipboard", "-o"});
+    QVERIFY2(copied.contains(QStringLiteral("K1")) && copied.contains(QStringLiteral("MRd")), qPrintable(copied));
+
+    type(loadCases, "ctrl+shift+p");
+    WAIT_COMPARE(visibleWindows(kTitle).contains(mainWindow_), true);
+    WAIT_COMPARE(visibleWindows(kLoadCaseTitle), QStringList{loadCases});
+    exitWithoutSaving();
+}
+
+void tst_RealDisplay::exitWithoutSaving()
+{
     click(mainWindow_, kKoniec);
     WAIT_COMPARE(visibleWindows(kAboutTitle).size(), qsizetype(1));
+    x("xdotool",
+      {"windowactivate", "--sync", visibleWindows(kAboutTitle).front(), "key", "--clearmodifiers", "Tab", "space"});
+    QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
+}
+
+QByteArray tst_RealDisplay::saveOnExit(const QString &path)
+{
+    click(mainWindow_, kKoniec);
+    const auto ask = lookUntil([&] { return visibleWindows(kAboutTitle).size(); }, qsizetype(1));
+    if (ask != 1)
+        return "no question on exit";
     x("xdotool", {"windowactivate", "--sync", visibleWindows(kAboutTitle).front(), "key", "--clearmodifiers", "Return"});
-    WAIT_COMPARE(visibleWindows(kEnglishSaveTitle).size(), qsizetype(1));
+    if (lookUntil([&] { return visibleWindows(kEnglishSaveTitle).size(); }, qsizetype(1)) != 1)
+        return "no save dialog";
     const QString dialog = visibleWindows(kEnglishSaveTitle).front();
     x("xdotool", {"windowactivate", "--sync", dialog, "key", "--clearmodifiers", "ctrl+a"});
-    x("xdotool", {"windowactivate", "--sync", dialog, "type", "--delay", "50", saved});
+    x("xdotool", {"windowactivate", "--sync", dialog, "type", "--delay", "50", path});
     x("xdotool", {"windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Return"});
-    QVERIFY2(program_.waitForFinished(kTimeout), "the program is still running");
-    QCOMPARE(program_.exitCode(), 0);
-    QFile file(saved);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(saved + " was not saved"));
-    const QByteArray project = file.readAll();
-    QVERIFY2(project.contains(R"(<przypadek nazwa="K1" NEd="4500" MEd="120,5"/>)"), project.constData());
+    if (!program_.waitForFinished(kTimeout) || program_.exitCode() != 0)
+        return "the program did not end with status 0";
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("nothing saved");
 }
 
 QTEST_GUILESS_MAIN(tst_RealDisplay)

@@ -82,6 +82,8 @@ private slots:
     void labelShortened();
     void caseUnderThePointer_data();
     void caseUnderThePointer();
+    void crowdedLabelsSetAside_data();
+    void crowdedLabelsSetAside();
     void firePointAgainstTheFireCurves_data();
     void firePointAgainstTheFireCurves();
     void firePointOnlyOverCurrentFireCurves();
@@ -274,6 +276,32 @@ void tst_ChartMarkers::caseUnderThePointer()
     const std::optional<std::size_t> index = loadCaseAt(p.scale, value, kSize.height(), at);
     QCOMPARE(index ? int(*index) : -1, found);
     QCOMPARE(p.image.pixel(at) == kWhite, found < 0);
+}
+
+void tst_ChartMarkers::crowdedLabelsSetAside_data()
+{
+    QTest::addColumn<double>("stepN"); // kN between the markers, one above another
+    QTest::addColumn<bool>("leaders");
+    QTest::newRow("apart: each beside its marker") << 1000.0 << false;
+    QTest::newRow("crowded: set aside with leaders") << 70.0 << true;
+}
+
+// Markers a label's height apart leave no room beside them for all their names: those that
+// would cover another's are moved out and joined to their marker by a grey leader line,
+// which a chart without names does not have.
+void tst_ChartMarkers::crowdedLabelsSetAside()
+{
+    QFETCH(double, stepN);
+    QFETCH(bool, leaders);
+    std::vector<LoadCaseMarker> named;
+    for (int i = 0; i < 5; ++i)
+        named.push_back({i + 1, 50, 500 + i * stepN, true, false, std::nullopt, "Case " + std::to_string(i + 1)});
+    std::vector<LoadCaseMarker> unnamed = named;
+    for (LoadCaseMarker &marker : unnamed)
+        marker.name.clear();
+    const int extraGrey = countPixels(paint(example(named)).image, kGray)
+                          - countPixels(paint(example(unnamed)).image, kGray);
+    QCOMPARE(extraGrey > 0, leaders);
 }
 
 void tst_ChartMarkers::firePointAgainstTheFireCurves_data()

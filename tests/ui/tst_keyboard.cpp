@@ -39,6 +39,8 @@ private slots:
     void aboutWithF1_data();
     void aboutWithF1();
     void focusShownOnPictures();
+    void loadCasesWithCtrlL_data();
+    void loadCasesWithCtrlL();
     void chartMenuFromTheKeyboard_data();
     void chartMenuFromTheKeyboard();
     void chartMenuKeys_data();
@@ -47,7 +49,8 @@ private slots:
 private:
     // Gives the control the focus and presses the key there.
     void press(const char *control, Key key);
-    QWidget *widget(const char *name) const { return f->window->findChild<QWidget *>(QLatin1String(name)); }
+    // The control of that name in any of the program's windows.
+    QWidget *widget(const char *name) const;
     std::unique_ptr<MainWindowFixture> f;
 };
 
@@ -64,10 +67,22 @@ void tst_Keyboard::cleanup()
     f.reset();
 }
 
+QWidget *tst_Keyboard::widget(const char *name) const
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *found = window->objectName() == QLatin1String(name) ? window
+                                                                       : window->findChild<QWidget *>(QLatin1String(name)))
+            return found;
+    return nullptr;
+}
+
 void tst_Keyboard::press(const char *control, Key key)
 {
     QWidget *target = widget(control);
     QVERIFY(target);
+    target->window()->show();
+    target->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target->window()));
     target->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, key.key, key.modifiers);
@@ -85,6 +100,8 @@ void tst_Keyboard::languageKeys_data()
     QTest::newRow("Ctrl+Shift+E in a field") << 0 << "lbe_Fck_" << english << 1;
     QTest::newRow("Ctrl+Shift+P on a button") << 1 << "btn_Oblicz_" << polish << 0;
     QTest::newRow("Ctrl+Shift+E while English") << 1 << "lbe_NEd_" << english << 1;
+    QTest::newRow("Ctrl+Shift+E in the load-case table") << 0 << "tbl_Przypadki_" << english << 1;
+    QTest::newRow("Ctrl+Shift+P in the chart window") << 1 << "pnl_Wykres_" << polish << 0;
     QTest::newRow("Space on the British flag") << 0 << "img_English_" << space << 1;
     QTest::newRow("Space on the Polish flag") << 1 << "img_Polski_" << space << 0;
     QTest::newRow("Space on the logo") << 1 << "img_LogoQeld_" << space << 1;
@@ -146,6 +163,26 @@ void tst_Keyboard::focusShownOnPictures()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     for (const char *name : names)
         QVERIFY2(widget(name)->grab().toImage() == unframed[name], name);
+}
+
+void tst_Keyboard::loadCasesWithCtrlL_data()
+{
+    QTest::addColumn<QString>("control"); // that has the focus
+    QTest::newRow("in a field of the main window") << "lbe_Fck_";
+    QTest::newRow("in the chart window") << "pnl_Wykres_";
+}
+
+// Ctrl+L brings the load-case window up from any window; its button says so.
+void tst_Keyboard::loadCasesWithCtrlL()
+{
+    QFETCH(QString, control);
+    QWidget *loadCases = widget("frm_Przypadki");
+    QVERIFY(loadCases);
+    QVERIFY(!loadCases->isVisible());
+    press(qPrintable(control), {Qt::Key_L, Qt::ControlModifier});
+    QVERIFY(loadCases->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(loadCases));
+    QCOMPARE(widget("btn_Przypadki_")->toolTip(), "Ctrl+L");
 }
 
 void tst_Keyboard::chartMenuFromTheKeyboard_data()

@@ -21,6 +21,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -103,6 +105,8 @@ private slots:
     void noVerdictOnInputsNotAsTyped_data();
     void noVerdictOnInputsNotAsTyped();
     void gridErrorIsMarked();
+    void derivationReachedAndReadByKeys_data();
+    void derivationReachedAndReadByKeys();
 
 private:
     LoadCaseModel &model() const { return f_->window->loadCaseWindow()->model(); }
@@ -1153,3 +1157,46 @@ void tst_LoadCaseWindow::gridErrorIsMarked()
 
 QTEST_MAIN(tst_LoadCaseWindow)
 #include "tst_load_case_window.moc"
+
+void tst_LoadCaseWindow::derivationReachedAndReadByKeys_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    QTest::newRow("dark") << dark;
+}
+
+// Tab goes on from the table (no editor open) to the derivation, which the keys select and
+// copy; the pane with the focus is framed in the selection's colour, in a light and a dark
+// palette alike, and the frame goes with the focus.
+void tst_LoadCaseWindow::derivationReachedAndReadByKeys()
+{
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    calculate();
+    model().setCases({kCases[0]});
+    showWindow();
+    table()->setCurrentIndex(model().index(1, LoadCaseModel::ColName));
+    auto *details = f_->window->loadCaseWindow()->findChild<QPlainTextEdit *>(QStringLiteral("txt_Szczegoly_"));
+    QVERIFY(details);
+    const QRgb frame = palette.color(QPalette::Highlight).rgb();
+    const auto framed = [frame](QWidget *pane) {
+        const QImage image = pane->grab().toImage();
+        // Two pixels wide, at the left edge, where the table's row numbers start inside it.
+        return image.pixel(0, image.height() / 2) == frame && image.pixel(1, image.height() / 2) == frame;
+    };
+    QVERIFY(framed(table()));
+    QVERIFY(!framed(details));
+
+    typeKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), details);
+    QVERIFY(framed(details));
+    QVERIFY(!framed(table()));
+    typeKey(Qt::Key_A, Qt::ControlModifier);
+    typeKey(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(details->toPlainText().contains(QStringLiteral("K1")));
+    QCOMPARE(QApplication::clipboard()->text(), details->toPlainText());
+}
