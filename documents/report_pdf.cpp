@@ -9,12 +9,14 @@
 #include "analysis/texts/integration_description.h"
 #include "analysis/member/case_moment_curvature.h"
 #include "analysis/design/reinforcement_design.h"
+#include "analysis/section/strain_state.h"
 
 #include "files/file_access.h"
 #include "packaging/program_info.h"
 #include "painting/chart_painting.h"
 #include "painting/moment_curvature_painting.h"
 #include "painting/section_painting.h"
+#include "painting/strain_painting.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/number_text.h"
 #include "platform/qt/canvas.h"
@@ -57,6 +59,8 @@ constexpr double kPictureSide = 92;
 constexpr double kPictureCaption = 14;
 // The chart's own pixels become 3/4 point, its texts as large as on the screen.
 constexpr double kChartPointsPerPixel = 0.75;
+// Points: the height of the dimensioned section with the strain diagram beside it.
+constexpr double kSectionDrawing = 104;
 
 // A number as the program writes it: the decimal comma, up to six significant digits.
 QString num(double value, int significant = 6)
@@ -144,10 +148,18 @@ public:
         designValues();
         results();
         accuracy();
+        // Under the accuracy where page 1 has room for it, else under the chart's legend.
+        const bool sectionOnPage1 = y_ + kSectionDrawing <= kPageHeight - kMargin;
+        if (sectionOnPage1)
+            sectionDrawing();
         footer(1);
         writer_.newPage();
         y_ = kMargin;
         chart();
+        if (!sectionOnPage1) {
+            room(static_cast<int>(std::ceil(kSectionDrawing / kLine)));
+            sectionDrawing();
+        }
         memberData();
         loadCaseTable();
         momentCurvature();
@@ -388,6 +400,107 @@ private:
         text(kMargin, tr("Grid: every %1 kNm and %2 kN").arg(v_.chart.Skok_M).arg(v_.chart.Skok_N));
         next(1.5);
         legend();
+    }
+
+    // The section of layout B dimensioned, the strain diagram of both layouts at MRd of the
+    // governing case beside it, and under a title its numbers in a column to the right.
+    void sectionDrawing()
+    {
+        const double top = y_;
+        const double drawingTop = top + 4;
+        const double drawingHeight = kSectionDrawing - 4;
+        const QSize surface(200, static_cast<int>(drawingHeight / kChartPointsPerPixel));
+        const QRectF sectionBox(kMargin, drawingTop, surface.width() * kChartPointsPerPixel, drawingHeight);
+        p_.save();
+        p_.translate(sectionBox.topLeft());
+        p_.scale(kChartPointsPerPixel, kChartPointsPerPixel);
+        const QRect square = paintDimensionedSection(p_, surface, v_.section, true, sectionDimensions());
+        p_.restore();
+
+        // The diagram's rows of the section's edges are the drawing's.
+        const SectionMapping map(v_.section.R, square.width(), square.height());
+        const std::optional<std::size_t> governing = governingCase();
+        std::array<std::optional<StrainState>, 2> states;
+        if (governing)
+            for (int layout = 0; layout < 2; ++layout)
+                states[static_cast<std::size_t>(layout)] = strainStateAtMRd(
+                    layout == 0 ? v_.curves.A : v_.curves.B, checks_[*governing].resolved.NEd,
+                    {2 * v_.section.R, v_.section.Rc, v_.section.n, layout == 1, in(Field::fck)});
+        constexpr double kDiagramWidth = 80;
+        const QRectF diagramBox(sectionBox.right() + 8, drawingTop, kDiagramWidth, drawingHeight);
+        p_.save();
+        p_.translate(diagramBox.topLeft());
+        p_.scale(kChartPointsPerPixel, kChartPointsPerPixel);
+        {
+            Canvas canvas(p_, (diagramBox.size() / kChartPointsPerPixel).toSize());
+            paintStrainDiagram(canvas, static_cast<int>(map.row(v_.section.R)), static_cast<int>(map.row(-v_.section.R)),
+                               2 * v_.section.R, states);
+        }
+        p_.restore();
+
+        font(kBodySize, true);
+        y_ = drawingTop + p_.fontMetrics().ascent();
+        const double left = diagramBox.right() + 10;
+        paragraphAt(left, tr("Section and strain state at MRd"));
+        font(8);
+        for (const QString &line : strainLines(governing, states))
+            paragraphAt(left, line);
+        y_ = top + kSectionDrawing;
+        font(kBodySize);
+    }
+
+    // The texts of the dimensioned section, numbers as the report writes them.
+    SectionDimensions sectionDimensions() const
+    {
+        const BarSet bars = barsOfArea(static_cast<int>(in(Field::barCount)), in(Field::barArea), in(Field::cover));
+        const double ring = in(Field::diameter) / 2 - in(Field::cover); // m, the bar centres' radius
+        SectionDimensions d;
+        d.diameter = QStringLiteral("D = %1 m").arg(num(in(Field::diameter)));
+        d.cover = QStringLiteral("a = %1 m").arg(num(in(Field::cover)));
+        d.clearCover = QStringLiteral("c = %1 mm").arg(num(clearCover_mm(bars.a_m, bars.phi_mm), 4));
+        d.bars = QStringLiteral("%1 × φ%2").arg(bars.nb).arg(QString::fromStdString(formatFixed(bars.phi_mm, 0)));
+        d.spacing = QStringLiteral("s = %1 mm").arg(num(clearBarDistance_mm(ring, bars.nb, bars.phi_mm), 4));
+        if (v_.fire && v_.section.Rf < v_.section.R)
+            d.fireDiameter = QStringLiteral("Dfi = %1 m").arg(num(v_.reducedDiameter));
+        return d;
+    }
+
+    // The case with the largest η against the normal curves, the first of equal ones; none
+    // without a checked case.
+    std::optional<std::size_t> governingCase() const
+    {
+        std::optional<std::size_t> governing;
+        for (std::size_t i = 0; i < checks_.size(); ++i)
+            if (checks_[i].normal && (!governing || checks_[i].normal->eta > checks_[*governing].normal->eta))
+                governing = i;
+        return governing;
+    }
+
+    // What the dimensions' letters stand for, then the governing case's strains by layout.
+    QStringList strainLines(std::optional<std::size_t> governing,
+                            const std::array<std::optional<StrainState>, 2> &states) const
+    {
+        QStringList lines{tr("a: cover to the bar centres; c: clear cover; s: clear spacing of the bars")};
+        if (!governing) {
+            lines << tr("No load case with a verdict: no strain state.");
+            return lines;
+        }
+        lines << tr("Governing case %1 (the largest η), NEd = %2 kN; strains in ‰, compression positive:")
+                     .arg(caseNumber(*governing))
+                     .arg(kN(checks_[*governing].resolved.NEd));
+        const auto strain = [](double eps) { return QString::fromStdString(formatFixed(eps, 2)); };
+        for (int layout = 0; layout < 2; ++layout) {
+            const QString name = layout == 0 ? tr("layout A") : tr("layout B");
+            const std::optional<StrainState> &s = states[static_cast<std::size_t>(layout)];
+            if (!s) {
+                lines << tr("%1: NEd beyond the curve, no MRd").arg(name);
+                continue;
+            }
+            lines << tr("%1: MRd = %2 kNm, x = %3 m, εc = %4, εs = %5 (top bar), %6 (bottom bar)")
+                         .arg(name, kN(s->MRd), QString::fromStdString(formatFixed(s->x, 3)), strain(s->epsTop),
+                              strain(s->epsBarTop), strain(s->epsBarBottom));
+        }
+        return lines;
     }
 
     // The chart with the user's load cases marked, named as in the table.

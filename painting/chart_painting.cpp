@@ -9,6 +9,7 @@
 #include "platform/qt/canvas.h"
 #include "platform/qt/colours.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 #include <algorithm>
@@ -121,6 +122,8 @@ struct GridValue {
     int room = 0; // pixels
 };
 
+struct MarkerPoint;
+
 // The drawing steps of one repaint, on one canvas.
 class ChartPainter {
 public:
@@ -134,13 +137,19 @@ public:
     void Rysuj_Krzywe_Pozar();
     void Rysuj_Punkt();
     void drawCurvesNote();
+    void drawMarkerLegend();
     // The markers of every load case, or of the selected ones alone.
     void drawLoadCases(bool selectedOnly = false);
 
 private:
     struct LabelPlace;
     std::vector<LabelPlace> placeLabels();
+    std::vector<std::size_t> firePointCases() const;
+    QRect markerLegendBox();
     void drawLoadCase(const LoadCaseMarker &marker, const LabelPlace &label);
+    void drawFirePoint(const LoadCaseMarker &marker, const LabelPlace &label);
+    void drawMark(const MarkerPoint &p, const QColor &colour, bool circle, bool filled, bool selected,
+                  const LabelPlace &label);
     std::int64_t column(long double M) const { return plus(rnd(s_.Skala_X * M), s_.Poczatek_X); }
     std::int64_t row(long double N) const { return minus(rnd(H_ - s_.Skala_Y * N), s_.Poczatek_Y); }
     void drawCurve(const TTab_SilaMoment &curve);
@@ -267,18 +276,29 @@ constexpr int kRadius = 5;   // pixels, of a marker
 constexpr int kArrow = 12;   // pixels from the edge to the marker of a case beyond it
 constexpr int kLabelGap = 3; // pixels between a marker and its label beside it
 
-MarkerPoint markerPoint(const ChartScale &s, int H, const LoadCaseMarker &marker)
+// Of a point (M, N): a case's, or its fire point.
+MarkerPoint markerPoint(const ChartScale &s, int H, double M, double N)
 {
     const auto outside = [](double value, double from, double to) { return value < from ? -1 : value > to ? 1 : 0; };
     MarkerPoint p;
-    p.dx = outside(marker.MEd, s.M_Od, s.M_Do);
-    p.dy = -outside(marker.NEd, s.N_Od, s.N_Do);
-    p.edgeX = plus(rnd(s.Skala_X * static_cast<long double>(std::clamp(marker.MEd, s.M_Od, s.M_Do))), s.Poczatek_X);
-    p.edgeY = minus(rnd(H - s.Skala_Y * static_cast<long double>(std::clamp(marker.NEd, s.N_Od, s.N_Do))),
-                    s.Poczatek_Y);
+    p.dx = outside(M, s.M_Od, s.M_Do);
+    p.dy = -outside(N, s.N_Od, s.N_Do);
+    p.edgeX = plus(rnd(s.Skala_X * static_cast<long double>(std::clamp(M, s.M_Od, s.M_Do))), s.Poczatek_X);
+    p.edgeY = minus(rnd(H - s.Skala_Y * static_cast<long double>(std::clamp(N, s.N_Od, s.N_Do))), s.Poczatek_Y);
     p.x = minus(p.edgeX, p.dx * kArrow);
     p.y = minus(p.edgeY, p.dy * kArrow);
     return p;
+}
+
+MarkerPoint markerPoint(const ChartScale &s, int H, const LoadCaseMarker &marker)
+{
+    return markerPoint(s, H, marker.MEd, marker.NEd);
+}
+
+// A case's fire point is marked over the fire curves it is checked against only.
+bool firePointShown(const ChartValue &value, const LoadCaseMarker &marker)
+{
+    return value.fireCurrent && marker.fire.has_value();
 }
 
 // The pixels a marker covers, as a box of whole pixels (its point is near the image).
@@ -303,13 +323,20 @@ std::optional<std::size_t> loadCaseAt(const ChartScale &scale, const ChartValue 
 {
     if (!value.current)
         return std::nullopt;
-    // The one drawn last is on top: the selected ones, each after those before it.
+    // The one drawn last is on top: the selected ones, each after those before it, a case's
+    // fire point after its own.
     std::optional<std::size_t> found;
     for (const bool selected : {false, true})
-        for (std::size_t i = 0; i < value.loadCases.size(); ++i)
-            if (value.loadCases[i].selected == selected
-                && markerBox(markerPoint(scale, height, value.loadCases[i])).contains(point))
+        for (std::size_t i = 0; i < value.loadCases.size(); ++i) {
+            const LoadCaseMarker &marker = value.loadCases[i];
+            if (marker.selected != selected)
+                continue;
+            if (markerBox(markerPoint(scale, height, marker)).contains(point))
                 found = i;
+            if (firePointShown(value, marker)
+                && markerBox(markerPoint(scale, height, marker.fire->MEd, marker.fire->NEd)).contains(point))
+                found = i;
+        }
     return found;
 }
 
@@ -327,8 +354,9 @@ struct ChartPainter::LabelPlace {
 // finds them where the whole chart has them. Each takes the first free place of: beside its
 // marker on the side away from the edge it may point to, at the marker's other corners, then
 // farther out in rows above and below, joined by a leader line. Free: clear of the axes'
-// texts, the corner note, the design point, every marker and the labels placed before it,
-// and whole on the image.
+// texts, the corner note, the markers' legend, the design point, every marker and the labels
+// placed before it, and whole on the image. The cases' fire points come after all the cases,
+// in the order of firePointCases(), each labelled with its case's name.
 std::vector<ChartPainter::LabelPlace> ChartPainter::placeLabels()
 {
     c_.setFontSize(kFontSize);
@@ -344,6 +372,8 @@ std::vector<ChartPainter::LabelPlace> ChartPainter::placeLabels()
         const int width = c_.textWidth(QString::fromStdString(v_.curvesNote));
         taken.add(QRect(c_.width() - 5 - width, 5, width, textHeight));
     }
+    if (const QRect legend = markerLegendBox(); !legend.isEmpty())
+        taken.add(legend);
     if (v_.designPoint) {
         const std::int64_t x = column(v_.designPoint->M);
         const std::int64_t y = row(v_.designPoint->N);
@@ -351,20 +381,28 @@ std::vector<ChartPainter::LabelPlace> ChartPainter::placeLabels()
             taken.add(markerBox({x, y}));
     }
     std::vector<MarkerPoint> points;
-    points.reserve(v_.loadCases.size());
+    std::vector<std::size_t> cases; // the case of each point
+    const std::vector<std::size_t> fireCases = firePointCases();
+    points.reserve(v_.loadCases.size() + fireCases.size());
+    cases.reserve(points.capacity());
     std::set<std::pair<std::int64_t, std::int64_t>> marked; // markers on one pixel are one box
-    for (const LoadCaseMarker &marker : v_.loadCases) {
-        points.push_back(markerPoint(s_, H_, marker));
-        if (marked.emplace(points.back().x, points.back().y).second)
-            taken.add(markerBox(points.back()));
-    }
+    const auto mark = [&](std::size_t i, const MarkerPoint &p) {
+        points.push_back(p);
+        cases.push_back(i);
+        if (marked.emplace(p.x, p.y).second)
+            taken.add(markerBox(p));
+    };
+    for (std::size_t i = 0; i < v_.loadCases.size(); ++i)
+        mark(i, markerPoint(s_, H_, v_.loadCases[i]));
+    for (const std::size_t i : fireCases)
+        mark(i, markerPoint(s_, H_, v_.loadCases[i].fire->MEd, v_.loadCases[i].fire->NEd));
     constexpr int kRows = 12;       // rows of places above and below a marker
     constexpr int kColumns = 3;     // places farther out beside it
     constexpr int kColumnStep = 24; // pixels
-    std::vector<LabelPlace> labels(v_.loadCases.size());
-    for (std::size_t i = 0; i < v_.loadCases.size(); ++i) {
+    std::vector<LabelPlace> labels(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
         LabelPlace &label = labels[i];
-        label.text = markerLabel(v_.loadCases[i].name);
+        label.text = markerLabel(v_.loadCases[cases[i]].name);
         if (label.text.isEmpty())
             continue;
         const MarkerPoint &p = points[i];
@@ -403,27 +441,42 @@ std::vector<ChartPainter::LabelPlace> ChartPainter::placeLabels()
     return labels;
 }
 
-// Every load case, the selected ones last so that no other covers them; their names in
-// the note's font.
+// The cases whose fire points are marked, in the cases' order.
+std::vector<std::size_t> ChartPainter::firePointCases() const
+{
+    std::vector<std::size_t> cases;
+    for (std::size_t i = 0; i < v_.loadCases.size(); ++i)
+        if (firePointShown(v_, v_.loadCases[i]))
+            cases.push_back(i);
+    return cases;
+}
+
+// Every load case, the selected ones last so that no other covers them, each case's fire
+// point after it; their names in the note's font.
 void ChartPainter::drawLoadCases(bool selectedOnly)
 {
     const std::vector<LabelPlace> labels = placeLabels();
+    // The fire points' labels follow the cases' ones.
+    std::vector<std::size_t> fireLabel(v_.loadCases.size());
+    std::size_t next = v_.loadCases.size();
+    for (const std::size_t i : firePointCases())
+        fireLabel[i] = next++;
     for (const bool selected : {false, true})
         if (selected || !selectedOnly)
             for (std::size_t i = 0; i < v_.loadCases.size(); ++i)
-                if (v_.loadCases[i].selected == selected)
+                if (v_.loadCases[i].selected == selected) {
                     drawLoadCase(v_.loadCases[i], labels[i]);
+                    if (firePointShown(v_, v_.loadCases[i]))
+                        drawFirePoint(v_.loadCases[i], labels[fireLabel[i]]);
+                }
 }
 
-// A load case: a circle when it holds, a square when it does not, with its name beside it
-// or joined to it by a leader line; the selected one on a yellow disc; a column's joined to
-// its first-order point. A case beyond the drawn range sits just inside the edge it lies
-// beyond, with an arrow to that edge, so no case is left out.
+// A load case: a circle when it holds against the normal curves, a square when it does
+// not, with its name beside it or joined to it by a leader line; the selected one on a
+// yellow disc; a column's joined to its first-order point.
 void ChartPainter::drawLoadCase(const LoadCaseMarker &marker, const LabelPlace &label)
 {
     const MarkerPoint p = markerPoint(s_, H_, marker);
-    const std::int64_t x = p.x;
-    const std::int64_t y = p.y;
     const QColor colour = marker.holds ? clLoadCaseHolds : clLoadCaseFails;
     if (marker.firstOrderM) {
         // A column's growth by second order: a thin line from its first-order point, under the marker.
@@ -431,6 +484,25 @@ void ChartPainter::drawLoadCase(const LoadCaseMarker &marker, const LabelPlace &
         c_.moveTo(column(std::clamp(*marker.firstOrderM, s_.M_Od, s_.M_Do)), p.edgeY);
         c_.lineTo(p.edgeX, p.edgeY);
     }
+    drawMark(p, colour, marker.holds, true, marker.selected, label);
+}
+
+// A case's fire point: the same shapes hollow, in the fire curves' family of colours, so
+// that it is not read against the normal curves.
+void ChartPainter::drawFirePoint(const LoadCaseMarker &marker, const LabelPlace &label)
+{
+    drawMark(markerPoint(s_, H_, marker.fire->MEd, marker.fire->NEd), clFireLoadCase, marker.fire->holds, false,
+             marker.selected, label);
+}
+
+// A marker, a circle or a square, filled with its colour or white inside an outline of its
+// colour, with its label. A point beyond the drawn range sits just inside the edge it lies
+// beyond, with an arrow to that edge, so no case is left out.
+void ChartPainter::drawMark(const MarkerPoint &p, const QColor &colour, bool circle, bool filled, bool selected,
+                            const LabelPlace &label)
+{
+    const std::int64_t x = p.x;
+    const std::int64_t y = p.y;
     if (p.dx != 0 || p.dy != 0) {
         const int dx = p.dx;
         const int dy = p.dy;
@@ -450,14 +522,15 @@ void ChartPainter::drawLoadCase(const LoadCaseMarker &marker, const LabelPlace &
         c_.lineTo(std::clamp<std::int64_t>(x, label.box.left(), label.box.right()),
                   std::clamp<std::int64_t>(y, label.box.top(), label.box.bottom()));
     }
-    if (marker.selected) {
+    if (selected) {
         c_.setPen(clBlack, 1, PenStyle::Solid);
         c_.setBrush(clYellow, BrushStyle::Solid);
         c_.ellipse(minus(x, 2 * kRadius), minus(y, 2 * kRadius), plus(x, 2 * kRadius + 1), plus(y, 2 * kRadius + 1));
     }
-    c_.setPen(clBlack, 1, PenStyle::Solid);
-    c_.setBrush(colour, BrushStyle::Solid);
-    if (marker.holds) {
+    // A hollow one's outline two pixels wide, to be told from the curves' lines.
+    c_.setPen(filled ? clBlack : colour, filled ? 1 : 2, PenStyle::Solid);
+    c_.setBrush(filled ? colour : clWhite, BrushStyle::Solid);
+    if (circle) {
         c_.ellipse(minus(x, kRadius), minus(y, kRadius), plus(x, kRadius + 1), plus(y, kRadius + 1));
     } else {
         c_.fillRect(minus(x, kRadius), minus(y, kRadius), plus(x, kRadius + 1), plus(y, kRadius + 1));
@@ -482,6 +555,59 @@ void ChartPainter::drawCurvesNote()
     c_.setFontSize(kNoteFontSize);
     c_.setBrush(clWhite, BrushStyle::Solid);
     c_.textOut(c_.width() - 5 - c_.textWidth(text), 5, text);
+}
+
+// The markers' legend, when fire points are marked: which points are checked against which
+// curves, a line each, after the shapes of a case that holds and of one that fails.
+constexpr int kLegendPad = 3;                                  // pixels inside the frame and between its parts
+constexpr int kLegendText = 4 * kLegendPad + 4 * kRadius + 2; // pixels from the frame to the texts
+
+QString legendLine(bool fire)
+{
+    return fire ? QCoreApplication::translate("zw::ChartPainting", "fire (MEd,fi, NEd,fi): fire curves")
+                : QCoreApplication::translate("zw::ChartPainting", "ULS (MEd,d, NEd): curves A and B");
+}
+
+// In the bottom right corner, away from the corner note and the M axis's letter; empty when
+// no fire point is marked. Sets the note's font.
+QRect ChartPainter::markerLegendBox()
+{
+    if (firePointCases().empty())
+        return {};
+    c_.setFontSize(kNoteFontSize);
+    const int rowHeight = std::max(c_.textHeight(), 2 * kRadius + 1) + kLegendPad;
+    const int width = kLegendText + std::max(c_.textWidth(legendLine(false)), c_.textWidth(legendLine(true)))
+                      + kLegendPad;
+    const int height = 2 * rowHeight + kLegendPad;
+    return {c_.width() - 5 - width, H_ - 5 - height, width, height};
+}
+
+// On white in a grey frame, under the markers, which it never hides.
+void ChartPainter::drawMarkerLegend()
+{
+    const QRect box = markerLegendBox();
+    if (box.isEmpty())
+        return;
+    c_.setBrush(clWhite, BrushStyle::Solid);
+    c_.fillRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    c_.setPen(clGray, 1, PenStyle::Solid);
+    c_.moveTo(box.left(), box.top());
+    c_.lineTo(box.right(), box.top());
+    c_.lineTo(box.right(), box.bottom());
+    c_.lineTo(box.left(), box.bottom());
+    c_.lineTo(box.left(), box.top());
+    const int rowHeight = (box.height() - kLegendPad) / 2;
+    for (const bool fire : {false, true}) {
+        const int top = box.top() + kLegendPad + (fire ? rowHeight : 0);
+        const int centre = top + (rowHeight - kLegendPad) / 2;
+        for (const bool holds : {true, false}) {
+            const int x = box.left() + kLegendPad + kRadius + (holds ? 0 : 2 * kRadius + 1 + kLegendPad);
+            drawMark({x, centre}, fire ? clFireLoadCase : holds ? clLoadCaseHolds : clLoadCaseFails, holds, !fire,
+                     false, {});
+        }
+        c_.setFontSize(kNoteFontSize);
+        c_.textOut(box.left() + kLegendText, centre - c_.textHeight() / 2, legendLine(fire));
+    }
 }
 
 // The lines of one side of the grid, then the values of i = 1 … count beside them. Lines
@@ -551,6 +677,7 @@ void paintChart(Canvas &canvas, ChartScale &scale, const ChartValue &value)
         if (value.fireCurrent)
             painter.Rysuj_Krzywe_Pozar();
         painter.drawCurvesNote();
+        painter.drawMarkerLegend();
     }
     if (value.designPoint)
         painter.Rysuj_Punkt();

@@ -54,7 +54,9 @@ void Licz_Skale(ChartScale &scale, const ChartValue &value, int width, int heigh
 // and the design point if there is one, then over current curves the load cases'
 // markers (the selected ones last) with their names, each clear of the axes' texts, the
 // markers and the other names, set aside with a leader line where the place beside its
-// marker is taken. Curves integrated otherwise than over the grid's
+// marker is taken. Over current fire curves each case's fire point is marked too, hollow,
+// and a legend in the bottom right corner tells the two kinds of marker apart. Curves
+// integrated otherwise than over the grid's
 // gross section are named in the top right corner (the value's note). Writes only `scale`
 // and the drawing. A failure leaves what was drawn so far.
 void paintChart(Canvas &canvas, ChartScale &scale, const ChartValue &value);
@@ -66,8 +68,9 @@ void paintChart(QPaintDevice &device, ChartScale &scale, const ChartValue &value
 // characters and "…".
 QString markerLabel(const std::string &name);
 
-// The load case whose marker covers the pixel `point` of an image `height` pixels high
-// painted with `scale`, the topmost where markers overlap; none over out-of-date curves.
+// The load case whose marker or fire point covers the pixel `point` of an image `height`
+// pixels high painted with `scale`, the topmost where markers overlap; none over
+// out-of-date curves.
 std::optional<std::size_t> loadCaseAt(const ChartScale &scale, const ChartValue &value, int height, QPoint point);
 
 // The selected load cases' markers alone, with the scale of the repaint that drew the

@@ -5,9 +5,14 @@
 
 #include "analysis/section/section_geometry.h"
 
+#include <QRect>
+#include <QSize>
+#include <QString>
+
 #include <cstdint>
 
 class QPaintDevice;
+class QPainter;
 
 namespace zw {
 
@@ -35,5 +40,22 @@ void paintSection(Canvas &canvas, const SectionGeometry &geometry, bool layoutB)
 // The same on the whole device, one logical pixel a unit: on an image made for a screen
 // of another pixel ratio, the same picture at its resolution.
 void paintSection(QPaintDevice &device, const SectionGeometry &geometry, bool layoutB);
+
+// What a dimensioned drawing writes, each text as its caller formats the numbers.
+struct SectionDimensions {
+    QString diameter;     // "D = 0,6 m", under the section
+    QString cover;        // "a = 0,06 m", the outline to the centre of bar 0
+    QString clearCover;   // "c = 50 mm", the outline to the face of bar 0
+    QString bars;         // "10 × φ20", at the bar on the right
+    QString spacing;      // "s = 128 mm", the clear distance between two neighbouring bars
+    QString fireDiameter; // "Dfi = 0,5 m" at the reduced outline; empty: none is marked
+};
+
+// The section view as paintSection draws it, in a square at the left of a surface of `size`
+// units of the painter (which may be scaled and moved), dimensioned: the diameter under it,
+// and in a column to its right the other texts, each joined by a thin grey line to what it
+// measures, marked in black. Returns the square's box.
+QRect paintDimensionedSection(QPainter &painter, QSize size, const SectionGeometry &geometry, bool layoutB,
+                              const SectionDimensions &dimensions);
 
 } // namespace zw

@@ -127,7 +127,8 @@ namespace {
 bool sameCasesOtherwise(const std::vector<zw::LoadCaseMarker> &a, const std::vector<zw::LoadCaseMarker> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
-        return x.number == y.number && x.MEd == y.MEd && x.NEd == y.NEd && x.holds == y.holds && x.name == y.name;
+        return x.number == y.number && x.MEd == y.MEd && x.NEd == y.NEd && x.holds == y.holds && x.name == y.name
+               && x.fire == y.fire;
     });
 }
 

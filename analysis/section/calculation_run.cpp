@@ -2,6 +2,7 @@
 
 #include "analysis/section/concrete_law.h"
 #include "analysis/inputs/field_rules.h"
+#include "analysis/section/section_geometry.h"
 #include "analysis/section/unt_struktury.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
@@ -121,11 +122,10 @@ std::optional<CalculationResults> runCalculation(CalculationState &s, Calculatio
     const double area = from({Field::barArea}, [&] { return fp::store(real(Field::barArea) / 10000); });
     const double radius = from({Field::barArea},
                                [&] { return fp::store(fp::sqrt(area / std::numbers::pi_v<long double>)); });
-    const long double pi = std::numbers::pi_v<long double>;
     const long double n = s.Liczba_Pretow;
     from({Field::diameter, Field::cover, Field::barArea}, [&] {
-        layBars(s.Tab_Pret_A, rs, area, radius, [&](long double k) { return pi / 2 - pi / n - 2 * pi * k / n; });
-        layBars(s.Tab_Pret_B, rs, area, radius, [&](long double k) { return pi / 2 - 2 * pi * k / n; });
+        layBars(s.Tab_Pret_A, rs, area, radius, [&](long double k) { return barAngle(k, n, false); });
+        layBars(s.Tab_Pret_B, rs, area, radius, [&](long double k) { return barAngle(k, n, true); });
     });
 
     TGlobal::Wypelnij_Tab_Ksi(s);

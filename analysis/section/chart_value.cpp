@@ -15,9 +15,11 @@ std::vector<LoadCaseMarker> loadCaseMarkers(std::span<const LoadCase> cases, std
     markers.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const LoadCaseCheck &check = checks[i];
-        markers.push_back({static_cast<int>(i) + 1, std::fabs(cases[i].MEd), cases[i].NEd, check.holds(), false,
-                           std::nullopt, cases[i].name, check.normal.eta,
-                           check.fire ? std::optional(check.fire->eta) : std::nullopt});
+        const double M = std::fabs(cases[i].MEd);
+        // This check takes the fire curves at the case's own point.
+        markers.push_back({static_cast<int>(i) + 1, M, cases[i].NEd, check.normal.holds, false, std::nullopt,
+                           cases[i].name, check.normal.eta, check.fire ? std::optional(check.fire->eta) : std::nullopt,
+                           check.fire ? std::optional(FireMarker{M, cases[i].NEd, check.fire->holds}) : std::nullopt});
     }
     return markers;
 }
@@ -31,10 +33,14 @@ std::vector<LoadCaseMarker> columnCaseMarkers(std::span<const LoadCase> cases, s
     for (std::size_t i = 0; i < count; ++i) {
         const ColumnCaseCheck &check = checks[i];
         const double M02 = check.resolved.M02;
+        std::optional<FireMarker> fire;
+        if (check.fire)
+            fire = FireMarker{std::fabs(check.resolved.MEdFi), check.resolved.NEdFi,
+                              check.fireVerdict() == Verdict::Holds};
         markers.push_back({static_cast<int>(i) + 1, check.MEdd.value_or(M02), check.resolved.NEd,
-                           check.verdict() == Verdict::Holds, false, member ? std::optional(M02) : std::nullopt,
+                           check.normalVerdict() == Verdict::Holds, false, member ? std::optional(M02) : std::nullopt,
                            cases[i].name, check.normal ? std::optional(check.normal->eta) : std::nullopt,
-                           check.fire ? std::optional(check.fire->eta) : std::nullopt});
+                           check.fire ? std::optional(check.fire->eta) : std::nullopt, fire});
     }
     return markers;
 }

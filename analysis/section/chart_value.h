@@ -17,10 +17,21 @@
 
 namespace zw {
 
+// A case's fire point as the chart marks it against the fire curves: (|MEd,fi|, NEd,fi),
+// the forces the fire check takes, and whether it holds there.
+struct FireMarker {
+    double MEd = 0; // kNm, at least 0
+    double NEd = 0; // kN
+    bool holds = false;
+
+    bool operator==(const FireMarker &) const = default;
+};
+
 // A load case as the chart marks it: its number in the load-case table, its point
 // (M taken as |MEd|, the side the check uses; for a column its design moment), whether it
-// holds, and whether its row is selected; its name labels the marker, and the pointer over
-// the marker shows the name with its utilisations.
+// holds against the normal curves, and whether its row is selected; its name labels the
+// marker, and the pointer over the marker shows the name with its utilisations. With fire
+// curves, its fire point is marked apart, against those.
 struct LoadCaseMarker {
     int number = 0;
     double MEd = 0; // kNm, at least 0
@@ -33,6 +44,7 @@ struct LoadCaseMarker {
     std::string name = {};                        // UTF-8
     std::optional<double> eta = std::nullopt;     // of the normal curves; none without a verdict
     std::optional<double> etaFire = std::nullopt; // of the fire curves, where there are any
+    std::optional<FireMarker> fire = std::nullopt; // where there are fire curves
 };
 
 struct ChartValue {
@@ -58,12 +70,14 @@ struct ChartValue {
     std::string curvesNote;
 };
 
-// The markers of checked load cases, numbered from 1 in their order, none selected.
+// The markers of checked load cases, numbered from 1 in their order, none selected; a
+// case checked against fire curves too has its fire point at its own (|MEd|, NEd).
 std::vector<LoadCaseMarker> loadCaseMarkers(std::span<const LoadCase> cases, std::span<const LoadCaseCheck> checks);
 
 // The markers of column checks of `cases` at (design moment, NEd), or (|M02|, NEd) where
 // there is no design moment; with `member`, each with its first-order point. A case without
-// a verdict is marked as one that does not hold.
+// a verdict is marked as one that does not hold. With fire curves, each has its fire point
+// (|MEd,fi|, NEd,fi) with the fire check's verdict.
 std::vector<LoadCaseMarker> columnCaseMarkers(std::span<const LoadCase> cases, std::span<const ColumnCaseCheck> checks,
                                               bool member);
 

@@ -63,4 +63,10 @@ SectionGeometry sectionGeometry(const SectionTexts &texts)
     return g;
 }
 
+long double barAngle(long double k, long double n, bool layoutB)
+{
+    const long double pi = std::numbers::pi_v<long double>;
+    return layoutB ? pi / 2 - 2 * pi * k / n : pi / 2 - pi / n - 2 * pi * k / n;
+}
+
 } // namespace zw

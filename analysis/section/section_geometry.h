@@ -34,4 +34,9 @@ struct SectionGeometry {
 
 SectionGeometry sectionGeometry(const SectionTexts &texts);
 
+// Radians from the x axis of bar k of a ring of n: layout B has bar 0 on top and goes on
+// clockwise, π/2 − 2πk/n; layout A is turned clockwise by half a spacing, so that its two
+// top bars straddle the vertical axis, π/2 − π/n − 2πk/n.
+long double barAngle(long double k, long double n, bool layoutB);
+
 } // namespace zw

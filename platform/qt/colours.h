@@ -17,5 +17,7 @@ inline const QColor clMoneyGreen(192, 220, 192);
 // The load cases' markers on the chart, apart from the curves' green, blue and red.
 inline const QColor clLoadCaseHolds(128, 0, 128);
 inline const QColor clLoadCaseFails(255, 140, 0);
+// A case's fire point: hollow, a darker red than the fire curves it is checked against.
+inline const QColor clFireLoadCase(176, 0, 0);
 
 } // namespace zw

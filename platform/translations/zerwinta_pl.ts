@@ -1322,6 +1322,17 @@
     </message>
 </context>
 <context>
+    <name>zw::ChartPainting</name>
+    <message>
+        <source>fire (MEd,fi, NEd,fi): fire curves</source>
+        <translation>pożar (MEd,fi, NEd,fi): krzywe pożarowe</translation>
+    </message>
+    <message>
+        <source>ULS (MEd,d, NEd): curves A and B</source>
+        <translation>SGN (MEd,d, NEd): krzywe A i B</translation>
+    </message>
+</context>
+<context>
     <name>zw::ErrorReporter</name>
     <message>
         <source>Unknown error</source>
@@ -1720,6 +1731,30 @@
     <message>
         <source>Moment–curvature of the governing case (no. %1, the largest ηgeneral)</source>
         <translation>Moment–krzywizna przypadku miarodajnego (nr %1, największe ηgeneral)</translation>
+    </message>
+    <message>
+        <source>Section and strain state at MRd</source>
+        <translation>Przekrój i stan odkształcenia przy MRd</translation>
+    </message>
+    <message>
+        <source>a: cover to the bar centres; c: clear cover; s: clear spacing of the bars</source>
+        <translation>a: otulina do środków prętów; c: otulina w świetle; s: rozstaw prętów w świetle</translation>
+    </message>
+    <message>
+        <source>No load case with a verdict: no strain state.</source>
+        <translation>Brak przypadku obciążenia z oceną: brak stanu odkształcenia.</translation>
+    </message>
+    <message>
+        <source>Governing case %1 (the largest η), NEd = %2 kN; strains in ‰, compression positive:</source>
+        <translation>Przypadek miarodajny %1 (największe η), NEd = %2 kN; odkształcenia w ‰, ściskanie dodatnie:</translation>
+    </message>
+    <message>
+        <source>%1: NEd beyond the curve, no MRd</source>
+        <translation>%1: NEd poza krzywą, brak MRd</translation>
+    </message>
+    <message>
+        <source>%1: MRd = %2 kNm, x = %3 m, εc = %4, εs = %5 (top bar), %6 (bottom bar)</source>
+        <translation>%1: MRd = %2 kNm, x = %3 m, εc = %4, εs = %5 (pręt górny), %6 (pręt dolny)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // EN 1992-1-1 5.8 on hand-worked numbers (one row per branch and limit), and its verdict on
 // curves whose answers are plain.
 
+#include "analysis/section/chart_value.h"
 #include "analysis/member/column_check.h"
 #include "analysis/section/indexed_curve.h"
 #include "calculation_host_support.h"
@@ -534,6 +535,61 @@ private slots:
         QCOMPARE(list.size(), std::size_t(2));
         QVERIFY(sameEta(etaOf(list[1].normal), eta) && sameEta(etaOf(list[1].fire), etaFire));
         QCOMPARE(list[1].verdict(), verdict);
+    }
+
+    // The chart marks a case at (design moment, NEd) with its verdict against the normal
+    // curves, and with fire curves its fire point (|MEd,fi|, NEd,fi) with the fire check's
+    // verdict. Curves as in check(): MRd 200 and 250 kNm, in fire 100 and 120 kNm for
+    // -500 ≤ N ≤ 2500 kN; no member, so the design moment is MEd; ηfi 0,7.
+    void chartMarkers_data()
+    {
+        QTest::addColumn<ColumnCase>("typed");
+        QTest::addColumn<bool>("fire");
+        QTest::addColumn<double>("M");
+        QTest::addColumn<bool>("holds");
+        QTest::addColumn<double>("fireM"); // NaN: no fire point
+        QTest::addColumn<double>("fireN");
+        QTest::addColumn<bool>("fireHolds");
+        QTest::newRow("fails at ULS, holds in fire")
+            << withFire(loadCase(1500, 300), 900, 50) << true << 300.0 << false << 50.0 << 900.0 << true;
+        QTest::newRow("holds at ULS, fails in fire")
+            << withFire(loadCase(1500, 80), 900, 130) << true << 80.0 << true << 130.0 << 900.0 << false;
+        QTest::newRow("fire moment of the other sign")
+            << withFire(loadCase(1500, 80), 900, -60) << true << 80.0 << true << 60.0 << 900.0 << true;
+        QTest::newRow("fire forces at the load level: 0,7 · 1500, 0,7 · 80")
+            << loadCase(1500, 80) << true << 80.0 << true << 56.0 << 1050.0 << true;
+        QTest::newRow("fire forces beyond the fire curves' N range")
+            << withFire(loadCase(1500, 80), 3000, 10) << true << 80.0 << true << 10.0 << 3000.0 << false;
+        QTest::newRow("no fire curves") << withFire(loadCase(1500, 80), 900, 130) << false << 80.0 << true << kNone
+                                        << 0.0 << false;
+    }
+
+    void chartMarkers()
+    {
+        QFETCH(ColumnCase, typed);
+        QFETCH(bool, fire);
+        QFETCH(double, M);
+        QFETCH(bool, holds);
+        QFETCH(double, fireM);
+        QFETCH(double, fireN);
+        QFETCH(bool, fireHolds);
+        typed.name = "S1";
+        const CheckedCurves curves{kCurveA, kCurveB, fire ? std::optional(kFireCurves) : std::nullopt};
+        const std::vector<ColumnCase> cases{typed};
+        const std::vector<LoadCaseMarker> markers = columnCaseMarkers(cases, checkColumnCases(kExample, {}, cases, curves),
+                                                                      false);
+        QCOMPARE(markers.size(), std::size_t(1));
+        const LoadCaseMarker &marker = markers.front();
+        QCOMPARE(marker.name, std::string("S1"));
+        QCOMPARE(marker.MEd, M);
+        QCOMPARE(marker.NEd, 1500.0);
+        QCOMPARE(marker.holds, holds);
+        QCOMPARE(marker.fire.has_value(), !std::isnan(fireM));
+        if (marker.fire) {
+            QVERIFY2(near(marker.fire->MEd, fireM), qPrintable(QString::number(marker.fire->MEd, 'g', 17)));
+            QVERIFY2(near(marker.fire->NEd, fireN), qPrintable(QString::number(marker.fire->NEd, 'g', 17)));
+            QCOMPARE(marker.fire->holds, fireHolds);
+        }
     }
 
     // The same cases against curves prepared once and kept, as the load-case table keeps

@@ -16,6 +16,8 @@ inline const QRgb kYellow = qRgb(255, 255, 0);
 // The load cases' markers: holding, failing.
 inline const QRgb kHolds = qRgb(128, 0, 128);
 inline const QRgb kFails = qRgb(255, 140, 0);
+// A case's fire point, hollow.
+inline const QRgb kFirePoint = qRgb(176, 0, 0);
 
 // How many pixels of the image have the colour.
 inline int countPixels(const QImage &image, QRgb colour)

@@ -2,6 +2,7 @@
 // that fails, each in its own colour with its name beside it; a case beyond the drawn
 // range at the edge with an arrow outward; the selected one on a yellow disc; a column's
 // joined by a thin line to its first-order point; none over curves that are out of date.
+// Over fire curves each case's fire point too, hollow, with a legend telling them apart.
 
 #include "analysis/section/chart_value.h"
 #include "painting/chart_painting.h"
@@ -83,6 +84,9 @@ private slots:
     void caseUnderThePointer();
     void crowdedLabelsSetAside_data();
     void crowdedLabelsSetAside();
+    void firePointAgainstTheFireCurves_data();
+    void firePointAgainstTheFireCurves();
+    void firePointOnlyOverCurrentFireCurves();
 };
 
 void tst_ChartMarkers::markerAtItsPoint_data()
@@ -298,6 +302,69 @@ void tst_ChartMarkers::crowdedLabelsSetAside()
     const int extraGrey = countPixels(paint(example(named)).image, kGray)
                           - countPixels(paint(example(unnamed)).image, kGray);
     QCOMPARE(extraGrey > 0, leaders);
+}
+
+void tst_ChartMarkers::firePointAgainstTheFireCurves_data()
+{
+    QTest::addColumn<bool>("holds");     // against the normal curves
+    QTest::addColumn<bool>("fireHolds"); // against the fire curves
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("holds in fire, fails at ULS") << false << true << false;
+    QTest::newRow("fails in fire, holds at ULS") << true << false << false;
+    QTest::newRow("both hold, selected") << true << true << true;
+}
+
+// A case at (80 kNm, 3000 kN) with its fire point at (30 kNm, 1500 kN): the case's marker
+// filled in the colour of its verdict against the normal curves, the fire point white inside
+// an outline of the fire points' colour, a circle when the fire check holds and a square when
+// it fails, named like the case; the pointer over either finds the case. The legend in the
+// bottom right corner shows both kinds of marker.
+void tst_ChartMarkers::firePointAgainstTheFireCurves()
+{
+    QFETCH(bool, holds);
+    QFETCH(bool, fireHolds);
+    QFETCH(bool, selected);
+    ChartValue value = example({{1, 80, 3000, holds, selected, std::nullopt, "F1", 0.5, 0.5,
+                                 FireMarker{30, 1500, fireHolds}}});
+    value.fireCurrent = true;
+    const Painted p = paint(value);
+    const QPoint uls = pixelOf(p.scale, 80, 3000);
+    const QPoint fire = pixelOf(p.scale, 30, 1500);
+    QCOMPARE(p.image.pixel(uls), holds ? kHolds : kFails);
+    QCOMPARE(p.image.pixel(fire), kWhite);
+    const QRect ring(fire - QPoint(7, 7), QSize(15, 15));
+    QVERIFY2(count(p.image, ring, kFirePoint) >= 20, qPrintable(QString::number(count(p.image, ring, kFirePoint))));
+    // Only a square reaches the box's corners.
+    QCOMPARE(p.image.pixel(fire + QPoint(5, 5)) == kFirePoint, !fireHolds);
+    QCOMPARE(p.image.pixel(fire - QPoint(5, 5)) == kFirePoint, !fireHolds);
+    QCOMPARE(p.image.pixel(fire + QPoint(8, 0)) == kYellow, selected);
+    // Named beside it like the case.
+    QVERIFY(count(p.image, QRect(fire + QPoint(7, -22), QSize(12, 16)), kBlack) > 5);
+    QCOMPARE(loadCaseAt(p.scale, value, kSize.height(), fire), std::optional<std::size_t>(0));
+    QCOMPARE(loadCaseAt(p.scale, value, kSize.height(), uls), std::optional<std::size_t>(0));
+
+    // The legend, framed in grey on white in the bottom right corner, well below both points:
+    // a filled circle and square in the cases' colours, and a hollow pair in the fire points'.
+    const QRect corner(kSize.width() / 2, kSize.height() - 60, kSize.width() / 2, 60);
+    QVERIFY(count(p.image, corner, kHolds) >= 45);
+    QVERIFY(count(p.image, corner, kFails) >= 81);
+    QVERIFY(count(p.image, corner, kFirePoint) >= 40);
+    QVERIFY(count(p.image, corner, kBlack) > 100); // its two lines of text
+    const int elsewhere = count(p.image, p.image.rect(), kFirePoint) - count(p.image, corner, kFirePoint);
+    QCOMPARE(elsewhere, count(p.image, ring, kFirePoint));
+}
+
+// Fire curves out of date or not drawn: no fire point and no legend, the picture of the
+// cases alone.
+void tst_ChartMarkers::firePointOnlyOverCurrentFireCurves()
+{
+    ChartValue value = example({{1, 80, 3000, true, false, std::nullopt, "F1", 0.5, 0.5, FireMarker{30, 1500, true}}});
+    ChartValue plain = value;
+    plain.loadCases.front().fire.reset();
+    QCOMPARE(renderChart(kSize, value), renderChart(kSize, plain));
+    value.fireCurrent = plain.fireCurrent = true;
+    QVERIFY(renderChart(kSize, value) != renderChart(kSize, plain));
+    QCOMPARE(countPixels(renderChart(kSize, plain), kFirePoint), 0);
 }
 
 QTEST_MAIN(tst_ChartMarkers)

@@ -8,6 +8,7 @@
 #include "rgb_support.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -90,6 +91,8 @@ private slots:
     void fireOutline_data();
     void fireOutline();
     void hugeBarsStillDraw();
+    void dimensioned_data();
+    void dimensioned();
 };
 
 void tst_SectionPainting::outlineLeavesFivePixels()
@@ -223,6 +226,68 @@ void tst_SectionPainting::hugeBarsStillDraw()
     Texts texts;
     texts.barArea = QStringLiteral("1E300");
     QVERIFY_THROWS_NO_EXCEPTION(paint(texts, false));
+}
+
+void tst_SectionPainting::dimensioned_data()
+{
+    QTest::addColumn<bool>("layoutB");
+    QTest::addColumn<QString>("depth");
+    QTest::newRow("layout B") << true << "0";
+    QTest::newRow("layout A, a fire depth") << false << "0,05";
+}
+
+// On a surface 440 × 284: the section in the square of 258 at its left, as paintSection
+// draws it there, with the diameter's line 6 pixels below the square from the outline's left
+// to its right end, the cover marked in black from the outline to the centre of bar 0 (on
+// top in layout B, 45° to the right in A), and the texts in a column from pixel 272 on.
+void tst_SectionPainting::dimensioned()
+{
+    QFETCH(bool, layoutB);
+    QFETCH(QString, depth);
+    Texts t;
+    t.depth = depth;
+    const SectionGeometry g = sectionGeometry({t.diameter.toStdString(), t.barArea.toStdString(), t.cover.toStdString(),
+                                               t.depth.toStdString(), t.barCount.toStdString()});
+    const auto draw = [&](const QString &fire) {
+        QImage image(440, 284, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const QRect square = paintDimensionedSection(painter, image.size(), g, layoutB,
+                                                     {"D = 0,5 m", "a = 0,05 m", "c = 42 mm", "4 × φ16", "s = 251 mm",
+                                                      fire});
+        painter.end();
+        return std::pair{image, square};
+    };
+    const auto [image, square] = draw(depth == "0" ? QString() : QStringLiteral("Dfi = 0,4 m"));
+    QCOMPARE(square, QRect(0, 0, kSize, kSize));
+    // The bars as the section view has them.
+    const QPoint bar = pointAt(0.2, layoutB ? 90 : 135);
+    QCOMPARE(at(image, bar.x(), bar.y()), layoutB ? kBlue : kGreen);
+    for (int x = 6; x <= 252; ++x)
+        QCOMPARE(at(image, x, kSize + 6), kBlack);
+    // Bar 0 at 0,2 m from the centre, the outline at 0,25 m.
+    const double degrees = layoutB ? 0 : 45;
+    // A slanting line passes within a pixel of each point.
+    const auto blackNear = [&](QPoint p) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (at(image, p.x() + dx, p.y() + dy) == kBlack)
+                    return true;
+        return false;
+    };
+    for (const double r : {0.21, 0.225, 0.24})
+        QVERIFY2(blackNear(pointAt(r, degrees)), qPrintable(QString::number(r)));
+    QVERIFY(!blackNear(pointAt(0.225, degrees + 20)));
+    const auto textPixels = [](const QImage &picture) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 272; x < picture.width(); ++x)
+                n += picture.pixel(x, y) == kBlack;
+        return n;
+    };
+    QVERIFY(textPixels(image) > 200);
+    // The reduced diameter's text only with a reduced outline.
+    QCOMPARE(textPixels(draw(QStringLiteral("Dfi = 0,4 m")).first) > textPixels(draw({}).first), depth != "0");
 }
 
 QTEST_MAIN(tst_SectionPainting)

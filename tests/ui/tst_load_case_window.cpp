@@ -33,6 +33,7 @@ using zw::LoadCaseModel;
 using zw::test::countPixels;
 using zw::test::kFails;
 using zw::test::kHolds;
+using zw::test::kFirePoint;
 using zw::test::kYellow;
 
 namespace {
@@ -98,6 +99,7 @@ private slots:
     void csvExportAndImport();
     void failedExportKeepsTheOldFile();
     void markersOnTheChart();
+    void firePointsOnTheChart();
     void casesTravelInTheXmlFile();
     void followsTheLanguage();
     void noVerdictOnInputsNotAsTyped_data();
@@ -964,6 +966,22 @@ void tst_LoadCaseWindow::markersOnTheChart()
     model().setCases({});
     calculate();
     QCOMPARE(f_->window->chartWindow()->picture(), before);
+}
+
+// With fire curves each case's fire point is marked too, hollow in its own colour, where its
+// typed fire forces put it (the table's row 1, under the design point's); without them none is.
+void tst_LoadCaseWindow::firePointsOnTheChart()
+{
+    model().setCases({{"K1", 1000, 100}});
+    calculate();
+    QCOMPARE(countPixels(f_->window->chartWindow()->picture(), kFirePoint), 0);
+    f_->edit("lbe_Glebokosc_")->setText("0,05");
+    calculate();
+    QVERIFY(countPixels(f_->window->chartWindow()->picture(), kFirePoint) > 40); // the point and the legend
+    const QImage before = f_->window->chartWindow()->picture();
+    QVERIFY(model().setData(model().index(1, model().columnIndex(LoadCaseModel::ColMEdFi)), "300", Qt::EditRole));
+    QVERIFY(f_->window->chartWindow()->picture() != before);
+    QVERIFY(countPixels(f_->window->chartWindow()->picture(), kFirePoint) > 40);
 }
 
 void tst_LoadCaseWindow::casesTravelInTheXmlFile()
