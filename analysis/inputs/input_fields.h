@@ -141,7 +141,7 @@ inline constexpr std::array kMainWindowFields{
              .startText = "0", .fallback = 0, .calculationInput = true,
              .element = "glebokosc", .elementUse = ElementUse::mandatory, .textLine = 7,
              .range = {{}, {}, QT_TRANSLATE_NOOP("InputFields", "less than the radius minus the cover")},
-             .reportLine = 9, .symbol = "g", .reportName = QT_TRANSLATE_NOOP("InputFields", "Burning depth")},
+             .reportLine = 9, .symbol = "g", .reportName = QT_TRANSLATE_NOOP("InputFields", "Fire depth")},
     FieldRow{.id = Field::fydFire, .control = "lbe_Fyd_Pozar_", .label = "fyd [MPa]", .name = "fyd,fi", .unit = "MPa",
              .startText = "435", .fallback = 435, .calculationInput = true,
              .element = "fyd_pozar", .elementUse = ElementUse::mandatory, .textLine = 8, .range = {0, 1000, {}},

@@ -42,7 +42,7 @@
 <context>
     <name>ColumnDerivation</name>
     <message>
-        <source>λ = %1, λlim = %2: the general method takes the second-order effects whatever the slenderness</source>
+        <source>λ = %1, λlim = %2: the general method includes the second-order effects whatever the slenderness</source>
         <translation>λ = %1, λlim = %2: metoda ogólna uwzględnia efekty drugiego rzędu niezależnie od smukłości</translation>
     </message>
     <message>
@@ -1019,11 +1019,11 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <translation>Otulina w świetle c [m]</translation>
     </message>
     <message>
-        <source>(empty: as the field)</source>
+        <source>(empty: as in the field)</source>
         <translation>(puste: jak w polu)</translation>
     </message>
     <message>
-        <source>as the field</source>
+        <source>as in the field</source>
         <translation>jak w polu</translation>
     </message>
     <message>
@@ -1084,6 +1084,30 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
     <message>
         <source>Clear cover a − φ/2 ≥ cmin</source>
         <translation>Otulina w świetle a − φ/2 ≥ cmin</translation>
+    </message>
+    <message>
+        <source>minimum steel area</source>
+        <translation>minimalne pole zbrojenia</translation>
+    </message>
+    <message>
+        <source>maximum steel area</source>
+        <translation>maksymalne pole zbrojenia</translation>
+    </message>
+    <message>
+        <source>number of bars</source>
+        <translation>liczba prętów</translation>
+    </message>
+    <message>
+        <source>bar diameter</source>
+        <translation>średnica pręta</translation>
+    </message>
+    <message>
+        <source>clear spacing of the bars</source>
+        <translation>odstęp prętów w świetle</translation>
+    </message>
+    <message>
+        <source>clear cover</source>
+        <translation>otulina w świetle</translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1325,7 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <translation>Głębokość opalenia</translation>
     </message>
     <message>
-        <source>Burning depth</source>
+        <source>Fire depth</source>
         <translation>Głębokość opalenia</translation>
     </message>
     <message>
@@ -1501,7 +1525,7 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <translation>przekrój netto: przy każdym pręcie odjęto naprężenie betonu w jego środku razy pole pręta.</translation>
     </message>
     <message>
-        <source>gross section: the concrete under the bars is not deducted.</source>
+        <source>gross section: the concrete displaced by the bars is not deducted.</source>
         <translation>przekrój brutto: beton pod prętami nie jest odejmowany.</translation>
     </message>
 </context>
@@ -1630,7 +1654,7 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
 <context>
     <name>MomentCurvature</name>
     <message>
-        <source>N = %1 kN lies beyond the section: no plane strain with the top fibre within εcu1&apos; carries it, so there is no moment–curvature curve</source>
+        <source>N = %1 kN lies beyond the section: no strain plane with the top fibre within εcu1&apos; carries it, so there is no moment–curvature curve</source>
         <translation>N = %1 kN przekracza nośność przekroju: żaden płaski stan odkształcenia z włóknem górnym w granicy εcu1&apos; jej nie przenosi, więc nie ma krzywej moment–krzywizna</translation>
     </message>
 </context>
@@ -1686,7 +1710,7 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <translation>średnica pręta %1 mm nie leży w granicach %2-%3 mm</translation>
     </message>
     <message>
-        <source>clear cover %1 m is not within 0 and the radius %2 m</source>
+        <source>clear cover %1 m is not between 0 and the radius %2 m</source>
         <translation>otulina w świetle %1 m nie leży między 0 a promieniem %2 m</translation>
     </message>
     <message>
@@ -1739,7 +1763,7 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
 <context>
     <name>Tfrm_Obwiednia</name>
     <message>
-        <source>Text files (*.txt)|*.txt|Configuration files (*.xml)|*.xml|All files|*.*</source>
+        <source>Text files (*.txt)|*.txt|XML data files (*.xml)|*.xml|All files|*.*</source>
         <translation>Pliki tekstowe (*.txt)|*.txt|Pliki konfiguracyjne (*.xml)|*.xml|Wszystkie pliki|*.*</translation>
     </message>
     <message>
@@ -1888,7 +1912,7 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <translation>%1: wykres zapisuje się jako .png, .svg lub .pdf; nazwa pliku nie kończy się żadnym z nich</translation>
     </message>
     <message>
-        <source>N-M interaction curve, circle section</source>
+        <source>N-M interaction curve, circular section</source>
         <translation>Krzywa interakcji N-M, przekrój kołowy</translation>
     </message>
 </context>
@@ -1921,11 +1945,11 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <translation>jego moment na drugim końcu; puste: MEdz</translation>
     </message>
     <message>
-        <source>the fire&apos;s axial force; empty: ηfi · NEd</source>
+        <source>axial force in fire; empty: ηfi · NEd</source>
         <translation>siła w pożarze; puste: ηfi · NEd</translation>
     </message>
     <message>
-        <source>the fire&apos;s moment (first order); empty: ηfi · M02</source>
+        <source>first-order moment in fire; empty: ηfi · M02</source>
         <translation>moment w pożarze (pierwszy rząd); puste: ηfi · M02</translation>
     </message>
     <message>
@@ -1937,7 +1961,7 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <translation>smukłość graniczna (EN 1992-1-1 5.8.3.1)</translation>
     </message>
     <message>
-        <source>design moment with the second-order effects</source>
+        <source>design moment including second-order effects</source>
         <translation>moment obliczeniowy z efektami drugiego rzędu</translation>
     </message>
     <message>
@@ -2149,7 +2173,7 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <translation>pożar</translation>
     </message>
     <message>
-        <source>no fire (burning depth 0)</source>
+        <source>no fire (fire depth 0)</source>
         <translation>bez pożaru (głębokość opalenia 0)</translation>
     </message>
     <message>
@@ -2193,7 +2217,7 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <translation>układ B: pręt na górze</translation>
     </message>
     <message>
-        <source>fire: the section reduced by the burning depth (layouts A and B)</source>
+        <source>fire: the section reduced by the fire depth (layouts A and B)</source>
         <translation>pożar: przekrój zredukowany o głębokość opalenia (układ A i B)</translation>
     </message>
     <message>
