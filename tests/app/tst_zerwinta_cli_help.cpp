@@ -36,10 +36,10 @@ QString help(const QStringList &arguments)
     return run.exitCode == 0 ? QString::fromUtf8(run.out) : QString();
 }
 
-// The options' column of the help, each option's names with its description.
+// The options' column of the help, each option's names with its description (empty for none).
 QMap<QString, QString> optionDescriptions(const QString &help)
 {
-    static const QRegularExpression line(QStringLiteral("^  (-[\\w?-]+(?:, -[\\w?-]+)*)(?: <[^>]+>)? {2,}(\\S.*)$"),
+    static const QRegularExpression line(QStringLiteral("^  (-[\\w?-]+(?:, -[\\w?-]+)*)(?: <[^>]+>)?(?: {2,}(\\S.*))?$"),
                                          QRegularExpression::MultilineOption);
     QMap<QString, QString> options;
     for (const QRegularExpressionMatch &match : line.globalMatch(help))
@@ -102,8 +102,10 @@ private slots:
             QVERIFY2(english.contains(option), option);
         QCOMPARE(QSet<QString>(polish.keyBegin(), polish.keyEnd()),
                  QSet<QString>(english.keyBegin(), english.keyEnd()));
-        for (auto each = english.cbegin(); each != english.cend(); ++each)
+        for (auto each = english.cbegin(); each != english.cend(); ++each) {
+            QVERIFY2(!each.value().isEmpty(), qPrintable(each.key() + " has no description"));
             QVERIFY2(polish.value(each.key()) != each.value(), qPrintable(each.key() + ": " + each.value()));
+        }
     }
 };
 
