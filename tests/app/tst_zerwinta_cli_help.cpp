@@ -39,8 +39,9 @@ QString help(const QStringList &arguments)
 // The options' column of the help, each option's names with its description (empty for none).
 QMap<QString, QString> optionDescriptions(const QString &help)
 {
-    static const QRegularExpression line(QStringLiteral("^  (-[\\w?-]+(?:, -[\\w?-]+)*)(?: <[^>]+>)?(?: {2,}(\\S.*))?$"),
-                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression line(
+        QStringLiteral("^  (-[\\w?-]+(?:, -[\\w?-]+)*)(?: <[^>]+>)?(?: {2,}(\\S.*))?$"),
+        QRegularExpression::MultilineOption);
     QMap<QString, QString> options;
     for (const QRegularExpressionMatch &match : line.globalMatch(help))
         options.insert(match.captured(1), match.captured(2));
