@@ -28,12 +28,13 @@ const QRegularExpression kPolishWords(QStringLiteral("\\b(lub|oraz|jest|zamiast|
 // Two words in a row: a line of sentences rather than of names or numbers.
 const QRegularExpression kProse(QStringLiteral("\\p{L}{2,} \\p{L}{2,}"));
 
+// The help's text; empty when the run does not end with status 0 and nothing on standard error.
 QString help(const QStringList &arguments)
 {
     const Run run = runCli(arguments);
     if (run.exitCode != 0 || !run.err.isEmpty())
         qWarning("exit status %d, standard error: %s", run.exitCode, qPrintable(run.err));
-    return run.exitCode == 0 ? QString::fromUtf8(run.out) : QString();
+    return run.exitCode == 0 && run.err.isEmpty() ? QString::fromUtf8(run.out) : QString();
 }
 
 // The options' column of the help, each option's names with its description (empty for none).
