@@ -107,7 +107,7 @@ constexpr std::array kColumnCheckCaptions{
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "the model column's largest moment (general method, "
                                                               "EN 1992-1-1 5.8.6); —: no equilibrium")},
     ColumnCheckCaption{LoadCaseModel::ColLambdaFail, CaseColumn::lambdaFail,
-                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "the largest load factor the model column stands")},
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "the largest load factor the model column withstands")},
     ColumnCheckCaption{LoadCaseModel::ColEtaGeneral, CaseColumn::etaGeneral,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "1 / λfail, the verdict of the general method")},
 };

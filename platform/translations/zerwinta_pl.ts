@@ -1997,7 +1997,7 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <translation>największy moment słupa modelowego (metoda ogólna, EN 1992-1-1 5.8.6); —: brak równowagi</translation>
     </message>
     <message>
-        <source>the largest load factor the model column stands</source>
+        <source>the largest load factor the model column withstands</source>
         <translation>największy mnożnik obciążeń, przy którym słup modelowy jest w równowadze</translation>
     </message>
     <message>
