@@ -11,6 +11,7 @@
 #include "analysis/texts/search_settings_text.h"
 #include "app/cli_batch.h"
 #include "app/cli_design.h"
+#include "app/cli_help.h"
 #include "app/cli_loads.h"
 #include "app/cli_messages.h"
 #include "app/cli_moment_curvature.h"
@@ -53,166 +54,6 @@ using zw::cli::kExitCaseFails;
 using zw::cli::kExitFailure;
 using zw::cli::kExitUsage;
 
-const char *const kDescription = R"help(
-Computes the N-M interaction curves of a circular reinforced-concrete section at the
-ultimate limit state, exactly as the Zerwinta desktop program does after loading INPUT
-with "Wczytaj dane" and pressing "Obliczenia": two curves, for bar layout A (no bar at
-the top, the ring turned by half a bar spacing) and bar layout B (a bar at the top).
-
-INPUT is an input data file saved by Zerwinta, in either format, told apart by content:
-a file whose first character after blanks is "<" is read as XML (root element
-<dane_obwiednia> with one element per value), any other as the text format (%3,
-Windows-1250); the values in their order:
-  %2.
-The values are read as the program's fields read them: a leading minus is dropped, a
-number is written with a decimal comma ("0,5"), a text that is not a number takes the
-field's default, the number of bars is kept within 4 to 16, and a cover larger than the
-radius becomes a tenth of the radius; each of these is told by a warning line on
-standard error naming the file, the field, its text and what is taken instead. A text
-file of fewer lines, and anything that is not a regular file (a pipe, a device, a
-folder), is refused. Without INPUT the program's start values are used:
-  %1.
-
-An XML INPUT is a project, read whole as "Wczytaj dane" reads it: its integration
-options, grid, chart steps and design point (NEd or MEd other than 0) are the run's, its
-member data (l0, fi_ef, stezony, metoda, eta_fi, fi_min, dg, c_min) are the column check's
-and the detailing rules', its search settings (dobor_liczba_pretow, dobor_srednice,
-dobor_otulina, dobor_nieparzyste, dobor_dokladnie: "Dobierz zbrojenie") are those of
---design, its title block is the report's, and its load cases are the cases of --check,
---report, --design, --detailing and the chart's markers. An option given beside
-a value of the project wins, with a warning line naming both. An element of the root or a
-case attribute that the program does not know is passed over with a warning line naming
-it (other programs may add their own).
-
---check prints the check table of the project's load cases, with the columns and the exit
-status of --loads (below), to standard output or to --loads-output FILE. --loads FILE
-checks the file's cases in place of the stored ones, and a warning says how many stored
-cases were set aside.
-
-Output: 129 lines "M_A; N_A; M_B; N_B" (kNm and kN, compression positive), one per
-neutral-axis depth from nearly pure tension to pure compression, each number written
-as "%8.3f" with a decimal comma, CR LF after every line: the file "Zapisz M-N" writes.
-Output files are written only when the calculation succeeded, and as a set: when one
-of them cannot be written, none is changed. An output that would replace the input or
-the cases file, two outputs naming one file (also through symbolic links) and an empty
-file name are mistakes on the command line; a file written in place (its folder takes no
-new files) keeps its old contents when the disk has no room for the new ones. An input
-file larger than 1 MiB is refused unread, and a number beyond the range of a double
-("1E400") is an overflow, reported with its field.
-
---csv FILE writes the same curves as a table for a spreadsheet: a header line with the
-column names and units, then M and N of layouts A and B and, when there is a fire depth,
-of the two fire curves; ";" between the fields, no padding, three decimals with a
-decimal comma.
-
---chart FILE.png draws the interaction chart as the chart window shows it after the
-calculation (FILE.svg and FILE.pdf draw it as lines and texts, at 96 pixels to the inch),
-at --chart-size (the chart window's picture is 482x460 when it opens), with
-the grid steps --step-m and --step-n, the fire curves when there is a fire depth, and the
-design point of --ned and --med (numbers with a decimal comma or point) as after
-"Pokaż (NEd, MEd)", and the cases of --loads as markers labelled with their names.
-
---exact integrates the concrete over the true circle (Gauss-Legendre, split at the
-neutral axis, at the level of epsilon_c2 and at the circle's edge) instead of summing it
-over the grid's cells; --net deducts at each bar the concrete stress at its centre times
-the bar's area (the net section). Both apply to every output. --accuracy prints, instead
-of the curves on standard output, the largest difference of each grid curve from the
-exact one: of N in kN and of M in kNm, as a percentage of the exact curve's largest
-value, and the depth entry (0 to 128, x as a multiple of the diameter D) where it occurs.
-
---report FILE.pdf writes the calculation report as a PDF on A4 (a name that does not end
-in .pdf is refused, as --chart refuses a suffix it does not know): the inputs with their
-units, the design values with their formulas, the section of both bar layouts, the
-extremes of every curve, the grid used and the chart with its legend, then with --loads
-the design check of the design point and the cases, and with --design the search's
-settings and table; in Polish, or in English with --lang en. The title block shows the
-project, element, author and checker of an XML input file.
-
---batch OUTDIR computes every INPUT given (one or more) in one command, as many at once
-as the machine has cores, with the same options for each. Each
-input's outputs go to OUTDIR (created if missing), named after the input without its last
-suffix: the results to NAME_M-N.txt, or NAME followed by FILE of -o; with --fire-output
-and --chart, FILE is likewise the ending of those files' names, so
-"--batch wyniki --fire-output _pozar.txt --chart .png pal1.txt" writes wyniki/pal1_M-N.txt,
-wyniki/pal1_pozar.txt and wyniki/pal1.png. The tables of --design and --detailing go to
-NAME_design.txt and NAME_detailing.txt. Each file is exactly what a single run writes;
-the files reach the disk at most a few hundred inputs at a time, each input's files
-together. An input that fails is reported on standard error by its name, with nothing
-written for it, and the others still run. A folder that cannot take the outputs is reported once, before
-anything is computed. When the grids are so large that one run per core would not fit
-into half of the available memory, fewer inputs are computed at once, and standard error
-says so. Files half-written by a killed batch are removed by the next batch of the same
-outputs; those of a batch still writing into the same folder are left to it, and standard
-error says that another batch is writing there.
-
---loads CASES.csv checks load cases against the curves: one case a line, "name; NEd;
-MEd; M01" (kN and kNm, compression positive, M01 optional), separated by ";" or a tab,
-numbers with a decimal comma or point, thousands perhaps split by blanks ("5 000"), blank
-lines ignored, at most 10000 cases; the first line is a header when it names a column
-after its first field or when its NEd and MEd are words without digits, otherwise a case.
-A header places the columns by their names, in any order and letter case, a unit in
-square or round brackets allowed (the column's own): name, NEd, MEd, M01 (the other end's
-first-order moment; empty: MEd, a constant moment), MEdz and M01z (about the second axis;
-empty: 0 and MEdz), NEd_fi and MEd_fi (the fire forces; empty: --eta-fi times NEd and
-times the first-order moment), also N and M, or the load-case window's captions in
-Polish or English; the results table's columns and a "note" are passed over, so a results
-table reads back as its cases. A header naming any other column is refused, naming it.
-A name given to two cases is warned of with both lines. UTF-8, UTF-16 after its
-byte-order mark, or else Windows-1250 with a warning. A name starting with =, +, - or @
-is written after an apostrophe, "'=A1", which reading the table back removes. Each case
-is checked in the plane of its resultant moment; with --l0 as a column (EN 1992-1-1 5.8):
-its slenderness lambda against lambda_lim and its design moment MEd_d, with the
-imperfection and, when slender, the second-order moment of --method. With --method
-general the model column of EN 1992-1-1 5.8.6 (pinned at both ends, an imperfection of
-l0/400 as a sine, the concrete of expression (3.14) with design values and the creep of
---phi-ef) takes the place of the design moment: the columns "MEd_II; lambda_fail;
-eta_general" stand where MEd_d stands (MEd_II, the largest moment of the bent column,
-empty without equilibrium; lambda_fail, the largest factor on the loads the column
-stands; eta_general = 1 / lambda_fail), MRd and eta are the first-order check at |M02|,
-and a case holds when eta_general is at most 1. The fire check stays first order. For each case and
-each curve it gives MRd at NEd, the largest M of the curve at N = NEd (empty when NEd is
-beyond the curve), and the utilisation eta along the ray from the origin through
-(MEd_d, NEd), |MEd| without a member: 1 / t for the first point t(MEd_d, NEd) on the
-curve, so a case holds when eta is at most 1 (with no moment, NEd over the N of the
-curve's end). The fire curves are checked first order, with NEd_fi and MEd_fi. The table
-goes to standard output instead of the curves (the curves still go to -o), or to
---loads-output FILE: "name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict", with
-the optional inputs that any case gave after MEd ("M01; MEdz; M01z"), with a member
-"lambda; lambda_lim; MEd_d" before MRd_A, and with a fire depth followed by "; NEd_fi;
-MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire", and when a case lies above the
-squash load a last column "note", "NEd above NRd,max = ... kN"; "; " between the
-fields, lambda with 2 decimals, forces and moments with 3, eta with 4, decimal comma,
-verdicts OK and NOT OK, "inf" for a case no scale of which the curve reaches and for a column that
-buckles, an empty field for a value that does not exist. A case that the nominal
-stiffness method does not apply to (reinforcement ratio below 0,002) has an empty
-verdict, and standard error says why. The member options need load cases (--loads or the
-project's) or --detailing, and --phi-ef, --unbraced and --method an effective length
-(--l0 or the project's); their numbers are written with a decimal comma or point, and one
-that is not plausible is a mistake on the command line. --eta-fi, and the fire forces of a
-case, without a fire depth are told by a warning; --grid-x and --grid-y with --design (which
-integrates exactly) need an output of the curves. A bad line of CASES.csv is an error naming the line, before anything is written.
---m-kappa N prints the moment-curvature curves of the input's section at N (kN, compression
-positive), with the creep ratio of --phi-ef (or the project's), the net section with --net:
-"kappa [1/km]; M_A [kNm]; M_B [kNm]", a row for every curvature of either layout's curve
-from 0 to its end (the top fibre at eps_cu1', or where no strain plane carries N any more),
-a cell empty beyond the end of that layout's curve, curvature with 4 decimals and moments
-with 3. An N that no strain plane carries is an error (exit status 1).
-With --batch the same cases and member are checked for every input, each table named with
-the ending of --loads-output (default _loads.csv); --check checks each input's own cases.
-The exit status is 3 instead of 0 when a load case does not hold or has no verdict, when
---design finds no bar set that passes, or when a rule of --detailing fails with --loads
-(with --batch: in any input, when every input was computed).
-
-Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
-instance a fire depth larger than the radius) or an output cannot be written, with the
-reason on standard error (with --batch: when any input failed); 2 for a mistake on the
-command line, and with --loads or --report when a value was not taken as the input has
-it (the cases of the warnings above) or lies outside its plausible range (a fire depth
-of 0 is no fire):
-  %4.
-These give no verdict: a line on standard error names each such field, and nothing is
-written (with --batch that input fails).)help";
-
 // A mistake on the command line.
 struct UsageError : zw::Error {
     using zw::Error::Error;
@@ -246,77 +87,9 @@ QString startTextOf(zw::Field field)
 }
 
 // An option N whose default is the start text of the window's field.
-QCommandLineOption withStartText(const char *name, const char *description, zw::Field field)
+QCommandLineOption withStartText(const char *name, zw::Field field)
 {
-    return {name, QString::fromUtf8(description) + "; without it the input file's; default " + startTextOf(field) + ".",
-            "N", startTextOf(field)};
-}
-
-// The help text with the input files' elements, the text format's lines and the start
-// values of the fields they carry ("diameter 0,5 m").
-QString description()
-{
-    QStringList elements;
-    QStringList lines;
-    QStringList startValues;
-    QStringList ranges;
-    for (const zw::FieldRow &row : zw::kMainWindowFields) {
-        const QString unit = row.unit.empty() ? QString() : " " + qText(row.unit);
-        if (row.range.low && row.range.high)
-            ranges << qText(row.name) + " " + QString::fromStdString(zw::formatGeneral(*row.range.low)) + " to "
-                          + QString::fromStdString(zw::formatGeneral(*row.range.high)) + unit;
-        else if (!row.range.note.empty())
-            ranges << qText(row.name) + " " + qText(row.range.note);
-    }
-    for (std::size_t k = 0; k < zw::kInputSet.size(); ++k) {
-        const zw::FieldRow &row = zw::fieldRow(zw::kInputSet[k]);
-        elements << qText(row.element);
-        if (k < zw::kTextLines)
-            lines << qText(row.element);
-        startValues << (qText(row.name) + " " + qText(row.startText) + (row.unit.empty() ? "" : " ") + qText(row.unit));
-    }
-    return QString::fromUtf8(kDescription)
-        .trimmed()
-        .arg(startValues.join(", "), elements.join(", "),
-             lines.size() == elements.size() ? QStringLiteral("one line per value")
-                                             : QStringLiteral("a line for each of the first %1").arg(lines.size()),
-             ranges.join("; "));
-}
-
-// A plausible range in words: "from 0 to 5".
-std::string rangeText(const zw::PlausibleRange &range)
-{
-    std::string text;
-    if (range.low)
-        text = "from " + zw::formatGeneral(*range.low);
-    if (range.high)
-        text += (text.empty() ? "to " : " to ") + zw::formatGeneral(*range.high);
-    return text;
-}
-
-// The help of a member field's option, from its row of kMemberFields.
-QString memberHelp(const zw::MemberFieldRow &row)
-{
-    const QString caption = qText(row.caption);
-    switch (row.kind) {
-    case zw::MemberFieldKind::number: {
-        QString help = caption + " of the column check of --loads";
-        help += row.startText.empty() ? QStringLiteral("; none or 0: no member, the section alone is checked")
-                                      : "; default " + qText(row.startText);
-        if (const std::string range = rangeText(row.range); !range.empty())
-            help += QString::fromStdString("; " + range);
-        return help + ".";
-    }
-    case zw::MemberFieldKind::flag:
-        // The option stands for the opposite of the start.
-        return caption + (row.startText == "1" ? ": no (yes without this option)." : ": yes (no without this option).");
-    case zw::MemberFieldKind::choice:
-        break;
-    }
-    QStringList choices;
-    for (const zw::MethodChoice &choice : zw::kMethodChoices)
-        choices << qText(choice.text) + " (" + qText(choice.caption) + ")";
-    return caption + " of the column check: " + choices.join(" or ") + "; default " + qText(row.startText) + ".";
+    return {name, {}, "N", startTextOf(field)};
 }
 
 // The value name of a member field's option: its unit, or its choices.
@@ -337,97 +110,47 @@ QList<QCommandLineOption> memberOptions()
     QList<QCommandLineOption> options;
     for (const zw::MemberFieldRow &row : zw::kMemberFields) {
         if (row.kind == zw::MemberFieldKind::flag)
-            options.append({qText(row.option), memberHelp(row)});
+            options.append(QCommandLineOption(qText(row.option)));
         else
-            options.append({qText(row.option), memberHelp(row), memberValueName(row)});
+            options.append({qText(row.option), {}, memberValueName(row)});
     }
     return options;
 }
 
-// The command line's options; a new option is one more member here and in all().
+// The command line's options; a new option is one more member here and in all(), and its
+// description a row of the help's table (cli_help.cpp).
 struct Options {
-    QCommandLineOption gridX = withStartText("grid-x",
-                                             "Grid columns across the diameter (podział X), a whole "
-                                             "number of at least 1",
-                                             zw::Field::gridX);
-    QCommandLineOption gridY = withStartText("grid-y",
-                                             "Grid rows across the diameter (podział Y), a whole number "
-                                             "of at least 1",
-                                             zw::Field::gridY);
-    QCommandLineOption output{{"o", "output"}, "Write the results to FILE instead of standard output.", "FILE"};
-    QCommandLineOption fireOutput{"fire-output",
-                                  "Also write the two fire curves (layout A, then B, the section reduced by the "
-                                  "fire depth) to FILE, in the same format. Needs a fire depth greater than 0.",
-                                  "FILE"};
-    QCommandLineOption csv{"csv",
-                           "Also write the curves (and the fire curves, when there are any) as a CSV table "
-                           "for a spreadsheet to FILE.",
-                           "FILE"};
+    QCommandLineOption gridX = withStartText("grid-x", zw::Field::gridX);
+    QCommandLineOption gridY = withStartText("grid-y", zw::Field::gridY);
+    QCommandLineOption output{{"o", "output"}, {}, "FILE"};
+    QCommandLineOption fireOutput{"fire-output", {}, "FILE"};
+    QCommandLineOption csv{"csv", {}, "FILE"};
 
-    QCommandLineOption chart{"chart",
-                             "Draw the interaction chart into FILE, a PNG picture, an SVG drawing or a PDF "
-                             "page after its suffix (.png, .svg, .pdf).",
-                             "FILE"};
-    QCommandLineOption chartSize{"chart-size", "Size of the chart picture in pixels, WxH; default 482x460.", "WxH",
-                                 "482x460"};
-    QCommandLineOption stepM = withStartText("step-m",
-                                             "Chart grid step of M in kNm (skok M), a whole number of "
-                                             "at least 1",
-                                             zw::Field::stepM);
-    QCommandLineOption stepN = withStartText("step-n",
-                                             "Chart grid step of N in kN (skok N), a whole number of "
-                                             "at least 1",
-                                             zw::Field::stepN);
-    QCommandLineOption ned{"ned",
-                           "Design axial force NEd in kN for the chart's design point, e.g. 1500 or "
-                           "1500,5.",
-                           "TEXT"};
-    QCommandLineOption med{"med", "Design moment MEd in kNm for the chart's design point, e.g. 50 or 50,25.", "TEXT"};
-    QCommandLineOption batch{"batch", "Compute every INPUT given, writing each one's outputs to OUTDIR (see below).",
-                             "OUTDIR"};
+    QCommandLineOption chart{"chart", {}, "FILE"};
+    QCommandLineOption chartSize{"chart-size", {}, "WxH", "482x460"};
+    QCommandLineOption stepM = withStartText("step-m", zw::Field::stepM);
+    QCommandLineOption stepN = withStartText("step-n", zw::Field::stepN);
+    QCommandLineOption ned{"ned", {}, "TEXT"};
+    QCommandLineOption med{"med", {}, "TEXT"};
+    QCommandLineOption batch{"batch", {}, "OUTDIR"};
 
-    QCommandLineOption exact{"exact", "Integrate the concrete exactly over the circle instead of over the grid."};
-    QCommandLineOption net{"net", "Net section: deduct the concrete under the bars."};
-    QCommandLineOption accuracy{"accuracy", "Print the grid curves' largest differences from the exact curves "
-                                            "instead of the curves."};
-    QCommandLineOption report{"report",
-                              "Write the calculation report (inputs, design values, section, results "
-                              "and chart) to FILE, a name ending in .pdf, as a PDF on A4.",
-                              "FILE"};
-    QCommandLineOption loads{"loads",
-                             "Check the load cases of FILE (lines \"name; NEd; MEd\") against the curves (see "
-                             "below).",
-                             "FILE"};
-    QCommandLineOption check{"check", "Check the load cases stored in the project file INPUT against the curves, "
-                                      "as --loads checks those of its file."};
-    QCommandLineOption loadsOutput{"loads-output",
-                                   "Write the load cases' results table to FILE instead of standard output.", "FILE"};
+    QCommandLineOption exact{"exact"};
+    QCommandLineOption net{"net"};
+    QCommandLineOption accuracy{"accuracy"};
+    QCommandLineOption report{"report", {}, "FILE"};
+    QCommandLineOption loads{"loads", {}, "FILE"};
+    QCommandLineOption check{"check"};
+    QCommandLineOption loadsOutput{"loads-output", {}, "FILE"};
     // The member data of the column check, one option per row of kMemberFields.
     QList<QCommandLineOption> member = memberOptions();
-    QCommandLineOption detailing{"detailing", "Print the detailing rules of the section (EN 1992-1-1 9.5.2, 8.2) "
-                                              "with their values and limits instead of the curves."};
-    QCommandLineOption design{"design", "Search the lightest bar set that carries every load case of --loads "
-                                        "and keeps the detailing rules, and print the table of the lightest sets "
-                                        "instead of the curves (see below)."};
-    QCommandLineOption diameters{"diameters",
-                                 "The bar diameters --design tries, in whole mm; default "
-                                 "12,16,20,25,28,32,40.",
-                                 "LIST"};
-    QCommandLineOption bars{"bars", "The bar counts --design tries, a range such as 4-16 (the default) or one count.",
-                            "RANGE"};
-    QCommandLineOption oddBars{"odd-bars", "--design tries odd bar counts too (even ones only without it)."};
-    QCommandLineOption clearCover{"clear-cover",
-                                  "For --design, the clear cover c in m: each bar set's cover to "
-                                  "the bar centre is c + φ/2 (without it the input's cover).",
-                                  "M"};
-    QCommandLineOption mKappa{"m-kappa",
-                              "Print the moment-curvature curves of the input's section (layouts A and B) at the "
-                              "axial force N in kN, with the creep of --phi-ef, instead of the curves (see below).",
-                              "N"};
-    QCommandLineOption lang{"lang",
-                            "Language of the messages, the report and the chart's texts: pl (Polish, the default) "
-                            "or en (English).",
-                            "pl|en", "pl"};
+    QCommandLineOption detailing{"detailing"};
+    QCommandLineOption design{"design"};
+    QCommandLineOption diameters{"diameters", {}, "LIST"};
+    QCommandLineOption bars{"bars", {}, "RANGE"};
+    QCommandLineOption oddBars{"odd-bars"};
+    QCommandLineOption clearCover{"clear-cover", {}, "M"};
+    QCommandLineOption mKappa{"m-kappa", {}, "N"};
+    QCommandLineOption lang{"lang", {}, "pl|en", "pl"};
 
     QList<QCommandLineOption> all() const
     {
@@ -954,7 +677,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
                                      problem.kind == zw::MemberProblemKind::notValid
                                          ? QCoreApplication::translate("CommandLine", "not a value of this field")
                                          : QCoreApplication::translate("CommandLine", "outside the plausible range %1")
-                                               .arg(QString::fromStdString(rangeText(row.range))))
+                                               .arg(zw::cli::rangeText(row.range)))
                                 .toStdString());
         }
         throw NoVerdictError(lines);
@@ -1386,14 +1109,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(ZERWINTA_VERSION);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(description());
     parser.addHelpOption();
     parser.addVersionOption();
     options.addTo(parser);
-    parser.addPositionalArgument("INPUT",
-                                 "Input data file (text or XML format); the start values without it. "
-                                 "With --batch, one or more.",
-                                 "[INPUT]");
 
     // Every message after this speaks the language of --lang, a mistake on the command line
     // too; a --lang that is neither is told in English, the language of the code. A run that
@@ -1405,8 +1123,9 @@ int main(int argc, char *argv[])
         zw::cli::tell(parser.errorText().toStdString());
         return kExitUsage;
     }
+    // The help too, Qt's parts and ours.
     if (parser.isSet("help") || parser.isSet("help-all"))
-        parser.showHelp(0);
+        zw::cli::showHelp(options.all());
     if (parser.isSet("version"))
         parser.showVersion();
 

@@ -325,7 +325,7 @@ private:
         row(c, {"εyd", QStringLiteral("= fyd / Es = %1 MPa / %2 GPa = %3 ‰")
                            .arg(num(in(Field::fyd)), num(in(Field::steelModulus)), num(v_.epsYd, 4))});
         if (!v_.fire) {
-            row(c, {tr("fire"), tr("no fire (burning depth 0)")});
+            row(c, {tr("fire"), tr("no fire (fire depth 0)")});
             return;
         }
         row(c, {"Dfi", QStringLiteral("= D − 2 · g = %1 − 2 · %2 = %3 m")
@@ -527,7 +527,7 @@ private:
         entry(clGreen, tr("layout A: the two top bars symmetric about the vertical axis"));
         entry(clBlue, tr("layout B: a bar at the top"));
         if (v_.fire)
-            entry(clRed, tr("fire: the section reduced by the burning depth (layouts A and B)"));
+            entry(clRed, tr("fire: the section reduced by the fire depth (layouts A and B)"));
         if (v_.chart.designPoint) {
             p_.setPen(QPen(clBlack, 1));
             p_.setBrush(clGreen);

@@ -12,7 +12,7 @@ namespace zw {
 // window (the first row of the caption table) and, translated, the title a chart file carries.
 inline constexpr const char *kChartTitlePl = "Krzywa interakcji N-M, przekrój kołowy";
 inline constexpr const char *kChartTitleEn = QT_TRANSLATE_NOOP("zw::ChartFiles",
-                                                               "N-M interaction curve, circle section");
+                                                               "N-M interaction curve, circular section");
 
 enum class ChartFormat { Png, Svg, Pdf };
 

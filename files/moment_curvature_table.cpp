@@ -36,7 +36,7 @@ QByteArray formatMomentCurvatureTable(const BentSection &sectionA, const MomentC
     if (A.points.empty() && B.points.empty())
         throw Error(message("MomentCurvature",
                             QT_TRANSLATE_NOOP("MomentCurvature",
-                                              "N = %1 kN lies beyond the section: no plane strain with the top fibre "
+                                              "N = %1 kN lies beyond the section: no strain plane with the top fibre "
                                               "within εcu1' carries it, so there is no moment–curvature curve"),
                             {formatGeneral(A.N)}));
     std::vector<double> kappas;

@@ -111,7 +111,7 @@ void Tfrm_Obwiednia::createFileCommands()
 
 void Tfrm_Obwiednia::setFileDialogTexts()
 {
-    const QString inputSetFilter = tr("Text files (*.txt)|*.txt|Configuration files (*.xml)|*.xml|All files|*.*");
+    const QString inputSetFilter = tr("Text files (*.txt)|*.txt|XML data files (*.xml)|*.xml|All files|*.*");
     const QString inputSetName = tr("data", "proposed file name");
     sfd_Zapisz_.setTexts(tr("Saving data"), inputSetName, inputSetFilter);
     ofd_Wczytaj_.setTexts(tr("Loading data"), inputSetName, inputSetFilter);

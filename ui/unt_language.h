@@ -33,15 +33,15 @@ inline constexpr std::array<const char *, 102> Napisy{
     "Pokaż przekrój", "Draw section",                                                   // 4, held only
     "Drukowanie", "Print",                                                              // 5
     "Koniec", "Exit",                                                                   // 6
-    "skok N [kN]", "grid N [kN]",                                                       // 7
-    "skok M [kNm]", "grid M [kNm]",                                                     // 8
+    "skok N [kN]", "grid ΔN [kN]",                                                      // 7
+    "skok M [kNm]", "grid ΔM [kNm]",                                                    // 8
     "Średnica [m]", "Diameter [m]",                                                     // 9
     "Otulina (a) [m]", "Cover (a) [m]",                                                 // 10
     "podział X", "grid X",                                                              // 11
     "podział Y", "grid Y",                                                              // 12
-    "Głębokość opalenia [m]", "Burning depth [m]",                                      // 13
+    "Głębokość opalenia [m]", "Fire depth [m]",                                         // 13
     "Liczba prętów", "Number of bars",                                                  // 14
-    "Pole A0 [cm2]", "Section A0 [cm2]",                                                // 15
+    "Pole A0 [cm2]", "Bar area A0 [cm2]",                                               // 15
     "Wczytaj dane", "Load data",                                                        // 16
     "Zapisz dane", "Save data",                                                         // 17
     "wersja " ZERWINTA_VERSION, "version " ZERWINTA_VERSION,                            // 18
@@ -49,7 +49,7 @@ inline constexpr std::array<const char *, 102> Napisy{
     // 20: the about message, five lines, no line break after the last one.
     "Program został wykonany w \r\n" ZERWINTA_DEPARTMENT_PL "\r\n" ZERWINTA_INSTITUTION_PL ".\r\n"
     "Uwagi, zauważone błędy - proszę przesłać info na\r\n" ZERWINTA_CONTACT,
-    "Programm designed by\r\n" ZERWINTA_DEPARTMENT_EN "\r\n" ZERWINTA_INSTITUTION_EN ".\r\n"
+    "Program designed by\r\n" ZERWINTA_DEPARTMENT_EN "\r\n" ZERWINTA_INSTITUTION_EN ".\r\n"
     "Comments, bugs - please send info to\r\n" ZERWINTA_CONTACT,
     "Całkowanie dokładne", "Exact integration",                                         // 21, chart window
     "Przekrój netto", "Net section",                                                    // 22, chart window

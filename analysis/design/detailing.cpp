@@ -158,6 +158,11 @@ std::string detailingRuleText(DetailingRule rule, Translator translator)
     return translator("Detailing", kDetailingRuleTexts[static_cast<std::size_t>(rule)].text);
 }
 
+std::string detailingRuleName(DetailingRule rule, Translator translator)
+{
+    return translator("Detailing", kDetailingRuleTexts[static_cast<std::size_t>(rule)].name);
+}
+
 std::string detailingUnitText(DetailingUnit unit, Translator translator)
 {
     switch (unit) {

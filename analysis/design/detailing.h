@@ -43,21 +43,28 @@ struct DetailingCheck {
 
 using DetailingChecks = std::array<DetailingCheck, kDetailingRuleCount>;
 
-// How the window and the report name a rule, in the rules' order; the rules that are a
-// formula alone read the same in every language and are not marked for translation.
+// How the window and the report name a rule, in the rules' order: its condition (the rules
+// that are a formula alone read the same in every language and are not marked for
+// translation) and its name in words, for the search table's column of what governs.
 struct DetailingRuleText {
     DetailingRule rule;
     const char *text;
+    const char *name;
 };
 inline constexpr std::array<DetailingRuleText, 6> kDetailingRuleTexts{{
-    {DetailingRule::MinimumSteel, "As ≥ As,min (9.5.2(2))"},
-    {DetailingRule::MaximumSteel, "As ≤ As,max (9.5.2(3))"},
-    {DetailingRule::BarCount, QT_TRANSLATE_NOOP("Detailing", "Number of bars nb ≥ 4 (9.5.2(4))")},
-    {DetailingRule::BarDiameter, QT_TRANSLATE_NOOP("Detailing", "Bar diameter φ ≥ φmin")},
-    {DetailingRule::BarSpacing, QT_TRANSLATE_NOOP("Detailing", "Clear spacing ≥ max(φ; dg + 5; 20) mm (8.2(2))")},
-    {DetailingRule::BarCover, QT_TRANSLATE_NOOP("Detailing", "Clear cover a − φ/2 ≥ cmin")},
+    {DetailingRule::MinimumSteel, "As ≥ As,min (9.5.2(2))", QT_TRANSLATE_NOOP("Detailing", "minimum steel area")},
+    {DetailingRule::MaximumSteel, "As ≤ As,max (9.5.2(3))", QT_TRANSLATE_NOOP("Detailing", "maximum steel area")},
+    {DetailingRule::BarCount, QT_TRANSLATE_NOOP("Detailing", "Number of bars nb ≥ 4 (9.5.2(4))"),
+     QT_TRANSLATE_NOOP("Detailing", "number of bars")},
+    {DetailingRule::BarDiameter, QT_TRANSLATE_NOOP("Detailing", "Bar diameter φ ≥ φmin"),
+     QT_TRANSLATE_NOOP("Detailing", "bar diameter")},
+    {DetailingRule::BarSpacing, QT_TRANSLATE_NOOP("Detailing", "Clear spacing ≥ max(φ; dg + 5; 20) mm (8.2(2))"),
+     QT_TRANSLATE_NOOP("Detailing", "clear spacing of the bars")},
+    {DetailingRule::BarCover, QT_TRANSLATE_NOOP("Detailing", "Clear cover a − φ/2 ≥ cmin"),
+     QT_TRANSLATE_NOOP("Detailing", "clear cover")},
 }};
 std::string detailingRuleText(DetailingRule rule, Translator translator);
+std::string detailingRuleName(DetailingRule rule, Translator translator); // "minimum steel area"
 std::string detailingUnitText(DetailingUnit unit, Translator translator); // "cm²", "szt." / "bars", "mm"
 // A rule's value or limit as shown: "8,08 cm²", "4 szt.", "266,8 mm".
 std::string detailingAmount(double value, DetailingUnit unit, Translator translator);

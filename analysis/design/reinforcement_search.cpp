@@ -68,7 +68,7 @@ void checkClearCover(const SearchSettings &settings, double D_m)
     if (!(c >= 0 && c < D_m / 2))
         throw SearchSettingsError(
             SearchSetting::ClearCover,
-            QT_TRANSLATE_NOOP("SearchSettings", "clear cover %1 m is not within 0 and the radius %2 m"),
+            QT_TRANSLATE_NOOP("SearchSettings", "clear cover %1 m is not between 0 and the radius %2 m"),
             {number(c), number(D_m / 2)});
 }
 

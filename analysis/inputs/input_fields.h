@@ -48,7 +48,7 @@ enum class ElementUse : std::uint8_t { none, mandatory, optional };
 struct PlausibleRange {
     std::optional<double> low;
     std::optional<double> high;
-    std::string_view note;
+    std::string_view note; // marked for translation, context "InputFields"
 };
 
 // The caption of a field that the language switch does not change.
@@ -99,7 +99,7 @@ inline constexpr std::array kMainWindowFields{
     FieldRow{.id = Field::cover, .control = "lbe_Otulina_", .captionRow = 10, .name = QT_TRANSLATE_NOOP("InputFields", "cover"), .unit = "m",
              .startText = "0,05", .fallback = 0.05L, .calculationInput = true,
              .element = "otul", .elementUse = ElementUse::mandatory, .textLine = 2,
-             .range = {{}, {}, "greater than the bar radius and less than the radius"},
+             .range = {{}, {}, QT_TRANSLATE_NOOP("InputFields", "greater than the bar radius and less than the radius")},
              .reportLine = 2, .symbol = "a", .reportName = QT_TRANSLATE_NOOP("InputFields", "Cover (to the bar centre)")},
     FieldRow{.id = Field::fyd, .control = "lbe_Fyd_", .label = "fyd [MPa]", .name = "fyd", .unit = "MPa",
              .startText = "435", .fallback = 435, .calculationInput = true,
@@ -140,8 +140,8 @@ inline constexpr std::array kMainWindowFields{
     FieldRow{.id = Field::fireDepth, .control = "lbe_Glebokosc_", .captionRow = 13, .name = QT_TRANSLATE_NOOP("InputFields", "fire depth"), .unit = "m",
              .startText = "0", .fallback = 0, .calculationInput = true,
              .element = "glebokosc", .elementUse = ElementUse::mandatory, .textLine = 7,
-             .range = {{}, {}, "less than the radius minus the cover"},
-             .reportLine = 9, .symbol = "g", .reportName = QT_TRANSLATE_NOOP("InputFields", "Burning depth")},
+             .range = {{}, {}, QT_TRANSLATE_NOOP("InputFields", "less than the radius minus the cover")},
+             .reportLine = 9, .symbol = "g", .reportName = QT_TRANSLATE_NOOP("InputFields", "Fire depth")},
     FieldRow{.id = Field::fydFire, .control = "lbe_Fyd_Pozar_", .label = "fyd [MPa]", .name = "fyd,fi", .unit = "MPa",
              .startText = "435", .fallback = 435, .calculationInput = true,
              .element = "fyd_pozar", .elementUse = ElementUse::mandatory, .textLine = 8, .range = {0, 1000, {}},

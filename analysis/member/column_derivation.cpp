@@ -166,7 +166,7 @@ constexpr std::array kPhrases{
                                           "general method, EN 1992-1-1 5.8.6)"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "NEd / NB = %1 / %2 = %3 > 0,7: close to buckling; the result depends strongly "
                                           "on the method (consider the general method, EN 1992-1-1 5.8.6)"),
-    QT_TRANSLATE_NOOP("ColumnDerivation", "λ = %1, λlim = %2: the general method takes the second-order effects whatever the slenderness"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "λ = %1, λlim = %2: the general method includes the second-order effects whatever the slenderness"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "First order at NEd and |M02|: MRd A = %1 kNm, MRd B = %2 kNm; η = %3 (the verdict is the general method's)"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "The general method takes the normal check only: the fire check stays first order."),
 };

@@ -22,8 +22,8 @@ constexpr std::array<const char *, 8> kCaptions{
     QT_TRANSLATE_NOOP("DesignText", "even counts only"),
     QT_TRANSLATE_NOOP("DesignText", "Bar diameters [mm]"),
     QT_TRANSLATE_NOOP("DesignText", "Clear cover c [m]"),
-    QT_TRANSLATE_NOOP("DesignText", "(empty: as the field)"),
-    QT_TRANSLATE_NOOP("DesignText", "as the field"),
+    QT_TRANSLATE_NOOP("DesignText", "(empty: as in the field)"),
+    QT_TRANSLATE_NOOP("DesignText", "as in the field"),
     QT_TRANSLATE_NOOP("DesignText", "Curves"),
 };
 
@@ -109,7 +109,7 @@ std::array<std::string, kSearchColumns> searchRowCells(const CandidateOutcome &c
 {
     std::string governing;
     if (const DetailingCheck *rule = firstFailure(candidate.rules))
-        governing = detailingRuleKey(rule->rule);
+        governing = detailingRuleName(rule->rule, translator);
     else if (candidate.governing.index)
         governing = cases.at(*candidate.governing.index).name
                     + (candidate.governing.fire ? " " + said(translator, QT_TRANSLATE_NOOP("DesignText", "(fire)"))

@@ -43,7 +43,7 @@ std::vector<std::size_t> searchTableRows(const SearchResult &result);
 inline constexpr std::size_t kSearchColumns = 7;
 std::array<std::string, kSearchColumns> searchColumnCaptions(Translator translator);
 // A bar set's row: bars, φ in mm, As in cm², ρ in %, η rounded up ("—" without a verdict),
-// the failing rule's key or the governing case (of `cases`), the verdict.
+// the failing rule's name or the governing case (of `cases`), the verdict.
 std::array<std::string, kSearchColumns> searchRowCells(const CandidateOutcome &candidate,
                                                        const std::vector<LoadCase> &cases, Translator translator);
 

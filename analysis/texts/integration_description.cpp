@@ -69,8 +69,8 @@ std::string integrationDescription(const IntegrationOptions &options, std::int32
         text += said(translator, QT_TRANSLATE_NOOP("Integration", "net section: at each bar the concrete stress at its "
                                                                   "centre times the bar's area is deducted."));
     else
-        text += said(translator, QT_TRANSLATE_NOOP("Integration", "gross section: the concrete under the bars is not "
-                                                                  "deducted."));
+        text += said(translator, QT_TRANSLATE_NOOP("Integration", "gross section: the concrete displaced by the bars "
+                                                                  "is not deducted."));
     return text;
 }
 

@@ -42,7 +42,7 @@
 <context>
     <name>ColumnDerivation</name>
     <message>
-        <source>λ = %1, λlim = %2: the general method takes the second-order effects whatever the slenderness</source>
+        <source>λ = %1, λlim = %2: the general method includes the second-order effects whatever the slenderness</source>
         <translation>λ = %1, λlim = %2: metoda ogólna uwzględnia efekty drugiego rzędu niezależnie od smukłości</translation>
     </message>
     <message>
@@ -434,6 +434,569 @@
     </message>
 </context>
 <context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Grid columns across the diameter (podział X), a whole number of at least 1; without it, the input&apos;s value; default %1.</source>
+        <translation>Liczba kolumn siatki na średnicy (podział X), liczba całkowita nie mniejsza niż 1; bez tej opcji wartość z pliku danych; domyślnie %1.</translation>
+    </message>
+    <message>
+        <source>Grid rows across the diameter (podział Y), a whole number of at least 1; without it, the input&apos;s value; default %1.</source>
+        <translation>Liczba wierszy siatki na średnicy (podział Y), liczba całkowita nie mniejsza niż 1; bez tej opcji wartość z pliku danych; domyślnie %1.</translation>
+    </message>
+    <message>
+        <source>Write the results to FILE instead of standard output.</source>
+        <translation>Zapisuje wyniki do pliku PLIK zamiast na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>Also write the two fire curves (layout A, then B, the section reduced by the fire depth) to FILE, in the same format. Needs a fire depth greater than 0.</source>
+        <translation>Zapisuje także obie krzywe pożarowe (układ A, potem B, przekrój zmniejszony o głębokość opalenia) do pliku PLIK, w tym samym formacie. Wymaga głębokości opalenia większej od 0.</translation>
+    </message>
+    <message>
+        <source>Also write the curves (and the fire curves, when there are any) as a CSV table for a spreadsheet to FILE.</source>
+        <translation>Zapisuje także krzywe (i krzywe pożarowe, jeśli są) jako tabelę CSV dla arkusza kalkulacyjnego do pliku PLIK.</translation>
+    </message>
+    <message>
+        <source>Draw the interaction chart into FILE, a PNG picture, an SVG drawing or a PDF page, as its suffix says (.png, .svg, .pdf).</source>
+        <translation>Rysuje wykres interakcji do pliku PLIK: obraz PNG, rysunek SVG lub stronę PDF, zależnie od rozszerzenia (.png, .svg, .pdf).</translation>
+    </message>
+    <message>
+        <source>Size of the chart picture in pixels, WxH; default %1.</source>
+        <translation>Rozmiar obrazu wykresu w pikselach, SxW; domyślnie %1.</translation>
+    </message>
+    <message>
+        <source>Chart grid step of M in kNm (skok M), a whole number of at least 1; without it, the input&apos;s value; default %1.</source>
+        <translation>Skok siatki wykresu dla M w kNm (skok M), liczba całkowita nie mniejsza niż 1; bez tej opcji wartość z pliku danych; domyślnie %1.</translation>
+    </message>
+    <message>
+        <source>Chart grid step of N in kN (skok N), a whole number of at least 1; without it, the input&apos;s value; default %1.</source>
+        <translation>Skok siatki wykresu dla N w kN (skok N), liczba całkowita nie mniejsza niż 1; bez tej opcji wartość z pliku danych; domyślnie %1.</translation>
+    </message>
+    <message>
+        <source>Design axial force NEd in kN for the chart&apos;s design point, e.g. 1500 or 1500,5.</source>
+        <translation>Obliczeniowa siła osiowa NEd w kN dla punktu obliczeniowego na wykresie, np. 1500 lub 1500,5.</translation>
+    </message>
+    <message>
+        <source>Design bending moment MEd in kNm for the chart&apos;s design point, e.g. 50 or 50,25.</source>
+        <translation>Obliczeniowy moment zginający MEd w kNm dla punktu obliczeniowego na wykresie, np. 50 lub 50,25.</translation>
+    </message>
+    <message>
+        <source>Integrate the concrete exactly over the circle instead of over the grid.</source>
+        <translation>Całkuje beton dokładnie po kole zamiast po siatce.</translation>
+    </message>
+    <message>
+        <source>Net section: deduct the concrete displaced by the bars.</source>
+        <translation>Przekrój netto: odejmuje beton w miejscu prętów.</translation>
+    </message>
+    <message>
+        <source>Print the grid curves&apos; largest differences from the exact curves instead of the curves.</source>
+        <translation>Wypisuje zamiast krzywych największe różnice krzywych z siatki względem krzywych dokładnych.</translation>
+    </message>
+    <message>
+        <source>Write the calculation report (inputs, design values, section, results and chart) to FILE, a name ending in .pdf, as a PDF on A4.</source>
+        <translation>Zapisuje raport z obliczeń (dane, wartości obliczeniowe, przekrój, wyniki i wykres) jako PDF w formacie A4 do pliku PLIK o nazwie zakończonej na .pdf.</translation>
+    </message>
+    <message>
+        <source>Language of this help, the messages, the report and the chart&apos;s texts: pl (Polish, the default) or en (English).</source>
+        <translation>Język tej pomocy, komunikatów, raportu i tekstów wykresu: pl (polski, domyślnie) lub en (angielski).</translation>
+    </message>
+    <message>
+        <source>Compute every INPUT given, writing each one&apos;s outputs to OUTDIR (see below).</source>
+        <translation>Oblicza każdy podany plik DANE i zapisuje jego wyniki w folderze FOLDER (zob. niżej).</translation>
+    </message>
+    <message>
+        <source>Check the load cases of FILE (lines &quot;name; NEd; MEd&quot;) against the curves (see below).</source>
+        <translation>Sprawdza przypadki obciążenia z pliku PLIK (wiersze &quot;nazwa; NEd; MEd&quot;) względem krzywych (zob. niżej).</translation>
+    </message>
+    <message>
+        <source>Check the load cases stored in the project file INPUT against the curves, as --loads checks those of its file.</source>
+        <translation>Sprawdza przypadki obciążenia zapisane w pliku projektu DANE względem krzywych, tak jak --loads sprawdza przypadki ze swojego pliku.</translation>
+    </message>
+    <message>
+        <source>Write the load cases&apos; results table to FILE instead of standard output.</source>
+        <translation>Zapisuje tabelę wyników przypadków obciążenia do pliku PLIK zamiast na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>Print the detailing rules of the section (EN 1992-1-1 9.5.2, 8.2) with their values and limits instead of the curves.</source>
+        <translation>Wypisuje zamiast krzywych zasady konstrukcyjne przekroju (EN 1992-1-1 9.5.2, 8.2) z ich wartościami i granicami.</translation>
+    </message>
+    <message>
+        <source>Search for the lightest bar set that carries every load case of --loads and meets the detailing rules, and print the table of the lightest sets instead of the curves.</source>
+        <translation>Dobiera najlżejszy zestaw prętów, który przenosi każdy przypadek obciążenia z --loads i spełnia zasady konstrukcyjne, i wypisuje zamiast krzywych tabelę najlżejszych zestawów.</translation>
+    </message>
+    <message>
+        <source>The bar diameters --design tries, in whole mm; default %1.</source>
+        <translation>Średnice prętów sprawdzane przez --design, w pełnych mm; domyślnie %1.</translation>
+    </message>
+    <message>
+        <source>The bar counts --design tries, a range such as %1 (the default) or one count.</source>
+        <translation>Liczby prętów sprawdzane przez --design: zakres, np. %1 (domyślnie), lub jedna liczba.</translation>
+    </message>
+    <message>
+        <source>--design tries odd bar counts too (even ones only without it).</source>
+        <translation>--design sprawdza także nieparzyste liczby prętów (bez tej opcji tylko parzyste).</translation>
+    </message>
+    <message>
+        <source>For --design, the clear cover c in m: each bar set&apos;s cover to the bar centre is c + φ/2 (without it, the input&apos;s cover).</source>
+        <translation>Dla --design otulina w świetle c w m: otulina do środka pręta każdego zestawu wynosi c + φ/2 (bez tej opcji otulina z pliku danych).</translation>
+    </message>
+    <message>
+        <source>Print the moment-curvature curves of the input&apos;s section (layouts A and B) at the axial force N in kN, with the creep of --phi-ef, instead of the curves (see below).</source>
+        <translation>Wypisuje zamiast krzywych interakcji krzywe moment-krzywizna przekroju z pliku danych (układy A i B) przy sile osiowej N w kN, z pełzaniem z --phi-ef (zob. niżej).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>OUTDIR</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEKST</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTA</translation>
+    </message>
+    <message>
+        <source>RANGE</source>
+        <translation>ZAKRES</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <translation>SxW</translation>
+    </message>
+    <message>
+        <source>%1 for the detailing rules (--detailing, --design)</source>
+        <translation>%1 do zasad konstrukcyjnych (--detailing, --design)</translation>
+    </message>
+    <message>
+        <source>%1 for the check of the load cases</source>
+        <translation>%1 do sprawdzenia przypadków obciążenia</translation>
+    </message>
+    <message>
+        <source>; none or 0: no member, the section alone is checked</source>
+        <translation>; brak lub 0: bez danych elementu, sprawdzany jest sam przekrój</translation>
+    </message>
+    <message>
+        <source>; default %1</source>
+        <translation>; domyślnie %1</translation>
+    </message>
+    <message>
+        <source>%1: no (yes without this option).</source>
+        <translation>%1: nie (bez tej opcji: tak).</translation>
+    </message>
+    <message>
+        <source>%1: yes (no without this option).</source>
+        <translation>%1: tak (bez tej opcji: nie).</translation>
+    </message>
+    <message>
+        <source>%1 of the column check: %2; default %3.</source>
+        <translation>%1 w sprawdzeniu słupa: %2; domyślnie %3.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> lub </translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 od %2 do %3</translation>
+    </message>
+    <message>
+        <source>one line per value</source>
+        <translation>jeden wiersz na wartość</translation>
+    </message>
+    <message>
+        <source>a line for each of the first %1</source>
+        <translation>po jednym wierszu dla pierwszych %1</translation>
+    </message>
+    <message>
+        <source>Computes the N-M interaction curves of a circular reinforced-concrete section at the
+ultimate limit state, exactly as the Zerwinta desktop program does after loading INPUT
+with &quot;Wczytaj dane&quot; and pressing &quot;Obliczenia&quot;: two curves, for bar layout A (no bar at
+the top, the ring turned by half a bar spacing) and bar layout B (a bar at the top).</source>
+        <translation>Oblicza krzywe interakcji N-M kołowego przekroju żelbetowego w stanie granicznym
+nośności, dokładnie tak jak program Zerwinta po wczytaniu pliku DANE przyciskiem
+&quot;Wczytaj dane&quot; i naciśnięciu &quot;Obliczenia&quot;: dwie krzywe, dla układu prętów A (bez pręta na
+górze, pierścień obrócony o pół rozstawu prętów) i dla układu prętów B (pręt na górze).</translation>
+    </message>
+    <message>
+        <source>INPUT is an input data file saved by Zerwinta, in either format, told apart by its
+content: a file whose first character after blanks is &quot;&lt;&quot; is read as XML (root element
+&lt;dane_obwiednia&gt; with one element per value), any other as the text format (%1,
+Windows-1250); the values in their order:
+  %2.
+The values are read as the program&apos;s fields read them: a leading minus is dropped, a
+number is written with a decimal comma (&quot;0,5&quot;), a text that is not a number takes the
+field&apos;s default, the number of bars is kept within 4 to 16, and a cover larger than the
+radius becomes a tenth of the radius; each of these is told by a warning line on standard
+error naming the file, the field, its text and what is taken instead. A text file of
+fewer lines, and anything that is not a regular file (a pipe, a device, a folder), is
+refused. Without INPUT the program&apos;s start values are used:
+  %3.</source>
+        <translation>DANE to plik danych zapisany przez program Zerwinta w jednym z dwóch formatów,
+rozpoznawanych po treści: plik, którego pierwszym znakiem po odstępach jest &quot;&lt;&quot;, jest
+czytany jako XML (element główny &lt;dane_obwiednia&gt;, po jednym elemencie na wartość), każdy
+inny jako format tekstowy (%1, Windows-1250); wartości w kolejności:
+  %2.
+Wartości są czytane tak, jak czytają je pola programu: minus na początku jest pomijany,
+liczbę zapisuje się z przecinkiem dziesiętnym (&quot;0,5&quot;), tekst, który nie jest liczbą, daje
+wartość domyślną pola, liczba prętów jest ograniczana do przedziału od 4 do 16, a otulina
+większa od promienia staje się dziesiątą częścią promienia; o każdym z tych przypadków
+informuje wiersz ostrzeżenia na standardowym wyjściu błędów, podający plik, pole, jego
+tekst i wartość przyjętą w zamian. Plik tekstowy o mniejszej liczbie wierszy oraz
+wszystko, co nie jest zwykłym plikiem (potok, urządzenie, folder), jest odrzucane. Bez
+pliku DANE przyjmowane są wartości początkowe programu:
+  %3.</translation>
+    </message>
+    <message>
+        <source>An XML INPUT is a project, read whole as &quot;Wczytaj dane&quot; reads it: its integration
+options, grid, chart grid steps and design point (NEd or MEd other than 0) are the run&apos;s,
+its member data (l0, fi_ef, stezony, metoda, eta_fi, fi_min, dg, c_min) are the column
+check&apos;s and the detailing rules&apos;, its search settings (dobor_liczba_pretow,
+dobor_srednice, dobor_otulina, dobor_nieparzyste, dobor_dokladnie: &quot;Dobierz zbrojenie&quot;)
+are those of --design, its title block is the report&apos;s, and its load cases are the cases
+of --check, --report, --design, --detailing and the chart&apos;s markers. An option given
+beside a value of the project wins, with a warning line naming both. An element under the
+root or a case attribute that the program does not know is passed over with a warning
+line naming it (other programs may add their own).</source>
+        <translation>Plik DANE w formacie XML jest projektem, wczytywanym w całości tak, jak wczytuje go
+&quot;Wczytaj dane&quot;: jego opcje całkowania, siatka, skoki siatki wykresu i punkt obliczeniowy
+(NEd lub MEd różne od 0) obowiązują w obliczeniach, jego dane elementu (l0, fi_ef,
+stezony, metoda, eta_fi, fi_min, dg, c_min) w sprawdzeniu słupa i w zasadach
+konstrukcyjnych, jego ustawienia doboru zbrojenia (dobor_liczba_pretow, dobor_srednice,
+dobor_otulina, dobor_nieparzyste, dobor_dokladnie: &quot;Dobierz zbrojenie&quot;) w --design, jego
+metryka w raporcie, a jego przypadki obciążenia są przypadkami --check, --report,
+--design, --detailing i znacznikami na wykresie. Opcja podana obok wartości zapisanej w
+projekcie ma pierwszeństwo, a wiersz ostrzeżenia podaje obie. Element pod elementem
+głównym lub atrybut przypadku, którego program nie zna, jest pomijany z wierszem
+ostrzeżenia, który go podaje (inne programy mogą dodawać własne).</translation>
+    </message>
+    <message>
+        <source>--check prints the check table of the project&apos;s load cases, with the columns and the exit
+status of --loads (below), to standard output or to --loads-output FILE. --loads FILE
+checks the file&apos;s cases in place of the stored ones, and a warning says how many stored
+cases were set aside.</source>
+        <translation>--check wypisuje tabelę sprawdzenia przypadków obciążenia zapisanych w projekcie, z
+kolumnami i kodem wyjścia jak przy --loads (niżej), na standardowe wyjście lub do pliku
+--loads-output PLIK. --loads PLIK sprawdza przypadki z tego pliku zamiast zapisanych, a
+ostrzeżenie podaje, ile zapisanych przypadków pominięto.</translation>
+    </message>
+    <message>
+        <source>Output: 129 lines &quot;M_A; N_A; M_B; N_B&quot; (kNm and kN, compression positive), one per
+neutral-axis depth from nearly pure tension to pure compression, each number written as
+&quot;%8.3f&quot; with a decimal comma, CR LF after every line: the file &quot;Zapisz M-N&quot; writes.
+Output files are written only when the calculation succeeded, and as a set: when one of
+them cannot be written, none is changed. An output that would replace the input or the
+cases file, two outputs naming one file (also through symbolic links) and an empty file
+name are mistakes on the command line; a file written in place (its folder takes no new
+files) keeps its old contents when the disk has no room for the new ones. An input file
+larger than 1 MiB is refused unread, and a number beyond the range of a double (&quot;1E400&quot;)
+is an overflow, reported with its field.</source>
+        <translation>Wynik: 129 wierszy &quot;M_A; N_A; M_B; N_B&quot; (kNm i kN, ściskanie dodatnie), po jednym na
+każde położenie osi obojętnej, od niemal czystego rozciągania do czystego ściskania,
+każda liczba zapisana jako &quot;%8.3f&quot; z przecinkiem dziesiętnym, CR LF po każdym wierszu:
+taki plik zapisuje &quot;Zapisz M-N&quot;. Pliki wynikowe są zapisywane tylko po udanych
+obliczeniach i jako komplet: gdy jednego z nich nie można zapisać, żaden nie jest
+zmieniany. Plik wynikowy, który zastąpiłby plik danych lub plik przypadków, dwa pliki
+wynikowe o tej samej nazwie (także przez dowiązania symboliczne) i pusta nazwa pliku są
+błędami wiersza poleceń; plik zapisywany w miejscu (gdy jego folder nie przyjmuje nowych
+plików) zachowuje dawną treść, gdy na dysku zabraknie miejsca na nową. Plik danych
+większy niż 1 MiB jest odrzucany bez czytania, a liczba spoza zakresu typu double
+(&quot;1E400&quot;) jest przepełnieniem, zgłaszanym wraz z polem.</translation>
+    </message>
+    <message>
+        <source>--csv FILE writes the same curves as a table for a spreadsheet: a header line with the
+column names and units, then M and N of layouts A and B and, when there is a fire depth,
+of the two fire curves; &quot;;&quot; between the fields, no padding, three decimals with a decimal
+comma.</source>
+        <translation>--csv PLIK zapisuje te same krzywe jako tabelę dla arkusza kalkulacyjnego: wiersz
+nagłówka z nazwami kolumn i jednostkami, następnie M i N układów A i B oraz, gdy podano
+głębokość opalenia, obu krzywych pożarowych; &quot;;&quot; między polami, bez wyrównania, trzy
+miejsca po przecinku dziesiętnym.</translation>
+    </message>
+    <message>
+        <source>--chart FILE.png draws the interaction chart as the chart window shows it after the
+calculation (FILE.svg and FILE.pdf draw it as lines and texts, at 96 pixels to the inch),
+at --chart-size (the chart window&apos;s picture is 482x460 when it opens), with the grid
+steps --step-m and --step-n, the fire curves when there is a fire depth, the design point
+of --ned and --med (numbers with a decimal comma or point) as after &quot;Pokaż (NEd, MEd)&quot;,
+and the cases of --loads as markers labelled with their names.</source>
+        <translation>--chart PLIK.png rysuje wykres interakcji tak, jak pokazuje go okno wykresu po
+obliczeniach (PLIK.svg i PLIK.pdf rysują go liniami i tekstami, przy 96 pikselach na
+cal), w rozmiarze --chart-size (obraz okna wykresu ma po otwarciu 482x460), ze skokami
+siatki --step-m i --step-n, z krzywymi pożarowymi, gdy podano głębokość opalenia, z
+punktem obliczeniowym z --ned i --med (liczby z przecinkiem lub kropką dziesiętną) jak po
+&quot;Pokaż (NEd, MEd)&quot; oraz z przypadkami z --loads jako znacznikami opisanymi ich nazwami.</translation>
+    </message>
+    <message>
+        <source>--exact integrates the concrete over the true circle (Gauss-Legendre, split at the
+neutral axis, at the level of epsilon_c2 and at the circle&apos;s edge) instead of summing it
+over the grid&apos;s cells; --net deducts at each bar the concrete stress at its centre times
+the bar&apos;s area (the net section). Both apply to every output. --accuracy prints, instead
+of the curves on standard output, the largest difference of each grid curve from the
+exact one: of N in kN and of M in kNm, as a percentage of the exact curve&apos;s largest
+value, and the depth entry (0 to 128, x as a multiple of the diameter D) where it occurs.</source>
+        <translation>--exact całkuje beton po rzeczywistym kole (kwadratura Gaussa-Legendre&apos;a z podziałem na
+osi obojętnej, na poziomie epsilon_c2 i na brzegu koła) zamiast sumować go po komórkach
+siatki; --net odejmuje przy każdym pręcie naprężenie w betonie w jego środku pomnożone
+przez pole pręta (przekrój netto). Obie opcje dotyczą wszystkich wyników. --accuracy
+wypisuje na standardowe wyjście, zamiast krzywych, największą różnicę każdej krzywej z
+siatki względem krzywej dokładnej: N w kN i M w kNm, w procentach największej wartości
+krzywej dokładnej, oraz pozycję w tablicy położeń osi obojętnej (od 0 do 128, x jako
+wielokrotność średnicy D), w której ta różnica występuje.</translation>
+    </message>
+    <message>
+        <source>--report FILE.pdf writes the calculation report as a PDF on A4 (a name that does not end
+in .pdf is refused, as --chart refuses a suffix it does not know): the inputs with their
+units, the design values with their formulas, the section of both bar layouts, the
+extremes of every curve, the grid used and the chart with its legend, then with --loads
+the design check of the design point and the cases, and with --design the search&apos;s
+settings and table; in Polish, or in English with --lang en. The title block shows the
+project, element, author and checker of an XML input file.</source>
+        <translation>--report PLIK.pdf zapisuje raport z obliczeń jako PDF w formacie A4 (nazwa niekończąca
+się na .pdf jest odrzucana, tak jak --chart odrzuca nieznane rozszerzenie): dane
+wejściowe z jednostkami, wartości obliczeniowe ze wzorami, przekrój w obu układach
+prętów, ekstrema każdej krzywej, użytą siatkę i wykres z legendą, dalej z --loads
+sprawdzenie punktu obliczeniowego i przypadków obciążenia, a z --design ustawienia i
+tabelę doboru zbrojenia; po polsku lub, z --lang en, po angielsku. Metryka podaje
+projekt, element, autora i sprawdzającego z pliku danych XML.</translation>
+    </message>
+    <message>
+        <source>--batch OUTDIR computes every INPUT given (one or more) in one command, as many at once
+as the machine has cores, with the same options for each. Each input&apos;s outputs go to
+OUTDIR (created if missing), named after the input without its last suffix: the results
+to NAME_M-N.txt, or NAME followed by FILE of -o; with --fire-output, --chart, --csv and
+--report, FILE is likewise the ending of those files&apos; names, so
+&quot;--batch wyniki --fire-output _pozar.txt --chart .png pal1.txt&quot; writes
+wyniki/pal1_M-N.txt, wyniki/pal1_pozar.txt and wyniki/pal1.png. The tables of --design
+and --detailing go to NAME_design.txt and NAME_detailing.txt. Each file is exactly what a
+single run writes; the files reach the disk at most a few hundred inputs at a time, each
+input&apos;s files together. An input that fails is reported on standard error by its name,
+with nothing written for it, and the others still run. A folder that cannot take the
+outputs is reported once, before anything is computed. When the grids are so large that
+one run per core would not fit into half of the available memory, fewer inputs are
+computed at once, and standard error says so. Files half-written by a killed batch are
+removed by the next batch of the same outputs; those of a batch still writing into the
+same folder are left to it, and standard error says that another batch is writing there.</source>
+        <translation>--batch FOLDER oblicza w jednym poleceniu każdy podany plik DANE (jeden lub więcej), tyle
+naraz, ile rdzeni ma komputer, z tymi samymi opcjami dla każdego. Wyniki każdego pliku
+danych trafiają do folderu FOLDER (tworzonego, jeśli go nie ma) pod nazwą pliku danych
+bez ostatniego rozszerzenia: wyniki do NAZWA_M-N.txt albo do NAZWA z dopisanym PLIK z -o;
+przy --fire-output, --chart, --csv i --report PLIK jest tak samo końcówką nazw tych
+plików, więc &quot;--batch wyniki --fire-output _pozar.txt --chart .png pal1.txt&quot; zapisuje
+wyniki/pal1_M-N.txt, wyniki/pal1_pozar.txt i wyniki/pal1.png. Tabele --design i
+--detailing trafiają do NAZWA_design.txt i NAZWA_detailing.txt. Każdy plik jest dokładnie
+taki, jaki zapisuje pojedyncze uruchomienie; pliki trafiają na dysk najwyżej po kilkaset
+plików danych naraz, pliki każdego z nich razem. Plik danych, którego obliczenia się nie
+powiodą, jest zgłaszany z nazwy na standardowym wyjściu błędów, nic nie jest dla niego
+zapisywane, a pozostałe są liczone dalej. Folder, który nie może przyjąć wyników, jest
+zgłaszany raz, przed rozpoczęciem obliczeń. Gdy siatki są tak duże, że po jednym
+obliczeniu na rdzeń nie zmieściłyby się w połowie dostępnej pamięci, naraz liczy się
+mniej plików danych, o czym informuje standardowe wyjście błędów. Pliki zapisane do
+połowy przez przerwane przetwarzanie wsadowe usuwa następne przetwarzanie tych samych
+wyników; pliki przetwarzania, które wciąż zapisuje do tego samego folderu, zostają mu
+pozostawione, a standardowe wyjście błędów informuje, że zapisuje tam inne przetwarzanie.</translation>
+    </message>
+    <message>
+        <source>--loads CASES.csv checks load cases against the curves: one case a line,
+&quot;name; NEd; MEd; M01&quot; (kN and kNm, compression positive, M01 optional), separated by &quot;;&quot;
+or a tab, numbers with a decimal comma or point, thousands possibly separated by spaces
+(&quot;5 000&quot;), blank lines ignored, at most 10000 cases; the first line is a header when it
+names a column after its first field or when its NEd and MEd are words without digits,
+otherwise a case.</source>
+        <translation>--loads PRZYPADKI.csv sprawdza przypadki obciążenia względem krzywych: jeden przypadek w
+wierszu, &quot;nazwa; NEd; MEd; M01&quot; (kN i kNm, ściskanie dodatnie, M01 nieobowiązkowe),
+rozdzielane &quot;;&quot; lub tabulatorem, liczby z przecinkiem lub kropką dziesiętną, tysiące
+ewentualnie oddzielone spacjami (&quot;5 000&quot;), puste wiersze pomijane, najwyżej 10000
+przypadków; pierwszy wiersz jest nagłówkiem, gdy po pierwszym polu wymienia nazwę kolumny
+albo gdy jego NEd i MEd są słowami bez cyfr, w przeciwnym razie jest przypadkiem.</translation>
+    </message>
+    <message>
+        <source>A header places the columns by their names, in any order and letter case, a unit in
+square or round brackets allowed (the column&apos;s own): name, NEd, MEd, M01 (the other end&apos;s
+first-order moment; empty: MEd, a constant moment), MEdz and M01z (about the second axis;
+empty: 0 and MEdz), NEd_fi and MEd_fi (the fire forces; empty: --eta-fi times NEd and
+times the first-order moment), also N and M, or the load-case window&apos;s captions in Polish
+or English; the results table&apos;s columns and a &quot;note&quot; are passed over, so a results table
+reads back as its cases. A header naming any other column is refused, naming it. A name
+given to two cases is warned of, naming both lines. The file is read as UTF-8, as UTF-16
+after its byte-order mark, or else as Windows-1250 with a warning. In the results table a
+name starting with =, +, - or @ is written after an apostrophe (&quot;&apos;=A1&quot;), which reading
+the table back removes.</source>
+        <translation>Nagłówek rozmieszcza kolumny według nazw, w dowolnej kolejności i wielkości liter, z
+dopuszczalną jednostką w nawiasie kwadratowym lub okrągłym (jednostką tej kolumny): name,
+NEd, MEd, M01 (moment pierwszego rzędu na drugim końcu; puste: MEd, stały moment), MEdz i
+M01z (względem drugiej osi; puste: 0 i MEdz), NEd_fi i MEd_fi (siły w sytuacji pożarowej;
+puste: --eta-fi razy NEd i razy moment pierwszego rzędu), także N i M albo nagłówki
+kolumn okna przypadków obciążenia po polsku lub po angielsku; kolumny tabeli wyników i
+kolumna &quot;note&quot; są pomijane, więc tabela wyników wczytuje się z powrotem jako jej
+przypadki. Nagłówek z nazwą innej kolumny jest odrzucany, a komunikat ją podaje. Nazwa
+nadana dwóm przypadkom daje ostrzeżenie, które podaje oba wiersze. Plik jest czytany jako
+UTF-8, jako UTF-16 po znaczniku kolejności bajtów, a w przeciwnym razie jako Windows-1250
+z ostrzeżeniem. W tabeli wyników nazwa zaczynająca się od =, +, - lub @ jest zapisywana
+po apostrofie (&quot;&apos;=A1&quot;), który odczyt tabeli usuwa.</translation>
+    </message>
+    <message>
+        <source>Each case is checked in the plane of its resultant moment; with --l0 it is checked as a
+column (EN 1992-1-1 5.8): its slenderness lambda against lambda_lim and its design moment
+MEd_d, with the imperfection and, when slender, the second-order moment of --method. With
+--method general the model column of EN 1992-1-1 5.8.6 (pinned at both ends, an
+imperfection of l0/400 as a sine, the concrete of expression (3.14) with design values
+and the creep of --phi-ef) takes the place of the design moment: the columns
+&quot;MEd_II; lambda_fail; eta_general&quot; stand where MEd_d stands (MEd_II, the largest moment
+of the bent column, empty without equilibrium; lambda_fail, the largest factor on the
+loads that the column carries; eta_general = 1 / lambda_fail), MRd and eta are the
+first-order check at |M02|, and a case holds when eta_general is at most 1. The fire
+check stays first order.</source>
+        <translation>Każdy przypadek jest sprawdzany w płaszczyźnie wypadkowego momentu; z --l0 jest
+sprawdzany jako słup (EN 1992-1-1 5.8): jego smukłość lambda względem lambda_lim i jego
+moment obliczeniowy MEd_d, z imperfekcją oraz, gdy słup jest smukły, z momentem drugiego
+rzędu według --method. Z --method general miejsce momentu obliczeniowego zajmuje słup
+modelowy według EN 1992-1-1 5.8.6 (przegubowo podparty na obu końcach, imperfekcja l0/400
+w kształcie sinusoidy, beton według wyrażenia (3.14) z wartościami obliczeniowymi i z
+pełzaniem z --phi-ef): kolumny &quot;MEd_II; lambda_fail; eta_general&quot; stoją w miejscu MEd_d
+(MEd_II, największy moment w wygiętym słupie, puste przy braku równowagi; lambda_fail,
+największy mnożnik obciążeń, który słup przenosi; eta_general = 1 / lambda_fail), MRd i
+eta są sprawdzeniem pierwszego rzędu przy |M02|, a przypadek jest spełniony, gdy
+eta_general nie przekracza 1. Sprawdzenie w sytuacji pożarowej pozostaje sprawdzeniem
+pierwszego rzędu.</translation>
+    </message>
+    <message>
+        <source>For each case and each curve it gives MRd at NEd, the largest M of the curve at N = NEd
+(empty when NEd is beyond the curve), and the utilisation eta along the ray from the
+origin through (MEd_d, NEd) (|MEd| without a member): 1 / t for the first point t(MEd_d,
+NEd) on the curve, so a case holds when eta is at most 1 (with no moment, NEd over the N
+of the curve&apos;s end). The fire curves are checked to first order, with NEd_fi and MEd_fi.
+The table goes to standard output instead of the curves (the curves still go to -o), or
+to --loads-output FILE: &quot;name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict&quot;, with
+the optional inputs that any case gave after MEd (&quot;M01; MEdz; M01z&quot;), with a member
+&quot;lambda; lambda_lim; MEd_d&quot; before MRd_A, with a fire depth followed by
+&quot;; NEd_fi; MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire&quot;, and when a case lies
+above the squash load a last column &quot;note&quot;, &quot;NEd above NRd,max = ... kN&quot;; &quot;; &quot; between
+the fields, lambda with 2 decimals, forces and moments with 3, eta with 4, decimal comma,
+verdicts OK and NOT OK, &quot;inf&quot; for a case no scale of which the curve reaches and for a
+column that buckles, an empty field for a value that does not exist. A case that the
+nominal stiffness method does not apply to (reinforcement ratio below 0,002) has an empty
+verdict, and standard error says why. The member options need load cases (--loads or the
+project&apos;s) or --detailing, and --phi-ef, --unbraced and --method an effective length
+(--l0 or the project&apos;s); their numbers are written with a decimal comma or point, and one
+that is not plausible is a mistake on the command line. --eta-fi, and the fire forces of
+a case, without a fire depth are told by a warning; --grid-x and --grid-y with --design
+(which integrates exactly) need an output of the curves. A bad line of CASES.csv is an
+error naming the line, before anything is written.</source>
+        <translation>Dla każdego przypadku i każdej krzywej podaje MRd przy NEd, czyli największy M krzywej
+przy N = NEd (puste, gdy NEd leży poza krzywą), oraz wytężenie eta wzdłuż promienia od
+początku układu przez punkt (MEd_d, NEd) (|MEd| bez danych elementu): 1 / t dla
+pierwszego punktu t(MEd_d, NEd) na krzywej, więc przypadek jest spełniony, gdy eta nie
+przekracza 1 (bez momentu: NEd podzielone przez N końca krzywej). Krzywe pożarowe są
+sprawdzane w analizie pierwszego rzędu, z NEd_fi i MEd_fi. Tabela trafia na standardowe
+wyjście zamiast krzywych (krzywe nadal trafiają do -o) albo do --loads-output PLIK:
+&quot;name; NEd; MEd; MRd_A; MRd_B; eta_A; eta_B; eta; verdict&quot;, z nieobowiązkowymi danymi,
+które podał którykolwiek przypadek, po MEd (&quot;M01; MEdz; M01z&quot;), z danymi elementu
+&quot;lambda; lambda_lim; MEd_d&quot; przed MRd_A, przy głębokości opalenia z dodanym
+&quot;; NEd_fi; MEd_fi; MRd_fire_A; MRd_fire_B; eta_fire; verdict_fire&quot;, a gdy przypadek leży
+powyżej nośności na ściskanie osiowe, z ostatnią kolumną &quot;note&quot;,
+&quot;NEd above NRd,max = ... kN&quot;; &quot;; &quot; między polami, lambda z 2 miejscami po przecinku, siły
+i momenty z 3, eta z 4, przecinek dziesiętny, werdykty OK i NOT OK, &quot;inf&quot; dla przypadku,
+którego żadnej wielokrotności krzywa nie osiąga, i dla słupa, który traci stateczność,
+puste pole dla wartości, która nie istnieje. Przypadek, do którego nie stosuje się metoda
+nominalnej sztywności (stopień zbrojenia poniżej 0,002), ma pusty werdykt, a standardowe
+wyjście błędów podaje przyczynę. Opcje danych elementu wymagają przypadków obciążenia
+(--loads lub zapisanych w projekcie) albo --detailing, a --phi-ef, --unbraced i --method
+także długości efektywnej (--l0 lub z projektu); ich liczby zapisuje się z przecinkiem
+lub kropką dziesiętną, a liczba spoza wiarygodnego zakresu jest błędem wiersza poleceń. O
+--eta-fi i o siłach pożarowych przypadku bez głębokości opalenia informuje ostrzeżenie;
+--grid-x i --grid-y z --design (który całkuje dokładnie) wymagają wyniku w postaci
+krzywych. Błędny wiersz pliku PRZYPADKI.csv jest błędem, który podaje ten wiersz,
+zgłaszanym, zanim cokolwiek zostanie zapisane.</translation>
+    </message>
+    <message>
+        <source>--m-kappa N prints the moment-curvature curves of the input&apos;s section at N (kN,
+compression positive), with the creep ratio of --phi-ef (or the project&apos;s), the net
+section with --net: &quot;kappa [1/km]; M_A [kNm]; M_B [kNm]&quot;, a row for every curvature of
+either layout&apos;s curve from 0 to its end (the top fibre at eps_cu1&apos;, or where no strain
+plane carries N any more), a cell empty beyond the end of that layout&apos;s curve, curvature
+with 4 decimals and moments with 3. An N that no strain plane carries is an error
+(exit status 1).</source>
+        <translation>--m-kappa N wypisuje krzywe moment-krzywizna przekroju z pliku danych przy sile N (kN,
+ściskanie dodatnie), ze współczynnikiem pełzania z --phi-ef (lub z projektu), dla
+przekroju netto z --net: &quot;kappa [1/km]; M_A [kNm]; M_B [kNm]&quot;, wiersz dla każdej
+krzywizny krzywej któregokolwiek układu od 0 do jej końca (skrajne włókno przy eps_cu1&apos;
+albo miejsce, w którym żadna płaszczyzna odkształceń nie przenosi już N), komórka pusta
+za końcem krzywej danego układu, krzywizna z 4 miejscami po przecinku, momenty z 3. Siła
+N, której nie przenosi żadna płaszczyzna odkształceń, jest błędem (kod wyjścia 1).</translation>
+    </message>
+    <message>
+        <source>With --batch the same cases and member are checked for every input, each table named with
+the ending of --loads-output (default _loads.csv); --check checks each input&apos;s own cases.
+The exit status is 3 instead of 0 when a load case does not hold or has no verdict, when
+--design finds no bar set that passes, or when a rule of --detailing fails with --loads
+(with --batch: in any input, when every input was computed).</source>
+        <translation>Z --batch te same przypadki i dane elementu są sprawdzane dla każdego pliku danych, a
+każda tabela jest nazywana końcówką z --loads-output (domyślnie _loads.csv); --check
+sprawdza przypadki zapisane w każdym z plików danych.
+Kod wyjścia wynosi 3 zamiast 0, gdy przypadek obciążenia nie jest spełniony lub nie ma
+werdyktu, gdy --design nie znajduje zestawu prętów, który spełnia wymagania, albo gdy
+zasada --detailing nie jest spełniona przy --loads (z --batch: w którymkolwiek pliku
+danych, gdy obliczono wszystkie).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success; 1 when the input cannot be read, the calculation fails (for
+instance a fire depth larger than the radius) or an output cannot be written, with the
+reason on standard error (with --batch: when any input failed); 2 for a mistake on the
+command line, and with --loads, --check, --report, --detailing or --design when a value
+was not taken as the input has it (the cases of the warnings above) or lies outside its
+plausible range (a fire depth of 0 is no fire):
+  %1.
+These give no verdict: a line on standard error names each such field, and nothing is
+written (with --batch that input fails).</source>
+        <translation>Kod wyjścia: 0 po powodzeniu; 1, gdy nie można odczytać pliku danych, obliczenia się nie
+powiodą (na przykład głębokość opalenia jest większa od promienia) lub nie można zapisać
+pliku wynikowego, z przyczyną na standardowym wyjściu błędów (z --batch: gdy nie powiódł
+się którykolwiek plik danych); 2 przy błędzie wiersza poleceń, a z --loads, --check,
+--report, --detailing lub --design także wtedy, gdy wartość nie została przyjęta tak, jak
+podaje ją plik danych (przypadki opisanych wyżej ostrzeżeń), albo leży poza wiarygodnym
+zakresem (głębokość opalenia 0 oznacza brak pożaru):
+  %1.
+Takie dane nie dają werdyktu: wiersz na standardowym wyjściu błędów podaje każde takie
+pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodzeniem).</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>od %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>do %1</translation>
+    </message>
+    <message>
+        <source>Show the options and exit.</source>
+        <translation>Wyświetla opcje i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Show the options, including the toolkit&apos;s own, and exit.</source>
+        <translation>Wyświetla opcje, także własne opcje biblioteki Qt, i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Wyświetla numer wersji i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>INPUT</source>
+        <translation>DANE</translation>
+    </message>
+    <message>
+        <source>Input data file (text or XML format); the start values without it. With --batch, one or more.</source>
+        <translation>Plik danych (w formacie tekstowym lub XML); bez niego wartości początkowe. Z --batch jeden lub więcej.</translation>
+    </message>
+</context>
+<context>
     <name>DesignText</name>
     <message>
         <source>Number of bars (from-to)</source>
@@ -456,11 +1019,11 @@
         <translation>Otulina w świetle c [m]</translation>
     </message>
     <message>
-        <source>(empty: as the field)</source>
+        <source>(empty: as in the field)</source>
         <translation>(puste: jak w polu)</translation>
     </message>
     <message>
-        <source>as the field</source>
+        <source>as in the field</source>
         <translation>jak w polu</translation>
     </message>
     <message>
@@ -521,6 +1084,30 @@
     <message>
         <source>Clear cover a − φ/2 ≥ cmin</source>
         <translation>Otulina w świetle a − φ/2 ≥ cmin</translation>
+    </message>
+    <message>
+        <source>minimum steel area</source>
+        <translation>minimalne pole zbrojenia</translation>
+    </message>
+    <message>
+        <source>maximum steel area</source>
+        <translation>maksymalne pole zbrojenia</translation>
+    </message>
+    <message>
+        <source>number of bars</source>
+        <translation>liczba prętów</translation>
+    </message>
+    <message>
+        <source>bar diameter</source>
+        <translation>średnica pręta</translation>
+    </message>
+    <message>
+        <source>clear spacing of the bars</source>
+        <translation>odstęp prętów w świetle</translation>
+    </message>
+    <message>
+        <source>clear cover</source>
+        <translation>otulina w świetle</translation>
     </message>
 </context>
 <context>
@@ -738,7 +1325,7 @@
         <translation>Głębokość opalenia</translation>
     </message>
     <message>
-        <source>Burning depth</source>
+        <source>Fire depth</source>
         <translation>Głębokość opalenia</translation>
     </message>
     <message>
@@ -748,6 +1335,14 @@
     <message>
         <source>Steel modulus in fire</source>
         <translation>Moduł stali w pożarze</translation>
+    </message>
+    <message>
+        <source>greater than the bar radius and less than the radius</source>
+        <translation>większa od promienia pręta i mniejsza od promienia</translation>
+    </message>
+    <message>
+        <source>less than the radius minus the cover</source>
+        <translation>mniejsza od promienia pomniejszonego o otulinę</translation>
     </message>
 </context>
 <context>
@@ -930,7 +1525,7 @@
         <translation>przekrój netto: przy każdym pręcie odjęto naprężenie betonu w jego środku razy pole pręta.</translation>
     </message>
     <message>
-        <source>gross section: the concrete under the bars is not deducted.</source>
+        <source>gross section: the concrete displaced by the bars is not deducted.</source>
         <translation>przekrój brutto: beton pod prętami nie jest odejmowany.</translation>
     </message>
 </context>
@@ -1059,7 +1654,7 @@
 <context>
     <name>MomentCurvature</name>
     <message>
-        <source>N = %1 kN lies beyond the section: no plane strain with the top fibre within εcu1&apos; carries it, so there is no moment–curvature curve</source>
+        <source>N = %1 kN lies beyond the section: no strain plane with the top fibre within εcu1&apos; carries it, so there is no moment–curvature curve</source>
         <translation>N = %1 kN przekracza nośność przekroju: żaden płaski stan odkształcenia z włóknem górnym w granicy εcu1&apos; jej nie przenosi, więc nie ma krzywej moment–krzywizna</translation>
     </message>
 </context>
@@ -1115,7 +1710,7 @@
         <translation>średnica pręta %1 mm nie leży w granicach %2-%3 mm</translation>
     </message>
     <message>
-        <source>clear cover %1 m is not within 0 and the radius %2 m</source>
+        <source>clear cover %1 m is not between 0 and the radius %2 m</source>
         <translation>otulina w świetle %1 m nie leży między 0 a promieniem %2 m</translation>
     </message>
     <message>
@@ -1168,7 +1763,7 @@
 <context>
     <name>Tfrm_Obwiednia</name>
     <message>
-        <source>Text files (*.txt)|*.txt|Configuration files (*.xml)|*.xml|All files|*.*</source>
+        <source>Text files (*.txt)|*.txt|XML data files (*.xml)|*.xml|All files|*.*</source>
         <translation>Pliki tekstowe (*.txt)|*.txt|Pliki konfiguracyjne (*.xml)|*.xml|Wszystkie pliki|*.*</translation>
     </message>
     <message>
@@ -1317,7 +1912,7 @@
         <translation>%1: wykres zapisuje się jako .png, .svg lub .pdf; nazwa pliku nie kończy się żadnym z nich</translation>
     </message>
     <message>
-        <source>N-M interaction curve, circle section</source>
+        <source>N-M interaction curve, circular section</source>
         <translation>Krzywa interakcji N-M, przekrój kołowy</translation>
     </message>
 </context>
@@ -1361,11 +1956,11 @@
         <translation>jego moment na drugim końcu; puste: MEdz</translation>
     </message>
     <message>
-        <source>the fire&apos;s axial force; empty: ηfi · NEd</source>
+        <source>axial force in fire; empty: ηfi · NEd</source>
         <translation>siła w pożarze; puste: ηfi · NEd</translation>
     </message>
     <message>
-        <source>the fire&apos;s moment (first order); empty: ηfi · M02</source>
+        <source>first-order moment in fire; empty: ηfi · M02</source>
         <translation>moment w pożarze (pierwszy rząd); puste: ηfi · M02</translation>
     </message>
     <message>
@@ -1377,7 +1972,7 @@
         <translation>smukłość graniczna (EN 1992-1-1 5.8.3.1)</translation>
     </message>
     <message>
-        <source>design moment with the second-order effects</source>
+        <source>design moment including second-order effects</source>
         <translation>moment obliczeniowy z efektami drugiego rzędu</translation>
     </message>
     <message>
@@ -1413,7 +2008,7 @@
         <translation>największy moment słupa modelowego (metoda ogólna, EN 1992-1-1 5.8.6); —: brak równowagi</translation>
     </message>
     <message>
-        <source>the largest load factor the model column stands</source>
+        <source>the largest load factor the model column withstands</source>
         <translation>największy mnożnik obciążeń, przy którym słup modelowy jest w równowadze</translation>
     </message>
     <message>
@@ -1589,7 +2184,7 @@
         <translation>pożar</translation>
     </message>
     <message>
-        <source>no fire (burning depth 0)</source>
+        <source>no fire (fire depth 0)</source>
         <translation>bez pożaru (głębokość opalenia 0)</translation>
     </message>
     <message>
@@ -1633,7 +2228,7 @@
         <translation>układ B: pręt na górze</translation>
     </message>
     <message>
-        <source>fire: the section reduced by the burning depth (layouts A and B)</source>
+        <source>fire: the section reduced by the fire depth (layouts A and B)</source>
         <translation>pożar: przekrój zredukowany o głębokość opalenia (układ A i B)</translation>
     </message>
     <message>

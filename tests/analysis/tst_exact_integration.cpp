@@ -300,7 +300,7 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::newRow("grid, gross") << false << false << QString()
                                      << "Concrete summed over a grid of 50 × 100 cells (grid X × grid Y); gross "
-                                        "section: the concrete under the bars is not deducted.";
+                                        "section: the concrete displaced by the bars is not deducted.";
         QTest::newRow("exact, net")
             << true << true << "exact integration, net section"
             << "Concrete integrated exactly over the section's circle (Gauss-Legendre quadrature after the "

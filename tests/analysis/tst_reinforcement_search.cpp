@@ -380,9 +380,9 @@ private slots:
         QTest::addColumn<QString>("message");
         const QList<double> start{12, 16};
         QTest::newRow("a clear cover beyond the radius")
-            << 4 << 16 << start << 0.3 << "clear cover 0,3 m is not within 0 and the radius 0,25 m";
+            << 4 << 16 << start << 0.3 << "clear cover 0,3 m is not between 0 and the radius 0,25 m";
         QTest::newRow("the largest clear cover")
-            << 4 << 16 << start << 1e308 << "clear cover 1E308 m is not within 0 and the radius 0,25 m";
+            << 4 << 16 << start << 1e308 << "clear cover 1E308 m is not between 0 and the radius 0,25 m";
         QTest::newRow("a thin bar") << 4 << 16 << QList<double>{5, 12} << kNone
                                     << "bar diameter 5 mm is not within 6-50 mm";
         QTest::newRow("one negative count")

@@ -626,7 +626,7 @@ void tst_ZerwintaCli::overwritesAFileInAFolderClosedToNewFiles()
 
 void tst_ZerwintaCli::helpExplainsTheOptions()
 {
-    const Run run = runCli({"--help"});
+    const Run run = runCli({"--lang", "en", "--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *part :
          {"[INPUT]", "--grid-x <N>", "--grid-y <N>", "-o, --output <FILE>", "--fire-output <FILE>", "--csv <FILE>",

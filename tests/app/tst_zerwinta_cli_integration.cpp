@@ -59,7 +59,7 @@ private slots:
 
     void helpNamesTheOptions()
     {
-        const Run run = runCli({"--help"});
+        const Run run = runCli({"--lang", "en", "--help"});
         QCOMPARE(run.exitCode, 0);
         for (const char *part : {"--exact", "--net", "--accuracy", "Gauss-Legendre", "net section"})
             QVERIFY2(run.out.contains(part), part);

@@ -602,7 +602,7 @@ private slots:
 
     void helpExplainsTheCheck()
     {
-        const Run run = runCli({"--help"});
+        const Run run = runCli({"--lang", "en", "--help"});
         QCOMPARE(run.exitCode, 0);
         for (const char *part : {"--loads <FILE>", "--loads-output <FILE>", "name; NEd; MEd; MRd_A; MRd_B",
                                  "The exit status is 3 instead of 0 when a load case does not hold", "--l0 <M>",

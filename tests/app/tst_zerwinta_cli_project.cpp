@@ -298,6 +298,11 @@ void tst_ZerwintaCliProject::optionsWithoutEffect_data()
         << QByteArray("  <l0>6</l0>\r\n  <fi_ef>9</fi_ef>\r\n") + cases << QStringList{"--check", "INPUT"} << 2
         << "no verdict: \"INPUT\", Effective creep ratio φef (element <fi_ef>): '9' is outside the plausible range "
            "from 0 to 5";
+    QTest::newRow("a member text outside its range, in Polish")
+        << QByteArray("  <l0>6</l0>\r\n  <fi_ef>9</fi_ef>\r\n") + cases
+        << QStringList{"--lang", "pl", "--check", "INPUT"} << 2
+        << "brak werdyktu: \"INPUT\", Efektywny współczynnik pełzania φef (element <fi_ef>): '9' jest poza zakresem "
+           "wiarygodnym od 0 do 5";
 }
 
 void tst_ZerwintaCliProject::optionsWithoutEffect()

@@ -60,7 +60,7 @@ void tst_ReportDesign::searchSection_data()
                        "Najlżejszy zestaw: 12 × φ16 mm, As = 24,13 cm²",
                        "Pręty φ [mm] As [cm2] ρ [%] η Decyduje Wynik",
                        "12 16 24,13 1,23 0,9860 K1 spełnia",
-                       "4 12 4,52 0,23 1,2790 as_min nie spełnia",
+                       "4 12 4,52 0,23 1,2790 minimalne pole zbrojenia nie spełnia",
                        "6 12 6,79 0,35 1,2259 K1 nie spełnia"}
         << QStringList{};
     SearchSettings narrow;

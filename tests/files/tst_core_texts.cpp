@@ -85,6 +85,12 @@ const std::map<QString, std::function<std::string()>> kTexts{
     {"fire depth", fireDepthMessage},
     {"bars", [] { return detailingAmount(4, DetailingUnit::Bars, translated); }},
     {"spacing rule", [] { return detailingRuleText(DetailingRule::BarSpacing, translated); }},
+    {"minimum steel rule's name", [] { return detailingRuleName(DetailingRule::MinimumSteel, translated); }},
+    {"maximum steel rule's name", [] { return detailingRuleName(DetailingRule::MaximumSteel, translated); }},
+    {"bar count rule's name", [] { return detailingRuleName(DetailingRule::BarCount, translated); }},
+    {"bar diameter rule's name", [] { return detailingRuleName(DetailingRule::BarDiameter, translated); }},
+    {"spacing rule's name", [] { return detailingRuleName(DetailingRule::BarSpacing, translated); }},
+    {"cover rule's name", [] { return detailingRuleName(DetailingRule::BarCover, translated); }},
     {"hint", [] { return searchHintText(SearchHint::DetailingSettings, translated); }},
     {"diameter list", [] { return diameterListMessage("12; x"); }},
     {"member", [] { return memberDataLines(ColumnMember{}, translated).at(2); }},
@@ -129,6 +135,19 @@ private slots:
         row(0, "bars", "4 szt.");
         row(1, "bars", "4 bars");
         row(0, "spacing rule", "Odstęp w świetle ≥ max(φ; dg + 5; 20) mm (8.2(2))");
+        // The search table names a failing rule in words.
+        row(0, "minimum steel rule's name", "minimalne pole zbrojenia");
+        row(1, "minimum steel rule's name", "minimum steel area");
+        row(0, "maximum steel rule's name", "maksymalne pole zbrojenia");
+        row(1, "maximum steel rule's name", "maximum steel area");
+        row(0, "bar count rule's name", "liczba prętów");
+        row(1, "bar count rule's name", "number of bars");
+        row(0, "bar diameter rule's name", "średnica pręta");
+        row(1, "bar diameter rule's name", "bar diameter");
+        row(0, "spacing rule's name", "odstęp prętów w świetle");
+        row(1, "spacing rule's name", "clear spacing of the bars");
+        row(0, "cover rule's name", "otulina w świetle");
+        row(1, "cover rule's name", "clear cover");
         row(0, "hint", "Zmień ustawienia zbrojenia lub listę średnic.");
         row(0, "diameter list", "'12; x' nie jest listą średnic prętów w pełnych milimetrach");
         row(1, "diameter list", "'12; x' is not a list of bar diameters in whole millimetres");

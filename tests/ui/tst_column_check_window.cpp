@@ -385,7 +385,7 @@ void tst_ColumnCheckWindow::detailsOfEachBranch_data()
     QTest::newRow("general method")
         << general << generalForces << 1 << bars << "0"
         << QStringList{"General method (EN 1992-1-1 5.8.6): model column pinned at both ends",
-                       "λ = 56,00, λlim = 22,78: the general method takes the second-order effects whatever the "
+                       "λ = 56,00, λlim = 22,78: the general method includes the second-order effects whatever the "
                        "slenderness",
                        "εc1' = εc1 · (1 + φef) = 2,1619 · (1 + 1) = 4,3238 ‰",
                        "ei = l0 / 400 = 7 / 400 = 0,0175 m",

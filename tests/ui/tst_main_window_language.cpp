@@ -20,7 +20,7 @@ namespace {
 const QString kAboutPl = QString::fromUtf8("Program został wykonany w \r\n" ZERWINTA_DEPARTMENT_PL
                                            "\r\n" ZERWINTA_INSTITUTION_PL ".\r\n"
                                            "Uwagi, zauważone błędy - proszę przesłać info na\r\n" ZERWINTA_CONTACT);
-const QString kAboutEn = QString::fromUtf8("Programm designed by\r\n" ZERWINTA_DEPARTMENT_EN
+const QString kAboutEn = QString::fromUtf8("Program designed by\r\n" ZERWINTA_DEPARTMENT_EN
                                            "\r\n" ZERWINTA_INSTITUTION_EN ".\r\n"
                                            "Comments, bugs - please send info to\r\n" ZERWINTA_CONTACT);
 
@@ -55,6 +55,8 @@ private slots:
     void english_data();
     void english();
     void englishAndBackRestoresEverything();
+    void captionsStayClear_data();
+    void captionsStayClear();
     void aboutFollowsLanguage();
     void languageLeavesStateAlone();
     void chosenLastAtNextStart_data();
@@ -107,23 +109,23 @@ void tst_MainWindowLanguage::english_data()
     const auto row = [](const char *key, const char *text) {
         QTest::newRow(key) << QString::fromLatin1(key) << QString::fromUtf8(text);
     };
-    row("title", "N-M interaction curve, circle section");
-    row("chart title", "N-M interaction curve, circle section");
+    row("title", "N-M interaction curve, circular section");
+    row("chart title", "N-M interaction curve, circular section");
     row("btn_Oblicz_ text", "Calculate");
     row("btn_Kropka_ text", "Draw (NEd, MEd)");
     row("btn_ZapiszMN_ text", "Save M-N");
     row("btn_Wydruk_ text", "Print");
     row("btn_Koniec_ text", "Exit");
     row("btn_Przypadki_ text", "Load cases");
-    row("lbe_skok_N_EditLabel text", "grid N [kN]");
-    row("lbe_skok_M_EditLabel text", "grid M [kNm]");
+    row("lbe_skok_N_EditLabel text", "grid ΔN [kN]");
+    row("lbe_skok_M_EditLabel text", "grid ΔM [kNm]");
     row("lbe_Srednica_EditLabel text", "Diameter [m]");
     row("lbe_Otulina_EditLabel text", "Cover (a) [m]");
     row("lbe_podziaX_EditLabel text", "grid X");
     row("lbe_podziaY_EditLabel text", "grid Y");
-    row("lbe_Glebokosc_EditLabel text", "Burning depth [m]");
+    row("lbe_Glebokosc_EditLabel text", "Fire depth [m]");
     row("lbe_Liczba_Pret_EditLabel text", "Number of bars");
-    row("lbe_Pole_PretEditLabel text", "Section A0 [cm2]");
+    row("lbe_Pole_PretEditLabel text", "Bar area A0 [cm2]");
     row("btn_Wczytaj_ text", "Load data");
     row("btn_Zapisz_ text", "Save data");
     row("lbl_Wersja_ text", "version 3.0");
@@ -172,6 +174,35 @@ void tst_MainWindowLanguage::englishAndBackRestoresEverything()
     // The Polish flag while Polish is shown changes nothing.
     clickFlag("img_Polski_");
     QCOMPARE(captions(*f->window), start);
+}
+
+void tst_MainWindowLanguage::captionsStayClear_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("Polish") << "img_Polski_";
+    QTest::newRow("English") << "img_English_";
+}
+
+// No field's caption runs into another control or caption, or out of its panel, in either
+// language: the English captions are longer.
+void tst_MainWindowLanguage::captionsStayClear()
+{
+    QFETCH(QString, flag);
+    QVERIFY(f->showActive());
+    clickFlag(qPrintable(flag));
+    int captions = 0;
+    for (const QLabel *label : f->window->findChildren<QLabel *>()) {
+        if (!label->objectName().endsWith(QStringLiteral("EditLabel")) || !label->isVisible())
+            continue;
+        ++captions;
+        const QWidget *panel = label->parentWidget();
+        QVERIFY2(panel->rect().contains(label->geometry()), qPrintable(label->text()));
+        for (const QWidget *sibling : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (sibling != label && sibling->isVisible())
+                QVERIFY2(!sibling->geometry().intersects(label->geometry()),
+                         qPrintable(label->text() + QStringLiteral(" runs into ") + sibling->objectName()));
+    }
+    QCOMPARE(captions, 17);
 }
 
 void tst_MainWindowLanguage::aboutFollowsLanguage()

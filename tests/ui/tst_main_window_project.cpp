@@ -20,7 +20,7 @@ using zw::test::kStartXmlFile;
 namespace {
 
 const QString kPolishCaption = QStringLiteral("Krzywa interakcji N-M, przekrój kołowy");
-const QString kEnglishCaption = QStringLiteral("N-M interaction curve, circle section");
+const QString kEnglishCaption = QStringLiteral("N-M interaction curve, circular section");
 
 QByteArray readFile(const QString &path)
 {
