@@ -5,6 +5,7 @@
 
 #include "analysis/input_fields.h"
 #include "analysis/load_cases.h"
+#include "analysis/section_factors.h"
 
 namespace zw {
 
@@ -13,20 +14,23 @@ namespace zw {
 // is for the field rules to refuse before a verdict; a zero divisor or an overflow raises the
 // arithmetic's message.
 struct ColumnSection {
-    double D = 0;      // m, diameter
-    double a = 0;      // m, cover to the bar centres
-    double fck = 0;    // MPa
-    double gammaC = 0; // concrete partial factor
-    double fyd = 0;    // MPa
-    double Es = 0;     // GPa
-    int nb = 0;        // number of bars
-    double A0 = 0;     // cm², area of one bar
+    double D = 0;         // m, diameter (a bored pile's design diameter)
+    double a = 0;         // m, cover to the bar centres (from the design diameter's surface)
+    double fck = 0;       // MPa
+    double gammaC = 0;    // concrete partial factor
+    double fyd = 0;       // MPa
+    double Es = 0;        // GPa
+    int nb = 0;           // number of bars
+    double A0 = 0;        // cm², area of one bar
+    double alphaCc = 0.9; // EN 1992-1-1 3.1.6(1)
+    double kf = 1;        // factor on γc, 1,1 for a bored pile (2.4.2.5(2))
 };
 
-// The section of the main window's fields, whose units it shares.
-ColumnSection columnSection(const FieldValues &fields);
+// The section of the main window's fields, whose units it shares, with the factors the
+// curves were computed with: a bored pile's design diameter and its cover to the bars.
+ColumnSection columnSection(const FieldValues &fields, const SectionFactors &factors = {});
 
-// MPa, the design strength of the concrete as the curves take it: 0,9 · fck / γc.
+// MPa, the design strength of the concrete as the curves take it: αcc · fck / (γc · kf).
 double concreteDesignStrength(const ColumnSection &section);
 
 // General: the nonlinear model column of EN 1992-1-1 5.8.6 (analysis/member/model_column.h).

@@ -87,6 +87,8 @@ enum class Ph : int {
     GeneralSlenderness,
     FirstOrderCheck,
     GeneralFire,
+    FcdPile,
+    BoredPile,
 };
 
 // The patterns in Ph's order. A pattern that is a formula alone reads the same in every
@@ -101,7 +103,7 @@ constexpr std::array kPhrases{
     QT_TRANSLATE_NOOP("ColumnDerivation", "|M01| > |MEd|: the ends are swapped"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "No member data (l0 empty or 0): first order, MEd,d = M02 = %1 kNm"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "NEd = %1 kN ≤ 0 (tension): no second-order effects, MEd,d = M02 = %2 kNm"),
-    "fcd = 0,9 · fck / γc = 0,9 · %1 / %2 = %3 MPa",
+    "fcd = αcc · fck / γc = %1 · %2 / %3 = %4 MPa (EN 1992-1-1 3.1.6(1))",
     "Ac = π D² / 4 = π · %1² / 4 = %2 m²; As = nb · A0 = %3 · %4 cm² = %5 cm²",
     "εyd = fyd / Es = %1 MPa / %2 GPa = %3; rs = D/2 − a = %4 / 2 − %5 = %6 m",
     "n = NEd / (Ac fcd) = %1 / (%2 · %3 · 1000) = %4",
@@ -169,9 +171,12 @@ constexpr std::array kPhrases{
     QT_TRANSLATE_NOOP("ColumnDerivation", "λ = %1, λlim = %2: the general method takes the second-order effects whatever the slenderness"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "First order at NEd and |M02|: MRd A = %1 kNm, MRd B = %2 kNm; η = %3 (the verdict is the general method's)"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "The general method takes the normal check only: the fire check stays first order."),
+    "fcd = αcc · fck / (γc · kf) = %1 · %2 / (%3 · %4) = %5 MPa (EN 1992-1-1 3.1.6(1))",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "Bored pile without permanent casing: D is the design diameter (EN 1992-1-1 "
+                                          "2.3.4.2(2)), a the cover to its surface; kf = %1 on γc (2.4.2.5(2))"),
 };
 // clang-format on
-static_assert(kPhrases.size() == static_cast<std::size_t>(Ph::GeneralFire) + 1);
+static_assert(kPhrases.size() == static_cast<std::size_t>(Ph::BoredPile) + 1);
 
 // The numbers as the derivation writes them: forces and moments with two decimals, ratios
 // with four, lengths in m with three, values typed by the user as typed.
@@ -279,7 +284,12 @@ void caseLines(Lines &out, const ColumnCase &c, const ResolvedCase &r)
 void slendernessLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const ResolvedCase &r,
                       const SectionConstants &c, const Slenderness &k)
 {
-    out.add(Ph::Fcd, {typed(s.fck), typed(s.gammaC), small(c.fcd)});
+    if (s.kf != 1) {
+        out.add(Ph::BoredPile, {typed(s.kf)});
+        out.add(Ph::FcdPile, {typed(s.alphaCc), typed(s.fck), typed(s.gammaC), typed(s.kf), small(c.fcd)});
+    } else {
+        out.add(Ph::Fcd, {typed(s.alphaCc), typed(s.fck), typed(s.gammaC), small(c.fcd)});
+    }
     out.add(Ph::AcAs, {typed(s.D), small(c.Ac), std::to_string(s.nb), barArea(s.A0), small(c.As * 1e4)});
     out.add(Ph::EpsRs, {typed(s.fyd), typed(s.Es), small(c.epsYd), typed(s.D), typed(s.a), metres(c.rs)});
     out.add(Ph::N, {kNm(r.NEd), small(c.Ac), small(c.fcd), ratio(k.n)});

@@ -8,6 +8,7 @@
 #include "analysis/core_text.h"
 #include "analysis/detailing.h"
 #include "analysis/input_fields.h"
+#include "analysis/section_factors.h"
 
 #include <array>
 #include <cstddef>
@@ -27,6 +28,9 @@ enum class MemberField : std::uint8_t {
     minBarDiameter,
     aggregateSize,
     minClearCover,
+    alphaCc,
+    fireGammaC,
+    boredPile,
 };
 
 // How a field is typed: a number, a yes/no box ("1" / "0"), or a choice of named values.
@@ -42,6 +46,7 @@ struct MemberFieldRow {
     std::string_view element = {};   // optional XML element of the input files
     std::string_view option = {};    // command-line option, without "--"
     PlausibleRange range = {};       // a number outside it gets no verdict
+    bool curvesInput = false;        // a change makes the curves out of date
 };
 
 // The values of the method's choice, in SecondOrderMethod's order: the file and option texts
@@ -80,6 +85,14 @@ inline constexpr std::array kMemberFields{
                    .element = "dg", .option = "dg", .range = {4, 63, {}}},
     MemberFieldRow{.id = MemberField::minClearCover, .caption = QT_TRANSLATE_NOOP("MemberFields", "Smallest clear cover cmin [mm]"), .symbol = "cmin", .unit = "mm", .startText = "0",
                    .element = "c_min", .option = "c-min", .range = {0, 100, {}}},
+    // The section's own factors (section_factors.h); they change the curves, so they take effect without cases.
+    MemberFieldRow{.id = MemberField::alphaCc, .caption = QT_TRANSLATE_NOOP("MemberFields", "Long-term factor αcc (3.1.6(1))"), .symbol = "αcc", .startText = "0,9",
+                   .element = "alfa_cc", .option = "alpha-cc", .range = {0.8, 1.0, {}}, .curvesInput = true},
+    // Empty: γc of the cold design; EN 1992-1-2 2.3 recommends 1,0.
+    MemberFieldRow{.id = MemberField::fireGammaC, .caption = QT_TRANSLATE_NOOP("MemberFields", "Fire partial factor γc,fi (empty: γc)"), .symbol = "γc,fi", .startText = "",
+                   .element = "gamma_c_fi", .option = "gamma-c-fi", .range = {1.0, 2.0, {}}, .curvesInput = true},
+    MemberFieldRow{.id = MemberField::boredPile, .kind = MemberFieldKind::flag, .caption = QT_TRANSLATE_NOOP("MemberFields", "Bored pile without permanent casing"), .startText = "0",
+                   .element = "pal_wiercony", .option = "bored-pile", .curvesInput = true},
 };
 // clang-format on
 
@@ -115,14 +128,16 @@ struct MemberProblem {
 struct MemberReading {
     ColumnMember member;                 // the start values in place of the fields with a problem
     DetailingSettings detailing;         // likewise
+    SectionFactors factors;              // likewise
     std::vector<MemberProblem> problems; // when any, the check gives no verdict
 };
 
-// The member of these texts. A blank length (or 0) is no member; blanks elsewhere take the
-// start value. A flag is "1" or "0", a choice one of kMethodChoices' texts.
+// The member of these texts. A blank length (or 0) is no member, a blank γc,fi is γc; blanks
+// elsewhere take the start value. A flag is "1" or "0", a choice one of kMethodChoices' texts.
 MemberReading readMember(const MemberTexts &texts);
 
-// The texts that give `member` and `detailing` back through readMember().
-MemberTexts memberTexts(const ColumnMember &member, const DetailingSettings &detailing = {});
+// The texts that give `member`, `detailing` and `factors` back through readMember().
+MemberTexts memberTexts(const ColumnMember &member, const DetailingSettings &detailing = {},
+                        const SectionFactors &factors = {});
 
 } // namespace zw

@@ -24,7 +24,7 @@ enum class DesignMomentBranch {
 
 // The section's values the derivation uses, from the inputs as typed.
 struct SectionConstants {
-    double fcd = 0;   // MPa, 0,9 · fck / γc as the curves use it
+    double fcd = 0;   // MPa, αcc · fck / (γc · kf) as the curves use it
     double epsYd = 0; // fyd / Es, a pure number
     double Ac = 0;    // m², π D² / 4
     double As = 0;    // m², nb · A0

@@ -2,10 +2,12 @@
 
 #include "analysis/calculation_run.h"
 #include "analysis/field_rules.h"
+#include "analysis/section_factors.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
 #include "platform/numbers/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -60,6 +62,14 @@ SectionGeometry sectionGeometry(const SectionTexts &texts)
     g.Rc = fp::store(static_cast<long double>(g.R) - g.a);
     g.Rf = fp::store(static_cast<long double>(g.R) - drawnReal(texts.depth, Field::fireDepth));
     g.n = readWholeField(texts.barCount, Field::barCount);
+    return g;
+}
+
+SectionGeometry boredPileGeometry(SectionGeometry g)
+{
+    g.Rd = boredPileDiameter_mm(2 * g.R * 1000) / 2000;
+    if (g.Rf > 0)
+        g.Rf = std::max(0.0, g.Rf - (g.R - g.Rd));
     return g;
 }
 

@@ -28,10 +28,15 @@ struct SectionGeometry {
     double Rc = 0; // m, radius of the circle through the bar centres
     double Rf = 0; // m, radius of the fire-reduced section
     int n = 0;     // number of bars
+    double Rd = 0; // m, a bored pile's design radius (its concrete's); 0: no bored pile
     // The new text of the cover field when the cover was corrected.
     std::optional<std::string> correctedCover;
 };
 
 SectionGeometry sectionGeometry(const SectionTexts &texts);
+
+// The geometry of a bored pile: its design radius (EN 1992-1-1 2.3.4.2(2)) inside the nominal
+// one, the bars where they are, the fire reducing the design section.
+SectionGeometry boredPileGeometry(SectionGeometry geometry);
 
 } // namespace zw

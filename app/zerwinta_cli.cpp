@@ -300,9 +300,14 @@ QString memberHelp(const zw::MemberFieldRow &row)
     const QString caption = qText(row.caption);
     switch (row.kind) {
     case zw::MemberFieldKind::number: {
-        QString help = caption + " of the column check of --loads";
-        help += row.startText.empty() ? QStringLiteral("; none or 0: no member, the section alone is checked")
-                                      : "; default " + qText(row.startText);
+        // The section's factors change the curves themselves, and so every check on them.
+        QString help = caption
+                       + (row.curvesInput ? " of the curves and every check on them"
+                                          : " of the column check of --loads");
+        if (row.id == zw::MemberField::length)
+            help += QStringLiteral("; none or 0: no member, the section alone is checked");
+        else
+            help += "; default " + (row.startText.empty() ? QStringLiteral("none") : qText(row.startText));
         if (const std::string range = rangeText(row.range); !range.empty())
             help += QString::fromStdString("; " + range);
         return help + ".";
@@ -856,6 +861,7 @@ InputRun inputRun(const zw::BatchJob &job, const OutputSettings &settings)
     } catch (const zw::FloatingPointError &e) {
         throw zw::FloatingPointError(source.toStdString() + ": " + e.what());
     }
+    run.job.factors = run.member.factors;
     return run;
 }
 
@@ -868,8 +874,8 @@ void checkMemberOptionsTakeEffect(const InputRun &run, const OutputSettings &set
         const zw::MemberFieldRow &row = zw::kMemberFields[k];
         if (!settings.member[k])
             continue;
-        // The moment–curvature curve takes the creep ratio alone.
-        if (settings.mKappaN && row.id == zw::MemberField::creepRatio)
+        // The moment–curvature curve takes the creep ratio alone; the curves take the section's factors.
+        if ((settings.mKappaN && row.id == zw::MemberField::creepRatio) || row.curvesInput)
             continue;
         if (run.cases.empty() && !settings.detailing)
             throw UsageError(QCoreApplication::translate("CommandLine",
@@ -996,8 +1002,8 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
     if (!run.cases.empty()) {
-        loads = zw::cli::checkCases(run.cases, zw::columnSection(results.inputs), run.member.member, curves,
-                                    results.integration);
+        loads = zw::cli::checkCases(run.cases, zw::columnSection(results.inputs, results.design.factors),
+                                    run.member.member, curves, results.integration);
         if (verdicts)
             for (const std::string &note : loads->notes)
                 zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
@@ -1044,7 +1050,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
                 return settings.documents->report(
                     zw::reportValue(results),
                     {QString::fromStdString(results.inputFile), QDateTime::currentDateTime(), designPoint(results),
-                     run.cases, run.memberTexts, zw::columnSection(results.inputs),
+                     run.cases, run.memberTexts, zw::columnSection(results.inputs, results.design.factors),
                      design ? std::optional(zw::ReportedSearch{search, searchIntegration, design->result, run.cases})
                             : std::nullopt,
                      run.title});

@@ -61,14 +61,18 @@ MemberFieldsPanel::MemberFieldsPanel(QWidget *parent) : QWidget(parent)
         }
         control->setObjectName(controlName(row));
         caption->setBuddy(control);
-        // A row a field, its caption before its control, so that the detailing rules fit beside.
-        const int line = static_cast<int>(k);
-        layout->addWidget(caption, line, 0);
-        layout->addWidget(control, line, 1);
+        // A row a field, its caption before its control, so that the detailing rules fit beside;
+        // the section's factors in a column of their own beside the member's, which keeps the
+        // panel's height and the table below where it was.
+        const auto firstFactor = static_cast<std::size_t>(MemberField::alphaCc);
+        const bool factor = k >= firstFactor;
+        const int line = static_cast<int>(factor ? k - firstFactor : k);
+        layout->addWidget(caption, line, factor ? 2 : 0);
+        layout->addWidget(control, line, factor ? 3 : 1);
         captions_[k] = caption;
         controls_[k] = control;
     }
-    layout->setColumnStretch(2, 1);
+    layout->setColumnStretch(4, 1);
     setTexts(startMemberTexts());
     setLanguage(0);
 }

@@ -201,6 +201,10 @@
         <source>NEd / NB = %1 / %2 = %3 &gt; 0,7: close to buckling; the result depends strongly on the method (consider the general method, EN 1992-1-1 5.8.6)</source>
         <translation>NEd / NB = %1 / %2 = %3 &gt; 0,7: blisko utraty stateczności; wynik silnie zależy od metody (rozważ metodę ogólną, EN 1992-1-1 5.8.6)</translation>
     </message>
+    <message>
+        <source>Bored pile without permanent casing: D is the design diameter (EN 1992-1-1 2.3.4.2(2)), a the cover to its surface; kf = %1 on γc (2.4.2.5(2))</source>
+        <translation>Pal wiercony bez rury osłonowej: D to średnica obliczeniowa (EN 1992-1-1 2.3.4.2(2)), a to otulina od jej powierzchni; kf = %1 mnoży γc (2.4.2.5(2))</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -792,6 +796,10 @@
         <source>No verdict: the curves were computed from inputs other than typed, or from implausible ones.</source>
         <translation>Brak werdyktu: obliczono z innych danych niż wpisane albo z danych niewiarygodnych.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; leaves a cover of %2 m to the bored pile&apos;s design diameter, not more than the bar radius %3%5</source>
+        <translation>&apos;%1&apos; daje otulinę %2 m do średnicy obliczeniowej pala wierconego, nie większą od promienia pręta %3%5</translation>
+    </message>
 </context>
 <context>
     <name>InputSetText</name>
@@ -1058,6 +1066,18 @@
     <message>
         <source>Smallest clear cover cmin [mm]</source>
         <translation>Najmniejsza otulina w świetle cmin [mm]</translation>
+    </message>
+    <message>
+        <source>Long-term factor αcc (3.1.6(1))</source>
+        <translation>Współczynnik długotrwałości αcc (3.1.6(1))</translation>
+    </message>
+    <message>
+        <source>Fire partial factor γc,fi (empty: γc)</source>
+        <translation>Współczynnik γc,fi w pożarze (puste: γc)</translation>
+    </message>
+    <message>
+        <source>Bored pile without permanent casing</source>
+        <translation>Pal wiercony bez rury osłonowej</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1658,18 @@
     <message>
         <source>Reinforcement design</source>
         <translation>Dobór zbrojenia</translation>
+    </message>
+    <message>
+        <source>= %1 m, the design diameter of a bored pile of D = %2 m (EN 1992-1-1 2.3.4.2(2))</source>
+        <translation>= %1 m, średnica obliczeniowa pala wierconego o D = %2 m (EN 1992-1-1 2.3.4.2(2))</translation>
+    </message>
+    <message>
+        <source>= %1, as typed; EN 1992-1-2 2.3 recommends 1,0</source>
+        <translation>= %1, jak wpisano; EN 1992-1-2 2.3 zaleca 1,0</translation>
+    </message>
+    <message>
+        <source>= γc = %1; EN 1992-1-2 2.3 recommends 1,0</source>
+        <translation>= γc = %1; EN 1992-1-2 2.3 zaleca 1,0</translation>
     </message>
 </context>
 <context>

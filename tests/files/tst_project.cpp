@@ -48,7 +48,7 @@ Project fullProject()
     column.M01 = -40;
     column.NEdFi = 500;
     project.loadCases = {column, {"K2", 2500, 80}};
-    project.member = {"7,5", "1,2", "0", "stiffness", "0,6", "16", "20", "25"};
+    project.member = {"7,5", "1,2", "0", "stiffness", "0,6", "16", "20", "25", "1", "1,1", "1"};
     project.title = {"Most", "Pal P7", "J. Kowalski", ""};
     project.search = {"6-12", "16, 20", "0,04", "1", "0"};
     return project;
