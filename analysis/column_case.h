@@ -3,6 +3,7 @@
 // resolved into the plane of its resultant moment, with its end moments ordered and its
 // fire forces settled.
 
+#include "analysis/creep.h"
 #include "analysis/input_fields.h"
 #include "analysis/load_cases.h"
 #include "analysis/section_factors.h"
@@ -42,7 +43,8 @@ struct ColumnMember {
     double phiEf = 0; // effective creep ratio
     bool braced = true;
     SecondOrderMethod method = SecondOrderMethod::NominalCurvature;
-    double etaFi = 0.7; // fire load level, EN 1992-1-2 2.4.2(3)
+    double etaFi = 0.7;     // fire load level, EN 1992-1-2 2.4.2(3)
+    CreepCauses creep = {}; // with a relative humidity, φef of each case from these causes in place of phiEf
 };
 
 // The column check reads a load case with its optional inputs.
@@ -51,14 +53,15 @@ using ColumnCase = LoadCase;
 // A case in the plane of its resultant moment: M02 = √(MEd² + MEdz²) ≥ 0 is the larger end,
 // M01 the other with its sign relative to M02 (+ single curvature, − double curvature).
 struct ResolvedCase {
-    double NEd = 0;          // kN
-    double M02 = 0;          // kNm, ≥ 0
-    double M01 = 0;          // kNm, |M01| ≤ M02
-    bool swapped = false;    // the typed other end was the larger one
-    double NEdFi = 0;        // kN, the fire check's force
-    double MEdFi = 0;        // kNm, the fire check's moment
-    bool NEdFiTyped = false; // false: etaFi · NEd
-    bool MEdFiTyped = false; // false: etaFi · M02
+    double NEd = 0;                             // kN
+    double M02 = 0;                             // kNm, ≥ 0
+    double M01 = 0;                             // kNm, |M01| ≤ M02
+    bool swapped = false;                       // the typed other end was the larger one
+    double NEdFi = 0;                           // kN, the fire check's force
+    double MEdFi = 0;                           // kNm, the fire check's moment
+    bool NEdFiTyped = false;                    // false: etaFi · NEd
+    bool MEdFiTyped = false;                    // false: etaFi · M02
+    std::optional<double> M0Eqp = std::nullopt; // kNm, the quasi-permanent first-order moment as typed
 };
 
 ResolvedCase resolveCase(const ColumnCase &loadCase, const ColumnMember &member);

@@ -43,9 +43,23 @@ void setNumber(MemberReading &reading, MemberField field, long double typed)
     case MemberField::fireGammaC:
         reading.factors.gammaCFire = value;
         return;
+    case MemberField::relativeHumidity:
+        reading.member.creep.RH_percent = value;
+        return;
+    case MemberField::loadingAge:
+        reading.member.creep.t0_days = value;
+        return;
+    case MemberField::dryingShare:
+        reading.member.creep.dryingShare = value;
+        return;
+    case MemberField::creepMomentRatio:
+        reading.member.creep.ratio = value;
+        return;
     case MemberField::braced:
     case MemberField::method:
     case MemberField::boredPile:
+    case MemberField::cement:
+    case MemberField::creepZero:
         break;
     }
     throw std::logic_error("not a number field");
@@ -58,10 +72,24 @@ bool *flagOf(MemberReading &reading, MemberField field)
         return &reading.member.braced;
     if (field == MemberField::boredPile)
         return &reading.factors.boredPile;
+    if (field == MemberField::creepZero)
+        return &reading.member.creep.zeroWhereAllowed;
     throw std::logic_error("not a flag field");
 }
 
 } // namespace
+
+std::vector<ChoiceText> memberChoices(MemberField field)
+{
+    std::vector<ChoiceText> choices;
+    if (field == MemberField::cement)
+        for (const CementChoice &choice : kCementChoices)
+            choices.push_back({choice.text, choice.caption});
+    else if (field == MemberField::method)
+        for (const MethodChoice &choice : kMethodChoices)
+            choices.push_back({choice.text, choice.caption});
+    return choices;
+}
 
 MemberTexts startMemberTexts()
 {
@@ -103,12 +131,16 @@ MemberReading readMember(const MemberTexts &texts)
                 problem(MemberProblemKind::notValid);
             break;
         case MemberFieldKind::choice: {
-            const auto choice = std::find_if(kMethodChoices.begin(), kMethodChoices.end(),
-                                             [&](const MethodChoice &c) { return c.text == text; });
-            if (choice == kMethodChoices.end())
+            const std::vector<ChoiceText> choices = memberChoices(row.id);
+            const auto choice = std::find_if(choices.begin(), choices.end(),
+                                             [&](const ChoiceText &c) { return c.text == text; });
+            const auto k = static_cast<std::size_t>(choice - choices.begin());
+            if (choice == choices.end())
                 problem(MemberProblemKind::notValid);
+            else if (row.id == MemberField::cement)
+                reading.member.creep.cement = kCementChoices[k].cement;
             else
-                reading.member.method = choice->method;
+                reading.member.method = kMethodChoices[k].method;
             break;
         }
         }
@@ -135,6 +167,13 @@ MemberTexts memberTexts(const ColumnMember &member, const DetailingSettings &det
     set(MemberField::alphaCc, formatGeneral(static_cast<double>(factors.alphaCc)));
     set(MemberField::fireGammaC, factors.gammaCFire ? formatGeneral(*factors.gammaCFire) : std::string());
     set(MemberField::boredPile, factors.boredPile ? "1" : "0");
+    const CreepCauses &creep = member.creep;
+    set(MemberField::relativeHumidity, creep.RH_percent ? formatGeneral(*creep.RH_percent) : std::string());
+    set(MemberField::loadingAge, formatGeneral(creep.t0_days));
+    set(MemberField::cement, std::string(kCementChoices[static_cast<std::size_t>(creep.cement)].text));
+    set(MemberField::dryingShare, formatGeneral(creep.dryingShare));
+    set(MemberField::creepMomentRatio, creep.ratio ? formatGeneral(*creep.ratio) : std::string());
+    set(MemberField::creepZero, creep.zeroWhereAllowed ? "1" : "0");
     return texts;
 }
 

@@ -79,9 +79,30 @@ NominalStiffness nominalStiffness(NominalStiffness v, const ColumnSection &s, co
 
 } // namespace
 
+namespace {
+
+// 5.8.4(4) compares M0Ed / NEd with the section's depth h, the diameter.
+CaseCreep creepOfCase(const CreepCoefficient &coefficient, const ColumnSection &s, const ColumnMember &m,
+                      const ResolvedCase &r)
+{
+    return caseCreep(coefficient, m.creep, r.M0Eqp, r.M02, r.NEd, div(m.l0, s.D / 4), s.D);
+}
+
+} // namespace
+
 DesignMoments::DesignMoments(const ColumnSection &section, const ColumnMember &member)
     : section_(section), member_(member)
 {
+    if (member.creep.RH_percent && member.l0 > 0)
+        creep_ = creepCoefficient(section.fck, section.D, member.creep);
+}
+
+ColumnMember memberOfCase(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase)
+{
+    ColumnMember m = member;
+    if (member.creep.RH_percent && member.l0 > 0)
+        m.phiEf = creepOfCase(creepCoefficient(section.fck, section.D, member.creep), section, member, loadCase).phiEf;
+    return m;
 }
 
 const SectionConstants &DesignMoments::sectionConstants()
@@ -116,11 +137,11 @@ const NominalStiffness &DesignMoments::sectionStiffness()
 
 DesignMoment DesignMoments::operator()(const ResolvedCase &r)
 {
-    const ColumnMember &m = member_;
     DesignMoment d;
     d.M02 = r.M02;
     d.M01 = r.M01;
-    if (m.l0 == 0) {
+    d.phiEf = member_.phiEf;
+    if (member_.l0 == 0) {
         d.branch = DesignMomentBranch::NoMember;
         d.value = r.M02;
         return d;
@@ -130,6 +151,14 @@ DesignMoment DesignMoments::operator()(const ResolvedCase &r)
         d.value = r.M02;
         return d;
     }
+    // The member with the case's own φef when it comes from its causes; a copy only then.
+    ColumnMember withCreep;
+    if (creep_) {
+        withCreep = member_;
+        withCreep.phiEf = d.creep.emplace(creepOfCase(*creep_, section_, member_, r)).phiEf;
+        d.phiEf = withCreep.phiEf;
+    }
+    const ColumnMember &m = creep_ ? withCreep : member_;
     const SectionConstants &c = d.section.emplace(sectionConstants());
     const Slenderness &k = d.slenderness.emplace(slenderness(section_, c, m, r));
     // The model column takes its imperfection and second-order effects whatever λ is.

@@ -89,6 +89,9 @@ struct DesignMoment {
     std::optional<double> M0e; // kNm, max(0,6 m02 + 0,4 m01, 0,4 m02)
     std::optional<NominalCurvature> curvature;
     std::optional<NominalStiffness> stiffness; // also when the method does not apply or buckles
+    // φef of the case from its causes, when the member gives them (creep.h); else φef is typed.
+    std::optional<CaseCreep> creep;
+    double phiEf = 0; // the effective creep ratio the case takes
     // kNm; none when the stiffness method does not apply or the column buckles.
     std::optional<double> value;
 };
@@ -107,10 +110,15 @@ private:
 
     ColumnSection section_;
     ColumnMember member_;
+    std::optional<CreepCoefficient> creep_; // of the member's causes, once for the section
     std::optional<SectionConstants> constants_;
     std::optional<NominalStiffness> stiffness_; // its values of the section alone
 };
 
 DesignMoment designMoment(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase);
+
+// The member as a case takes it: its φef from the causes when the member gives them (with a
+// relative humidity), else as typed.
+ColumnMember memberOfCase(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase);
 
 } // namespace zw

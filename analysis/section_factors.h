@@ -11,8 +11,8 @@ struct SectionFactors {
     // αcc, long-term effects on the strength, 3.1.6(1); in the precision the calculation run
     // works in, so that the start value gives its curves bit for bit.
     long double alphaCc = 0.9L;
-    std::optional<double> gammaCFire; // γc,fi of the fire curves' concrete; none: γc
-    bool boredPile = false;           // cast without permanent casing
+    std::optional<double> gammaCFire = std::nullopt; // γc,fi of the fire curves' concrete; none: γc
+    bool boredPile = false;                          // cast without permanent casing
 
     friend bool operator==(const SectionFactors &, const SectionFactors &) = default;
 };

@@ -319,7 +319,7 @@ QString memberHelp(const zw::MemberFieldRow &row)
         break;
     }
     QStringList choices;
-    for (const zw::MethodChoice &choice : zw::kMethodChoices)
+    for (const zw::ChoiceText &choice : zw::memberChoices(row.id))
         choices << qText(choice.text) + " (" + qText(choice.caption) + ")";
     return caption + " of the column check: " + choices.join(" or ") + "; default " + qText(row.startText) + ".";
 }
@@ -329,7 +329,7 @@ QString memberValueName(const zw::MemberFieldRow &row)
 {
     if (row.kind == zw::MemberFieldKind::choice) {
         QStringList choices;
-        for (const zw::MethodChoice &choice : zw::kMethodChoices)
+        for (const zw::ChoiceText &choice : zw::memberChoices(row.id))
             choices << qText(choice.text);
         return choices.join("|");
     }
@@ -594,12 +594,13 @@ MemberOptionTexts memberFromCommandLine(const QCommandLineParser &parser, const 
             continue;
         const QString typed = parser.value(option);
         QString why;
-        static_assert(zw::kMethodChoices.size() == 3, "the message names every method");
-        if (row.kind == zw::MemberFieldKind::choice)
+        static_assert(zw::kMethodChoices.size() == 3 && zw::kCementChoices.size() == 3,
+                      "the message names every choice");
+        if (row.kind == zw::MemberFieldKind::choice) {
+            const std::vector<zw::ChoiceText> choices = zw::memberChoices(row.id);
             why = QCoreApplication::translate("CommandLine", "%1: '%2' is neither %3 nor %4 nor %5")
-                      .arg(name, typed, qText(zw::kMethodChoices[0].text), qText(zw::kMethodChoices[1].text),
-                           qText(zw::kMethodChoices[2].text));
-        else if (problems.front().kind == zw::MemberProblemKind::notValid)
+                      .arg(name, typed, qText(choices[0].text), qText(choices[1].text), qText(choices[2].text));
+        } else if (problems.front().kind == zw::MemberProblemKind::notValid)
             why =
                 QCoreApplication::translate("CommandLine", "%1: '%2' is not a number (as 0,5 or 0.5)").arg(name, typed);
         else
@@ -883,8 +884,9 @@ void checkMemberOptionsTakeEffect(const InputRun &run, const OutputSettings &set
                                                          "stored in the input file, or --detailing")
                                  .arg(memberOptionName(row))
                                  .toStdString());
+        // The causes of creep, from RH on, stand in for the creep ratio.
         const bool needsLength = row.id == zw::MemberField::creepRatio || row.id == zw::MemberField::braced
-                                 || row.id == zw::MemberField::method;
+                                 || row.id == zw::MemberField::method || row.id >= zw::MemberField::relativeHumidity;
         if (needsLength && !(run.member.member.l0 > 0))
             throw UsageError(QCoreApplication::translate("CommandLine",
                                                          "%1 has no effect without an effective length: give --l0 "

@@ -205,6 +205,22 @@
         <source>Bored pile without permanent casing: D is the design diameter (EN 1992-1-1 2.3.4.2(2)), a the cover to its surface; kf = %1 on γc (2.4.2.5(2))</source>
         <translation>Pal wiercony bez rury osłonowej: D to średnica obliczeniowa (EN 1992-1-1 2.3.4.2(2)), a to otulina od jej powierzchni; kf = %1 mnoży γc (2.4.2.5(2))</translation>
     </message>
+    <message>
+        <source>φef from its causes (EN 1992-1-1 5.8.4, Annex B): RH = %1 %, t0,T = %2 days, cement %3, fcm = fck + 8 = %4 MPa</source>
+        <translation>φef z przyczyn (EN 1992-1-1 5.8.4, załącznik B): RH = %1 %, t0,T = %2 dni, cement %3, fcm = fck + 8 = %4 MPa</translation>
+    </message>
+    <message>
+        <source>u = 0 (a pile in the ground): h0 → ∞</source>
+        <translation>u = 0 (pal w gruncie): h0 → ∞</translation>
+    </message>
+    <message>
+        <source>φef = φ(∞,t0) · M0Eqp / M0Ed = %1 · %2 = %3 (5.8.4(2); the member&apos;s ratio, the case has no M0Eqp)</source>
+        <translation>φef = φ(∞,t0) · M0Eqp / M0Ed = %1 · %2 = %3 (5.8.4(2); stosunek pręta, przypadek nie ma M0Eqp)</translation>
+    </message>
+    <message>
+        <source>φef = 0 (5.8.4(4), as ticked: φ(∞,t0) = %1 ≤ 2, λ = %2 ≤ 75, M0Ed / NEd = %3 m ≥ h = %4 m)</source>
+        <translation>φef = 0 (5.8.4(4), jak zaznaczono: φ(∞,t0) = %1 ≤ 2, λ = %2 ≤ 75, M0Ed / NEd = %3 m ≥ h = %4 m)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1079,6 +1095,42 @@
         <source>Bored pile without permanent casing</source>
         <translation>Pal wiercony bez rury osłonowej</translation>
     </message>
+    <message>
+        <source>Relative humidity RH [%] (empty: φef as typed)</source>
+        <translation>Wilgotność względna RH [%] (puste: φef jak wpisano)</translation>
+    </message>
+    <message>
+        <source>Age at loading t0 [days]</source>
+        <translation>Wiek betonu przy obciążeniu t0 [dni]</translation>
+    </message>
+    <message>
+        <source>Cement class</source>
+        <translation>Klasa cementu</translation>
+    </message>
+    <message>
+        <source>Drying share of the perimeter u / πD</source>
+        <translation>Część obwodu wysychająca u / πD</translation>
+    </message>
+    <message>
+        <source>M0Eqp / M0Ed of cases without M0Eqp (empty: 1)</source>
+        <translation>M0Eqp / M0Ed przypadków bez M0Eqp (puste: 1)</translation>
+    </message>
+    <message>
+        <source>φef = 0 where 5.8.4(4) allows it</source>
+        <translation>φef = 0, gdzie pozwala 5.8.4(4)</translation>
+    </message>
+    <message>
+        <source>S (slow hardening)</source>
+        <translation>S (wolnowiążący)</translation>
+    </message>
+    <message>
+        <source>N (normal hardening)</source>
+        <translation>N (normalnie wiążący)</translation>
+    </message>
+    <message>
+        <source>R (rapid hardening)</source>
+        <translation>R (szybkowiążący)</translation>
+    </message>
 </context>
 <context>
     <name>MomentCurvature</name>
@@ -1420,6 +1472,10 @@
     <message>
         <source>&apos;%1&apos; is not a number: type it with a decimal comma or point (120,5 or 4 500)</source>
         <translation>&apos;%1&apos; nie jest liczbą: wpisz ją z przecinkiem lub kropką dziesiętną (120,5 lub 4 500)</translation>
+    </message>
+    <message>
+        <source>the quasi-permanent first-order moment of φef = φ(∞,t0) · M0Eqp / M0Ed; empty: the member&apos;s ratio</source>
+        <translation>moment pierwszego rzędu quasi-stały do φef = φ(∞,t0) · M0Eqp / M0Ed; puste: stosunek pręta</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,45 @@ private slots:
         QVERIFY(reading.member.braced);
     }
 
+    // The causes of creep: RH 20 … 100 % (empty: φef as typed), t0, the cement class, the
+    // drying share 0 … 1, the ratio 0 … 1 (empty: 1), the 5.8.4(4) tick.
+    void creepText_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("problem"); // -1 none, else MemberProblemKind
+        const auto row = [](const char *name, MemberField f, const char *text, int problem) {
+            QTest::newRow(name) << int(f) << QString(text) << problem;
+        };
+        const int none = -1, notValid = int(MemberProblemKind::notValid),
+                  outside = int(MemberProblemKind::outsideRange);
+        row("RH 70", MemberField::relativeHumidity, "70", none);
+        row("RH 101", MemberField::relativeHumidity, "101", outside);
+        row("t0 0,5", MemberField::loadingAge, "0,5", outside);
+        row("cement R", MemberField::cement, "R", none);
+        row("cement r", MemberField::cement, "r", notValid);
+        row("drying 0", MemberField::dryingShare, "0", none);
+        row("drying 1,5", MemberField::dryingShare, "1,5", outside);
+        row("ratio 0,6", MemberField::creepMomentRatio, "0,6", none);
+        row("zero 1", MemberField::creepZero, "1", none);
+    }
+
+    void creepText()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(int, problem);
+        const MemberReading reading = readMember(with(static_cast<MemberField>(field), text.toStdString().c_str()));
+        QCOMPARE(reading.problems.size(), std::size_t(problem < 0 ? 0 : 1));
+        if (problem >= 0)
+            QCOMPARE(int(reading.problems[0].kind), problem);
+        // Every value read back through its texts.
+        ColumnMember member;
+        member.creep = {70, 14, CementClass::R, 0, 0.6, true};
+        QVERIFY(readMember(memberTexts(member)).member.creep == member.creep);
+        QVERIFY(!readMember(startMemberTexts()).member.creep.RH_percent);
+    }
+
     void memberTextsReadBack()
     {
         const ColumnMember member{

@@ -395,7 +395,7 @@ void tst_ColumnCheckWindow::memberTravelsInTheProject()
     const QString without = dir.filePath("przekroj.xml");
     f_->choices.fileAnswers.push_back({without, 2});
     f_->button("btn_Zapisz_")->click();
-    const zw::MemberTexts typed{"6", "1", "0", "stiffness", "0,6", "", "", "", "", "", "0"};
+    const zw::MemberTexts typed{"6", "1", "0", "stiffness", "0,6", "", "", "", "", "", "0", "", "", "S", "", "", "0"};
     for (const auto &row : zw::kMemberFields)
         setMember(row.id, QString::fromStdString(typed[static_cast<std::size_t>(row.id)]));
     QVERIFY(model().memberTexts() == typed);
