@@ -50,7 +50,6 @@ ResolvedCase resolveCase(const ColumnCase &c, const ColumnMember &member)
     r.MEdFiTyped = c.MEdFi.has_value();
     r.NEdFi = checked::finite(c.NEdFi ? *c.NEdFi : member.etaFi * c.NEd);
     r.MEdFi = checked::finite(c.MEdFi ? *c.MEdFi : member.etaFi * r.M02);
-    r.M0Eqp = c.M0Eqp;
     return r;
 }
 

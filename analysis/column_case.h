@@ -61,7 +61,6 @@ struct ResolvedCase {
     double MEdFi = 0;                           // kNm, the fire check's moment
     bool NEdFiTyped = false;                    // false: etaFi · NEd
     bool MEdFiTyped = false;                    // false: etaFi · M02
-    std::optional<double> M0Eqp = std::nullopt; // kNm, the quasi-permanent first-order moment as typed
 };
 
 ResolvedCase resolveCase(const ColumnCase &loadCase, const ColumnMember &member);

@@ -434,9 +434,10 @@ void creepLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const
         out.add(Ph::PhiEfRatio, {ratio(c.phi0), ratio(creep.ratio), ratio(creep.phiEf)});
 }
 
-void designLines(Lines &out, const ColumnSection &s, const ColumnMember &typedMember, const ResolvedCase &r)
+void designLines(Lines &out, const ColumnSection &s, const ColumnMember &typedMember, const ColumnCase &loadCase,
+                 const ResolvedCase &r)
 {
-    const DesignMoment d = designMoment(s, typedMember, r);
+    const DesignMoment d = designMoment(s, typedMember, r, loadCase.M0Eqp);
     if (d.branch == DesignMomentBranch::NoMember) {
         out.add(Ph::NoMember, {kNm(r.M02)});
         return;
@@ -482,7 +483,7 @@ std::vector<std::string> columnDerivation(const ColumnSection &section, const Co
     Lines out(translator);
     const ResolvedCase &r = check.resolved;
     caseLines(out, loadCase, r);
-    designLines(out, section, member, r);
+    designLines(out, section, member, loadCase, r);
     const auto verdict = [&](bool holds) { return out.text(holds ? Ph::Holds : Ph::Fails); };
     if (check.general) {
         out.append(generalDerivation(section, member, generalMethod(section, member, loadCase, options), translator));

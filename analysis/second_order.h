@@ -102,7 +102,8 @@ struct DesignMoment {
 class DesignMoments {
 public:
     DesignMoments(const ColumnSection &section, const ColumnMember &member);
-    DesignMoment operator()(const ResolvedCase &loadCase);
+    // M0Eqp: kNm, the case's quasi-permanent first-order moment, for φef from its causes.
+    DesignMoment operator()(const ResolvedCase &loadCase, std::optional<double> M0Eqp = std::nullopt);
 
 private:
     const SectionConstants &sectionConstants();
@@ -115,10 +116,12 @@ private:
     std::optional<NominalStiffness> stiffness_; // its values of the section alone
 };
 
-DesignMoment designMoment(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase);
+DesignMoment designMoment(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase,
+                          std::optional<double> M0Eqp = std::nullopt);
 
 // The member as a case takes it: its φef from the causes when the member gives them (with a
 // relative humidity), else as typed.
-ColumnMember memberOfCase(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase);
+ColumnMember memberOfCase(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase,
+                          std::optional<double> M0Eqp);
 
 } // namespace zw

@@ -289,7 +289,7 @@ GeneralMethod generalMethod(const ColumnSection &section, const ColumnMember &me
     result.resolved = resolveCase(loadCase, member);
     // φef of the case, from its causes when the member gives them.
     result.concrete = generalConcrete(section.fck, concreteDesignStrength(section),
-                                      memberOfCase(section, member, result.resolved).phiEf);
+                                      memberOfCase(section, member, result.resolved, loadCase.M0Eqp).phiEf);
     result.segments = std::max(2, settings.segments + settings.segments % 2);
     result.curvePoints = std::max(3, settings.curvePoints);
     result.ei = checked::finite(member.l0 / 400);

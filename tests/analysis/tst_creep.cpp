@@ -162,13 +162,13 @@ private slots:
         member.creep.RH_percent = 50;
         LoadCase c{{}, 3000, 50};
         c.M0Eqp = 30;
-        const DesignMoment d = designMoment(section, member, resolveCase(c, member));
+        const DesignMoment d = designMoment(section, member, resolveCase(c, member), c.M0Eqp);
         QVERIFY(d.creep);
         COMPARE_NEAR(d.phiEf, 1.3743889, 1e-6);
         COMPARE_NEAR(d.curvature->KPhi, 1.2473900, 1e-6);
         // The typed φef 4 is not taken.
         member.creep.RH_percent.reset();
-        COMPARE_NEAR(designMoment(section, member, resolveCase(c, member)).curvature->KPhi, 1.72, 1e-12);
+        COMPARE_NEAR(designMoment(section, member, resolveCase(c, member), c.M0Eqp).curvature->KPhi, 1.72, 1e-12);
     }
 
     // The derivation shows φ0 with its factors and the case's φef, numbers as above.
