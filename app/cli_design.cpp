@@ -26,10 +26,10 @@ DesignTable designTable(const CalculationHost &texts, const IntegrationOptions &
 DetailingTable detailingTable(const CalculationResults &results, const std::vector<LoadCase> &cases,
                               const DetailingSettings &settings)
 {
-    const FieldValues &in = results.inputs;
-    const DetailingChecks checks = checkDetailing(
-        {in[Field::diameter], in[Field::fyd], largestCompression_kN(cases)},
-        barsOfArea(static_cast<int>(in[Field::barCount]), in[Field::barArea], in[Field::cover]), settings);
+    // The section the checks take: a bored pile's design diameter and its cover to the bars.
+    const ColumnSection section = columnSection(results.inputs, results.design.factors);
+    const DetailingChecks checks = checkDetailing({section.D, section.fyd, largestCompression_kN(cases)},
+                                                  barsOfArea(section.nb, section.A0, section.a), settings);
     return {formatDetailingTable(checks), firstFailure(checks) == nullptr};
 }
 

@@ -97,6 +97,15 @@ bool isDetailingSetting(MemberField field)
     case MemberField::braced:
     case MemberField::method:
     case MemberField::fireLoadLevel:
+    case MemberField::alphaCc:
+    case MemberField::fireGammaC:
+    case MemberField::boredPile:
+    case MemberField::relativeHumidity:
+    case MemberField::loadingAge:
+    case MemberField::cement:
+    case MemberField::dryingShare:
+    case MemberField::creepMomentRatio:
+    case MemberField::creepZero:
         return false;
     }
     return false;
@@ -108,15 +117,21 @@ QString memberHelp(const MemberFieldRow &row)
     const QString caption = QCoreApplication::translate("MemberFields", row.caption);
     switch (row.kind) {
     case MemberFieldKind::number: {
-        QString help = isDetailingSetting(row.id)
+        // The section's factors change the curves themselves, and so every check on them.
+        QString help = row.curvesInput ? QCoreApplication::translate("CommandLineHelp",
+                                                                     "%1 of the curves and every check on them")
+                       : isDetailingSetting(row.id)
                            ? QCoreApplication::translate("CommandLineHelp",
                                                          "%1 for the detailing rules (--detailing, --design)")
                            : QCoreApplication::translate("CommandLineHelp", "%1 for the check of the load cases");
         help = help.arg(caption);
-        help += row.startText.empty()
-                    ? QCoreApplication::translate("CommandLineHelp",
-                                                  "; none or 0: no member, the section alone is checked")
-                    : QCoreApplication::translate("CommandLineHelp", "; default %1").arg(qText(row.startText));
+        if (row.id == MemberField::length)
+            help += QCoreApplication::translate("CommandLineHelp",
+                                                "; none or 0: no member, the section alone is checked");
+        else if (row.startText.empty())
+            help += QCoreApplication::translate("CommandLineHelp", "; default none");
+        else
+            help += QCoreApplication::translate("CommandLineHelp", "; default %1").arg(qText(row.startText));
         if (const QString range = rangeText(row.range); !range.isEmpty())
             help += "; " + range;
         return help + ".";
@@ -131,7 +146,7 @@ QString memberHelp(const MemberFieldRow &row)
         break;
     }
     QStringList choices;
-    for (const MethodChoice &choice : kMethodChoices)
+    for (const ChoiceText &choice : memberChoices(row.id))
         choices << QStringLiteral("%1 (%2)").arg(qText(choice.text),
                                                  QCoreApplication::translate("MemberFields", choice.caption));
     return QCoreApplication::translate("CommandLineHelp", "%1 of the column check: %2; default %3.")

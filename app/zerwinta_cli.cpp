@@ -97,7 +97,7 @@ QString memberValueName(const zw::MemberFieldRow &row)
 {
     if (row.kind == zw::MemberFieldKind::choice) {
         QStringList choices;
-        for (const zw::MethodChoice &choice : zw::kMethodChoices)
+        for (const zw::ChoiceText &choice : zw::memberChoices(row.id))
             choices << qText(choice.text);
         return choices.join("|");
     }
@@ -312,12 +312,13 @@ MemberOptionTexts memberFromCommandLine(const QCommandLineParser &parser, const 
             continue;
         const QString typed = parser.value(option);
         QString why;
-        static_assert(zw::kMethodChoices.size() == 3, "the message names every method");
-        if (row.kind == zw::MemberFieldKind::choice)
+        static_assert(zw::kMethodChoices.size() == 3 && zw::kCementChoices.size() == 3,
+                      "the message names every choice");
+        if (row.kind == zw::MemberFieldKind::choice) {
+            const std::vector<zw::ChoiceText> choices = zw::memberChoices(row.id);
             why = QCoreApplication::translate("CommandLine", "%1: '%2' is neither %3 nor %4 nor %5")
-                      .arg(name, typed, qText(zw::kMethodChoices[0].text), qText(zw::kMethodChoices[1].text),
-                           qText(zw::kMethodChoices[2].text));
-        else if (problems.front().kind == zw::MemberProblemKind::notValid)
+                      .arg(name, typed, qText(choices[0].text), qText(choices[1].text), qText(choices[2].text));
+        } else if (problems.front().kind == zw::MemberProblemKind::notValid)
             why =
                 QCoreApplication::translate("CommandLine", "%1: '%2' is not a number (as 0,5 or 0.5)").arg(name, typed);
         else
@@ -579,6 +580,7 @@ InputRun inputRun(const zw::BatchJob &job, const OutputSettings &settings)
     } catch (const zw::FloatingPointError &e) {
         throw zw::FloatingPointError(source.toStdString() + ": " + e.what());
     }
+    run.job.factors = run.member.factors;
     return run;
 }
 
@@ -591,8 +593,8 @@ void checkMemberOptionsTakeEffect(const InputRun &run, const OutputSettings &set
         const zw::MemberFieldRow &row = zw::kMemberFields[k];
         if (!settings.member[k])
             continue;
-        // The moment–curvature curve takes the creep ratio alone.
-        if (settings.mKappaN && row.id == zw::MemberField::creepRatio)
+        // The moment–curvature curve takes the creep ratio alone; the curves take the section's factors.
+        if ((settings.mKappaN && row.id == zw::MemberField::creepRatio) || row.curvesInput)
             continue;
         if (run.cases.empty() && !settings.detailing)
             throw UsageError(QCoreApplication::translate("CommandLine",
@@ -600,8 +602,9 @@ void checkMemberOptionsTakeEffect(const InputRun &run, const OutputSettings &set
                                                          "stored in the input file, or --detailing")
                                  .arg(memberOptionName(row))
                                  .toStdString());
+        // The causes of creep, from RH on, stand in for the creep ratio.
         const bool needsLength = row.id == zw::MemberField::creepRatio || row.id == zw::MemberField::braced
-                                 || row.id == zw::MemberField::method;
+                                 || row.id == zw::MemberField::method || row.id >= zw::MemberField::relativeHumidity;
         if (needsLength && !(run.member.member.l0 > 0))
             throw UsageError(QCoreApplication::translate("CommandLine",
                                                          "%1 has no effect without an effective length: give --l0 "
@@ -719,8 +722,8 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
     const QByteArray curvesText = zw::formatResults(curves.A, curves.B);
     std::optional<zw::cli::LoadCaseTable> loads;
     if (!run.cases.empty()) {
-        loads = zw::cli::checkCases(run.cases, zw::columnSection(results.inputs), run.member.member, curves,
-                                    results.integration);
+        loads = zw::cli::checkCases(run.cases, zw::columnSection(results.inputs, results.design.factors),
+                                    run.member.member, curves, results.integration);
         if (verdicts)
             for (const std::string &note : loads->notes)
                 zw::cli::tell((job.inputFile.isEmpty() ? std::string() : zw::fileLabel(job.inputFile) + ": ") + note);
@@ -767,7 +770,7 @@ ComputedOutputs computeOutputs(const zw::BatchJob &givenJob, const OutputSetting
                 return settings.documents->report(
                     zw::reportValue(results),
                     {QString::fromStdString(results.inputFile), QDateTime::currentDateTime(), designPoint(results),
-                     run.cases, run.memberTexts, zw::columnSection(results.inputs),
+                     run.cases, run.memberTexts, zw::columnSection(results.inputs, results.design.factors),
                      design ? std::optional(zw::ReportedSearch{search, searchIntegration, design->result, run.cases})
                             : std::nullopt,
                      run.title});

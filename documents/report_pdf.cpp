@@ -310,8 +310,18 @@ private:
     {
         heading(tr("Design values"));
         const QList<double> c{0, 60};
-        row(c, {"fcd", QStringLiteral("= 0,9 · fck / γc = 0,9 · %1 / %2 = %3 MPa")
-                           .arg(num(in(Field::fck)), num(in(Field::gammaC)), num(v_.fcd, 5))});
+        const QString alphaCc = num(static_cast<double>(v_.factors.alphaCc));
+        if (v_.factors.boredPile) {
+            row(c, {"Dd", tr("= %1 m, the design diameter of a bored pile of D = %2 m (EN 1992-1-1 2.3.4.2(2))")
+                              .arg(num(v_.designDiameter), num(in(Field::diameter)))});
+            row(c, {"fcd", QStringLiteral("= %4 · fck / (γc · kf) = %4 · %1 / (%2 · %5) = %3 MPa (αcc: EN 1992-1-1 "
+                                          "3.1.6(1), kf: 2.4.2.5(2))")
+                               .arg(num(in(Field::fck)), num(in(Field::gammaC)), num(v_.fcd, 5), alphaCc,
+                                    num(kBoredPileFactor))});
+        } else {
+            row(c, {"fcd", QStringLiteral("= %4 · fck / γc = %4 · %1 / %2 = %3 MPa (αcc: EN 1992-1-1 3.1.6(1))")
+                               .arg(num(in(Field::fck)), num(in(Field::gammaC)), num(v_.fcd, 5), alphaCc)});
+        }
         if (usesLowerConcreteLaw(in(Field::fck))) {
             row(c, {"εc2", QStringLiteral("= 2,0 ‰   (fck ≤ 50 MPa)")});
             row(c, {"εcu2", QStringLiteral("= 3,5 ‰")});
@@ -329,7 +339,12 @@ private:
             return;
         }
         row(c, {"Dfi", QStringLiteral("= D − 2 · g = %1 − 2 · %2 = %3 m")
-                           .arg(num(in(Field::diameter)), num(in(Field::fireDepth)), num(v_.reducedDiameter))});
+                           .arg(num(v_.designDiameter), num(in(Field::fireDepth)), num(v_.reducedDiameter))});
+        const QString gammaCFire = num(v_.factors.gammaCFire.value_or(in(Field::gammaC)));
+        row(c, {"γc,fi", (v_.factors.gammaCFire ? tr("= %1, as typed; EN 1992-1-2 2.3 recommends 1,0")
+                                                : tr("= γc = %1; EN 1992-1-2 2.3 recommends 1,0"))
+                             .arg(gammaCFire)});
+        row(c, {"fcd,fi", QStringLiteral("= %1 MPa").arg(num(v_.fcdFire, 5))});
         row(c, {tr("fire"), QString::fromStdString(fireSteelText(v_.barsInsideReduced, translated))});
         if (!v_.barsInsideReduced)
             row(c,

@@ -105,6 +105,7 @@ QString substitutionWarning(const InputIssue &issue)
                                     "'%1' is larger than the radius; the calculation takes a tenth of the radius, %2");
         break;
     case IssueKind::outsideRange:
+    case IssueKind::pileCover:
         return {};
     }
     return QCoreApplication::translate("BatchJob", pattern)
@@ -149,7 +150,8 @@ CalculationResults runBatchJob(TextFieldsHost &host, const BatchJob &job,
         return job.inputFile.isEmpty() ? QCoreApplication::translate("BatchJob", "the start values").toStdString()
                                        : fileLabel(job.inputFile);
     };
-    const std::vector<InputIssue> issues = reviewInputs(givenTexts(host));
+    host.setFactors(job.factors);
+    const std::vector<InputIssue> issues = reviewInputs(givenTexts(host), job.factors);
     if (warn) {
         for (const std::string &replaced : replacedValues(reading, options))
             warn(source() + ", " + replaced);

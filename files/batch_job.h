@@ -37,6 +37,7 @@ struct BatchJob {
     std::optional<std::string> designN;
     std::optional<std::string> designM;
     IntegrationOptions integration; // the grid over the gross section unless chosen otherwise
+    SectionFactors factors;         // the member data's, which the curves take
 };
 
 // Starts the calculation afresh (as at program start), loads the input file, sets the grid

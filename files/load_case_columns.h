@@ -26,6 +26,7 @@ enum class CaseColumn : std::uint8_t {
     M01z,
     NEdFi,
     MEdFi,
+    M0Eqp,
     lambda,
     lambdaLim,
     MEdd,
@@ -70,6 +71,8 @@ inline constexpr std::array kCaseColumns{
                     "NEd,fi [kN]", "NEd,fi [kN]", "", kOptionalCaseInputs[3].value},
     CaseColumnNames{CaseColumn::MEdFi, kOptionalCaseInputs[4].name, kOptionalCaseInputs[4].unit,
                     "MEd,fi [kNm]", "MEd,fi [kNm]", "", kOptionalCaseInputs[4].value},
+    CaseColumnNames{CaseColumn::M0Eqp, kOptionalCaseInputs[5].name, kOptionalCaseInputs[5].unit,
+                    "M0Eqp [kNm]", "M0Eqp [kNm]", "", kOptionalCaseInputs[5].value},
     CaseColumnNames{CaseColumn::lambda, "lambda", "", "λ", "λ", "", nullptr},
     CaseColumnNames{CaseColumn::lambdaLim, "lambda_lim", "", "λlim", "λlim", "", nullptr},
     CaseColumnNames{CaseColumn::MEdd, "MEd_d", "kNm", "MEd,d [kNm]", "MEd,d [kNm]", "", nullptr},
@@ -104,6 +107,6 @@ static_assert([] {
 }());
 
 // The columns a case's inputs are read from.
-inline constexpr std::size_t kCaseInputColumns = static_cast<std::size_t>(CaseColumn::MEdFi) + 1;
+inline constexpr std::size_t kCaseInputColumns = static_cast<std::size_t>(CaseColumn::M0Eqp) + 1;
 
 } // namespace zw

@@ -462,8 +462,13 @@ LoadCaseColumns loadCaseColumns(const std::vector<LoadCase> &cases, const Column
         return std::any_of(cases.begin(), cases.end(), [&](const LoadCase &c) { return (c.*input).has_value(); });
     };
     const bool hasMember = member.l0 > 0;
-    return {given(&LoadCase::M01), given(&LoadCase::MEdz), given(&LoadCase::M01z), hasMember,
-            hasMember && member.method == SecondOrderMethod::General, fire};
+    return {given(&LoadCase::M01),
+            given(&LoadCase::MEdz),
+            given(&LoadCase::M01z),
+            given(&LoadCase::M0Eqp),
+            hasMember,
+            hasMember && member.method == SecondOrderMethod::General,
+            fire};
 }
 
 QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::vector<ColumnCaseCheck> &checks,
@@ -472,7 +477,8 @@ QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::ve
     if (checks.size() != cases.size())
         throw Error("The load cases and their checks differ in number");
     const std::array optionalInputs{std::pair(columns.M01, CaseColumn::M01), std::pair(columns.MEdz, CaseColumn::MEdz),
-                                    std::pair(columns.M01z, CaseColumn::M01z)};
+                                    std::pair(columns.M01z, CaseColumn::M01z),
+                                    std::pair(columns.M0Eqp, CaseColumn::M0Eqp)};
     // A case above the squash load says so in words, beside its empty MRd.
     const bool notes = std::any_of(checks.begin(), checks.end(), [](const ColumnCaseCheck &c) { return c.NRdMax; });
     std::vector<std::string> header;
@@ -519,8 +525,8 @@ QByteArray formatLoadCaseTable(const std::vector<LoadCase> &cases, const std::ve
                 fields.push_back(utilisation(check.general->eta));
             } else
                 fields.push_back(check.branch == DesignMomentBranch::Buckles
-                                 ? fixed(std::numeric_limits<double>::infinity(), 3)
-                                 : forceField(check.MEdd));
+                                     ? fixed(std::numeric_limits<double>::infinity(), 3)
+                                     : forceField(check.MEdd));
         }
         addPairFields(fields, check.MRdA, check.MRdB, check.normal, check.normalVerdict(), true);
         if (columns.fire) {

@@ -84,6 +84,7 @@ struct LoadCaseColumns {
     bool M01 = false; // the optional inputs, each when any case gave it
     bool MEdz = false;
     bool M01z = false;
+    bool M0Eqp = false;
     bool member = false; // lambda, lambda_lim and the design moment
     bool general = false; // with a member, the general method's columns in place of the design moment
     bool fire = false;   // the fire forces and the fire check

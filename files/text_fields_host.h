@@ -26,6 +26,9 @@ public:
     void message(const std::string &text) override;
     // The installed language.
     Translator translator() const override;
+    // The member data's factors the run takes; the start values until set.
+    SectionFactors factors() const override { return factors_; }
+    void setFactors(const SectionFactors &factors) { factors_ = factors; }
 
     // What the window does around a run: before it, the section view's part that reaches
     // the fields (a cover larger than the radius is replaced in its field by a tenth of
@@ -46,6 +49,7 @@ private:
     std::array<std::string, kFieldCount> given_;
     bool resultButtonsEnabled_ = false;
     std::vector<std::string> messages_;
+    SectionFactors factors_;
     std::shared_ptr<CalculationState> state_ = makeCalculationState();
 };
 

@@ -83,6 +83,13 @@ void paintSection(Canvas &canvas, const SectionGeometry &g, bool layoutB)
     canvas.setPen(Qt::black, 1);
     circle(canvas, map, 0, 0, g.R);
 
+    // A bored pile's design surface, dotted inside the nominal one.
+    if (g.Rd > 0 && g.Rd < g.R) {
+        canvas.setPen(Qt::black, 1, PenStyle::Dot);
+        circle(canvas, map, 0, 0, g.Rd);
+        canvas.setPen(Qt::black, 1);
+    }
+
     if (g.Rf > 0 && g.Rf < g.R) {
         canvas.setPen(clRed, 1);
         circle(canvas, map, 0, 0, g.Rf);

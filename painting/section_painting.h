@@ -32,9 +32,10 @@ struct SectionMapping {
 };
 
 // Paints the whole picture on the canvas (its size is W × H): white background, grey
-// half axes "x" and "y", black outline of radius R, a red outline of radius Rf only for
-// 0 < Rf < R, and the n bars, green for layout A or blue for layout B. The geometry
-// comes from sectionGeometry(); any cover correction has been applied by the caller.
+// half axes "x" and "y", black outline of radius R, a bored pile's design outline dotted
+// black for 0 < Rd < R, a red outline of radius Rf only for 0 < Rf < R, and the n bars,
+// green for layout A or blue for layout B. The geometry comes from sectionGeometry() (and
+// boredPileGeometry()); any cover correction has been applied by the caller.
 // No input stops the drawing.
 void paintSection(Canvas &canvas, const SectionGeometry &geometry, bool layoutB);
 // The same on the whole device, one logical pixel a unit: on an image made for a screen

@@ -98,6 +98,8 @@ constexpr std::array kColumnCheckCaptions{
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "axial force in fire; empty: ηfi · NEd")},
     ColumnCheckCaption{LoadCaseModel::ColMEdFi, CaseColumn::MEdFi,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "first-order moment in fire; empty: ηfi · M02")},
+    ColumnCheckCaption{LoadCaseModel::ColM0Eqp, CaseColumn::M0Eqp,
+                       QT_TRANSLATE_NOOP("zw::LoadCaseModel", "the quasi-permanent first-order moment of φef = φ(∞,t0) · M0Eqp / M0Ed; empty: the member's ratio")},
     ColumnCheckCaption{LoadCaseModel::ColLambda, CaseColumn::lambda, QT_TRANSLATE_NOOP("zw::LoadCaseModel", "slenderness l0 / i")},
     ColumnCheckCaption{LoadCaseModel::ColLambdaLim, CaseColumn::lambdaLim,
                        QT_TRANSLATE_NOOP("zw::LoadCaseModel", "limit slenderness (EN 1992-1-1 5.8.3.1)")},
@@ -135,6 +137,8 @@ std::optional<double> LoadCase::*optionalInput(LoadCaseModel::Column column)
         return &LoadCase::NEdFi;
     case LoadCaseModel::ColMEdFi:
         return &LoadCase::MEdFi;
+    case LoadCaseModel::ColM0Eqp:
+        return &LoadCase::M0Eqp;
     default:
         return nullptr;
     }
@@ -219,6 +223,9 @@ std::vector<LoadCaseModel::Column> LoadCaseModel::layout() const
         columns.insert(columns.end(), {ColM01, ColMEdz, ColM01z});
     if (fireColumns_)
         columns.insert(columns.end(), {ColNEdFi, ColMEdFi});
+    if ((member && member_.member.creep.RH_percent)
+        || std::any_of(cases_.begin(), cases_.end(), [](const LoadCase &c) { return c.M0Eqp.has_value(); }))
+        columns.push_back(ColM0Eqp);
     if (member && member_.member.method == SecondOrderMethod::General)
         columns.insert(columns.end(), {ColLambda, ColLambdaLim, ColMEdII, ColLambdaFail, ColEtaGeneral});
     else if (member)

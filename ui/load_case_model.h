@@ -53,6 +53,8 @@ public:
         ColM01z,
         ColNEdFi,
         ColMEdFi,
+        // Shown when φef comes from its causes or a case has it.
+        ColM0Eqp,
         // Shown with a member.
         ColLambda,
         ColLambdaLim,

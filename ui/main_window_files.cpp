@@ -274,8 +274,10 @@ void Tfrm_Obwiednia::openInputSet(const QString &path, int filterIndex)
         frm_Wykres->setIntegrationOptions(*reading.integration);
     if (reading.loadCases)
         frm_Przypadki->setCases(*reading.loadCases);
-    if (reading.member)
+    if (reading.member) {
         frm_Przypadki->setMemberTexts(*reading.member);
+        memberDataChanged();
+    }
     if (reading.title)
         frm_Przypadki->setTitleTexts(*reading.title);
     if (reading.search)

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <array>
+
 namespace zw {
 
 namespace {
@@ -52,7 +55,7 @@ MemberFieldsPanel::MemberFieldsPanel(QWidget *parent) : QWidget(parent)
         }
         case MemberFieldKind::choice: {
             auto *list = new QComboBox(this);
-            for (const MethodChoice &choice : kMethodChoices)
+            for (const ChoiceText &choice : memberChoices(row.id))
                 list->addItem(QCoreApplication::translate("MemberFields", choice.caption), fromView(choice.text));
             connect(list, &QComboBox::currentIndexChanged, this, handOn);
             control = list;
@@ -61,14 +64,19 @@ MemberFieldsPanel::MemberFieldsPanel(QWidget *parent) : QWidget(parent)
         }
         control->setObjectName(controlName(row));
         caption->setBuddy(control);
-        // A row a field, its caption before its control, so that the detailing rules fit beside.
-        const int line = static_cast<int>(k);
-        layout->addWidget(caption, line, 0);
-        layout->addWidget(control, line, 1);
+        // A row a field, its caption before its control, so that the detailing rules fit beside;
+        // the section's factors and the causes of creep each in a column of their own beside
+        // the member's, which keeps the panel's height and the table below where it was.
+        const std::array firsts{std::size_t{0}, static_cast<std::size_t>(MemberField::alphaCc),
+                                static_cast<std::size_t>(MemberField::relativeHumidity)};
+        const auto group = static_cast<int>(std::upper_bound(firsts.begin(), firsts.end(), k) - firsts.begin()) - 1;
+        const int line = static_cast<int>(k - firsts[static_cast<std::size_t>(group)]);
+        layout->addWidget(caption, line, 2 * group);
+        layout->addWidget(control, line, 2 * group + 1);
         captions_[k] = caption;
         controls_[k] = control;
     }
-    layout->setColumnStretch(2, 1);
+    layout->setColumnStretch(6, 1);
     setTexts(startMemberTexts());
     setLanguage(0);
 }
@@ -109,10 +117,11 @@ void MemberFieldsPanel::setLanguage(int /*jezyk: the installed one*/)
     for (const MemberFieldRow &row : kMemberFields) {
         const auto k = static_cast<std::size_t>(row.id);
         captions_[k]->setText(QCoreApplication::translate("MemberFields", row.caption));
-        if (auto *list = qobject_cast<QComboBox *>(controls_[k]))
-            for (std::size_t c = 0; c < kMethodChoices.size(); ++c)
-                list->setItemText(static_cast<int>(c),
-                                  QCoreApplication::translate("MemberFields", kMethodChoices[c].caption));
+        if (auto *list = qobject_cast<QComboBox *>(controls_[k])) {
+            const std::vector<ChoiceText> choices = memberChoices(row.id);
+            for (std::size_t c = 0; c < choices.size(); ++c)
+                list->setItemText(static_cast<int>(c), QCoreApplication::translate("MemberFields", choices[c].caption));
+        }
     }
 }
 

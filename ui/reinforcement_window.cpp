@@ -187,7 +187,7 @@ void ReinforcementWindow::search()
     // No bar set is called passing on inputs the calculation does not take as typed, as the
     // load-case table gives them no verdict; the bar fields (and with a clear cover the
     // cover) are the search's own.
-    std::vector<InputIssue> issues = reviewInputs(givenTexts(in.texts));
+    std::vector<InputIssue> issues = reviewInputs(givenTexts(in.texts), in.texts.factors());
     std::erase_if(issues, [&](const InputIssue &issue) {
         return issue.field == Field::barCount || issue.field == Field::barArea
                || (issue.field == Field::cover && s.clearCover_m);

@@ -131,6 +131,8 @@ void Tfrm_Obwiednia::FormCreate()
     frm_Przypadki = std::make_unique<zw::LoadCaseWindow>();
     connect(frm_Przypadki.get(), &zw::LoadCaseWindow::markersChanged, this,
             [this] { frm_Wykres->setLoadCaseMarkers(frm_Przypadki->markers()); });
+    connect(frm_Przypadki->memberFields(), &zw::MemberFieldsPanel::textsChanged, this,
+            [this] { guarded([&] { memberDataChanged(); }); });
     frm_Zbrojenie = std::make_unique<zw::ReinforcementWindow>([this] {
         const zw::MemberReading member = zw::readMember(frm_Przypadki->model().memberTexts());
         return zw::DesignInputs{*this,
@@ -287,7 +289,9 @@ void Tfrm_Obwiednia::Rysuj_Przekroj()
 {
     // At the pixel ratio of the screen the window is on now.
     img_Przekroj_->setSurfaceSize(img_Przekroj_->size());
-    zw::paintSection(img_Przekroj_->picture(), zw::sectionGeometry(zw::sectionTexts(*this)), Uklad_B);
+    const zw::SectionGeometry geometry = zw::sectionGeometry(zw::sectionTexts(*this));
+    zw::paintSection(img_Przekroj_->picture(), factors().boredPile ? zw::boredPileGeometry(geometry) : geometry,
+                     Uklad_B);
     img_Przekroj_->update();
 }
 
@@ -366,6 +370,17 @@ void Tfrm_Obwiednia::integrationOptionChanged()
     showProjectFile();
 }
 
+zw::SectionFactors Tfrm_Obwiednia::factors() const
+{
+    return zw::readMember(frm_Przypadki->model().memberTexts()).factors;
+}
+
+void Tfrm_Obwiednia::memberDataChanged()
+{
+    if (results_ && results_->design.factors != factors())
+        resultsOutOfDate();
+}
+
 void Tfrm_Obwiednia::resultsOutOfDate()
 {
     zw::invalidateResults(*state_);
@@ -427,7 +442,7 @@ void Tfrm_Obwiednia::takeResults(std::optional<zw::CalculationResults> results)
     if (!results_)
         return;
     results_->inputFile = inputFile_.toStdString();
-    results_->inputIssues = zw::reviewInputs(zw::givenTexts(*this));
+    results_->inputIssues = zw::reviewInputs(zw::givenTexts(*this), results_->design.factors);
     for (QPushButton *button : {btn_Kropka_, btn_Wydruk_, btn_ZapiszMN_})
         button->setEnabled(true);
     frm_Wykres->setResults(*results_);
@@ -450,7 +465,8 @@ void Tfrm_Obwiednia::refreshLoadCaseCurves()
     }
     // The section of the run's values: where they are not the texts as typed, the input
     // issues give no verdict.
-    frm_Przypadki->model().setCurves(results_->curves, zw::columnSection(results_->inputs), results_->integration);
+    frm_Przypadki->model().setCurves(results_->curves, zw::columnSection(results_->inputs, results_->design.factors),
+                                     results_->integration);
     // New curves drop the exact ones the model had: those of this run, when already weighed.
     if (results_->exactCurves)
         frm_Przypadki->model().setExactCurves(results_->exactCurves);
@@ -538,7 +554,10 @@ void Tfrm_Obwiednia::applyBars(const zw::BarSet &bars, bool coverChanged)
     setText(zw::Field::barCount, std::to_string(bars.nb));
     setText(zw::Field::barArea, zw::formatGeneral(bars.A0_cm2));
     if (coverChanged)
-        setText(zw::Field::cover, zw::formatGeneral(bars.a_m));
+        setText(zw::Field::cover, zw::formatGeneral(zw::typedCover_m(
+                                      static_cast<double>(zw::readReal(text(zw::Field::diameter),
+                                                                       zw::fieldRow(zw::Field::diameter).fallback)),
+                                      bars.a_m, factors().boredPile)));
 }
 
 // --- Events ---

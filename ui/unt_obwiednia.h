@@ -56,6 +56,8 @@ public:
     std::string givenText(zw::Field field) const override;
     void message(const std::string &text) override;
     zw::Translator translator() const override;
+    // The load-case window's member data's factors.
+    zw::SectionFactors factors() const override;
 
     // The results of the last run, while they match the inputs.
     const std::optional<zw::CalculationResults> &results() const { return results_; }
@@ -128,6 +130,8 @@ private:
     void redrawSection();
     // The results no longer match the inputs: flags cleared, result buttons off, chart blank.
     void resultsOutOfDate();
+    // The member data changed: the results are out of date when the factors of their curves changed.
+    void memberDataChanged();
     // The steel values of the fire curves of the current results, none without them.
     void showFireSteel();
     // The input file the fields hold, for the report.

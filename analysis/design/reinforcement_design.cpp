@@ -19,7 +19,7 @@ namespace {
 // corrected cover) is not kept, and its message stops the search.
 class BarSetTexts : public CalculationHost {
 public:
-    explicit BarSetTexts(const CalculationHost &typed) : translator_(typed.translator())
+    explicit BarSetTexts(const CalculationHost &typed) : translator_(typed.translator()), factors_(typed.factors())
     {
         for (std::size_t k = 0; k < kFieldCount; ++k)
             texts_[k] = typed.text(static_cast<Field>(k));
@@ -29,6 +29,7 @@ public:
     void setText(Field, const std::string &) override {}
     void message(const std::string &text) override { throw Error(text); }
     Translator translator() const override { return translator_; }
+    SectionFactors factors() const override { return factors_; }
     std::optional<double> number(Field field) const override
     {
         if (!bars_)
@@ -38,16 +39,22 @@ public:
             return bars_->nb;
         case Field::barArea:
             return bars_->A0_cm2;
-        case Field::cover:
-            return bars_->a_m;
+        case Field::cover: // the search's cover is from the surface of the checked section
+            return typedCover_m(*typedDiameter_, bars_->a_m, factors_.boredPile);
         default:
             return std::nullopt;
         }
     }
-    void setBars(const BarSet &bars) { bars_ = bars; }
+    void setBars(const BarSet &bars, double typedDiameter_m)
+    {
+        bars_ = bars;
+        typedDiameter_ = typedDiameter_m;
+    }
 
 private:
     Translator translator_;
+    SectionFactors factors_;
+    std::optional<double> typedDiameter_;
     std::array<std::string, kFieldCount> texts_;
     std::optional<BarSet> bars_;
 };
@@ -91,8 +98,9 @@ SearchResult designReinforcement(const CalculationHost &typed, const Integration
 
     std::vector<double> forces(cases.size());
     std::transform(cases.begin(), cases.end(), forces.begin(), [](const LoadCase &c) { return c.NEd; });
-    const SearchSection section{
-        {in[Field::diameter], in[Field::fyd], largestCompression_kN(forces)}, in[Field::cover], cases.size()};
+    // The search lays its bars in the section the checks take (a bored pile's design diameter).
+    const ColumnSection checked = columnSection(in, asTyped.design.factors);
+    const SearchSection section{{checked.D, in[Field::fyd], largestCompression_kN(forces)}, checked.a, cases.size()};
 
     // Each worker computes its bar sets in a state of its own, which keeps the concrete
     // its sets share.
@@ -100,10 +108,10 @@ SearchResult designReinforcement(const CalculationHost &typed, const Integration
         auto state = std::make_shared<CalculationState>();
         auto host = std::make_shared<BarSetTexts>(texts);
         return [&, state, host](const BarSet &bars) {
-            host->setBars(bars);
+            host->setBars(bars, in[Field::diameter]);
             const CalculationResults results = run(*state, *host, options);
-            const std::vector<ColumnCaseCheck> checks = checkColumnCases(columnSection(results.inputs), member, cases,
-                                                                         results.curves, options);
+            const std::vector<ColumnCaseCheck> checks = checkColumnCases(
+                columnSection(results.inputs, results.design.factors), member, cases, results.curves, options);
             std::vector<CaseEta> etas(checks.size());
             std::transform(checks.begin(), checks.end(), etas.begin(), etaOf);
             return etas;

@@ -27,9 +27,10 @@ enum class Phrase : std::uint8_t {
     coverOutside,
     fireDepthOutside,
     noVerdict,
+    pileCover,
 };
 
-constexpr std::array<const char *, 9> kPhrases{
+constexpr std::array<const char *, 10> kPhrases{
     QT_TRANSLATE_NOOP("InputReview", "'%1' is not a number — computed with %2"),
     QT_TRANSLATE_NOOP("InputReview", "the field is empty — computed with %2"),
     QT_TRANSLATE_NOOP("InputReview", "'%1' with its minus dropped — computed with %2"),
@@ -40,10 +41,15 @@ constexpr std::array<const char *, 9> kPhrases{
     QT_TRANSLATE_NOOP("InputReview", "'%1' is not less than the section's radius less the cover, %4%5"),
     QT_TRANSLATE_NOOP("InputReview",
                       "No verdict: the curves were computed from inputs other than typed, or from implausible ones."),
+    QT_TRANSLATE_NOOP(
+        "InputReview",
+        "'%1' leaves a cover of %2 m to the bored pile's design diameter, not more than the bar radius %3%5"),
 };
 
 Phrase phraseOf(const InputIssue &issue)
 {
+    if (issue.kind == IssueKind::pileCover)
+        return Phrase::pileCover;
     if (issue.kind != IssueKind::outsideRange)
         return static_cast<Phrase>(issue.kind);
     if (issue.field == Field::cover)
@@ -101,6 +107,22 @@ std::optional<InputIssue> rangeIssue(const FieldRow &row, const std::string &tex
     return issue;
 }
 
+// A bored pile whose bars do not stay inside its design diameter.
+std::optional<InputIssue> pileCoverIssue(const GivenTexts &used, const SectionGeometry &section)
+{
+    const std::string &cover = used[static_cast<std::size_t>(Field::cover)];
+    const auto D = valueOf(Field::diameter, used[static_cast<std::size_t>(Field::diameter)]);
+    const auto a = valueOf(Field::cover, cover);
+    if (!D || !a)
+        return std::nullopt;
+    const double pileCover = designSection(*D, *a, true).a_m;
+    if (pileCover > section.rb)
+        return std::nullopt;
+    InputIssue issue{Field::cover, IssueKind::pileCover, cover, formatSignificant(pileCover, 4)};
+    issue.low = section.rb;
+    return issue;
+}
+
 } // namespace
 
 GivenTexts givenTexts(const CalculationHost &host)
@@ -111,7 +133,7 @@ GivenTexts givenTexts(const CalculationHost &host)
     return texts;
 }
 
-std::vector<InputIssue> reviewInputs(const GivenTexts &given)
+std::vector<InputIssue> reviewInputs(const GivenTexts &given, const SectionFactors &factors)
 {
     std::array<std::vector<InputIssue>, kFieldCount> found;
     const auto add = [&found](InputIssue issue) { found[static_cast<std::size_t>(issue.field)].push_back(issue); };
@@ -149,6 +171,9 @@ std::vector<InputIssue> reviewInputs(const GivenTexts &given)
         if (ofField.empty() && row.calculationInput && !row.whole)
             if (auto outside = rangeIssue(row, used[static_cast<std::size_t>(row.id)], section))
                 ofField.push_back(std::move(*outside));
+        if (ofField.empty() && row.id == Field::cover && factors.boredPile)
+            if (auto pile = pileCoverIssue(used, section))
+                ofField.push_back(std::move(*pile));
         issues.insert(issues.end(), ofField.begin(), ofField.end());
     }
     return issues;

@@ -6,6 +6,7 @@
 
 #include "analysis/texts/core_text.h"
 #include "analysis/inputs/input_fields.h"
+#include "analysis/section/section_factors.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,7 @@ enum class IssueKind : std::uint8_t {
     barCountClamped, // the bar count was kept within 4 to 16
     coverCorrected,  // a cover larger than the radius became a tenth of the radius
     outsideRange,    // the value lies outside its plausible range
+    pileCover,       // a bored pile's bars reach its design surface: `used` is the cover to it, `low` the bar radius
 };
 
 struct InputIssue {
@@ -48,8 +50,9 @@ GivenTexts givenTexts(const CalculationHost &host);
 // changed, the grid X and Y among them), in table order, a field's steps in the order the
 // program takes them: a dropped minus or a kept bar count, then the default of a text that
 // is not a number, then the cover's correction. A field without any of these is checked
-// against its plausible range (a fire depth of 0, no fire, has none).
-std::vector<InputIssue> reviewInputs(const GivenTexts &given);
+// against its plausible range (a fire depth of 0, no fire, has none). A bored pile's cover
+// to its design surface, a − (D − Dd) / 2, must be more than the bar radius.
+std::vector<InputIssue> reviewInputs(const GivenTexts &given, const SectionFactors &factors = {});
 
 // One line per field with issues, "<name>: <why>" ("Diameter: '0.8' is not a number —
 // computed with 0,5"), in the language of `translator`; `names` gives the field's

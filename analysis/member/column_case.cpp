@@ -6,21 +6,24 @@
 
 namespace zw {
 
-ColumnSection columnSection(const FieldValues &f)
+ColumnSection columnSection(const FieldValues &f, const SectionFactors &factors)
 {
-    return {f[Field::diameter],
-            f[Field::cover],
+    const DesignSection design = designSection(f[Field::diameter], f[Field::cover], factors.boredPile);
+    return {design.D_m,
+            design.a_m,
             f[Field::fck],
             f[Field::gammaC],
             f[Field::fyd],
             f[Field::steelModulus],
             static_cast<int>(f[Field::barCount]),
-            f[Field::barArea]};
+            f[Field::barArea],
+            static_cast<double>(factors.alphaCc),
+            design.kf};
 }
 
 double concreteDesignStrength(const ColumnSection &s)
 {
-    return checked::div(0.9 * s.fck, s.gammaC);
+    return concreteDesignStrength_MPa(s.fck, s.gammaC, s.alphaCc, s.kf);
 }
 
 ResolvedCase resolveCase(const ColumnCase &c, const ColumnMember &member)

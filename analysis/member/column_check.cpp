@@ -92,7 +92,7 @@ std::vector<ColumnCaseCheck> checkColumnCases(const ColumnSection &section, cons
         ColumnCaseCheck &check = checks.emplace_back();
         try {
             check.resolved = resolveCase(cases[k], member);
-            const DesignMoment design = derive(check.resolved);
+            const DesignMoment design = derive(check.resolved, cases[k].M0Eqp);
             check.branch = design.branch;
             if (design.slenderness) {
                 check.lambda = design.slenderness->lambda;

@@ -87,6 +87,22 @@ enum class Ph : int {
     GeneralSlenderness,
     FirstOrderCheck,
     GeneralFire,
+    FcdPile,
+    BoredPile,
+    CreepCauses,
+    H0,
+    H0Infinite,
+    PhiRHLow,
+    PhiRHHigh,
+    PhiRHLowInfinite,
+    PhiRHHighInfinite,
+    BetaFcm,
+    T0,
+    BetaT0,
+    Phi0,
+    PhiEfTyped,
+    PhiEfRatio,
+    PhiEfZero,
 };
 
 // The patterns in Ph's order. A pattern that is a formula alone reads the same in every
@@ -101,7 +117,7 @@ constexpr std::array kPhrases{
     QT_TRANSLATE_NOOP("ColumnDerivation", "|M01| > |MEd|: the ends are swapped"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "No member data (l0 empty or 0): first order, MEd,d = M02 = %1 kNm"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "NEd = %1 kN ≤ 0 (tension): no second-order effects, MEd,d = M02 = %2 kNm"),
-    "fcd = 0,9 · fck / γc = 0,9 · %1 / %2 = %3 MPa",
+    "fcd = αcc · fck / γc = %1 · %2 / %3 = %4 MPa (EN 1992-1-1 3.1.6(1))",
     "Ac = π D² / 4 = π · %1² / 4 = %2 m²; As = nb · A0 = %3 · %4 cm² = %5 cm²",
     "εyd = fyd / Es = %1 MPa / %2 GPa = %3; rs = D/2 − a = %4 / 2 − %5 = %6 m",
     "n = NEd / (Ac fcd) = %1 / (%2 · %3 · 1000) = %4",
@@ -169,9 +185,29 @@ constexpr std::array kPhrases{
     QT_TRANSLATE_NOOP("ColumnDerivation", "λ = %1, λlim = %2: the general method includes the second-order effects whatever the slenderness"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "First order at NEd and |M02|: MRd A = %1 kNm, MRd B = %2 kNm; η = %3 (the verdict is the general method's)"),
     QT_TRANSLATE_NOOP("ColumnDerivation", "The general method takes the normal check only: the fire check stays first order."),
+    "fcd = αcc · fck / (γc · kf) = %1 · %2 / (%3 · %4) = %5 MPa (EN 1992-1-1 3.1.6(1))",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "Bored pile without permanent casing: D is the design diameter (EN 1992-1-1 "
+                                          "2.3.4.2(2)), a the cover to its surface; kf = %1 on γc (2.4.2.5(2))"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "φef from its causes (EN 1992-1-1 5.8.4, Annex B): RH = %1 %, t0,T = %2 days, "
+                                          "cement %3, fcm = fck + 8 = %4 MPa"),
+    "h0 = 2 Ac / u = D / (2 · u/πD) = %1 / (2 · %2) = %3 mm",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "u = 0 (a pile in the ground): h0 → ∞"),
+    "φRH = 1 + (1 − RH/100) / (0,1 · h0^(1/3)) = %1 (fcm ≤ 35 MPa)",
+    "φRH = [1 + (1 − RH/100) / (0,1 · h0^(1/3)) · α1] · α2 = %1 (α1 = (35/fcm)^0,7 = %2, α2 = (35/fcm)^0,2 = %3)",
+    "φRH = 1 (fcm ≤ 35 MPa, h0 → ∞)",
+    "φRH = α2 = (35/fcm)^0,2 = %1 (h0 → ∞)",
+    "β(fcm) = 16,8 / √fcm = 16,8 / √%1 = %2",
+    "t0 = t0,T · (9 / (2 + t0,T^1,2) + 1)^α = %1 (α = %2, B.9)",
+    "β(t0) = 1 / (0,1 + t0^0,20) = %1",
+    "φ(∞,t0) = φRH · β(fcm) · β(t0) = %1 · %2 · %3 = %4",
+    "φef = φ(∞,t0) · M0Eqp / M0Ed = %1 · %2 / %3 = %4 (5.8.4(2))",
+    QT_TRANSLATE_NOOP("ColumnDerivation", "φef = φ(∞,t0) · M0Eqp / M0Ed = %1 · %2 = %3 (5.8.4(2); the member's ratio, "
+                                          "the case has no M0Eqp)"),
+    QT_TRANSLATE_NOOP("ColumnDerivation", "φef = 0 (5.8.4(4), as ticked: φ(∞,t0) = %1 ≤ 2, λ = %2 ≤ 75, M0Ed / NEd = "
+                                          "%3 m ≥ h = %4 m)"),
 };
 // clang-format on
-static_assert(kPhrases.size() == static_cast<std::size_t>(Ph::GeneralFire) + 1);
+static_assert(kPhrases.size() == static_cast<std::size_t>(Ph::PhiEfZero) + 1);
 
 // The numbers as the derivation writes them: forces and moments with two decimals, ratios
 // with four, lengths in m with three, values typed by the user as typed.
@@ -279,7 +315,12 @@ void caseLines(Lines &out, const ColumnCase &c, const ResolvedCase &r)
 void slendernessLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const ResolvedCase &r,
                       const SectionConstants &c, const Slenderness &k)
 {
-    out.add(Ph::Fcd, {typed(s.fck), typed(s.gammaC), small(c.fcd)});
+    if (s.kf != 1) {
+        out.add(Ph::BoredPile, {typed(s.kf)});
+        out.add(Ph::FcdPile, {typed(s.alphaCc), typed(s.fck), typed(s.gammaC), typed(s.kf), small(c.fcd)});
+    } else {
+        out.add(Ph::Fcd, {typed(s.alphaCc), typed(s.fck), typed(s.gammaC), small(c.fcd)});
+    }
     out.add(Ph::AcAs, {typed(s.D), small(c.Ac), std::to_string(s.nb), barArea(s.A0), small(c.As * 1e4)});
     out.add(Ph::EpsRs, {typed(s.fyd), typed(s.Es), small(c.epsYd), typed(s.D), typed(s.a), metres(c.rs)});
     out.add(Ph::N, {kNm(r.NEd), small(c.Ac), small(c.fcd), ratio(k.n)});
@@ -358,9 +399,45 @@ void stiffnessLines(Lines &out, const ColumnSection &s, const ColumnMember &m, c
         out.add(Ph::NearBuckling, {kNm(r.NEd), kNm(v.NB), ratio(r.NEd / v.NB)});
 }
 
-void designLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const ResolvedCase &r)
+// φ(∞,t0) of Annex B.1 with its factors, then the case's φef (5.8.4(2), (4)).
+void creepLines(Lines &out, const ColumnSection &s, const ColumnMember &m, const ResolvedCase &r,
+                const CaseCreep &creep)
 {
-    const DesignMoment d = designMoment(s, m, r);
+    const CreepCoefficient &c = creep.coefficient;
+    const CreepCauses &causes = m.creep;
+    out.add(Ph::CreepCauses, {typed(causes.RH_percent.value_or(0)), typed(causes.t0_days),
+                              std::string(kCementChoices[static_cast<std::size_t>(causes.cement)].text), typed(c.fcm)});
+    if (c.h0_mm)
+        out.add(Ph::H0, {typed(s.D), typed(causes.dryingShare), formatFixed(*c.h0_mm, 1)});
+    else
+        out.add(Ph::H0Infinite);
+    const bool low = c.fcm <= 35;
+    if (c.h0_mm && low)
+        out.add(Ph::PhiRHLow, {ratio(c.phiRH)});
+    else if (c.h0_mm)
+        out.add(Ph::PhiRHHigh, {ratio(c.phiRH), ratio(c.alpha1), ratio(c.alpha2)});
+    else if (low)
+        out.add(Ph::PhiRHLowInfinite);
+    else
+        out.add(Ph::PhiRHHighInfinite, {ratio(c.phiRH)});
+    out.add(Ph::BetaFcm, {typed(c.fcm), ratio(c.betaFcm)});
+    const int alpha = causes.cement == CementClass::S ? -1 : causes.cement == CementClass::N ? 0 : 1;
+    out.add(Ph::T0, {ratio(c.t0), std::to_string(alpha)});
+    out.add(Ph::BetaT0, {ratio(c.betaT0)});
+    out.add(Ph::Phi0, {ratio(c.phiRH), ratio(c.betaFcm), ratio(c.betaT0), ratio(c.phi0)});
+    if (creep.zeroed)
+        out.add(Ph::PhiEfZero,
+                {ratio(c.phi0), formatFixed(m.l0 / (s.D / 4), 2), metres(creep.M0Ed / r.NEd), typed(s.D)});
+    else if (creep.M0Eqp && creep.M0Ed > 0)
+        out.add(Ph::PhiEfTyped, {ratio(c.phi0), kNm(std::fabs(*creep.M0Eqp)), kNm(creep.M0Ed), ratio(creep.phiEf)});
+    else
+        out.add(Ph::PhiEfRatio, {ratio(c.phi0), ratio(creep.ratio), ratio(creep.phiEf)});
+}
+
+void designLines(Lines &out, const ColumnSection &s, const ColumnMember &typedMember, const ColumnCase &loadCase,
+                 const ResolvedCase &r)
+{
+    const DesignMoment d = designMoment(s, typedMember, r, loadCase.M0Eqp);
     if (d.branch == DesignMomentBranch::NoMember) {
         out.add(Ph::NoMember, {kNm(r.M02)});
         return;
@@ -369,6 +446,11 @@ void designLines(Lines &out, const ColumnSection &s, const ColumnMember &m, cons
         out.add(Ph::Tension, {kNm(r.NEd), kNm(r.M02)});
         return;
     }
+    // The lines below take the case's φef.
+    ColumnMember m = typedMember;
+    m.phiEf = d.phiEf;
+    if (d.creep)
+        creepLines(out, s, m, r, *d.creep);
     const SectionConstants &c = *d.section;
     const Slenderness &k = *d.slenderness;
     slendernessLines(out, s, m, r, c, k);
@@ -401,7 +483,7 @@ std::vector<std::string> columnDerivation(const ColumnSection &section, const Co
     Lines out(translator);
     const ResolvedCase &r = check.resolved;
     caseLines(out, loadCase, r);
-    designLines(out, section, member, r);
+    designLines(out, section, member, loadCase, r);
     const auto verdict = [&](bool holds) { return out.text(holds ? Ph::Holds : Ph::Fails); };
     if (check.general) {
         out.append(generalDerivation(section, member, generalMethod(section, member, loadCase, options), translator));

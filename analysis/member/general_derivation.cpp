@@ -118,7 +118,7 @@ std::vector<std::string> generalDerivation(const ColumnSection &section, const C
         out.add(Ph::EpsCu1Lower);
     else
         out.add(Ph::EpsCu1Higher, {ratio(c.epsCu1)});
-    out.add(Ph::Creep, {ratio(c.epsC1), typed(member.phiEf), ratio(c.epsC1Ef), ratio(c.epsCu1Ef)});
+    out.add(Ph::Creep, {ratio(c.epsC1), typed(c.phiEf), ratio(c.epsC1Ef), ratio(c.epsCu1Ef)});
     out.add(Ph::K, {ratio(c.Ecd), ratio(c.epsC1), ratio(c.fcd), ratio(c.k)});
     out.add(Ph::Imperfection, {typed(member.l0), metres(g.ei)});
     out.add(Ph::Segments, {std::to_string(g.segments), metres(member.l0 / g.segments), std::to_string(g.curvePoints)});

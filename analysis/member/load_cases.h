@@ -23,6 +23,7 @@ struct LoadCase {
     std::optional<double> M01z = std::nullopt;  // kNm, its other end; empty: MEdz
     std::optional<double> NEdFi = std::nullopt; // kN, fire; empty: etaFi · NEd
     std::optional<double> MEdFi = std::nullopt; // kNm, fire; empty: etaFi · |M02|
+    std::optional<double> M0Eqp = std::nullopt; // kNm, quasi-permanent first-order moment; empty: the member's ratio
 
     bool operator==(const LoadCase &) const = default;
 };
@@ -37,7 +38,7 @@ struct OptionalCaseInput {
 inline constexpr std::array kOptionalCaseInputs{
     OptionalCaseInput{"M01", "kNm", &LoadCase::M01},      OptionalCaseInput{"MEdz", "kNm", &LoadCase::MEdz},
     OptionalCaseInput{"M01z", "kNm", &LoadCase::M01z},    OptionalCaseInput{"NEd_fi", "kN", &LoadCase::NEdFi},
-    OptionalCaseInput{"MEd_fi", "kNm", &LoadCase::MEdFi},
+    OptionalCaseInput{"MEd_fi", "kNm", &LoadCase::MEdFi},   OptionalCaseInput{"M0Eqp", "kNm", &LoadCase::M0Eqp},
 };
 
 // MRd at NEd: the largest M of the polyline where N = NEd (linear interpolation on every

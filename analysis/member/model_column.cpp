@@ -1,5 +1,7 @@
 #include "analysis/member/model_column.h"
 
+#include "analysis/member/second_order.h"
+
 #include "analysis/section/checked_double.h"
 
 #include <algorithm>
@@ -285,7 +287,9 @@ GeneralMethod generalMethod(const ColumnSection &section, const ColumnMember &me
         throw FloatingPointError(kInvalidOperation);
     GeneralMethod result;
     result.resolved = resolveCase(loadCase, member);
-    result.concrete = generalConcrete(section.fck, concreteDesignStrength(section), member.phiEf);
+    // φef of the case, from its causes when the member gives them.
+    result.concrete = generalConcrete(section.fck, concreteDesignStrength(section),
+                                      memberOfCase(section, member, result.resolved, loadCase.M0Eqp).phiEf);
     result.segments = std::max(2, settings.segments + settings.segments % 2);
     result.curvePoints = std::max(3, settings.curvePoints);
     result.ei = checked::finite(member.l0 / 400);

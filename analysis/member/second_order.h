@@ -24,7 +24,7 @@ enum class DesignMomentBranch {
 
 // The section's values the derivation uses, from the inputs as typed.
 struct SectionConstants {
-    double fcd = 0;   // MPa, 0,9 · fck / γc as the curves use it
+    double fcd = 0;   // MPa, αcc · fck / (γc · kf) as the curves use it
     double epsYd = 0; // fyd / Es, a pure number
     double Ac = 0;    // m², π D² / 4
     double As = 0;    // m², nb · A0
@@ -89,6 +89,9 @@ struct DesignMoment {
     std::optional<double> M0e; // kNm, max(0,6 m02 + 0,4 m01, 0,4 m02)
     std::optional<NominalCurvature> curvature;
     std::optional<NominalStiffness> stiffness; // also when the method does not apply or buckles
+    // φef of the case from its causes, when the member gives them (creep.h); else φef is typed.
+    std::optional<CaseCreep> creep;
+    double phiEf = 0; // the effective creep ratio the case takes
     // kNm; none when the stiffness method does not apply or the column buckles.
     std::optional<double> value;
 };
@@ -99,7 +102,8 @@ struct DesignMoment {
 class DesignMoments {
 public:
     DesignMoments(const ColumnSection &section, const ColumnMember &member);
-    DesignMoment operator()(const ResolvedCase &loadCase);
+    // M0Eqp: kNm, the case's quasi-permanent first-order moment, for φef from its causes.
+    DesignMoment operator()(const ResolvedCase &loadCase, std::optional<double> M0Eqp = std::nullopt);
 
 private:
     const SectionConstants &sectionConstants();
@@ -107,10 +111,17 @@ private:
 
     ColumnSection section_;
     ColumnMember member_;
+    std::optional<CreepCoefficient> creep_; // of the member's causes, once for the section
     std::optional<SectionConstants> constants_;
     std::optional<NominalStiffness> stiffness_; // its values of the section alone
 };
 
-DesignMoment designMoment(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase);
+DesignMoment designMoment(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase,
+                          std::optional<double> M0Eqp = std::nullopt);
+
+// The member as a case takes it: its φef from the causes when the member gives them (with a
+// relative humidity), else as typed.
+ColumnMember memberOfCase(const ColumnSection &section, const ColumnMember &member, const ResolvedCase &loadCase,
+                          std::optional<double> M0Eqp);
 
 } // namespace zw

@@ -8,6 +8,7 @@
 #include "analysis/inputs/input_review.h"
 #include "analysis/section/integration_options.h"
 #include "analysis/member/load_cases.h"
+#include "analysis/section/section_factors.h"
 #include "analysis/section/section_geometry.h"
 
 #include <cstdint>
@@ -28,6 +29,9 @@ struct DesignValues {
     double reducedDiameter = 0;    // m
     bool fire = false;             // the fire curves were computed
     bool barsInsideReduced = true; // the fire curves took fyd and Es (else the fire values)
+    double fcdFire = 0;            // MPa, the fire curves' concrete
+    SectionFactors factors;        // the member data's factors the curves were computed with
+    double designDiameter = 0;     // m, the diameter of the curves' concrete (a bored pile's design diameter)
 };
 
 // The extremes over the two normal curves, which set the chart's drawn range.

@@ -71,13 +71,27 @@ std::optional<CalculationResults> runCalculation(CalculationState &s, Calculatio
 
     // 1e-8 is added to the partial factor, the diameter and the moduli so that a typed
     // zero never makes a later division by them fail.
+    s.factors = host.factors();
+    // fcd = αcc · fck / (γc · kf), EN 1992-1-1 3.1.6(1) and 2.4.2.5(2); the fire curves' concrete
+    // takes γc,fi in place of γc (EN 1992-1-2 2.3).
+    const long double kf = s.factors.boredPile ? kBoredPileFactor : 1;
+    const auto fcd = [&](long double gammaC) {
+        return fp::store(fp::div(s.Fck, gammaC * kf) * 1000 * s.factors.alphaCc);
+    };
     s.Fck = from({Field::fck}, [&] { return fp::store(real(Field::fck)); });
     s.Gamma_C = from({Field::gammaC}, [&] { return fp::store(real(Field::gammaC) + 1e-8L); });
-    s.Fcd = from({Field::fck, Field::gammaC}, [&] { return fp::store(fp::div(s.Fck, s.Gamma_C) * 1000 * 0.9L); });
+    s.Fcd = from({Field::fck, Field::gammaC}, [&] { return fcd(s.Gamma_C); });
+    s.Fcd_Pozar = s.factors.gammaCFire ? from({Field::fck}, [&] { return fcd(*s.factors.gammaCFire); }) : s.Fcd;
 
-    s.Srednica = from({Field::diameter}, [&] { return fp::store(real(Field::diameter) + 1e-8L); });
+    // A bored pile's concrete has its design diameter, its bars stay where the nominal one puts them.
+    const long double typedDiameter = from({Field::diameter}, [&] { return real(Field::diameter); });
+    s.nominalDiameter = fp::store(typedDiameter);
+    s.nominalCover = from({Field::cover}, [&] { return fp::store(real(Field::cover)); });
+    const DesignSection design = designSection(s.nominalDiameter, s.nominalCover, s.factors.boredPile);
+    s.Srednica = from({Field::diameter},
+                      [&] { return fp::store((s.factors.boredPile ? design.D_m : typedDiameter) + 1e-8L); });
     s.Promien = fp::store(s.Srednica / 2.0L);
-    s.Otulina = from({Field::cover}, [&] { return fp::store(real(Field::cover)); });
+    s.Otulina = design.a_m;
 
     s.Fyd = from({Field::fyd}, [&] { return fp::store(real(Field::fyd) * 1000); });
     s.Es = from({Field::steelModulus}, [&] { return fp::store(real(Field::steelModulus) * 1000 + 1e-8L); });
@@ -108,7 +122,8 @@ std::optional<CalculationResults> runCalculation(CalculationState &s, Calculatio
     double rs = fp::store(static_cast<long double>(s.Promien) - s.Otulina);
     if (rs < 0) {
         s.Otulina = fp::store(0.1L * s.Promien);
-        host.setText(Field::cover, formatGeneral(s.Otulina));
+        s.nominalCover = fp::store(s.Otulina + (static_cast<long double>(s.nominalDiameter) - design.D_m) / 2);
+        host.setText(Field::cover, formatGeneral(s.nominalCover));
         rs = fp::store(static_cast<long double>(s.Promien) - s.Otulina);
     }
 
@@ -164,8 +179,8 @@ std::optional<CalculationResults> lastResults(const CalculationState &s)
     // The state holds the inputs in the calculation's units, some with 1e-8 added so that
     // no division fails; the results give them in the fields' units.
     FieldValues &in = r.inputs;
-    in[Field::diameter] = s.Srednica - 1e-8;
-    in[Field::cover] = s.Otulina;
+    in[Field::diameter] = s.factors.boredPile ? s.nominalDiameter : s.Srednica - 1e-8;
+    in[Field::cover] = s.nominalCover;
     in[Field::barCount] = s.Liczba_Pretow;
     in[Field::barArea] = s.Tab_Pret_A.empty() ? 0 : s.Tab_Pret_A.front().A_Pret * 1e4;
     in[Field::fck] = s.Fck;
@@ -186,6 +201,9 @@ std::optional<CalculationResults> lastResults(const CalculationState &s)
     const ConcreteLaw law = concreteLaw(s.Fck);
     DesignValues &d = r.design;
     d.fcd = s.Fcd / 1000;
+    d.fcdFire = s.Fcd_Pozar / 1000;
+    d.factors = s.factors;
+    d.designDiameter = s.Srednica - 1e-8;
     d.epsC2 = law.epsC2;
     d.epsCu2 = law.epsCu2;
     d.n = law.n;
@@ -195,7 +213,9 @@ std::optional<CalculationResults> lastResults(const CalculationState &s)
     d.fire = s.Obliczono_Pozar;
     d.barsInsideReduced = s.Prety_W_Rdzeniu;
 
-    r.section.R = s.Promien;
+    // A bored pile's picture: the nominal circle with the design one inside.
+    r.section.R = s.factors.boredPile ? s.nominalDiameter / 2 : s.Promien;
+    r.section.Rd = s.factors.boredPile ? s.Promien : 0;
     r.section.a = s.Otulina;
     r.section.Rc = s.Promien - s.Otulina;
     r.section.rb = s.Tab_Pret_A.empty() ? 1e-8 : s.Tab_Pret_A.front().R_Pret;

@@ -9,6 +9,7 @@
 #include "analysis/section/integration_options.h"
 
 #include "analysis/inputs/input_fields.h"
+#include "analysis/section/section_factors.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     // A field's value given as a number in the field's unit, which the run takes in place of
     // the field's text (the reinforcement search's bar sets); nothing: the text is read.
     virtual std::optional<double> number(Field) const { return std::nullopt; }
+    // The section's own factors and the bored pile, which the load-case window's member data hold.
+    virtual SectionFactors factors() const { return {}; }
 };
 
 // The fields a failure of the run came from, carried beside the failure's own message

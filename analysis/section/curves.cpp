@@ -111,10 +111,11 @@ void integrateCurve(CalculationState &s, const CurveMode &mode, TTab_SilaMoment 
     const double f = mode.barsInside ? s.Fyd : s.Fyd_Pozar;
     const double epsY = mode.barsInside ? s.Eps_yd : s.Eps_yd_Pozar;
     const IntegrationOptions &options = mode.options;
+    const double fcd = mode.fire ? s.Fcd_Pozar : s.Fcd;
     const std::vector<ConcreteResultant> &concrete =
         options.exact ? exactConcreteOfDepths(s.exactConcreteSums, s.Tab_Ksi, D,
-                                              mode.fire ? s.Promien_Pozar : s.Promien, law, s.Fcd)
-                      : gridConcreteOfDepths(s.gridConcreteSums, s.Tab_Ksi, D, dx, dy, law, parabolaSquared, s.Fcd,
+                                              mode.fire ? s.Promien_Pozar : s.Promien, law, fcd)
+                      : gridConcreteOfDepths(s.gridConcreteSums, s.Tab_Ksi, D, dx, dy, law, parabolaSquared, fcd,
                                              countingRows(s, mode.fire));
 
     table.resize(kLiczbaGlebokosci);
@@ -128,7 +129,7 @@ void integrateCurve(CalculationState &s, const CurveMode &mode, TTab_SilaMoment 
             N += sigma * static_cast<long double>(bar.A_Pret);
             M += sigma * static_cast<long double>(bar.A_Pret) * bar.Y;
             if (options.net && inCountedConcrete(s, mode.fire, bar)) {
-                const double displaced = concreteStress(eps, law, parabolaSquared, s.Fcd);
+                const double displaced = concreteStress(eps, law, parabolaSquared, fcd);
                 N -= displaced * static_cast<long double>(bar.A_Pret);
                 M -= displaced * static_cast<long double>(bar.A_Pret) * bar.Y;
             }

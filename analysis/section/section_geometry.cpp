@@ -2,10 +2,12 @@
 
 #include "analysis/section/calculation_run.h"
 #include "analysis/inputs/field_rules.h"
+#include "analysis/section/section_factors.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/fp.h"
 #include "platform/numbers/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -67,6 +69,14 @@ long double barAngle(long double k, long double n, bool layoutB)
 {
     const long double pi = std::numbers::pi_v<long double>;
     return layoutB ? pi / 2 - 2 * pi * k / n : pi / 2 - pi / n - 2 * pi * k / n;
+}
+
+SectionGeometry boredPileGeometry(SectionGeometry g)
+{
+    g.Rd = boredPileDiameter_mm(2 * g.R * 1000) / 2000;
+    if (g.Rf > 0)
+        g.Rf = std::max(0.0, g.Rf - (g.R - g.Rd));
+    return g;
 }
 
 } // namespace zw

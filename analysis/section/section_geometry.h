@@ -28,6 +28,7 @@ struct SectionGeometry {
     double Rc = 0; // m, radius of the circle through the bar centres
     double Rf = 0; // m, radius of the fire-reduced section
     int n = 0;     // number of bars
+    double Rd = 0; // m, a bored pile's design radius (its concrete's); 0: no bored pile
     // The new text of the cover field when the cover was corrected.
     std::optional<std::string> correctedCover;
 };
@@ -38,5 +39,9 @@ SectionGeometry sectionGeometry(const SectionTexts &texts);
 // clockwise, π/2 − 2πk/n; layout A is turned clockwise by half a spacing, so that its two
 // top bars straddle the vertical axis, π/2 − π/n − 2πk/n.
 long double barAngle(long double k, long double n, bool layoutB);
+
+// The geometry of a bored pile: its design radius (EN 1992-1-1 2.3.4.2(2)) inside the nominal
+// one, the bars where they are, the fire reducing the design section.
+SectionGeometry boredPileGeometry(SectionGeometry geometry);
 
 } // namespace zw

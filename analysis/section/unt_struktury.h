@@ -8,6 +8,7 @@
 #include "analysis/section/calculation_records.h"
 #include "analysis/texts/core_text.h"
 #include "analysis/section/integration_options.h"
+#include "analysis/section/section_factors.h"
 
 #include <array>
 #include <cstdint>
@@ -30,10 +31,11 @@ struct CalculationState {
     // Material and geometry values, in the order the run writes them.
     double Fck = 0;            // MPa, characteristic concrete strength
     double Gamma_C = 0;        // partial factor + 1e-8
-    double Fcd = 0;            // kPa, Fck / Gamma_C × 1000 × 0.9
-    double Srednica = 0;       // m, diameter + 1e-8
+    double Fcd = 0;            // kPa, Fck / (Gamma_C × kf) × 1000 × αcc
+    double Fcd_Pozar = 0;      // kPa, Fcd with γc,fi in place of Gamma_C
+    double Srednica = 0;       // m, diameter + 1e-8 (a bored pile's design diameter)
     double Promien = 0;        // m, Srednica / 2
-    double Otulina = 0;        // m, cover (outer face to bar centres)
+    double Otulina = 0;        // m, cover (outer face to bar centres; a bored pile's from its design diameter)
     double Fyd = 0;            // kPa, steel design strength
     double Es = 0;             // MPa, steel modulus + 1e-8
     double Eps_yd = 0;         // ‰, Fyd / Es
@@ -65,6 +67,10 @@ struct CalculationState {
     ConcreteSums exactConcreteSums;
     // The options of the curves being computed, set by the run from the options it is given.
     IntegrationOptions integrationOptions;
+    // The factors the run took from its host, and the diameter and cover as typed (m).
+    SectionFactors factors;
+    double nominalDiameter = 0;
+    double nominalCover = 0;
 
     // Results and flags.
     double M_Min = 0, M_Max = 0;  // kNm, over the two normal curves

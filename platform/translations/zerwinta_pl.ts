@@ -201,6 +201,26 @@
         <source>NEd / NB = %1 / %2 = %3 &gt; 0,7: close to buckling; the result depends strongly on the method (consider the general method, EN 1992-1-1 5.8.6)</source>
         <translation>NEd / NB = %1 / %2 = %3 &gt; 0,7: blisko utraty stateczności; wynik silnie zależy od metody (rozważ metodę ogólną, EN 1992-1-1 5.8.6)</translation>
     </message>
+    <message>
+        <source>Bored pile without permanent casing: D is the design diameter (EN 1992-1-1 2.3.4.2(2)), a the cover to its surface; kf = %1 on γc (2.4.2.5(2))</source>
+        <translation>Pal wiercony bez rury osłonowej: D to średnica obliczeniowa (EN 1992-1-1 2.3.4.2(2)), a to otulina od jej powierzchni; kf = %1 mnoży γc (2.4.2.5(2))</translation>
+    </message>
+    <message>
+        <source>φef from its causes (EN 1992-1-1 5.8.4, Annex B): RH = %1 %, t0,T = %2 days, cement %3, fcm = fck + 8 = %4 MPa</source>
+        <translation>φef z przyczyn (EN 1992-1-1 5.8.4, załącznik B): RH = %1 %, t0,T = %2 dni, cement %3, fcm = fck + 8 = %4 MPa</translation>
+    </message>
+    <message>
+        <source>u = 0 (a pile in the ground): h0 → ∞</source>
+        <translation>u = 0 (pal w gruncie): h0 → ∞</translation>
+    </message>
+    <message>
+        <source>φef = φ(∞,t0) · M0Eqp / M0Ed = %1 · %2 = %3 (5.8.4(2); the member&apos;s ratio, the case has no M0Eqp)</source>
+        <translation>φef = φ(∞,t0) · M0Eqp / M0Ed = %1 · %2 = %3 (5.8.4(2); stosunek pręta, przypadek nie ma M0Eqp)</translation>
+    </message>
+    <message>
+        <source>φef = 0 (5.8.4(4), as ticked: φ(∞,t0) = %1 ≤ 2, λ = %2 ≤ 75, M0Ed / NEd = %3 m ≥ h = %4 m)</source>
+        <translation>φef = 0 (5.8.4(4), jak zaznaczono: φ(∞,t0) = %1 ≤ 2, λ = %2 ≤ 75, M0Ed / NEd = %3 m ≥ h = %4 m)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -435,6 +455,14 @@
 </context>
 <context>
     <name>CommandLineHelp</name>
+    <message>
+        <source>%1 of the curves and every check on them</source>
+        <translation>%1 krzywych i każdego sprawdzenia na nich</translation>
+    </message>
+    <message>
+        <source>; default none</source>
+        <translation>; domyślnie brak</translation>
+    </message>
     <message>
         <source>Grid columns across the diameter (podział X), a whole number of at least 1; without it, the input&apos;s value; default %1.</source>
         <translation>Liczba kolumn siatki na średnicy (podział X), liczba całkowita nie mniejsza niż 1; bez tej opcji wartość z pliku danych; domyślnie %1.</translation>
@@ -1383,6 +1411,10 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <source>No verdict: the curves were computed from inputs other than typed, or from implausible ones.</source>
         <translation>Brak werdyktu: obliczono z innych danych niż wpisane albo z danych niewiarygodnych.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; leaves a cover of %2 m to the bored pile&apos;s design diameter, not more than the bar radius %3%5</source>
+        <translation>&apos;%1&apos; daje otulinę %2 m do średnicy obliczeniowej pala wierconego, nie większą od promienia pręta %3%5</translation>
+    </message>
 </context>
 <context>
     <name>InputSetText</name>
@@ -1649,6 +1681,54 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
     <message>
         <source>Smallest clear cover cmin [mm]</source>
         <translation>Najmniejsza otulina w świetle cmin [mm]</translation>
+    </message>
+    <message>
+        <source>Long-term factor αcc (3.1.6(1))</source>
+        <translation>Współczynnik długotrwałości αcc (3.1.6(1))</translation>
+    </message>
+    <message>
+        <source>Fire partial factor γc,fi (empty: γc)</source>
+        <translation>Współczynnik γc,fi w pożarze (puste: γc)</translation>
+    </message>
+    <message>
+        <source>Bored pile without permanent casing</source>
+        <translation>Pal wiercony bez rury osłonowej</translation>
+    </message>
+    <message>
+        <source>Relative humidity RH [%] (empty: φef as typed)</source>
+        <translation>Wilgotność względna RH [%] (puste: φef jak wpisano)</translation>
+    </message>
+    <message>
+        <source>Age at loading t0 [days]</source>
+        <translation>Wiek betonu przy obciążeniu t0 [dni]</translation>
+    </message>
+    <message>
+        <source>Cement class</source>
+        <translation>Klasa cementu</translation>
+    </message>
+    <message>
+        <source>Drying share of the perimeter u / πD</source>
+        <translation>Część obwodu wysychająca u / πD</translation>
+    </message>
+    <message>
+        <source>M0Eqp / M0Ed of cases without M0Eqp (empty: 1)</source>
+        <translation>M0Eqp / M0Ed przypadków bez M0Eqp (puste: 1)</translation>
+    </message>
+    <message>
+        <source>φef = 0 where 5.8.4(4) allows it</source>
+        <translation>φef = 0, gdzie pozwala 5.8.4(4)</translation>
+    </message>
+    <message>
+        <source>S (slow hardening)</source>
+        <translation>S (wolnowiążący)</translation>
+    </message>
+    <message>
+        <source>N (normal hardening)</source>
+        <translation>N (normalnie wiążący)</translation>
+    </message>
+    <message>
+        <source>R (rapid hardening)</source>
+        <translation>R (szybkowiążący)</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2107,10 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
         <source>The design point of the fields has no check: its NEd or MEd is not a number</source>
         <translation>Punkt obliczeniowy z pól nie ma sprawdzenia: jego NEd lub MEd nie jest liczbą</translation>
     </message>
+    <message>
+        <source>the quasi-permanent first-order moment of φef = φ(∞,t0) · M0Eqp / M0Ed; empty: the member&apos;s ratio</source>
+        <translation>moment pierwszego rzędu quasi-stały do φef = φ(∞,t0) · M0Eqp / M0Ed; puste: stosunek pręta</translation>
+    </message>
 </context>
 <context>
     <name>zw::LoadCaseWindow</name>
@@ -2350,6 +2434,18 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
     <message>
         <source>%1: MRd = %2 kNm, x = %3 m, εc = %4, εs = %5 (top bar), %6 (bottom bar)</source>
         <translation>%1: MRd = %2 kNm, x = %3 m, εc = %4, εs = %5 (pręt górny), %6 (pręt dolny)</translation>
+    </message>
+    <message>
+        <source>= %1 m, the design diameter of a bored pile of D = %2 m (EN 1992-1-1 2.3.4.2(2))</source>
+        <translation>= %1 m, średnica obliczeniowa pala wierconego o D = %2 m (EN 1992-1-1 2.3.4.2(2))</translation>
+    </message>
+    <message>
+        <source>= %1, as typed; EN 1992-1-2 2.3 recommends 1,0</source>
+        <translation>= %1, jak wpisano; EN 1992-1-2 2.3 zaleca 1,0</translation>
+    </message>
+    <message>
+        <source>= γc = %1; EN 1992-1-2 2.3 recommends 1,0</source>
+        <translation>= γc = %1; EN 1992-1-2 2.3 zaleca 1,0</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,8 @@ public:
     std::array<std::string, kFieldCount> fields;
     // Whether redrawing the section view replaces a too large cover, as the window's does.
     bool sectionViewCorrectsCover = true;
+    // The load-case window's factors.
+    SectionFactors sectionFactors;
 
     std::vector<std::string> messages;
     std::vector<Field> writtenFields; // in order of writing
@@ -50,6 +52,7 @@ public:
     }
 
     void message(const std::string &value) override { messages.push_back(value); }
+    SectionFactors factors() const override { return sectionFactors; }
 
     // The window's redraw before a run.
     void redrawSection()

@@ -577,6 +577,12 @@ private slots:
         QTest::newRow("a load level above 1")
             << QStringList{"--loads", "CASES", "--eta-fi", "1,2", "INPUT"}
             << "--eta-fi: '1,2' is not from 0 to 1, the plausible range of Fire load level ηfi";
+        QTest::newRow("αcc above 1") << QStringList{"--alpha-cc", "1,1", "INPUT"}
+                                     << "--alpha-cc: '1,1' is not from 0,8 to 1, the plausible range of Long-term "
+                                        "factor αcc (3.1.6(1))";
+        QTest::newRow("γc,fi below 1") << QStringList{"--gamma-c-fi", "0,9", "INPUT"}
+                                       << "--gamma-c-fi: '0,9' is not from 1 to 2, the plausible range of Fire partial "
+                                          "factor γc,fi (empty: γc)";
         QTest::newRow("an unknown method") << QStringList{"--loads", "CASES", "--method", "exact", "INPUT"}
                                            << "--method: 'exact' is neither curvature nor stiffness";
         QTest::newRow("an overflow") << QStringList{"--loads", "CASES", "--l0", "1E400", "INPUT"}
@@ -600,6 +606,32 @@ private slots:
         QCOMPARE(test::readBytes(dir.filePath("cases.csv")), QByteArray("a;1;2\n"));
     }
 
+    // The start values (D 0,5, 4 × 2,02 cm², fck 50, γc 1,4) in pure compression, the last line:
+    // N = π D² / 4 · fcd + 4 · 2,02 cm² · 400 MPa (the bars at εc2 = 2 ‰), with fcd of the
+    // options and a bored pile's design diameter 0,95 · 0,5 m. The factors need no cases.
+    void sectionFactorsReachTheCurves_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<double>("N"); // kN
+        QTest::newRow("start: 0,19635 · 32,143 MPa") << QStringList{} << 6634.4;
+        QTest::newRow("--alpha-cc 1: 0,19635 · 35,714 MPa") << QStringList{"--alpha-cc", "1"} << 7335.7;
+        QTest::newRow("--bored-pile: 0,17721 · 0,9 · 50 / 1,54 MPa") << QStringList{"--bored-pile"} << 5501.3;
+        QTest::newRow("both: 0,17721 · 50 / 1,54 MPa") << QStringList{"--bored-pile", "--alpha-cc", "1,0"} << 6076.6;
+    }
+
+    void sectionFactorsReachTheCurves()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(double, N);
+        const Run run = runCli(options);
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 129);
+        const QList<QByteArray> last = lines.back().split(';');
+        const double NA = last.at(1).trimmed().replace(',', '.').toDouble();
+        QVERIFY2(std::fabs(NA - N) <= 0.005 * N, qPrintable(QStringLiteral("N_A %1 instead of %2").arg(NA).arg(N)));
+    }
+
     void helpExplainsTheCheck()
     {
         const Run run = runCli({"--lang", "en", "--help"});
@@ -607,7 +639,8 @@ private slots:
         for (const char *part : {"--loads <FILE>", "--loads-output <FILE>", "name; NEd; MEd; MRd_A; MRd_B",
                                  "The exit status is 3 instead of 0 when a load case does not hold", "--l0 <M>",
                                  "--phi-ef <X>", "--unbraced", "--method <curvature|stiffness|general>", "--eta-fi <X>",
-                                 "Effective length l0 [m]", "nominal stiffness", "default 0,7"})
+                                 "Effective length l0 [m]", "nominal stiffness", "default 0,7", "--alpha-cc <X>",
+                                 "--gamma-c-fi <X>", "--bored-pile"})
             QVERIFY2(run.out.contains(part), part);
     }
 

@@ -5,6 +5,7 @@
 #include "analysis/section/integration_options.h"
 #include "analysis/member/load_cases.h"
 #include "documents/report.h"
+#include "files/text_fields_host.h"
 #include "platform/numbers/errors.h"
 #include "platform/qt/translations.h"
 
@@ -39,6 +40,8 @@ private slots:
     void loadCaseTable_data();
     void loadCaseTable();
     void utilisationReadsRoundedUp();
+    void sectionFactorsAreNamed_data();
+    void sectionFactorsAreNamed();
 };
 
 void tst_Report::contents_data()
@@ -252,6 +255,57 @@ void tst_Report::utilisationReadsRoundedUp()
     // The cells of a row come one to a line.
     const QString text = test::pdfText(path).simplified().remove(' ');
     QVERIFY2(text.contains("1,001niespełnia"), qPrintable(text.mid(text.indexOf("wynik"))));
+}
+
+// αcc with its clause, a bored pile's design diameter and kf, and the γc,fi taken, by hand:
+// fck 60, γc 1,5, D 0,6, fire depth 0,08.
+void tst_Report::sectionFactorsAreNamed_data()
+{
+    QTest::addColumn<double>("alphaCc");
+    QTest::addColumn<double>("gammaCFire"); // 0: none
+    QTest::addColumn<bool>("pile");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("start") << 0.9 << 0.0 << false
+                           << QStringList{"= 0,9 · fck / γc = 0,9 · 60 / 1,5 = 36 MPa (αcc: EN 1992-1-1 3.1.6(1))",
+                                          "γc,fi", "= γc = 1,5; EN 1992-1-2 2.3 recommends 1,0", "fcd,fi",
+                                          "= 36 MPa"};
+    QTest::newRow("αcc 1, γc,fi 1, bored pile")
+        << 1.0 << 1.0 << true
+        << QStringList{"Dd",
+                       "= 0,57 m, the design diameter of a bored pile of D = 0,6 m (EN 1992-1-1 2.3.4.2(2))",
+                       "= 1 · fck / (γc · kf) = 1 · 60 / (1,5 · 1,1) = 36,364 MPa",
+                       "= D − 2 · g = 0,57 − 2 · 0,08 = 0,41 m",
+                       "= 1, as typed; EN 1992-1-2 2.3 recommends 1,0",
+                       "= 54,545 MPa"};
+}
+
+void tst_Report::sectionFactorsAreNamed()
+{
+    QFETCH(double, alphaCc);
+    QFETCH(double, gammaCFire);
+    QFETCH(bool, pile);
+    QFETCH(QStringList, expected);
+    zw::installLanguage(1);
+    TextFieldsHost host;
+    for (const auto &[field, text] : {std::pair{Field::diameter, "0,6"}, {Field::cover, "0,06"}, {Field::fck, "60"},
+                                      {Field::gammaC, "1,5"}, {Field::fireDepth, "0,08"}, {Field::barCount, "8"},
+                                      {Field::barArea, "3,14"}})
+        host.setText(field, text);
+    SectionFactors factors;
+    factors.alphaCc = alphaCc;
+    if (gammaCFire > 0)
+        factors.gammaCFire = gammaCFire;
+    factors.boredPile = pile;
+    host.setFactors(factors);
+    host.redrawSection();
+    const std::optional<CalculationResults> results = runCalculation(host.state(), host, {});
+    QVERIFY(results);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raport.pdf");
+    writeReport(path, reportValue(results), {{}, QDateTime(QDate(2026, 3, 1), QTime(9, 30))});
+    const QString text = test::pdfText(path).remove(' ');
+    for (QString part : expected)
+        QVERIFY2(text.contains(part.remove(' ')), qPrintable(part + "\n---\n" + text));
 }
 
 QTEST_MAIN(tst_Report)

@@ -129,8 +129,9 @@ void tst_ReportDrawings::dimensionedSectionAndStrains_data()
     // 60 − 20 / 2 = 50 mm; the bars' ring of radius 0,24 m, their clear spacing
     // 2 · 240 · sin(180° / 10) − 20 = 128,3 mm; with a fire depth of 0,05 m Dfi = 0,5 m.
     const QStringList dimensions{"D = 0,6 m", "a = 0,06 m", "c = 50 mm", "10 × φ20", "s = 128,3 mm"};
+    // With fire the design values take two rows more (γc,fi and fcd,fi): page 1 has no room left.
     QTest::newRow("English, fire, a case")
-        << 1 << "0,05" << true << "" << 1
+        << 1 << "0,05" << true << "" << 2
         << (dimensions + QStringList{"Dfi = 0,5 m", "Section and strain state at MRd", "a: cover to the bar centres",
                                      "Governing case 1 (the largest η), NEd = 1500,0 kN"})
         << QStringList{"no strain state"};

@@ -344,11 +344,11 @@ void tst_InputSet::readingXmlFormat_data()
                    "<glebokosc>0</glebokosc><Es>200</Es><fyd>435</fyd><wsp>1,4</wsp>"
                    "<fck>50</fck><otul>0,05</otul><sred>0,5</sred>\r\n")
         << start << 4 << QStringList{};
-    QTest::newRow("eight attributes; signs in quotes and comments are no attributes")
-        << xmlFile("<!-- a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9 -->\r\n<?pi a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9?>"
+    QTest::newRow("nine attributes; signs in quotes and comments are no attributes")
+        << xmlFile("<!-- a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9 j=10 -->\r\n<?pi a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9 j=10?>"
                    + QByteArray(kStartElements)
                          .replace("<fyd_pozar>", "<fyd_pozar a=\"=\" b='=>=' c=\"\" d=\"\" e=\"\" f=\"\" g=\"\" "
-                                                 "h=\"\">"))
+                                                 "h=\"\" i=\"\">"))
         << start << 4 << QStringList{};
     QTest::newRow("the first of two elements of a name counts")
         << xmlFile("<sred>0,6</sred>" + kStartElements) << (QStringList{"0,6"} << start.mid(1)) << 4 << QStringList{};
@@ -534,10 +534,11 @@ void tst_InputSet::largeOrDeepFileIsRefused_data()
     }
     QTest::newRow("143364 attributes on the root")
         << attributes + ">" + kStartElements + "</dane_obwiednia>" << qint64(0)
-        << ", line 2: an element has more than 8 attributes, which no input file has; it was not read";
-    QTest::newRow("nine attributes on an element")
-        << xmlFile(QByteArray(kStartElements).replace("<fck>", "<fck a='' b='' c='' d='' e='' f='' g='' h='' i=''>"))
-        << qint64(0) << ", line 5: an element has more than 8 attributes";
+        << ", line 2: an element has more than 9 attributes, which no input file has; it was not read";
+    // A case's name, NEd, MEd and its six optional columns (M01, MEdz, M01z, NEd,fi, MEd,fi, M0Eqp).
+    QTest::newRow("ten attributes on an element")
+        << xmlFile(QByteArray(kStartElements).replace("<fck>", "<fck a='' b='' c='' d='' e='' f='' g='' h='' i='' j=''>"))
+        << qint64(0) << ", line 5: an element has more than 9 attributes";
 }
 
 void tst_InputSet::largeOrDeepFileIsRefused()

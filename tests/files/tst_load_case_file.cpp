@@ -32,7 +32,8 @@ QStringList describe(const std::vector<LoadCase> &cases)
     for (const LoadCase &c : cases) {
         QString line = QString::fromStdString(c.name) + "|" + number(c.NEd) + "|" + number(c.MEd);
         for (const auto &[name, input] : {std::pair("M01", c.M01), std::pair("MEdz", c.MEdz), std::pair("M01z", c.M01z),
-                                          std::pair("NEd_fi", c.NEdFi), std::pair("MEd_fi", c.MEdFi)})
+                                          std::pair("NEd_fi", c.NEdFi), std::pair("MEd_fi", c.MEdFi),
+                                          std::pair("M0Eqp", c.M0Eqp)})
             if (input)
                 line += QString("|%1=%2").arg(name, number(*input));
         lines << line;
@@ -130,6 +131,9 @@ private slots:
                           "[kNm]\tη A\tη B\tη\tVerdict\tMRd fire A [kNm]\tMRd fire B [kNm]\tη fire\tVerdict fire\n"
                           "K2\t100\t5\t70\t3,5\t1\t1\t0,1\t0,1\t0,1\tholds\t1\t1\t0,1\tholds\n")
             << QStringList{"K2|100|5|NEd_fi=70|MEd_fi=3.5"};
+        QTest::newRow("the quasi-permanent moment of the creep ratio")
+            << QByteArray("name; NEd; MEd; M0Eqp [kNm]\nK1; 1500; 100; 60\nK2; 1; 2;\n")
+            << QStringList{"K1|1500|100|M0Eqp=60", "K2|1|2"};
         QTest::newRow("units in round brackets, the fourth column read")
             << QByteArray("name;NEd (kN);MEd (kNm);M01 (kNm)\nK1;1500;100;330\n")
             << QStringList{"K1|1500|100|M01=330"};
@@ -189,7 +193,7 @@ private slots:
         QTest::newRow("a named optional input not a number") << QByteArray("name; NEd; MEd; NEd_fi\na; 1; 2; 1 0\n")
                                                              << "\"cases.csv\", line 2: NEd_fi '1 0' is not a number";
         const QString unknown = "\"cases.csv\", line 1: the header names the column '%1', which is not known; the "
-                                "columns read are name, NEd, MEd, M01, MEdz, M01z, NEd_fi, MEd_fi, also as the "
+                                "columns read are name, NEd, MEd, M01, MEdz, M01z, NEd_fi, MEd_fi, M0Eqp, also as the "
                                 "load-case window's captions name them, and the results table's columns are passed "
                                 "over; nothing was read";
         QTest::newRow("a misspelt column") << QByteArray("name;NEd;MEd;MEd_z\nK3;100;20;30\n")

@@ -47,8 +47,10 @@ Project fullProject()
     LoadCase column{"K1", 1500, 120.5};
     column.M01 = -40;
     column.NEdFi = 500;
+    column.M0Eqp = 80.5;
     project.loadCases = {column, {"K2", 2500, 80}};
-    project.member = {"7,5", "1,2", "0", "stiffness", "0,6", "16", "20", "25"};
+    project.member = {"7,5", "1,2", "0", "stiffness", "0,6", "16", "20", "25", "1", "1,1", "1",
+                      "70", "14", "R", "0", "0,7", "1"};
     project.title = {"Most", "Pal P7", "J. Kowalski", ""};
     project.search = {"6-12", "16, 20", "0,04", "1", "0"};
     return project;
@@ -161,9 +163,9 @@ void tst_Project::unknownNamesAreWarned_data()
     QTest::newRow("misspelt case attributes, each named once")
         << cases
         << QStringList{", load case 2 (\"K2\"): the attribute m01 is not one this program knows; it was passed over "
-                       "(known: nazwa, NEd, MEd, M01, MEdz, M01z, NEd_fi, MEd_fi)",
+                       "(known: nazwa, NEd, MEd, M01, MEdz, M01z, NEd_fi, MEd_fi, M0Eqp)",
                        ", load case 3 (\"K3\"): the attribute x is not one this program knows; it was passed over "
-                       "(known: nazwa, NEd, MEd, M01, MEdz, M01z, NEd_fi, MEd_fi)"}
+                       "(known: nazwa, NEd, MEd, M01, MEdz, M01z, NEd_fi, MEd_fi, M0Eqp)"}
         << "0" << 3;
     QTest::newRow("an unknown element in the cases' list")
         << QByteArray("  <przypadki_obciazenia>\r\n    <case nazwa=\"K1\" NEd=\"1\" MEd=\"2\"/>\r\n"

@@ -93,6 +93,8 @@ private slots:
     void hugeBarsStillDraw();
     void dimensioned_data();
     void dimensioned();
+    void boredPileOutline_data();
+    void boredPileOutline();
 };
 
 void tst_SectionPainting::outlineLeavesFivePixels()
@@ -218,6 +220,41 @@ void tst_SectionPainting::fireOutline()
                 QVERIFY2(std::abs(distance - expected) < 1.5,
                          qPrintable(QStringLiteral("red at (%1, %2)").arg(x).arg(y)));
             }
+}
+
+// A bored pile of D 0,5 m: its design circle 0,95 · 0,5 / 2 = 0,2375 m dotted in black
+// inside the outline, the fire circle 0,05 m inside that.
+void tst_SectionPainting::boredPileOutline_data()
+{
+    QTest::addColumn<bool>("pile");
+    QTest::newRow("bored pile") << true;
+    QTest::newRow("not a pile") << false;
+}
+
+void tst_SectionPainting::boredPileOutline()
+{
+    QFETCH(bool, pile);
+    QImage image(kSize, kSize, QImage::Format_RGB32);
+    const SectionGeometry g = sectionGeometry({"0,5", "0", "0,05", "0,05", "4"});
+    paintSection(image, pile ? boredPileGeometry(g) : g, false);
+    const double design = kScale * 0.2375, fire = kScale * 0.1875;
+    int onDesign = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const double distance = std::hypot(x + 0.5 - kCentre, y + 0.5 - kCentre);
+            // The upper left quarter, away from the axes' letters.
+            if (x < kCentre - 3 && y < kCentre - 3 && at(image, x, y) == qRgb(0, 0, 0)
+                && std::abs(distance - design) < 1.5)
+                ++onDesign;
+            if (at(image, x, y) == kRed)
+                QVERIFY2(std::abs(distance - (pile ? fire : kScale * 0.2)) < 1.5,
+                         qPrintable(QStringLiteral("red at (%1, %2)").arg(x).arg(y)));
+        }
+    // Dotted: a good part of the quarter, none without a pile.
+    if (pile)
+        QVERIFY2(onDesign > design / 4, qPrintable(QString::number(onDesign)));
+    else
+        QCOMPARE(onDesign, 0);
 }
 
 void tst_SectionPainting::hugeBarsStillDraw()

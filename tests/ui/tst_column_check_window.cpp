@@ -59,6 +59,7 @@ private slots:
     void detailsOfEachBranch_data();
     void detailsOfEachBranch();
     void memberTravelsInTheProject();
+    void sectionFactorsMakeTheCurvesOutOfDate();
     void noMethodNoteWhereTheMethodMattersLittle_data();
     void noMethodNoteWhereTheMethodMattersLittle();
 
@@ -468,7 +469,7 @@ void tst_ColumnCheckWindow::memberTravelsInTheProject()
     const QString without = dir.filePath("przekroj.xml");
     f_->choices.fileAnswers.push_back({without, 2});
     f_->button("btn_Zapisz_")->click();
-    const zw::MemberTexts typed{"6", "1", "0", "stiffness", "0,6"};
+    const zw::MemberTexts typed{"6", "1", "0", "stiffness", "0,6", "", "", "", "", "", "0", "", "", "S", "", "", "0"};
     for (const auto &row : zw::kMemberFields)
         setMember(row.id, QString::fromStdString(typed[static_cast<std::size_t>(row.id)]));
     QVERIFY(model().memberTexts() == typed);
@@ -487,6 +488,27 @@ void tst_ColumnCheckWindow::memberTravelsInTheProject()
     QVERIFY(window()->memberFields()->texts() == typed);
     QCOMPARE(qobject_cast<QComboBox *>(window()->memberFields()->control(MemberField::method))->currentIndex(), 1);
     QVERIFY(!f_->window->isWindowModified());
+    QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
+}
+
+// The section's factors change the curves: typing one makes them out of date, as typing a
+// field of the main window does; the member's other data leave them as they are. With αcc 1
+// the example (fck 30, γc 1,5) gives fcd = 30 / 1,5 = 20 MPa.
+void tst_ColumnCheckWindow::sectionFactorsMakeTheCurvesOutOfDate()
+{
+    calculate();
+    QVERIFY(f_->window->results());
+    setMember(MemberField::length, "6");
+    QVERIFY(f_->window->results());
+    setMember(MemberField::alphaCc, "1");
+    QVERIFY(!f_->window->results());
+    QVERIFY(!f_->button("btn_Wydruk_")->isEnabled());
+    calculate();
+    QVERIFY(f_->window->results());
+    QVERIFY2(std::fabs(f_->window->results()->design.fcd - 20) < 1e-6,
+             qPrintable(QString::number(f_->window->results()->design.fcd)));
+    setMember(MemberField::boredPile, "1");
+    QVERIFY(!f_->window->results());
     QVERIFY2(f_->errors.messages.isEmpty(), qPrintable(f_->errors.messages.join('\n')));
 }
 
