@@ -383,6 +383,26 @@ private:
         paragraph(QString::fromStdString(integrationDescription(v_.integration, gridX(), gridY(), translated)));
     }
 
+    // A picture of `drawn` points at the box's top left, at the chart's resolution, clipped to
+    // the box and framed in grey; the text goes on below it.
+    template <typename Draw>
+    void framedPicture(const QRectF &box, const QSizeF &drawn, Draw draw)
+    {
+        const QSize pixels((drawn / kChartPointsPerPixel).toSize());
+        p_.save();
+        p_.setClipRect(box);
+        p_.translate(box.topLeft());
+        p_.scale(drawn.width() / pixels.width(), drawn.height() / pixels.height());
+        Canvas canvas(p_, pixels);
+        draw(canvas);
+        p_.restore();
+        p_.setPen(QPen(clGray, 0.5));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(box);
+        y_ = box.bottom() + kLine;
+        font(kBodySize);
+    }
+
     void chart()
     {
         font(11, true);
@@ -395,21 +415,10 @@ private:
         // The chart leaves room inside the frame for the half of the value at its right edge
         // that the window cuts off, so that every axis value is printed whole.
         constexpr double kLastValueRoom = 14;
-        const QSizeF drawn(box.width() - kLastValueRoom, box.height());
-        const QSize pixels((drawn / kChartPointsPerPixel).toSize());
-        p_.save();
-        p_.setClipRect(box);
-        p_.translate(box.topLeft());
-        p_.scale(drawn.width() / pixels.width(), drawn.height() / pixels.height());
-        Canvas canvas(p_, pixels);
-        ChartScale scale;
-        paintChart(canvas, scale, chartWithLoadCases());
-        p_.restore();
-        p_.setPen(QPen(clGray, 0.5));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(box);
-        y_ = box.bottom() + kLine;
-        font(kBodySize);
+        framedPicture(box, QSizeF(box.width() - kLastValueRoom, box.height()), [&](Canvas &canvas) {
+            ChartScale scale;
+            paintChart(canvas, scale, chartWithLoadCases());
+        });
         const QString mUnit = QStringLiteral("M [kNm]");
         p_.drawText(QPointF(box.right() - QFontMetricsF(p_.font()).horizontalAdvance(mUnit), y_), mUnit);
         text(kMargin, tr("Grid: every %1 kNm and %2 kN").arg(v_.chart.Skok_M).arg(v_.chart.Skok_N));
@@ -640,19 +649,7 @@ private:
         room(static_cast<int>(kHeight / kLine) + 4);
         heading(tr("Moment–curvature of the governing case (no. %1, the largest ηgeneral)").arg(caseNumber(governing)));
         const QRectF box(kMargin, y_, kTextWidth, kHeight);
-        const QSize pixels((box.size() / kChartPointsPerPixel).toSize());
-        p_.save();
-        p_.setClipRect(box);
-        p_.translate(box.topLeft());
-        p_.scale(box.width() / pixels.width(), box.height() / pixels.height());
-        Canvas canvas(p_, pixels);
-        paintMomentCurvature(canvas, chart, loadCase.name);
-        p_.restore();
-        p_.setPen(QPen(clGray, 0.5));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(box);
-        y_ = box.bottom() + kLine;
-        font(kBodySize);
+        framedPicture(box, box.size(), [&](Canvas &canvas) { paintMomentCurvature(canvas, chart, loadCase.name); });
     }
 
     // The detailing rules of the section with their numbers, with the column check: As,min
