@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +21,18 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The pages of the panel, by the first field of each: the member's data, the section's
+// factors, the causes of creep.
+struct FieldGroup {
+    MemberField first;
+    const char *caption;
+};
+constexpr std::array kGroups{
+    FieldGroup{MemberField::length, QT_TRANSLATE_NOOP("MemberFields", "Member")},
+    FieldGroup{MemberField::alphaCc, QT_TRANSLATE_NOOP("MemberFields", "Factors and pile")},
+    FieldGroup{MemberField::relativeHumidity, QT_TRANSLATE_NOOP("MemberFields", "Creep from its causes")},
+};
+
 // The controls' object names: the field's XML element, which names it in files too.
 QString controlName(const MemberFieldRow &row)
 {
@@ -30,8 +44,20 @@ QString controlName(const MemberFieldRow &row)
 MemberFieldsPanel::MemberFieldsPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnl_Pret_"));
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // A page a group, so that the panel is as wide as the member's fields alone and the
+    // detailing rules keep their room beside it.
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("tab_Pret_"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(pages_);
+    std::array<QGridLayout *, kGroups.size()> layouts{};
+    for (QGridLayout *&layout : layouts) {
+        auto *page = new QWidget(pages_);
+        layout = new QGridLayout(page);
+        layout->setRowStretch(kMemberFieldCount, 1);
+        pages_->addTab(page, QString());
+    }
     const auto handOn = [this] {
         if (!showing_)
             emit textsChanged(texts());
@@ -64,19 +90,17 @@ MemberFieldsPanel::MemberFieldsPanel(QWidget *parent) : QWidget(parent)
         }
         control->setObjectName(controlName(row));
         caption->setBuddy(control);
-        // A row a field, its caption before its control, so that the detailing rules fit beside;
-        // the section's factors and the causes of creep each in a column of their own beside
-        // the member's, which keeps the panel's height and the table below where it was.
-        const std::array firsts{std::size_t{0}, static_cast<std::size_t>(MemberField::alphaCc),
-                                static_cast<std::size_t>(MemberField::relativeHumidity)};
-        const auto group = static_cast<int>(std::upper_bound(firsts.begin(), firsts.end(), k) - firsts.begin()) - 1;
-        const int line = static_cast<int>(k - firsts[static_cast<std::size_t>(group)]);
-        layout->addWidget(caption, line, 2 * group);
-        layout->addWidget(control, line, 2 * group + 1);
+        // A row a field on its group's page, its caption before its control.
+        const auto group = static_cast<std::size_t>(
+            std::upper_bound(kGroups.begin(), kGroups.end(), row.id,
+                             [](MemberField id, const FieldGroup &g) { return id < g.first; })
+            - kGroups.begin() - 1);
+        const int line = static_cast<int>(k - static_cast<std::size_t>(kGroups[group].first));
+        layouts[group]->addWidget(caption, line, 0);
+        layouts[group]->addWidget(control, line, 1);
         captions_[k] = caption;
         controls_[k] = control;
     }
-    layout->setColumnStretch(6, 1);
     setTexts(startMemberTexts());
     setLanguage(0);
 }
@@ -114,6 +138,8 @@ void MemberFieldsPanel::setTexts(const MemberTexts &texts)
 
 void MemberFieldsPanel::setLanguage(int /*jezyk: the installed one*/)
 {
+    for (std::size_t g = 0; g < kGroups.size(); ++g)
+        pages_->setTabText(static_cast<int>(g), QCoreApplication::translate("MemberFields", kGroups[g].caption));
     for (const MemberFieldRow &row : kMemberFields) {
         const auto k = static_cast<std::size_t>(row.id);
         captions_[k]->setText(QCoreApplication::translate("MemberFields", row.caption));

@@ -10,6 +10,7 @@
 #include <array>
 
 class QLabel;
+class QTabWidget;
 
 namespace zw {
 
@@ -31,6 +32,7 @@ signals:
 private:
     std::array<QWidget *, kMemberFieldCount> controls_{};
     std::array<QLabel *, kMemberFieldCount> captions_{};
+    QTabWidget *pages_ = nullptr;
     bool showing_ = false; // setTexts at work: no hand-on
 };
 

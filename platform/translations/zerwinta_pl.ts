@@ -1639,6 +1639,18 @@ pole i nic nie jest zapisywane (z --batch ten plik danych kończy się niepowodz
 <context>
     <name>MemberFields</name>
     <message>
+        <source>Member</source>
+        <translation>Słup</translation>
+    </message>
+    <message>
+        <source>Factors and pile</source>
+        <translation>Współczynniki i pal</translation>
+    </message>
+    <message>
+        <source>Creep from its causes</source>
+        <translation>Pełzanie z przyczyn</translation>
+    </message>
+    <message>
         <source>nominal curvature</source>
         <translation>nominalna krzywizna</translation>
     </message>
